@@ -1,0 +1,4 @@
+#include "neuron_unit.h"
+namespace mirelto {
+TMireltoMainForm::TMireltoMainForm(QWidget* parent) : QMainWindow(parent) {}
+}

@@ -1,0 +1,193 @@
+#include "number_form.h"
+
+#include "model_error.h"
+
+#include <QLocale>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace mirelto::numberform {
+
+namespace {
+std::optional<QChar> g_separatorOverride;
+}
+
+QChar decimalSeparator()
+{
+    if (g_separatorOverride)
+        return *g_separatorOverride;
+    const QString point = QLocale::system().decimalPoint();
+    // Only a full stop or a comma is a separator this program can read back.
+    return point == QStringLiteral(",") ? QChar(',') : QChar('.');
+}
+
+void setDecimalSeparatorOverride(std::optional<QChar> separator) { g_separatorOverride = separator; }
+
+QString formatInt(std::int64_t value) { return QString::number(value); }
+
+QString formatReal(double value, QChar separator)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    // Round to 15 significant digits first; the exponent of the rounded value decides
+    // the notation (0.0000099999999999999 rounds up into fixed notation, for example).
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    // buf: [-]d.dddddddddddddde[+-]xx
+    const char* p = buf;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    QString digits;
+    digits.reserve(15);
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits.append(QChar(*p));
+    const int exponent = std::atoi(p + 1);
+    while (digits.size() > 1 && digits.endsWith(QChar('0')))
+        digits.chop(1);
+
+    QString out;
+    if (negative)
+        out.append(QChar('-'));
+    const double magnitude = std::fabs(std::strtod(buf, nullptr));
+    if (magnitude < 1e-5 || magnitude >= 1e15) {
+        out.append(digits.at(0));
+        if (digits.size() > 1) {
+            out.append(separator);
+            out.append(digits.mid(1));
+        }
+        out.append(QChar('E'));
+        out.append(QString::number(exponent));
+        return out;
+    }
+    if (exponent >= 0) {
+        const int intDigits = exponent + 1;
+        if (digits.size() <= intDigits) {
+            out.append(digits);
+            out.append(QString(intDigits - digits.size(), QChar('0')));
+        } else {
+            out.append(digits.left(intDigits));
+            out.append(separator);
+            out.append(digits.mid(intDigits));
+        }
+    } else {
+        out.append(QChar('0'));
+        out.append(separator);
+        out.append(QString(-exponent - 1, QChar('0')));
+        out.append(digits);
+    }
+    return out;
+}
+
+std::optional<double> parseReal(const QString& text, QChar separator)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 4096)
+        return std::nullopt;
+    // Validate the shape ourselves: strtod alone would take "nan", "inf", hex numbers
+    // and the C locale's separator.
+    QByteArray ascii;
+    ascii.reserve(t.size());
+    int i = 0;
+    const int n = t.size();
+    if (t[i] == QChar('+') || t[i] == QChar('-'))
+        ascii.append(static_cast<char>(t[i++].unicode()));
+    int mantissaDigits = 0;
+    while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
+        ascii.append(static_cast<char>(t[i++].unicode()));
+        ++mantissaDigits;
+    }
+    if (i < n && t[i] == separator) {
+        ascii.append('.');
+        ++i;
+        while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
+            ascii.append(static_cast<char>(t[i++].unicode()));
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < n && (t[i] == QChar('e') || t[i] == QChar('E'))) {
+        ascii.append('e');
+        ++i;
+        if (i < n && (t[i] == QChar('+') || t[i] == QChar('-')))
+            ascii.append(static_cast<char>(t[i++].unicode()));
+        int expDigits = 0;
+        while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
+            ascii.append(static_cast<char>(t[i++].unicode()));
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    // strtod reads '.' only in the C locale; this program never changes LC_NUMERIC from
+    // "C" (Qt resets it at start-up), so the '.' above is what strtod expects.
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(ascii.constData(), &end);
+    if (end != ascii.constData() + ascii.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<std::int32_t> parseInt(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 64)
+        return std::nullopt;
+    int i = 0;
+    bool negative = false;
+    if (t[0] == QChar('+') || t[0] == QChar('-')) {
+        negative = t[0] == QChar('-');
+        ++i;
+    }
+    if (i == t.size())
+        return std::nullopt;
+    std::int64_t v = 0;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - '0');
+        if (v > std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1)
+            return std::nullopt;
+    }
+    if (negative)
+        v = -v;
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(v);
+}
+
+double toReal(const QString& text)
+{
+    if (auto v = parseReal(text))
+        return *v;
+    QString shown = text.left(40);
+    if (text.size() > 40)
+        shown += QStringLiteral("...");
+    throw ModelError(QStringLiteral("\"%1\" is not a valid number.").arg(shown).toStdString());
+}
+
+std::int32_t toInt(const QString& text)
+{
+    if (auto v = parseInt(text))
+        return *v;
+    QString shown = text.left(40);
+    if (text.size() > 40)
+        shown += QStringLiteral("...");
+    throw ModelError(QStringLiteral("\"%1\" is not a valid integer.").arg(shown).toStdString());
+}
+
+} // namespace mirelto::numberform

@@ -1,0 +1,42 @@
+#pragma once
+#include <QChar>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace mirelto {
+
+// The one way numbers are written and read in this program: text boxes, tables, chart
+// labels, the settings file, parameter files and exported text.
+//
+// Writing: at most 15 significant digits, trailing zeros and a trailing separator
+// dropped, no thousands separators, fixed notation for magnitudes from 0.00001 up to
+// below 1e15, otherwise mantissa, 'E', exponent ("1E-6", "1.5E20", "-2E15").
+// Reading: optional blanks around, optional sign, digits with at most one decimal
+// separator (the given one only), optional exponent; the result must be finite.
+namespace numberform {
+
+// The decimal separator of the user's locale; tests may override it.
+QChar decimalSeparator();
+void setDecimalSeparatorOverride(std::optional<QChar> separator);
+
+QString formatReal(double value, QChar separator);
+inline QString formatReal(double value) { return formatReal(value, decimalSeparator()); }
+QString formatInt(std::int64_t value);
+
+// Strict reading: std::nullopt when the text is not a finite number.
+std::optional<double> parseReal(const QString& text, QChar separator);
+inline std::optional<double> parseReal(const QString& text) { return parseReal(text, decimalSeparator()); }
+// Integer reading: optional blanks, optional sign, decimal digits, within int32.
+std::optional<std::int32_t> parseInt(const QString& text);
+
+// Strict reading that throws ModelError naming the text ("'abc' is not a valid number").
+double toReal(const QString& text);
+std::int32_t toInt(const QString& text);
+
+// Lenient reading: the fallback when the text is not a number.
+inline double toRealOr(const QString& text, double fallback) { return parseReal(text).value_or(fallback); }
+inline std::int32_t toIntOr(const QString& text, std::int32_t fallback) { return parseInt(text).value_or(fallback); }
+
+} // namespace numberform
+} // namespace mirelto
