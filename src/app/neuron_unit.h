@@ -1,9 +1,195 @@
 #pragma once
+#include "app/dialogs.h"
+#include "model/neuron_model.h"
+
 #include <QMainWindow>
+#include <QPen>
+#include <array>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+
 namespace mirelto {
+
+class PictureView;
+class StringGrid;
+class TrackBar;
+
+// The main window: its layout, its life, and every handler. The numbers and pictures are
+// computed by the model functions; the handlers read and write the controls around them.
 class TMireltoMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMireltoMainForm(QWidget* parent = nullptr);
+    ~TMireltoMainForm() override;
+
+    NeuronModel& model() { return m_; }
+    const NeuronModel& model() const { return m_; }
+    // Replaces the message boxes and file dialogs (tests answer them with a script).
+    void setDialogService(std::unique_ptr<DialogService> dialogs);
+    const QString& settingsFilePath() const { return settingsFilePath_; }
+    bool startupDone() const { return startupDone_; }
+    bool experimentRunning() const { return experimentRunning_; }
+
+    // Start-up, page switching, closing
+    void FormCreate();
+    void Timer1Timer();
+    void FormResize();
+    void NeuronPageControlChange();
+    void MenuAboutClick();
+    void menuExitClick();
+    void ReadSettings();
+    bool WriteSettings();
+
+    // Parameters into the controls
+    void ApplyParametersToControls();
+    void ResetNeuronButtonClick();
+    void ResetStimulusButtonClick();
+    void ResetPSTHButtonClick();
+    void ResetCircularExperimentButtonClick();
+
+    // The computation chain
+    void CreateNeuronButtonClick();
+    void CreateStimulusButtonClick();
+    void CalculatePeriStimulusTimeHistogramButtonClick();
+    void CircularStimulusRadioButtonClick();
+    void GratingStimulusRadioButtonClick();
+    void InvertedStimulusCheckBoxClick();
+
+    // Experiment
+    void CircularStimulusOfVariableRadiusExperimentButtonClick();
+    void StopCircularStimulusOfVariableRadiusExperimentButtonClick();
+
+    // Pointer placement on the picture
+    void OutputImageMouseMove(Qt::MouseButtons buttons, int x, int y);
+    void OutputImageMouseUp(Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y);
+
+    // Files and clipboard
+    void menuSaveNeuronParametersClick();
+    void menuLoadNeuronParametersClick();
+    void MenuSaveNeuronReceptiveFieldImageClick();
+    void MenuSaveStimulusImageClick();
+    void MenuSavePSTHimageClick();
+    void MenuCopyNeuronFieldImageClick();
+    void MenuCopyStimulusImageClick();
+    void MenuCopyPSTHImageClick();
+    void MenuSavePSTHdataClick();
+    void MenuCopyPSTHDataClick();
+
+    // Pointer-placement state, read by tests.
+    bool moveStimulusMode() const { return moveStimulusMode_; }
+    bool resizeStimulusMode() const { return resizeStimulusMode_; }
+    double pointerDistance() const { return pointerDistance_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct EditorDef;
+    struct Editor;
+    static constexpr int kEditorCount = 13;
+    static const EditorDef kEditors[kEditorCount];
+
+    void buildWindow();
+    void buildMenus();
+    void buildEditors();
+    void fillAboutText();
+    // Runs a handler as the outermost one: an error ends it and is shown in an error box.
+    template <class F> void guarded(F&& handler);
+
+    // Editors
+    void editorEnter(int i);
+    void editorExit(int i);
+    bool editorKeyDown(int i, QKeyEvent* event); // true: key discarded
+    void editorReturn(int i);
+    void trackBarChange(int i);
+    void trackBarMouseUp(int i);
+    double editorValue(int i) const;
+    void setEditorValue(int i, double v);
+    QString editorText(int i, double v) const;
+    QString rangeMessage(int i) const;
+    void runEditorComputation(int i);
+    void drawStimulusPreview();
+    void drawRangeMarkers();
+
+    void clearPSTHResults();
+    void showPicture(const QImage& image);
+    void setRotationControlsVisible(bool visible);
+    void selectStimulusType();
+    void finishExperiment(bool completed);
+    void savePicture(const QImage& image);
+    void copyPicture(const QImage& image);
+    int pageNumberOfCurrentTab() const;
+
+    NeuronModel m_;
+    std::unique_ptr<DialogService> dialogs_;
+    QString settingsFolder_;
+    QString settingsFilePath_;
+    bool startupDone_ = false;
+    bool handlersAttached_ = false; // page change and stimulus-type clicks
+    bool experimentRunning_ = false;
+    bool experimentStepRunning_ = false;
+    bool closePending_ = false;
+    bool closing_ = false;
+    bool settingsWritten_ = false;
+    bool exitMessageShowing_ = false;
+    // Pointer placement
+    double pointerDistance_ = 0;
+    bool moveStimulusMode_ = false, resizeStimulusMode_ = false;
+    bool movingStimulus_ = false, resizingStimulus_ = false;
+    // The pen left on the output picture's drawing surface by the last drawing on it.
+    QPen outputPen_{QColor(0, 0, 0), 1};
+    DialogService::FileChoice lastSave_, lastOpen_;
+
+    std::unique_ptr<Editor[]> editors_;
+
+public:
+    // Controls (objectName = the member's name)
+    PictureView* OutputImage = nullptr;
+    QTabWidget* NeuronPageControl = nullptr;
+    QWidget* ReceptiveFieldTabSheet = nullptr;
+    QWidget* StimulusTabSheet = nullptr;
+    QWidget* CircularStimulusOfVariableRadiusExperimentTabSheet = nullptr;
+    QWidget* PSTHTabSheet = nullptr;
+    QWidget* AboutTabSheet = nullptr;
+    QTimer* Timer1 = nullptr;
+    QPushButton* CreateNeuronButton = nullptr;
+    QPushButton* ResetNeuronButton = nullptr;
+    QGroupBox* StimulusTypeRadioGroup = nullptr;
+    QRadioButton* CircularStimulusRadioButton = nullptr;
+    QRadioButton* GratingStimulusRadioButton = nullptr;
+    QCheckBox* InvertedStimulusCheckBox = nullptr;
+    QPushButton* CreateStimulusButton = nullptr;
+    QPushButton* ResetStimulusButton = nullptr;
+    StringGrid* CircularStimulusOfVariableRadiusExperimentStringGrid = nullptr;
+    QPushButton* CircularStimulusOfVariableRadiusExperimentButton = nullptr;
+    QPushButton* StopCircularStimulusOfVariableRadiusExperimentButton = nullptr;
+    QProgressBar* ExperimentProgressBar = nullptr;
+    QLabel* ExperimentProgressLabel = nullptr;
+    QPushButton* ResetCircularExperimentButton = nullptr;
+    StringGrid* PSTHStringGrid = nullptr;
+    QPushButton* CalculatePeriStimulusTimeHistogramButton = nullptr;
+    QPushButton* ResetPSTHButton = nullptr;
+    QPlainTextEdit* AboutMemo = nullptr;
+    QLabel* RotationOfStimulusEdit_Label = nullptr;
+    QLabel* SpeedEdit_Label = nullptr;
+    QLabel* PeriodEdit_Label = nullptr;
+    QLineEdit* edit(int i) const;
+    TrackBar* trackBar(int i) const;
 };
-}
+
+} // namespace mirelto
