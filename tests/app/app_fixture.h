@@ -1,0 +1,96 @@
+#pragma once
+// Shared pieces of the window tests: scripted dialogs, an isolated settings folder, and a
+// started window.
+#include "app/dialogs.h"
+#include "app/neuron_unit.h"
+#include "model/number_form.h"
+#include "ui/picture_view.h"
+#include "ui/string_grid.h"
+#include "ui/track_bar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <optional>
+
+namespace mirelto::testing {
+
+// Records every box and answers file dialogs from a queue (empty queue: cancel).
+struct ScriptedDialogs : DialogService {
+    struct Log {
+        QStringList messages, errors, filters;
+        std::deque<std::optional<FileChoice>> answers;
+    };
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+
+    void showMessage(QWidget*, const QString& text) override { log->messages << text; }
+    void showError(QWidget*, const QString& text) override { log->errors << text; }
+    std::optional<FileChoice> saveFile(QWidget*, const QString& filter, const FileChoice&) override { return next(filter); }
+    std::optional<FileChoice> openFile(QWidget*, const QString& filter, const FileChoice&) override { return next(filter); }
+
+private:
+    std::optional<FileChoice> next(const QString& filter)
+    {
+        log->filters << filter;
+        if (log->answers.empty())
+            return std::nullopt;
+        auto a = log->answers.front();
+        log->answers.pop_front();
+        return a;
+    }
+};
+
+// Points the per-user configuration folder at a fresh temporary folder.
+struct IsolatedConfig {
+    QTemporaryDir dir;
+    IsolatedConfig() { qputenv("XDG_CONFIG_HOME", dir.path().toUtf8()); }
+    QString iniPath() const { return dir.path() + QStringLiteral("/Pelmorin/Mirelto/neuron.ini"); }
+};
+
+struct Window {
+    std::unique_ptr<TMireltoMainForm> form;
+    std::shared_ptr<ScriptedDialogs::Log> log;
+
+    TMireltoMainForm* operator->() const { return form.get(); }
+    NeuronModel& m() const { return form->model(); }
+    template <class T> T* child(const char* name) const
+    {
+        T* c = form->findChild<T*>(QString::fromLatin1(name));
+        if (!c)
+            qFatal("no control named %s", name);
+        return c;
+    }
+    QLineEdit* edit(const char* name) const { return child<QLineEdit>(name); }
+    TrackBar* track(const char* name) const { return child<TrackBar>(name); }
+};
+
+// Creates the window with scripted dialogs; with start, shows it and waits for the first
+// timer tick to have done its work.
+inline Window makeWindow(bool start = true)
+{
+    Window w;
+    w.form = std::make_unique<TMireltoMainForm>();
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    w.log = dialogs->log;
+    w.form->setDialogService(std::move(dialogs));
+    if (start) {
+        w.form->show();
+        if (!QTest::qWaitFor([&] { return w.form->startupDone(); }, 10000))
+            qFatal("the window did not finish starting");
+    }
+    return w;
+}
+
+} // namespace mirelto::testing

@@ -1,0 +1,296 @@
+// The parameter editors, driven through real key, focus and mouse events.
+#include "app_fixture.h"
+
+#include "model/parameters.h"
+
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+using namespace mirelto;
+using namespace mirelto::testing;
+
+namespace {
+
+void focus(QWidget* w)
+{
+    QApplication::setActiveWindow(w->window());
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+// Replaces the text as a user would: select all, then type.
+void typeInto(QLineEdit* e, const QString& text)
+{
+    focus(e);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, text);
+}
+
+void leave(Window& w)
+{
+    // Moving the focus to another control is what "leaving" means.
+    focus(w.child<QWidget>("NeuronPageControl"));
+}
+
+QPoint handleCentre(TrackBar* t)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(t);
+    opt.orientation = t->orientation();
+    opt.minimum = t->minimum();
+    opt.maximum = t->maximum();
+    opt.sliderPosition = t->value();
+    opt.sliderValue = t->value();
+    return t->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, t).center();
+}
+
+} // namespace
+
+class EditorsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        config_ = std::make_unique<IsolatedConfig>();
+        numberform::setDecimalSeparatorOverride(QChar('.'));
+    }
+    void cleanup()
+    {
+        numberform::setDecimalSeparatorOverride(std::nullopt);
+        config_.reset();
+    }
+
+    void periodReturnForms()
+    {
+        Window w = makeWindow();
+        QLineEdit* e = w.edit("PeriodEdit");
+        // Beyond the range: the track bar stops at its end and the value follows it.
+        w.m().StimulusOutdated = false;
+        typeInto(e, "20");
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(w.track("PeriodTrackBar")->value(), 15);
+        QCOMPARE(e->text(), QStringLiteral("15"));
+        QCOMPARE(w.m().P.Period, 15.0);
+        QVERIFY(w.m().StimulusOutdated); // the field was recomputed
+        // 12.5 with the track bar elsewhere takes the track bar's 12 ...
+        typeInto(e, "12.5");
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(w.m().P.Period, 12.0);
+        QCOMPARE(e->text(), QStringLiteral("12"));
+        // ... and keeps its fraction when the track bar already stands at 12.
+        typeInto(e, "12.5");
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(w.m().P.Period, 12.5);
+        QCOMPARE(e->text(), QStringLiteral("12.5"));
+        QVERIFY(w.log->messages.isEmpty());
+    }
+
+    void timeScaleBeyondTheEndThenLeaving()
+    {
+        Window w = makeWindow();
+        QLineEdit* e = w.edit("TimeScaleEdit");
+        focus(e); // remembers 0.3
+        w.track("TimeScaleTrackBar")->setValue(1000);
+        typeInto(e, "5");
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(w.m().P.TimeScale, 1.0);
+        QCOMPARE(e->text(), QStringLiteral("5"));
+        leave(w);
+        QCOMPARE(w.log->messages, QStringList{"Please enter value from 0.001 to 1"});
+        QCOMPARE(w.m().P.TimeScale, 0.3);
+        QCOMPARE(e->text(), QStringLiteral("0.3"));
+        QVERIFY(e->hasFocus());
+        QCOMPARE(e->selectedText(), QStringLiteral("0.3"));
+    }
+
+    void leavingChecksTheRange_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::newRow("period empty") << "PeriodEdit" << "" << "Please enter value from 0 to 15";
+        QTest::newRow("period 16") << "PeriodEdit" << "16" << "Please enter value from 0 to 15";
+        QTest::newRow("period 15") << "PeriodEdit" << "15" << "";
+        QTest::newRow("period 0") << "PeriodEdit" << "0" << "";
+        QTest::newRow("time scale 0.0005") << "TimeScaleEdit" << "0.0005" << "Please enter value from 0.001 to 1";
+        QTest::newRow("time scale 0.001") << "TimeScaleEdit" << "0.001" << "";
+        QTest::newRow("decay 2") << "ExponentialDecayEdit" << "2" << "Please enter value from 0 to 1";
+        QTest::newRow("x offset 300") << "StimulusXOffsetEdit" << "300" << "Please enter value from -250 to 250";
+        QTest::newRow("a lone separator is no number") << "SpeedEdit" << "." << "Please enter value from 0 to 26";
+        QTest::newRow("begin beyond TurnOff") << "PSTHbeginLabeledEdit" << "196" << "Please enter value from 0 to 195";
+    }
+    void leavingChecksTheRange()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Window w = makeWindow();
+        if (edit.startsWith("PSTH"))
+            w->NeuronPageControl->setCurrentWidget(w->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        QLineEdit* e = w.edit(qPrintable(edit));
+        const QString before = e->text();
+        typeInto(e, text);
+        QCOMPARE(e->text(), text);
+        leave(w);
+        if (message.isEmpty()) {
+            QVERIFY(w.log->messages.isEmpty());
+            QCOMPARE(e->text(), text); // accepted as typed, nothing recomputed
+        } else {
+            QCOMPARE(w.log->messages, QStringList{message});
+            QCOMPARE(e->text(), before);
+        }
+    }
+
+    void pastedNonNumberIsRefusedOnLeaving()
+    {
+        Window w = makeWindow();
+        QLineEdit* e = w.edit("DistanceToSomaEdit");
+        focus(e);
+        e->setText(QStringLiteral("eighteen")); // as a paste would leave it
+        leave(w);
+        QCOMPARE(w.log->messages, QStringList{"Please enter value from 0 to 50"});
+        QCOMPARE(e->text(), QStringLiteral("18"));
+        QCOMPARE(w.m().P.DistanceToSoma, 18.0);
+        w->CreateNeuronButtonClick(); // the field still computes
+        QVERIFY(w.log->errors.isEmpty());
+    }
+
+    void returnWithNonNumberChangesNothing()
+    {
+        Window w = makeWindow();
+        QLineEdit* e = w.edit("SpeedEdit");
+        typeInto(e, ".");
+        const QImage field = w.m().ReceptiveFieldImage;
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(w.log->errors.size(), 1);
+        QCOMPARE(w.m().P.Speed, 11.0);
+        QCOMPARE(w.track("SpeedTrackBar")->value(), 11);
+        QCOMPARE(w.m().ReceptiveFieldImage, field);
+        QCOMPARE(e->text(), QStringLiteral("."));
+    }
+
+    void separatorKeys_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("full stop") << QChar('.') << "1.5.3,2-" << "1.532";
+        QTest::newRow("comma") << QChar(',') << "1,5,3.2-" << "1,532";
+    }
+    void separatorKeys()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        numberform::setDecimalSeparatorOverride(separator);
+        Window w = makeWindow();
+        QLineEdit* e = w.edit("SpeedEdit");
+        typeInto(e, typed);
+        QCOMPARE(e->text(), expected);
+        // The integer boxes take digits only.
+        w->NeuronPageControl->setCurrentWidget(w->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        QLineEdit* begin = w.edit("PSTHbeginLabeledEdit");
+        typeInto(begin, "1.2,3a");
+        QCOMPARE(begin->text(), QStringLiteral("123"));
+        // The keypad's decimal key is never a separator; its digits are digits.
+        typeInto(e, "");
+        QTest::keyClick(e, Qt::Key_7, Qt::KeypadModifier);
+        QTest::keyClick(e, Qt::Key_Period, Qt::KeypadModifier);
+        QCOMPARE(e->text(), QStringLiteral("7"));
+    }
+
+    void longTextTakesOnlyEditingKeys()
+    {
+        Window w = makeWindow();
+        QLineEdit* e = w.edit("SpeedEdit");
+        focus(e);
+        e->setText(QString(62, QChar('1')));
+        e->end(false);
+        QTest::keyClick(e, Qt::Key_2);
+        QCOMPARE(e->text().size(), 62);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(e->text().size(), 61);
+        QTest::keyClick(e, Qt::Key_2);
+        QCOMPARE(e->text().size(), 62);
+    }
+
+    void theKeyboardIsNeverTrapped()
+    {
+        Window w = makeWindow();
+        QLineEdit* e = w.edit("DistanceToSomaEdit");
+        focus(e);
+        QTest::keyClick(e, Qt::Key_Tab);
+        QVERIFY(!e->hasFocus());
+        focus(e);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(e->selectedText(), QStringLiteral("18"));
+        QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(e->text(), QString());
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), QStringLiteral("18"));
+    }
+
+    void integerReturnMovesTheTrackBarAndDrawsMarkers()
+    {
+        Window w = makeWindow();
+        w->NeuronPageControl->setCurrentWidget(w->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        w.m().PSTHOutdated = true;
+        QLineEdit* e = w.edit("PSTHendLabeledEdit");
+        typeInto(e, "100");
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(w.m().P.PSTHEnd, 100);
+        QCOMPARE(w.track("PSTHendTrackBar")->value(), 100);
+        QVERIFY(w.m().PSTHOutdated); // nothing recomputed
+        const QImage& out = w->OutputImage->picture();
+        QCOMPARE(out.pixelColor(35 + 100, 250), QColor(0, 0, 0));
+        QCOMPARE(out.pixelColor(35 + 0, 10), QColor(0, 0, 0)); // begin marker
+        QCOMPARE(out.pixelColor(300, 10), w.m().PSTHImage.pixelColor(300, 10));
+    }
+
+    void dragPreviewsAndReleaseComputes()
+    {
+        Window w = makeWindow();
+        w->NeuronPageControl->setCurrentWidget(w->StimulusTabSheet);
+        TrackBar* size = w.track("RadiusOfStimulusTrackBar");
+        const QImage stimulus = w.m().StimulusImage;
+        focus(size);
+        // Keyboard changes update the value and text only.
+        QTest::keyClick(size, Qt::Key_Right);
+        QCOMPARE(w.m().P.RadiusOfStimulus, 37.0);
+        QCOMPARE(w.edit("RadiusOfStimulusEdit")->text(), QStringLiteral("37"));
+        QVERIFY(!w.m().PSTHOutdated || w.m().StimulusImage == stimulus);
+        QCOMPARE(w.m().StimulusImage, stimulus);
+        // The preview: a white disc on a copy of the field picture.
+        const QImage& out = w->OutputImage->picture();
+        QCOMPARE(out.pixelColor(250, 220), QColor(255, 255, 255));
+        QCOMPARE(out.pixelColor(250, 120), w.m().ReceptiveFieldImage.pixelColor(250, 120));
+        QCOMPARE(w.m().ReceptiveFieldImage.pixelColor(250, 250), QColor(0, 255, 0));
+        // A mouse release over the bar recomputes the stimulus.
+        QTest::mouseClick(size, Qt::LeftButton, {}, handleCentre(size));
+        QVERIFY(w.m().StimulusImage != stimulus);
+        QCOMPARE(w->OutputImage->picture(), w.m().StimulusImage);
+    }
+
+    void rotationKeepsRadians()
+    {
+        Window w = makeWindow();
+        w->GratingStimulusRadioButton->setChecked(true);
+        const QImage stimulus = w.m().StimulusImage;
+        w.track("RotationOfStimulusTrackBar")->setValue(90);
+        QCOMPARE(w.m().P.StimulusRotationAngle, 90.0);
+        QCOMPARE(w.m().StimulusRotationRadians, 90 * 3.141592653589793 / 180);
+        QCOMPARE(w.edit("RotationOfStimulusEdit")->text(), QStringLiteral("90"));
+        QCOMPARE(w.m().StimulusImage, stimulus);
+        TrackBar* t = w.track("RotationOfStimulusTrackBar");
+        QTest::mouseClick(t, Qt::LeftButton, {}, handleCentre(t));
+        QVERIFY(w.m().StimulusImage != stimulus);
+    }
+
+private:
+    std::unique_ptr<IsolatedConfig> config_;
+};
+
+QTEST_MAIN(EditorsTest)
+#include "tst_editors.moc"

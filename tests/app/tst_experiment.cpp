@@ -1,0 +1,203 @@
+// The variable-radius experiment run from its buttons.
+#include "app_fixture.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace mirelto;
+using namespace mirelto::testing;
+
+class ExperimentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { config_ = std::make_unique<IsolatedConfig>(); }
+    void cleanup() { config_.reset(); }
+
+    void defaultRun()
+    {
+        Window w = makeWindow();
+        w->NeuronPageControl->setCurrentWidget(w->PSTHTabSheet);
+        const QImage psthPicture = w.m().PSTHImage;
+        const QString psthCell = w->PSTHStringGrid->cell(1, 10);
+        QList<int> progress;
+        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int v) { progress << v; });
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QVERIFY(w.log->errors.isEmpty());
+        // 106 steps: radii 0..105, rows 1..105 listed, the radius ends at 106.
+        QCOMPARE(w.m().P.RadiusOfStimulus, 106.0);
+        QCOMPARE(w.track("RadiusOfStimulusTrackBar")->value(), 106);
+        auto* grid = w->CircularStimulusOfVariableRadiusExperimentStringGrid;
+        QCOMPARE(grid->cell(0, 1), QStringLiteral("1"));
+        QCOMPARE(grid->cell(0, 105), QStringLiteral("105"));
+        QCOMPARE(grid->cell(0, 106), QString());
+        QCOMPARE(grid->cell(1, 1), numberform::formatReal(w.m().ExperimentSeries[1]));
+        // Radius 0 lights one pixel: its average is near the spontaneous activity but measured.
+        QVERIFY(w.m().ExperimentSeries[0] != 0);
+        QVERIFY(w.m().ExperimentSeries[105] != 0);
+        QCOMPARE(w.m().ExperimentSeries[106], 0.0);
+        // Progress Floor(100 r / 106) per step, then 100.
+        QCOMPARE(progress.constFirst(), 0);
+        QCOMPARE(progress.constLast(), 100);
+        QVERIFY(progress.contains(99)); // Floor(100 * 105 / 106)
+        // The chart is shown whatever the page; the PSTH page keeps its last display run.
+        QCOMPARE(w->OutputImage->picture(), w.m().ExperimentImage);
+        QCOMPARE(w.m().PSTHImage, psthPicture);
+        QCOMPARE(w->PSTHStringGrid->cell(1, 10), psthCell);
+        // Everything back as before the run.
+        QVERIFY(w.m().PSTHDisplayEnabled);
+        QVERIFY(w->CircularStimulusOfVariableRadiusExperimentButton->isEnabled());
+        QVERIFY(!w->StopCircularStimulusOfVariableRadiusExperimentButton->isEnabled());
+        QVERIFY(w.track("PSTHbeginTrackBar")->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(w.m().P.StimulusXOffset, 0.0);
+        QCOMPARE(w.m().P.StimulusYOffset, 0.0);
+    }
+
+    void fieldOfRadiusZeroRunsNoStep()
+    {
+        Window w = makeWindow();
+        w.edit("SpeedEdit")->setText(QStringLiteral("26"));
+        w.edit("PeriodEdit")->setText(QStringLiteral("15"));
+        w->CalculatePeriStimulusTimeHistogramButtonClick();
+        QCOMPARE(w.m().P.RadiusOfReceptiveField, 0.0);
+        w->ResetCircularExperimentButtonClick();
+        w.track("PSTHendTrackBar")->setValue(w.track("PSTHendTrackBar")->maximum());
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QCOMPARE(w->ExperimentProgressBar->value(), 100);
+        QCOMPARE(w->CircularStimulusOfVariableRadiusExperimentStringGrid->cell(0, 1), QString());
+        QCOMPARE(w.m().ExperimentImage.pixelColor(200, 460), QColor(0, 0, 0)); // zero line
+    }
+
+    void windowIsOrderedBeforeTheRun()
+    {
+        Window w = makeWindow();
+        w.track("PSTHbeginTrackBar")->setValue(40);
+        w.track("PSTHendTrackBar")->setValue(10);
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QCOMPARE(w.m().P.PSTHBegin, 10);
+        QCOMPARE(w.m().P.PSTHEnd, 40);
+        QCOMPARE(w.edit("PSTHbeginLabeledEdit")->text(), QStringLiteral("10"));
+        // The last step's average is the mean of points 10..39 of the series left behind.
+        double sum = 0;
+        for (int i = 10; i < 40; ++i)
+            sum += w.m().PSTHSeries[i];
+        QCOMPARE(w.m().ExperimentSeries[105], sum / 30);
+    }
+
+    void refusedWindows_data()
+    {
+        QTest::addColumn<int>("begin");
+        QTest::addColumn<int>("end");
+        QTest::newRow("empty") << 20 << 20;
+        QTest::newRow("beyond the series") << 0 << 2000;
+        QTest::newRow("negative") << -5 << 10;
+    }
+    void refusedWindows()
+    {
+        QFETCH(int, begin);
+        QFETCH(int, end);
+        Window w = makeWindow();
+        w.track("PSTHbeginTrackBar")->setValue(begin);
+        w.track("PSTHendTrackBar")->setValue(end);
+        // Values a file can hold that the track bars would not take.
+        w.m().P.PSTHBegin = begin;
+        w.m().P.PSTHEnd = end;
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QCOMPARE(w.log->messages.size(), 1);
+        QVERIFY(w.log->errors.isEmpty());
+        QCOMPARE(w.m().P.RadiusOfStimulus, 36.0);
+        QVERIFY(w->CircularStimulusOfVariableRadiusExperimentButton->isEnabled());
+    }
+
+    void stopKeepsTheMeasuredRadii()
+    {
+        Window w = makeWindow();
+        // Press Stop from the event loop while step 5 runs.
+        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int) {
+            if (w.m().ExperimentIndex == 5)
+                QTest::mouseClick(w->StopCircularStimulusOfVariableRadiusExperimentButton, Qt::LeftButton);
+        });
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        for (int r = 0; r <= 5; ++r)
+            QVERIFY(w.m().ExperimentSeries[r] != 0);
+        QCOMPARE(w.m().ExperimentSeries[6], 0.0);
+        QCOMPARE(w->CircularStimulusOfVariableRadiusExperimentStringGrid->cell(1, 50), QStringLiteral("0"));
+        QCOMPARE(w->CircularStimulusOfVariableRadiusExperimentStringGrid->cell(0, 105), QStringLiteral("105"));
+        QCOMPARE(w.m().P.RadiusOfStimulus, 6.0);
+        QVERIFY(!w.m().ExperimentStopRequested);
+    }
+
+    void choosingTheStimulusPageDoesNotSpoilTheRun()
+    {
+        Window w = makeWindow();
+        Window reference = makeWindow();
+        reference->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        bool switched = false;
+        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int) {
+            if (!switched && w.m().ExperimentIndex == 3) {
+                switched = true;
+                w->NeuronPageControl->setCurrentWidget(w->StimulusTabSheet);
+                // Another control's PSTH run during the experiment is a display run.
+                w.edit("SpontaneousActivityEdit")->setText(QStringLiteral("30"));
+                w->CalculatePeriStimulusTimeHistogramButtonClick();
+            }
+        });
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QVERIFY(switched);
+        for (int r = 0; r < 106; ++r)
+            QCOMPARE(w.m().ExperimentSeries[r], reference.m().ExperimentSeries[r]);
+    }
+
+    void anErrorEndsTheRunCleanly()
+    {
+        Window w = makeWindow();
+        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int) {
+            if (w.m().ExperimentIndex == 2)
+                w.edit("SpeedEdit")->setText(QStringLiteral("0"));
+        });
+        QTest::mouseClick(w->CircularStimulusOfVariableRadiusExperimentButton, Qt::LeftButton);
+        QCOMPARE(w.log->errors.size(), 1);
+        QVERIFY(!w->experimentRunning());
+        QVERIFY(w.m().PSTHDisplayEnabled);
+        QVERIFY(w->CircularStimulusOfVariableRadiusExperimentButton->isEnabled());
+        QVERIFY(!w->StopCircularStimulusOfVariableRadiusExperimentButton->isEnabled());
+        QVERIFY(w.edit("PSTHbeginLabeledEdit")->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!w.m().PSTHInProgress);
+    }
+
+    void gratingRunStartsAtRadiusOne()
+    {
+        Window w = makeWindow();
+        w->GratingStimulusRadioButton->setChecked(true);
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QVERIFY(w.log->errors.isEmpty());
+        QCOMPARE(w.m().ExperimentSeries[0], 0.0);
+        QVERIFY(w.m().ExperimentSeries[1] != 0);
+        QCOMPARE(w.m().P.StimulusType, 2);
+        QCOMPARE(w.m().P.RadiusOfStimulus, 106.0);
+    }
+
+    void closingDuringARunStopsItAndWritesOnce()
+    {
+        Window w = makeWindow();
+        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int) {
+            if (w.m().ExperimentIndex == 4)
+                w->close();
+        });
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        // A second Run cannot start while one runs, and the close waits for the step.
+        QVERIFY(w->isVisible());
+        QTRY_VERIFY(!w->isVisible());
+        QCOMPARE(w.m().ExperimentSeries[5], 0.0);
+        QVERIFY(QFile::exists(config_->iniPath()));
+        QVERIFY(w.log->errors.isEmpty());
+    }
+
+private:
+    std::unique_ptr<IsolatedConfig> config_;
+};
+
+QTEST_MAIN(ExperimentTest)
+#include "tst_experiment.moc"

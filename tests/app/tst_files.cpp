@@ -1,0 +1,180 @@
+// File and clipboard commands of the window, answered through scripted dialogs.
+#include "app_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QRadioButton>
+
+using namespace mirelto;
+using namespace mirelto::testing;
+
+class FilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        config_ = std::make_unique<IsolatedConfig>();
+        numberform::setDecimalSeparatorOverride(QChar('.'));
+    }
+    void cleanup()
+    {
+        numberform::setDecimalSeparatorOverride(std::nullopt);
+        config_.reset();
+    }
+
+    void settingsSurviveARestart()
+    {
+        {
+            Window w = makeWindow();
+            w.track("SpeedTrackBar")->setValue(1); // equal to the old compare value
+            w.track("TimeScaleTrackBar")->setValue(500);
+            w->GratingStimulusRadioButton->setChecked(true);
+            w->close();
+        }
+        Window again = makeWindow();
+        QCOMPARE(again.m().P.Speed, 1.0);
+        QCOMPARE(again.m().P.TimeScale, 0.5);
+        QCOMPARE(again.m().P.StimulusType, 2);
+        QVERIFY(again->GratingStimulusRadioButton->isChecked());
+    }
+
+    void parameterFileRoundTrip()
+    {
+        const QString base = config_->dir.path() + QStringLiteral("/cell");
+        {
+            Window w = makeWindow();
+            w->GratingStimulusRadioButton->setChecked(true);
+            w.track("RotationOfStimulusTrackBar")->setValue(30);
+            w.track("StimulusXOffsetTrackBar")->setValue(-40);
+            w.track("DistanceToSomaTrackBar")->setValue(20);
+            w->InvertedStimulusCheckBox->setChecked(true);
+            w.log->answers.push_back(DialogService::FileChoice{base + QStringLiteral(".dat"), 1});
+            w->menuSaveNeuronParametersClick();
+            QCOMPARE(w.log->filters.constLast(), QStringLiteral("TXT file (*.txt)|*.txt|"));
+            QVERIFY(QFile::exists(base + QStringLiteral(".txt")));
+            QVERIFY(!QFile::exists(base + QStringLiteral(".dat")));
+        }
+        Window w = makeWindow();
+        QStringList captions;
+        connect(w.form.get(), &QWidget::windowTitleChanged, this, [&](const QString& t) { captions << t; });
+        w.log->answers.push_back(DialogService::FileChoice{base + QStringLiteral(".txt"), 1});
+        w->menuLoadNeuronParametersClick();
+        QVERIFY(w.log->errors.isEmpty());
+        QCOMPARE(captions, QStringList({"Loading... Mirelto", "Mirelto"}));
+        QCOMPARE(w.m().P.StimulusType, 2);
+        QCOMPARE(w.m().P.StimulusRotationAngle, 30.0);
+        QCOMPARE(w.m().P.StimulusXOffset, -40.0);
+        QCOMPARE(w.m().P.DistanceToSoma, 20.0);
+        QCOMPARE(w.m().P.InvertedStimulus, 1);
+        QVERIFY(w->GratingStimulusRadioButton->isChecked());
+        QCOMPARE(w->NeuronPageControl->currentWidget(), w->ReceptiveFieldTabSheet);
+    }
+
+    void unreadableOrUnconvertibleChangesNothing()
+    {
+        Window w = makeWindow();
+        // A text that does not convert stops the save before anything is written.
+        const QString target = config_->dir.path() + QStringLiteral("/keep.txt");
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Other]\nkey=1\n");
+        f.close();
+        w.edit("PeriodEdit")->setText(QStringLiteral("abc"));
+        w.log->answers.push_back(DialogService::FileChoice{target, 1});
+        w->menuSaveNeuronParametersClick();
+        QCOMPARE(w.log->errors.size(), 1);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[Other]\nkey=1\n"));
+        f.close();
+        // A folder cannot be read as a parameter file: an error, and no parameter changes.
+        const ModelParameters before = w.m().P;
+        w.log->answers.push_back(DialogService::FileChoice{config_->dir.path(), 1});
+        w->menuLoadNeuronParametersClick();
+        QCOMPARE(w.log->errors.size(), 2);
+        QCOMPARE(w.m().P.Speed, before.Speed);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Mirelto"));
+    }
+
+    void picturesAreSavedAsLastDrawn_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("png") << 1 << ".png";
+        QTest::newRow("jpeg") << 2 << ".jpg";
+        QTest::newRow("bmp") << 3 << ".bmp";
+    }
+    void picturesAreSavedAsLastDrawn()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, suffix);
+        Window w = makeWindow();
+        const QImage drawn = w.m().StimulusImage;
+        // Out of date but not redrawn: the saved picture is the last drawn one.
+        w.track("RadiusOfStimulusTrackBar")->setValue(80);
+        w.m().StimulusOutdated = true;
+        const QString base = config_->dir.path() + QStringLiteral("/my.picture");
+        w.log->answers.push_back(DialogService::FileChoice{base, filter});
+        w->MenuSaveStimulusImageClick();
+        QVERIFY(w.log->errors.isEmpty());
+        const QString written = config_->dir.path() + QStringLiteral("/my") + suffix;
+        QImage read(written);
+        QCOMPARE(read.size(), QSize(500, 500));
+        if (filter != 2)
+            QCOMPARE(read.convertToFormat(QImage::Format_RGB888), drawn.convertToFormat(QImage::Format_RGB888));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(w.log->filters.constLast(),
+                 QStringLiteral("PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|"));
+    }
+
+    void cancelAndUnwritableTargets()
+    {
+        Window w = makeWindow();
+        w->MenuSavePSTHimageClick(); // cancelled: nothing happens
+        QVERIFY(w.log->errors.isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+        const QString folder = config_->dir.path() + QStringLiteral("/missing/deeper/field");
+        w.log->answers.push_back(DialogService::FileChoice{folder, 1});
+        w->MenuSaveNeuronReceptiveFieldImageClick();
+        QCOMPARE(w.log->errors.size(), 1);
+        QVERIFY(w.log->errors.constFirst().contains(QStringLiteral("field.png")));
+        QVERIFY(!QApplication::overrideCursor());
+        w.log->answers.push_back(DialogService::FileChoice{folder, 1});
+        w->MenuSavePSTHdataClick();
+        QCOMPARE(w.log->errors.size(), 2);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void psthDataAndClipboard()
+    {
+        Window w = makeWindow();
+        const QString base = config_->dir.path() + QStringLiteral("/data.csv");
+        w.log->answers.push_back(DialogService::FileChoice{base, 1});
+        w->MenuSavePSTHdataClick();
+        QFile f(config_->dir.path() + QStringLiteral("/data.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(text.startsWith("0, 30\r\n1, "));
+        QCOMPARE(text.count("\r\n"), 1024);
+        w->MenuCopyPSTHDataClick();
+        const QString clip = QGuiApplication::clipboard()->text();
+        QVERIFY(clip.startsWith(QStringLiteral("0\t 30\r\n")));
+        w->MenuCopyStimulusImageClick();
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888),
+                 w.m().StimulusImage.convertToFormat(QImage::Format_RGB888));
+        // After the field is recomputed on its own the series is all zeros.
+        w->CreateNeuronButtonClick();
+        w->MenuCopyPSTHDataClick();
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("0\t 0\r\n1\t 0\r\n")));
+        w->MenuCopyPSTHImageClick();
+        const QImage white = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888);
+        QCOMPARE(white.pixelColor(100, 100), QColor(255, 255, 255));
+        QCOMPARE(white.pixelColor(499, 499), QColor(255, 255, 255));
+    }
+
+private:
+    std::unique_ptr<IsolatedConfig> config_;
+};
+
+QTEST_MAIN(FilesTest)
+#include "tst_files.moc"

@@ -1,0 +1,206 @@
+// Start-up, the window's controls, page switching and closing.
+#include "app_fixture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+using namespace mirelto;
+using namespace mirelto::testing;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { config_ = std::make_unique<IsolatedConfig>(); }
+    void cleanup() { config_.reset(); }
+
+    void captionAndDetachedHandlersUntilFirstTick()
+    {
+        Window w = makeWindow(false);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Loading... Mirelto"));
+        // Before the tick a page change starts nothing.
+        w->NeuronPageControl->setCurrentWidget(w->StimulusTabSheet);
+        QVERIFY(w.m().StimulusOutdated);
+        QCOMPARE(w.edit("SpeedEdit")->text(), QString());
+        w->NeuronPageControl->setCurrentWidget(w->PSTHTabSheet);
+        w->show();
+        QTRY_VERIFY(w->startupDone());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Mirelto"));
+        QCOMPARE(w->NeuronPageControl->currentWidget(), w->ReceptiveFieldTabSheet);
+        QCOMPARE(w.edit("RadiusOfReceptiveFieldEdit")->text(), QStringLiteral("106"));
+        QCOMPARE(w.track("RadiusOfReceptiveFieldTrackBar")->maximum(), 106);
+        QCOMPARE(w.track("RadiusOfReceptiveFieldTrackBar")->value(), 106);
+        QVERIFY(!w.m().ReceptiveFieldOutdated && !w.m().StimulusOutdated && !w.m().PSTHOutdated);
+        QCOMPARE(w->OutputImage->picture(), w.m().ReceptiveFieldImage);
+        QCOMPARE(w.m().ReceptiveFieldImage.pixelColor(250, 250), QColor(0, 255, 0));
+        QVERIFY(w.log->errors.isEmpty());
+
+        // A second tick (the window shown again) changes nothing.
+        w.m().StimulusOutdated = true;
+        w->Timer1Timer();
+        QVERIFY(w.m().StimulusOutdated);
+    }
+
+    void controlsCarryTheirCaptionsAndNames()
+    {
+        Window w = makeWindow();
+        QCOMPARE(w.child<QLabel>("SpeedEdit_Label")->text(), QStringLiteral("Parameter #1"));
+        QCOMPARE(w.child<QLabel>("PeriodEdit_Label")->text(), QStringLiteral("Parameter #2"));
+        QCOMPARE(w->NeuronPageControl->count(), 5);
+        const QStringList tabs = {"Receptive field", "Stimulus", "Circular stimulus of variable radius experiment",
+                                  "Peri-stimulus-time-histogram (PSTH)", "About"};
+        for (int i = 0; i < tabs.size(); ++i)
+            QCOMPARE(w->NeuronPageControl->tabText(i), tabs.at(i));
+        QCOMPARE(w.child<QAbstractButton>("ResetNeuronButton")->text(), QStringLiteral("Reset neuron  settings"));
+        QVERIFY(!w->CreateNeuronButton->isVisible());
+        QVERIFY(!w.edit("RadiusOfReceptiveFieldEdit")->isEnabled());
+        QCOMPARE(w->OutputImage->size(), QSize(500, 500));
+        QCOMPARE(w->OutputImage->accessibleName(), QStringLiteral("Output picture"));
+        QCOMPARE(w.track("RadiusOfStimulusTrackBar")->maximum(), 600);
+        QCOMPARE(w.track("StimulusXOffsetTrackBar")->minimum(), -250);
+        QCOMPARE(w.track("TimeScaleTrackBar")->minimum(), 1);
+        QCOMPARE(w.track("ExponentialDecayTrackBar")->tickInterval(), 50);
+        // Every text box and track bar is reachable by its label's caption.
+        for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+            if (e->parent() && e->parent()->inherits("QAbstractSpinBox"))
+                continue;
+            QVERIFY2(!e->accessibleName().isEmpty(), qPrintable(e->objectName()));
+        }
+        for (TrackBar* t : w->findChildren<TrackBar*>())
+            QVERIFY2(!t->accessibleName().isEmpty(), qPrintable(t->objectName()));
+        QCOMPARE(w.edit("SpeedEdit")->accessibleName(), QStringLiteral("Parameter #1"));
+        QCOMPARE(w.child<QLabel>("DistanceToSomaEdit_Label")->buddy(), w.edit("DistanceToSomaEdit"));
+        // Menus
+        QStringList items;
+        for (QAction* a : w->menuBar()->actions())
+            for (QAction* sub : a->menu()->actions())
+                items << sub->objectName();
+        QCOMPARE(items, QStringList({"menuLoadNeuronParameters", "menuSaveNeuronParameters",
+                                     "MenuSaveNeuronReceptiveFieldImage", "MenuSaveStimulusImage", "MenuSavePSTHimage",
+                                     "MenuSavePSTHdata", "menuExit", "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",
+                                     "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuAbout"}));
+        // The grids' title cells
+        QCOMPARE(w->PSTHStringGrid->cell(0, 0), QStringLiteral("Time"));
+        QCOMPARE(w->PSTHStringGrid->cell(1, 0), QStringLiteral("Spike frequency"));
+        QCOMPARE(w->CircularStimulusOfVariableRadiusExperimentStringGrid->cell(0, 0), QStringLiteral("Radius of stimulus"));
+    }
+
+    void aboutText()
+    {
+        Window w = makeWindow();
+        const QStringList lines = w->AboutMemo->toPlainText().split(QChar('\n'));
+        QCOMPARE(lines.size(), 17);
+        QCOMPARE(lines.at(0), QStringLiteral("Mirelto v. 2.6"));
+        QCOMPARE(lines.at(13), QStringLiteral("Last updated: 2021-06-27"));
+        QCOMPARE(lines.at(16), config_->iniPath());
+        QVERIFY(lines.at(11).startsWith(QStringLiteral("http")));
+        QCOMPARE(w->AboutMemo->geometry(), QRect(0, 0, 486, 595));
+    }
+
+    void pageSwitchingRecomputesOnlyWhatIsOutdated()
+    {
+        Window w = makeWindow();
+        // A receptive field change marks the stimulus and the PSTH out of date.
+        w.edit("SpeedEdit")->setText(QStringLiteral("12"));
+        w->CreateNeuronButtonClick();
+        QVERIFY(w.m().StimulusOutdated && w.m().PSTHOutdated);
+        const QImage before = w.m().StimulusImage;
+        w->NeuronPageControl->setCurrentWidget(w->StimulusTabSheet);
+        QCOMPARE(w.m().ActivePageNumber, 2);
+        QVERIFY(!w.m().StimulusOutdated);
+        QVERIFY(w.m().StimulusImage != before);
+        QCOMPARE(w->OutputImage->picture(), w.m().StimulusImage);
+        w->NeuronPageControl->setCurrentWidget(w->PSTHTabSheet);
+        QCOMPARE(w.m().ActivePageNumber, 3);
+        QVERIFY(!w.m().PSTHOutdated);
+        QCOMPARE(w->OutputImage->picture(), w.m().PSTHImage);
+        QVERIFY(!w->PSTHStringGrid->cell(1, 1).isEmpty());
+        // The experiment page shows its picture; About keeps the page number and picture.
+        w->NeuronPageControl->setCurrentWidget(w->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        QCOMPARE(w.m().ActivePageNumber, 4);
+        QCOMPARE(w->OutputImage->picture(), w.m().ExperimentImage);
+        w->MenuAboutClick();
+        QCOMPARE(w->NeuronPageControl->currentWidget(), w->AboutTabSheet);
+        QCOMPARE(w.m().ActivePageNumber, 4);
+        QCOMPARE(w->OutputImage->picture(), w.m().ExperimentImage);
+    }
+
+    void storedPageIsChosenAtStartup_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("expectedTab");
+        QTest::newRow("stimulus") << "2" << "StimulusTabSheet";
+        QTest::newRow("PSTH: the layout's page, no change") << "3" << "PSTHTabSheet";
+        QTest::newRow("experiment") << "4" << "CircularStimulusOfVariableRadiusExperimentTabSheet";
+        QTest::newRow("out of range keeps the layout's page") << "7" << "PSTHTabSheet";
+    }
+    void storedPageIsChosenAtStartup()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, expectedTab);
+        QDir().mkpath(QFileInfo(config_->iniPath()).path());
+        QFile f(config_->iniPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[MireltoDemo]\nActivePage=%1\n").arg(page).toUtf8());
+        f.close();
+        Window w = makeWindow();
+        QCOMPARE(w->NeuronPageControl->currentWidget()->objectName(), expectedTab);
+        QCOMPARE(w.m().ActivePageNumber, page.toInt());
+        if (page == QLatin1String("7")) {
+            // No page picture was copied: the picture is the blank one shown at creation
+            // and the outdated flags are what the chain left.
+            QVERIFY(w->OutputImage->picture() != w.m().PSTHImage);
+        }
+    }
+
+    void closingWritesTheSettingsAndAboutKeepsThePage()
+    {
+        {
+            Window w = makeWindow();
+            w->NeuronPageControl->setCurrentWidget(w->StimulusTabSheet);
+            w->MenuAboutClick();
+            w->menuExitClick();
+            QVERIFY(!w->isVisible());
+        }
+        QFile f(config_->iniPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QVERIFY2(text.startsWith(QStringLiteral("[MireltoDemo]\nActivePage=2\n")), qPrintable(text));
+        Window again = makeWindow();
+        QCOMPARE(again->NeuronPageControl->currentWidget(), again->StimulusTabSheet);
+    }
+
+    void unwritableSettingsAreReportedOnClose()
+    {
+        Window w = makeWindow();
+        // Replace the folder's file by a folder: the settings cannot be written there.
+        QFile::remove(config_->iniPath());
+        QVERIFY(QDir().mkpath(config_->iniPath()));
+        w->close();
+        QCOMPARE(w.log->errors.size(), 1);
+        QVERIFY(w.log->errors.constFirst().contains(QStringLiteral("neuron.ini")));
+    }
+
+    void zeroSpeedIsAnErrorThatChangesNothing()
+    {
+        Window w = makeWindow();
+        const QImage field = w.m().ReceptiveFieldImage;
+        const double radius = w.m().P.RadiusOfReceptiveField;
+        w.edit("SpeedEdit")->setText(QStringLiteral("0"));
+        QTest::keyClick(w.edit("SpeedEdit"), Qt::Key_Return);
+        QCOMPARE(w.log->errors.size(), 1);
+        QVERIFY(w.log->errors.constFirst().contains(QStringLiteral("0")));
+        QCOMPARE(w.m().ReceptiveFieldImage, field);
+        QCOMPARE(w.m().P.RadiusOfReceptiveField, radius);
+        QCOMPARE(w.track("RadiusOfReceptiveFieldTrackBar")->maximum(), 106);
+        QVERIFY(w->isVisible());
+    }
+
+private:
+    std::unique_ptr<IsolatedConfig> config_;
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
