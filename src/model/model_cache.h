@@ -1,0 +1,92 @@
+#pragma once
+// Private to src/model: the grid geometry shared by all models and the per-model cache
+// behind the fast algorithms. Nothing here is part of any result; every output that a
+// cached path produces is the one a fresh computation would produce.
+#include "neuron_model.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace mirelto {
+namespace grid {
+
+constexpr int W = NeuronModel::PictureWidth;
+constexpr int H = NeuronModel::PictureHeight;
+constexpr int HalfW = W / 2;
+constexpr int HalfH = H / 2;
+constexpr int Pixels = NeuronModel::PixelCount;
+// Largest squared distance of a pixel from the centre: dx and dy run from -249 to 250.
+constexpr int MaxN = HalfW * HalfW + HalfH * HalfH;
+constexpr int BytesPerPixel = 3;
+
+// Everything about the 500 x 500 grid that does not depend on any parameter.
+struct Geometry {
+    std::vector<std::int32_t> pixelN;   // per pixel index: dx^2 + dy^2 from the centre
+    std::vector<std::int32_t> presentN; // the distinct values of pixelN, ascending
+    std::vector<std::int32_t> byN;      // pixel indices ordered by (n, index)
+    std::vector<std::int32_t> nStart;   // byN[nStart[n] .. nStart[n+1]) have pixelN == n; MaxN + 2 entries
+};
+const Geometry& geometry();
+
+// floor(sqrt(v)) for v >= 0, exact.
+std::int64_t isqrt(std::int64_t v);
+
+} // namespace grid
+
+struct NeuronModel::Cache {
+    Cache();
+
+    // ---- Receptive field: the inputs of the last fresh run and copies of its outputs.
+    bool fieldValid = false;
+    double keyDistanceToSoma = 0, keySpeed = 0, keyPeriod = 0, keyDecay = 0;
+    std::int32_t keyEngine = 0;
+    std::uint64_t fieldGeneration = 0; // grows with every fresh field
+    double fieldRadius = 0;            // R, a whole number
+    std::int64_t fieldR2 = 0;          // R * R: pixel with n <= fieldR2 lies inside
+    std::int64_t fieldTableLimit = 0;  // tables below are valid for present n <= this
+    double fieldMaximalDelay = 0;
+    std::vector<double> fieldProfile;  // RadialProfile
+    std::vector<double> fieldDelay;    // DelayMap
+    std::vector<double> fieldResponse; // ResponseMap
+    std::vector<unsigned char> fieldImage; // ReceptiveFieldImage rows, 3 bytes a pixel
+
+    // Per distinct n: delay, response (0 outside) and colour as blue, green, red.
+    std::vector<double> delayN, responseN;
+    std::vector<unsigned char> colourN;
+    std::vector<double> profileScratch;
+
+    // ---- Ordering by delay, built from fieldDelay of generation orderGeneration.
+    bool orderValid = false;
+    std::uint64_t orderGeneration = 0;
+    std::vector<std::int32_t> order;
+    std::vector<double> orderedDelay;
+    std::int32_t firstFieldPoint = 0;
+    std::vector<std::int32_t> rankN;   // per n: rank of its delay among the distinct delays
+    std::vector<std::int32_t> rankCount;
+    std::vector<std::pair<double, std::int32_t>> keyScratch;   // (delay, n) per present n
+    std::vector<std::pair<double, std::int32_t>> pixelScratch; // (delay, index) per pixel
+
+    // ---- Stimulus
+    std::vector<unsigned char> litScratch; // per pixel, for the grating
+
+    // ---- PSTH
+    std::vector<double> litDelay, litWeight; // lit positions from FirstFieldPoint on
+    std::vector<double> seriesScratch;
+};
+
+// The model's cache, created if a caller replaced it with nothing.
+NeuronModel::Cache& modelCache(NeuronModel& m);
+
+// Throws ModelError when an array no longer has the length the constructor gave it,
+// so that no computation reads or writes past its end.
+void requireArrays(const NeuronModel& m);
+
+// Pictures are 500 x 500 BGR888; a picture that is not (replaced from outside) is made so.
+void ensurePicture(QImage& image);
+// Row by row, so that a picture with padded rows would still be handled.
+bool pictureEquals(const QImage& image, const std::vector<unsigned char>& bytes);
+void copyPictureTo(const QImage& image, std::vector<unsigned char>& bytes);
+void copyPictureFrom(QImage& image, const std::vector<unsigned char>& bytes);
+
+} // namespace mirelto

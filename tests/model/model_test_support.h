@@ -1,0 +1,64 @@
+#pragma once
+#include "model/neuron_model.h"
+
+#include <QImage>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace mirelto::testing {
+
+using Rgb = std::array<int, 3>;
+
+// Colour of pixel (x, y) of a BGR888 picture, read from its bytes.
+inline Rgb rgbAt(const QImage& image, int x, int y)
+{
+    const uchar* p = image.constScanLine(y) + x * 3;
+    return {p[2], p[1], p[0]};
+}
+
+inline bool sameBytes(const QImage& a, const QImage& b)
+{
+    if (a.format() != b.format() || a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.width()) * 3) != 0)
+            return false;
+    return true;
+}
+
+template <typename T>
+bool sameBits(const std::vector<T>& a, const std::vector<T>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+}
+
+inline bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Models are large and share their cache when copied, so tests hold them by pointer.
+inline std::unique_ptr<NeuronModel> newModel() { return std::make_unique<NeuronModel>(); }
+
+// The receptive field's parameters in one row of a table.
+struct FieldParams {
+    double distanceToSoma = 18;
+    double decay = 0.05;
+    double speed = 11;
+    double period = 13;
+    friend std::ostream& operator<<(std::ostream& os, const FieldParams& p)
+    {
+        return os << "D=" << p.distanceToSoma << " decay=" << p.decay << " speed=" << p.speed
+                  << " period=" << p.period;
+    }
+};
+
+inline void setField(NeuronModel& m, const FieldParams& p)
+{
+    m.P.DistanceToSoma = p.distanceToSoma;
+    m.P.ExponentialDecay = p.decay;
+    m.P.Speed = p.speed;
+    m.P.Period = p.period;
+}
+
+} // namespace mirelto::testing

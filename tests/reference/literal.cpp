@@ -1,0 +1,242 @@
+#include "reference/literal.h"
+
+#include "model/numeric.h"
+
+#include <QColor>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numeric>
+
+namespace mirelto::literal {
+
+namespace {
+constexpr int W = NeuronModel::PictureWidth;
+constexpr int H = NeuronModel::PictureHeight;
+constexpr int N = NeuronModel::PixelCount;
+
+void ensureBGR888(QImage& image)
+{
+    if (image.format() != QImage::Format_BGR888 || image.width() != W || image.height() != H)
+        image = QImage(W, H, QImage::Format_BGR888);
+}
+} // namespace
+
+void receptiveField(NeuronModel& m)
+{
+    const double k = 2 * Pi / (m.P.Period * m.P.Speed);
+    const double d2 = m.P.DistanceToSoma * m.P.DistanceToSoma;
+    for (int i = 0; i < W; ++i) {
+        const int x = W / 2 - i;
+        m.RadialProfile[i] = std::cos(k * std::sqrt(x * x + d2));
+    }
+    double radius = 0;
+    int previousSign = 0, changes = 0;
+    for (int i = W / 2; i < W; ++i) {
+        const int sign = m.RadialProfile[i] < 0 ? -1 : 1;
+        if (sign != previousSign) {
+            ++changes;
+            if (changes > 2) {
+                radius = std::fabs(W / 2.0 - i);
+                break;
+            }
+        }
+        previousSign = sign;
+    }
+    m.MaximalDelay = std::sqrt(radius * radius + d2) / m.P.Speed;
+    m.P.RadiusOfReceptiveField = radius;
+
+    ensureBGR888(m.ReceptiveFieldImage);
+    const bool canvas = m.P.GraphicsEngine == 2;
+    for (int y = 0; y < H; ++y) {
+        uchar* row = m.ReceptiveFieldImage.scanLine(y);
+        for (int x = 0; x < W; ++x) {
+            const int idx = x * H + y;
+            const int dx = W / 2 - x;
+            const int dy = H / 2 - y;
+            const double r = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+            if (r <= radius) {
+                const double l = std::sqrt(r * r + d2);
+                m.DelayMap[idx] = l / m.P.Speed;
+                m.ResponseMap[idx] = std::exp(-l * m.P.ExponentialDecay) * std::cos(k * l);
+            } else {
+                m.DelayMap[idx] = 0.0;
+                m.ResponseMap[idx] = 0.0;
+            }
+            double v = 10 * m.ResponseMap[idx];
+            if (v > 1)
+                v = 1;
+            if (v < -1)
+                v = -1;
+            int red = 0, green = 0, blue = 0;
+            if (v < 0)
+                red = floorToInt32(v * -255);
+            else
+                green = floorToInt32(v * 255);
+            if (std::fabs(r - radius) <= 1) {
+                red = 0;
+                green = 0;
+                blue = 255;
+            }
+            if (canvas) {
+                m.ReceptiveFieldImage.setPixelColor(x, y, QColor(red, green, blue));
+            } else {
+                row[x * 3 + 0] = static_cast<uchar>(blue);
+                row[x * 3 + 1] = static_cast<uchar>(green);
+                row[x * 3 + 2] = static_cast<uchar>(red);
+            }
+        }
+    }
+    m.PSTHPrepared = false;
+}
+
+void stimulus(NeuronModel& m)
+{
+    const double radius = m.P.RadiusOfStimulus;
+    const double w = 2 * radius;
+    m.StimulusImage = m.ReceptiveFieldImage.copy();
+    const std::int64_t ox = floorToInt32(m.P.StimulusXOffset);
+    const std::int64_t oy = floorToInt32(m.P.StimulusYOffset);
+    const double theta = m.StimulusRotationRadians;
+    const bool canvas = m.P.GraphicsEngine == 2;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const int idx = x * H + y;
+            const std::int64_t dx = W / 2 + ox - x;
+            const std::int64_t dy = H / 2 - oy - y;
+            double value;
+            if (m.P.StimulusType == 2) {
+                const double u = std::cos(theta) * static_cast<double>(dx) - std::sin(theta) * static_cast<double>(dy);
+                const double band = std::nearbyint(u / w);
+                const bool dark = std::fmod(std::fabs(band), 2.0) == 1.0;
+                value = m.P.InvertedStimulus != 0 ? (dark ? 1.0 : 0.0) : (dark ? 0.0 : 1.0);
+            } else {
+                const std::uint64_t n = static_cast<std::uint64_t>(dx * dx) + static_cast<std::uint64_t>(dy * dy);
+                const bool inside = std::sqrt(static_cast<double>(n)) <= radius;
+                value = m.P.InvertedStimulus != 0 ? (inside ? 0.0 : 1.0) : (inside ? 1.0 : 0.0);
+            }
+            m.StimulusMap[idx] = value;
+            if (value > 0) {
+                if (canvas) {
+                    QColor c = m.StimulusImage.pixelColor(x, y);
+                    c.setRed(std::min(c.red() + 200, 255));
+                    m.StimulusImage.setPixelColor(x, y, c);
+                    c = m.StimulusImage.pixelColor(x, y);
+                    c.setGreen(std::min(c.green() + 200, 255));
+                    m.StimulusImage.setPixelColor(x, y, c);
+                    c = m.StimulusImage.pixelColor(x, y);
+                    c.setBlue(std::min(c.blue() + 200, 255));
+                    m.StimulusImage.setPixelColor(x, y, c);
+                } else {
+                    uchar* p = m.StimulusImage.scanLine(y) + x * 3;
+                    for (int ch = 0; ch < 3; ++ch)
+                        p[ch] = static_cast<uchar>(std::min(p[ch] + 200, 255));
+                }
+            }
+        }
+    }
+    m.PSTHPrepared = false;
+}
+
+bool coverage(NeuronModel& m)
+{
+    double shortest = std::numeric_limits<double>::max();
+    for (int i = 0; i < N; ++i)
+        if (m.StimulusMap[i] > 0 && m.DelayMap[i] > 0 && m.DelayMap[i] < shortest)
+            shortest = m.DelayMap[i];
+    if (shortest == std::numeric_limits<double>::max()) {
+        m.ShortestCoveredDelay = 0;
+        return false;
+    }
+    m.ShortestCoveredDelay = shortest;
+    return true;
+}
+
+void prepare(NeuronModel& m)
+{
+    std::iota(m.DelayOrder.begin(), m.DelayOrder.end(), 0);
+    std::stable_sort(m.DelayOrder.begin(), m.DelayOrder.end(),
+                     [&](std::int32_t a, std::int32_t b) { return m.DelayMap[a] < m.DelayMap[b]; });
+    for (int i = 0; i < N; ++i) {
+        const int p = m.DelayOrder[i];
+        m.OrderedDelay[i] = m.DelayMap[p];
+        m.OrderedResponse[i] = m.ResponseMap[p] * m.StimulusMap[p];
+        m.OrderedStimulus[i] = m.StimulusMap[p];
+    }
+    m.FirstFieldPoint = 0;
+    for (int i = 0; i < N; ++i)
+        if (m.OrderedDelay[i] > 0) {
+            m.FirstFieldPoint = i;
+            break;
+        }
+    m.PSTHPrepared = true;
+}
+
+PSTHTiming timing(const NeuronModel& m)
+{
+    PSTHTiming t;
+    t.SignalOnDuration = 6.0 * m.MaximalDelay;
+    t.SignalTotalDuration = 2.0 * t.SignalOnDuration;
+    t.TurnOffSignalPSTHResponse = floorToInt32(t.SignalOnDuration / m.P.TimeScale);
+    t.ComputedPointCount = floorToInt32(t.SignalTotalDuration / m.P.TimeScale);
+    if (t.ComputedPointCount >= NeuronModel::PSTHPointCount)
+        t.ComputedPointCount = NeuronModel::PSTHPointCount;
+    return t;
+}
+
+void series(const OrderedField& f, double timeScale, double spontaneousActivity, const PSTHTiming& t,
+            double& heldResponse, double* out)
+{
+    std::fill(out, out + NeuronModel::PSTHPointCount, 0.0);
+    for (int j = 1; j < t.ComputedPointCount; ++j) {
+        const double time = static_cast<double>(j) * timeScale;
+        if (time <= t.SignalOnDuration) {
+            for (int k = f.firstFieldPoint; k < f.count; ++k)
+                if (f.stimulus[k] > 0 && f.delay[k] <= time)
+                    out[j] = out[j] + f.response[k];
+            heldResponse = out[j];
+        } else {
+            out[j] = heldResponse;
+            for (int k = f.firstFieldPoint; k < f.count; ++k)
+                if (f.stimulus[k] > 0 && f.delay[k] <= time - t.SignalOnDuration)
+                    out[j] = out[j] - f.response[k];
+        }
+    }
+    for (int j = 0; j < NeuronModel::PSTHPointCount; ++j)
+        out[j] = out[j] + spontaneousActivity;
+}
+
+void series(NeuronModel& m, const PSTHTiming& t)
+{
+    OrderedField f;
+    f.delay = m.OrderedDelay.data();
+    f.response = m.OrderedResponse.data();
+    f.stimulus = m.OrderedStimulus.data();
+    f.count = N;
+    f.firstFieldPoint = m.FirstFieldPoint;
+    series(f, m.P.TimeScale, m.P.SpontaneousActivity, t, m.HeldResponse, m.PSTHSeries.data());
+    m.Timing = t;
+    m.P.TurnOffSignalPSTHResponse = t.TurnOffSignalPSTHResponse;
+}
+
+double windowAverage(const NeuronModel& m)
+{
+    double sum = 0;
+    for (int j = m.P.PSTHBegin; j < m.P.PSTHEnd; ++j)
+        sum += m.PSTHSeries[j];
+    return sum / static_cast<double>(m.P.PSTHEnd - m.P.PSTHBegin);
+}
+
+PSTHTiming psthRun(NeuronModel& m)
+{
+    receptiveField(m);
+    stimulus(m);
+    coverage(m);
+    prepare(m);
+    const PSTHTiming t = timing(m);
+    series(m, t);
+    return t;
+}
+
+} // namespace mirelto::literal
