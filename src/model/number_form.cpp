@@ -3,16 +3,57 @@
 #include "model_error.h"
 
 #include <QLocale>
-#include <cerrno>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace mirelto::numberform {
 
 namespace {
 std::optional<QChar> g_separatorOverride;
+
+// Decimal order of magnitude of a validated "[sign]digits[.digits][e[sign]digits]" text
+// with a non-zero mantissa: 0 for 1..9.99, -1 for 0.1..0.999, 308 for 1e308.
+long long decimalOrder(const QByteArray& ascii)
+{
+    qsizetype i = (ascii.startsWith('+') || ascii.startsWith('-')) ? 1 : 0;
+    long long order = 0;
+    bool found = false;
+    long long intDigits = 0;
+    for (; i < ascii.size() && ascii[i] >= '0' && ascii[i] <= '9'; ++i) {
+        if (found)
+            ++intDigits;
+        else if (ascii[i] != '0')
+            found = true;
+    }
+    if (found) {
+        order = intDigits;
+    } else if (i < ascii.size() && ascii[i] == '.') {
+        long long position = 0;
+        for (++i; i < ascii.size() && ascii[i] >= '0' && ascii[i] <= '9'; ++i) {
+            --position;
+            if (ascii[i] != '0') {
+                found = true;
+                order = position;
+                break;
+            }
+        }
+    }
+    while (i < ascii.size() && ascii[i] != 'e')
+        ++i;
+    if (i < ascii.size()) {
+        ++i;
+        bool negative = false;
+        if (i < ascii.size() && (ascii[i] == '+' || ascii[i] == '-'))
+            negative = ascii[i++] == '-';
+        long long exponent = 0;
+        for (; i < ascii.size(); ++i)
+            exponent = std::min(exponent * 10 + (ascii[i] - '0'), 1000000000LL);
+        order += negative ? -exponent : exponent;
+    }
+    return order;
+}
 }
 
 QChar decimalSeparator()
@@ -38,28 +79,33 @@ QString formatReal(double value, QChar separator)
         return QStringLiteral("0");
 
     // Round to 15 significant digits first; the exponent of the rounded value decides
-    // the notation (0.0000099999999999999 rounds up into fixed notation, for example).
+    // the notation (9.999999999999999E-6 rounds up into fixed notation, for example).
+    // to_chars, unlike printf, ignores LC_NUMERIC, which QCoreApplication sets from the
+    // environment: under a comma locale printf would write "1,5e+00".
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     // buf: [-]d.dddddddddddddde[+-]xx
     const char* p = buf;
+    const char* const end = written.ptr;
     const bool negative = *p == '-';
     if (negative)
         ++p;
     QString digits;
     digits.reserve(15);
-    for (; *p && *p != 'e'; ++p)
+    for (; p != end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             digits.append(QChar(*p));
-    const int exponent = std::atoi(p + 1);
+    int exponent = 0;
+    if (p != end)
+        std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
     while (digits.size() > 1 && digits.endsWith(QChar('0')))
         digits.chop(1);
 
     QString out;
     if (negative)
         out.append(QChar('-'));
-    const double magnitude = std::fabs(std::strtod(buf, nullptr));
-    if (magnitude < 1e-5 || magnitude >= 1e15) {
+    // The rounded mantissa lies in [1, 10), so its exponent alone places the magnitude.
+    if (exponent < -5 || exponent >= 15) {
         out.append(digits.at(0));
         if (digits.size() > 1) {
             out.append(separator);
@@ -131,12 +177,22 @@ std::optional<double> parseReal(const QString& text, QChar separator)
     }
     if (i != n)
         return std::nullopt;
-    // strtod reads '.' only in the C locale; this program never changes LC_NUMERIC from
-    // "C" (Qt resets it at start-up), so the '.' above is what strtod expects.
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(ascii.constData(), &end);
-    if (end != ascii.constData() + ascii.size() || !std::isfinite(v))
+    // from_chars always reads '.', whatever LC_NUMERIC says (QCoreApplication sets it
+    // from the environment, so strtod would want a comma under a German locale).
+    double v = 0;
+    const char* const first = ascii.constData() + (ascii.startsWith('+') ? 1 : 0);
+    const char* const last = ascii.constData() + ascii.size();
+    const auto [ptr, ec] = std::from_chars(first, last, v);
+    if (ptr != last)
+        return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // Too small in magnitude is an underflow, which passes silently as zero; too
+        // large is not a number this program can hold.
+        if (decimalOrder(ascii) >= 0)
+            return std::nullopt;
+        return ascii.startsWith('-') ? -0.0 : 0.0;
+    }
+    if (ec != std::errc() || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
