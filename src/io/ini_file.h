@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,13 @@ namespace mirelto {
 // A value in matching double or single quotes reads without them. Written with one
 // empty line between sections, in the order of first appearance; unknown content kept.
 // Saving goes through a temporary file and an atomic rename.
+//
+// Beyond that: a section that appears twice is merged into its first appearance; of two
+// equal keys in a section the first is read and set, the others are kept as they are.
+// Lines before the first header are kept and read as the section "" (so is "[]").
+// A line that is neither header, comment nor key is kept as it is. Letter case is
+// compared for ASCII letters only. The file is read and written one byte per character
+// (Latin-1), so bytes in any encoding, a NUL included, come back out unchanged.
 class IniFile {
 public:
     IniFile() = default;
@@ -35,14 +43,22 @@ public:
     const QString& error() const { return error_; }
 
 private:
-    struct Line { bool comment = false; QString key; QString value; QString text; };
+    struct Line {
+        enum Kind { Key, Comment, Other } kind = Other;
+        QString text;  // the trimmed line as it is written back
+        QString key;   // Key lines: the name and the raw value (quotes not yet stripped)
+        QString value;
+    };
     struct Section { QString name; std::vector<Line> lines; };
     Section* findSection(const QString& name);
     const Section* findSection(const QString& name) const;
+    Section& sectionFor(const QString& name); // found or appended
+    void clear();
     QString path_;
     QString error_;
+    Section leading_;               // lines before any section header: the section ""
     std::vector<Section> sections_;
-    std::vector<QString> leading_; // lines before any section (comments, stray keys)
+    QHash<QString, std::size_t> sectionIndex_; // folded name -> index into sections_
 };
 
 } // namespace mirelto
