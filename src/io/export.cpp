@@ -1,0 +1,145 @@
+#include "export.h"
+
+#include "model/number_form.h"
+#include "save_file.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace mirelto {
+
+namespace {
+
+void setError(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+}
+
+} // namespace
+
+QString replaceExtension(const QString& path, const QString& ext)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString folder = path.left(path.size() - name.size());
+    const qsizetype dot = name.lastIndexOf(QChar('.'));
+    // A leading dot marks a hidden file, not an extension: ".cell" becomes ".cell.txt".
+    const QString base = dot > 0 ? name.left(dot) : name;
+    return folder + base + ext;
+}
+
+PictureFormat pictureFormatForFilterIndex(int index)
+{
+    switch (index) {
+    case 1:
+        return PictureFormat::Png;
+    case 2:
+        return PictureFormat::Jpeg;
+    default:
+        return PictureFormat::Bmp;
+    }
+}
+
+QString pictureExtension(PictureFormat f)
+{
+    switch (f) {
+    case PictureFormat::Png:
+        return QStringLiteral(".png");
+    case PictureFormat::Jpeg:
+        return QStringLiteral(".jpg");
+    case PictureFormat::Bmp:
+        break;
+    }
+    return QStringLiteral(".bmp");
+}
+
+QString savePicture(const QImage& image, const QString& path, PictureFormat f, QString* error)
+{
+    const QString target = replaceExtension(path, pictureExtension(f));
+    if (image.isNull()) {
+        setError(error, cannotWriteMessage(target, QStringLiteral("there is no picture to save.")));
+        return {};
+    }
+    QByteArray format;
+    QImage out;
+    switch (f) {
+    case PictureFormat::Png:
+        format = "png";
+        out = image;
+        break;
+    case PictureFormat::Jpeg:
+        // An indexed or grey picture would go out as a one-component JPEG; the pictures
+        // are colour, and so is their file.
+        format = "jpeg";
+        out = image.convertToFormat(QImage::Format_RGB32);
+        break;
+    case PictureFormat::Bmp:
+        // 32-bit pixels give a 24-bit BMP; an indexed picture would give an 8-bit one.
+        format = "bmp";
+        out = image.convertToFormat(QImage::Format_RGB32);
+        break;
+    }
+
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, cannotWriteMessage(target, file.errorString()));
+        return {};
+    }
+    QImageWriter writer(&file, format);
+    if (f == PictureFormat::Jpeg) {
+        writer.setQuality(75);
+        writer.setProgressiveScanWrite(false);
+        writer.setOptimizedWrite(false);
+    }
+    if (!writer.write(out)) {
+        // The device's own message says more than the writer's when the disk refused.
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        file.cancelWriting();
+        setError(error, cannotWriteMessage(target, reason));
+        return {};
+    }
+    QString reason;
+    if (!finishSaveFile(file, &reason)) {
+        setError(error, cannotWriteMessage(target, reason));
+        return {};
+    }
+    return target;
+}
+
+QByteArray psthFileText(const std::vector<double>& series, QChar separator)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(series.size()) * 24);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        text += numberform::formatInt(static_cast<std::int64_t>(i));
+        text += QLatin1String(", ");
+        text += numberform::formatReal(series[i], separator);
+        text += QLatin1String("\r\n");
+    }
+    // Digits, signs, 'E' and the separator: one byte each.
+    return text.toLatin1();
+}
+
+QString psthClipboardText(const std::vector<double>& series, QChar separator)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(series.size()) * 24);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        text += numberform::formatInt(static_cast<std::int64_t>(i));
+        text += QLatin1String("\t ");
+        text += numberform::formatReal(series[i], separator);
+        text += QLatin1String("\r\n");
+    }
+    return text;
+}
+
+QString savePSTHData(const std::vector<double>& series, const QString& path, QChar separator, QString* error)
+{
+    const QString target = replaceExtension(path, QStringLiteral(".txt"));
+    if (!writeFileAtomically(target, psthFileText(series, separator), error))
+        return {};
+    return target;
+}
+
+} // namespace mirelto
