@@ -61,4 +61,41 @@ inline void setField(NeuronModel& m, const FieldParams& p)
     m.P.Period = p.period;
 }
 
+struct StimulusParams {
+    std::int32_t type = 1;
+    double radius = 36;
+    double xOffset = 0;
+    double yOffset = 30;
+    double angle = 0;
+    std::int32_t inverted = 0;
+    friend std::ostream& operator<<(std::ostream& os, const StimulusParams& p)
+    {
+        return os << "type=" << p.type << " radius=" << p.radius << " offset=(" << p.xOffset << ", " << p.yOffset
+                  << ") angle=" << p.angle << " inverted=" << p.inverted;
+    }
+};
+
+inline void setStimulus(NeuronModel& m, const StimulusParams& p)
+{
+    m.P.StimulusType = p.type;
+    m.P.RadiusOfStimulus = p.radius;
+    m.P.StimulusXOffset = p.xOffset;
+    m.P.StimulusYOffset = p.yOffset;
+    m.P.StimulusRotationAngle = p.angle;
+    m.StimulusRotationRadians = rotationRadians(p.angle);
+    m.P.InvertedStimulus = p.inverted;
+}
+
+// One PSTH run of the model's functions, in the order the window calls them.
+inline PSTHTiming psthRun(NeuronModel& m)
+{
+    computeReceptiveField(m);
+    computeStimulus(m);
+    coverageTest(m);
+    preparePSTH(m);
+    const PSTHTiming t = psthTiming(m);
+    computePSTHSeries(m, t);
+    return t;
+}
+
 } // namespace mirelto::testing

@@ -23,6 +23,7 @@ struct FieldCase {
     double radius;
     double maximalDelay;
     std::vector<PixelExpectation> pixels;
+    friend void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const Rgb Blue{0, 0, 255};
@@ -150,6 +151,7 @@ struct BadField {
     const char* name;
     FieldParams params;
     const char* messagePart;
+    friend void PrintTo(const BadField& c, std::ostream* os) { *os << c.name; }
 };
 
 class FieldErrors : public ::testing::TestWithParam<BadField> {};
