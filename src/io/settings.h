@@ -32,6 +32,8 @@ void readSettings(const QString& path, StoredState& s);
 void applySettingsKeys(IniFile& ini, const StoredState& s);
 // Loads path, applies the keys, saves. Returns false with a message naming the file and
 // the reason when it cannot be written. An empty path writes nothing and returns true.
+// When no value changed an existing file is left byte for byte as it was; an existing
+// file that cannot be read is not replaced (false).
 bool writeSettings(const QString& path, const StoredState& s, QString* error);
 
 // ---- Neuron parameter files ----
@@ -45,10 +47,11 @@ struct ParameterFileValues {
 };
 // Writes the writer's keys (plus "StimulusType" and "StimulusRotationAngle" so that a
 // saved neuron loads back as saved) into the file at path, keeping its other content.
+// A non-finite value, or a file that exists but cannot be read, writes nothing (false).
 bool writeParameterFile(const QString& path, const ParameterFileValues& v, QString* error);
-// Reads the 17 reader keys (defaults: ModelDefaults, page 1). Where "StimulusType" or
-// "StimulusRotationAngle" is missing, falls back to "GratingStimulus" (1 means type 2)
-// and "RotationOfStimulus". Returns false with error set when the file exists but cannot
+// Reads the 17 reader keys (defaults: ModelDefaults, page 1; GraphicsEngine is kept).
+// Where "StimulusType" or "StimulusRotationAngle" is missing or does not convert, falls
+// back to "GratingStimulus" (non-zero means type 2) and "RotationOfStimulus". Returns false with error set when the file exists but cannot
 // be read (s is then untouched); a missing file reads as an empty one.
 bool readParameterFile(const QString& path, StoredState& s, QString* error);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 
 using mirelto::IniFile;
 
@@ -15,6 +16,8 @@ struct Lookup {
     QString key;
     std::optional<QString> expected;
 };
+
+void PrintTo(const Lookup& c, std::ostream* os) { *os << c.name; }
 
 class IniLookup : public ::testing::TestWithParam<Lookup> {};
 

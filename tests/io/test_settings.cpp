@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 
@@ -174,6 +175,8 @@ struct ReadCase {
     std::function<void(StoredState&)> expect; // applied to the defaults
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 class SettingsRead : public SettingsTest, public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(SettingsRead, ReadsTheValues)
@@ -287,6 +290,8 @@ struct WriteCase {
     std::function<void(StoredState&)> change;
     QByteArray after; // empty: the file must stay byte for byte as it was
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsWrite : public SettingsTest, public ::testing::WithParamInterface<WriteCase> {};
 
@@ -473,6 +478,8 @@ struct StimulusCase {
     std::int32_t type;
     double rotation;
 };
+
+void PrintTo(const StimulusCase& c, std::ostream* os) { *os << c.name; }
 
 class ParameterStimulusKeys : public SettingsTest, public ::testing::WithParamInterface<StimulusCase> {};
 
