@@ -73,6 +73,10 @@ struct NeuronModel::Cache {
     // ---- PSTH
     std::vector<double> litDelay, litWeight; // lit positions from FirstFieldPoint on
     std::vector<double> seriesScratch;
+
+    // ---- Charts are painted here and then copied into their BGR888 picture: the
+    // painter's 32-bit path is many times faster than its 24-bit one.
+    QImage chartCanvas;
 };
 
 // The model's cache, created if a caller replaced it with nothing.

@@ -81,6 +81,7 @@ NeuronModel::Cache::Cache()
     litDelay.assign(grid::Pixels, 0.0);
     litWeight.assign(grid::Pixels, 0.0);
     seriesScratch.assign(NeuronModel::PSTHPointCount, 0.0);
+    chartCanvas = QImage(grid::W, grid::H, QImage::Format_RGB32);
 }
 
 NeuronModel::Cache& modelCache(NeuronModel& m)

@@ -1,6 +1,10 @@
 #include "reference/literal.h"
 
+#include "model/number_form.h"
 #include "model/numeric.h"
+
+#include <QFontMetrics>
+#include <QPainter>
 
 #include <QColor>
 #include <algorithm>
@@ -237,6 +241,125 @@ PSTHTiming psthRun(NeuronModel& m)
     const PSTHTiming t = timing(m);
     series(m, t);
     return t;
+}
+
+namespace {
+
+// Text with its top-left corner at (x, y), black, on white when opaque.
+void textAt(QPainter& p, int x, int y, const QString& s, bool opaque)
+{
+    const QFontMetrics fm = p.fontMetrics();
+    if (opaque)
+        p.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), QColor(255, 255, 255));
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(x, y + fm.ascent(), s);
+}
+
+void beginChart(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    QFont font = p.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(font);
+    p.fillRect(0, 0, 500, 500, QColor(255, 255, 255));
+}
+
+void chartAxes(QPainter& p, int y0)
+{
+    p.setPen(QPen(QColor(0, 0, 0), 2));
+    p.drawLine(35, y0, 500, y0);
+    p.drawLine(500, y0, 480, y0 + 5);
+    p.drawLine(500, y0, 480, y0 - 5);
+    p.drawLine(35, 0, 35, 500);
+    p.drawLine(35, 0, 30, 20);
+    p.drawLine(35, 0, 40, 20);
+}
+
+void chartLabels(QPainter& p, double max, double min, double scale, int y0, int tickWidth, QChar sep)
+{
+    textAt(p, 25, y0 - 15, QStringLiteral("0"), true);
+    const int yMax = y0 - floorToInt32(max * scale);
+    textAt(p, 5, yMax - 15, numberform::formatReal(roundToDecimals(max, 4), sep), true);
+    p.setPen(QPen(QColor(0, 0, 0), tickWidth));
+    p.drawLine(30, yMax, 40, yMax);
+    const int yMin = y0 - floorToInt32(min * scale);
+    textAt(p, 5, yMin - 15, numberform::formatReal(roundToDecimals(min, 4), sep), true);
+    p.setPen(QPen(QColor(0, 0, 0), tickWidth));
+    p.drawLine(30, yMin, 40, yMin);
+}
+
+void scaleOf(const std::vector<double>& values, double& max, double& min, double& scale, int& y0)
+{
+    max = *std::max_element(values.begin(), values.end());
+    min = *std::min_element(values.begin(), values.end());
+    if (min > 0)
+        min = 0;
+    const double span = max - min;
+    if (span <= 1e-10) {
+        scale = 1;
+        y0 = (500 - 70) + 30;
+    } else {
+        scale = (500 - 70) / span;
+        y0 = floorToInt32(scale * max) + 35;
+    }
+}
+
+} // namespace
+
+void psthChart(NeuronModel& m, const PSTHTiming& t, QChar sep)
+{
+    ensureBGR888(m.PSTHImage);
+    double max, min, scale;
+    int y0;
+    scaleOf(m.PSTHSeries, max, min, scale, y0);
+    QPainter p(&m.PSTHImage);
+    beginChart(p);
+    int previousY = y0;
+    for (int j = 1; j < 500; ++j) {
+        const int x = 35 + j;
+        const int y = y0 - floorToInt32(m.PSTHSeries[j] * scale);
+        p.setPen(QPen(j * m.P.TimeScale <= t.SignalOnDuration ? QColor(255, 255, 0) : QColor(128, 128, 128), 1));
+        p.drawLine(x, y0, x, y);
+        p.setPen(QPen(QColor(0, 0, 0), 1));
+        p.drawLine(x - 1, previousY, x, y);
+        previousY = y;
+    }
+    p.setPen(QPen(QColor(192, 192, 192), 1));
+    p.drawLine(35 + t.TurnOffSignalPSTHResponse, 0, 35 + t.TurnOffSignalPSTHResponse, 500);
+    textAt(p, 35 + t.TurnOffSignalPSTHResponse - 15, y0 + 5,
+           numberform::formatReal(roundToDecimals(t.SignalOnDuration, 2), sep), false);
+    p.setPen(QPen(QColor(192, 192, 192), 1));
+    p.drawLine(35 + t.ComputedPointCount, 0, 35 + t.ComputedPointCount, 500);
+    textAt(p, 35 + t.ComputedPointCount - 15, y0 + 5,
+           numberform::formatReal(roundToDecimals(t.SignalTotalDuration, 2), sep), false);
+    chartAxes(p, y0);
+    chartLabels(p, max, min, scale, y0, 2, sep);
+}
+
+void experimentChart(NeuronModel& m, QChar sep)
+{
+    ensureBGR888(m.ExperimentImage);
+    double max, min, scale;
+    int y0;
+    scaleOf(m.ExperimentSeries, max, min, scale, y0);
+    const double radius = m.P.RadiusOfReceptiveField;
+    const double sx = radius > 1e-5 ? 500 / radius : 1;
+    const int stepBack = floorToInt32(sx) + 1;
+    QPainter p(&m.ExperimentImage);
+    beginChart(p);
+    p.setPen(QPen(QColor(0, 0, 0), 1));
+    int previousY = y0;
+    for (int i = 1; i < 500; ++i) {
+        const int y = y0 - floorToInt32(m.ExperimentSeries[i] * scale);
+        const int x = floorToInt32(i * sx) + 35;
+        p.drawLine(x - stepBack, previousY, x, y);
+        previousY = y;
+    }
+    chartAxes(p, y0);
+    p.setPen(QPen(QColor(0, 0, 0), 1));
+    textAt(p, 500 - 25, y0 + 5, numberform::formatReal(roundToDecimals(radius, 2), sep), false);
+    chartLabels(p, max, min, scale, y0, 1, sep);
 }
 
 } // namespace mirelto::literal

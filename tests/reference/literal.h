@@ -5,6 +5,7 @@
 // fast algorithms are compared against these (tests) and timed against them (bench).
 #include "model/neuron_model.h"
 
+#include <QChar>
 #include <cstdint>
 
 namespace mirelto::literal {
@@ -47,5 +48,9 @@ double windowAverage(const NeuronModel& m);
 
 // Field, stimulus, coverage, ordering, timing and series in one go, as one PSTH run.
 PSTHTiming psthRun(NeuronModel& m);
+
+// The two charts painted straight onto their 24-bit pictures, step by step.
+void psthChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator);
+void experimentChart(NeuronModel& m, QChar decimalSeparator);
 
 } // namespace mirelto::literal
