@@ -26,7 +26,10 @@ double roundToDecimals(double value, int decimals)
         return value;
     const double factor = std::pow(10.0, -decimals);
     // nearbyint honours the default rounding mode: to nearest, ties to even.
-    return std::nearbyint(value / factor) * factor;
+    const double rounded = std::nearbyint(value / factor) * factor;
+    // Near the top of the double range the division overflows; such a value has no
+    // decimals left to round, so it stays as it is rather than becoming infinite.
+    return std::isfinite(rounded) ? rounded : value;
 }
 
 } // namespace mirelto
