@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -983,8 +984,18 @@ void TMireltoMainForm::editorExit(int i)
     if (d.rotation)
         m_.StimulusRotationRadians = rotationRadians(m_.P.StimulusRotationAngle);
     e.edit->setText(editorText(i, editorValue(i)));
-    e.edit->setFocus(Qt::OtherFocusReason);
-    e.edit->selectAll();
+    // The box's own focus-out handling runs after this and would drop the selection, so
+    // the focus comes back once the event has been handled.
+    QPointer<QLineEdit> box = e.edit;
+    QMetaObject::invokeMethod(
+        this,
+        [box] {
+            if (!box)
+                return;
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TMireltoMainForm::editorKeyDown(int i, QKeyEvent* event)

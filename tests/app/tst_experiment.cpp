@@ -37,9 +37,15 @@ private slots:
         QVERIFY(w.m().ExperimentSeries[105] != 0);
         QCOMPARE(w.m().ExperimentSeries[106], 0.0);
         // Progress Floor(100 r / 106) per step, then 100.
-        QCOMPARE(progress.constFirst(), 0);
-        QCOMPARE(progress.constLast(), 100);
-        QVERIFY(progress.contains(99)); // Floor(100 * 105 / 106)
+        QList<int> expected;
+        int shown = 0; // the bar starts at 0
+        for (int r = 0; r < 106; ++r) {
+            if (100 * r / 106 != shown)
+                expected << (shown = 100 * r / 106);
+        }
+        expected << 100;
+        QCOMPARE(progress, expected);
+        QCOMPARE(expected.at(expected.size() - 2), 99); // Floor(100 * 105 / 106)
         // The chart is shown whatever the page; the PSTH page keeps its last display run.
         QCOMPARE(w->OutputImage->picture(), w.m().ExperimentImage);
         QCOMPARE(w.m().PSTHImage, psthPicture);

@@ -1,6 +1,7 @@
 // File and clipboard commands of the window, answered through scripted dialogs.
 #include "app_fixture.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -82,7 +83,7 @@ private slots:
         f.close();
         w.edit("PeriodEdit")->setText(QStringLiteral("abc"));
         w.log->answers.push_back(DialogService::FileChoice{target, 1});
-        w->menuSaveNeuronParametersClick();
+        w.child<QAction>("menuSaveNeuronParameters")->trigger();
         QCOMPARE(w.log->errors.size(), 1);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("[Other]\nkey=1\n"));
@@ -90,7 +91,7 @@ private slots:
         // A folder cannot be read as a parameter file: an error, and no parameter changes.
         const ModelParameters before = w.m().P;
         w.log->answers.push_back(DialogService::FileChoice{config_->dir.path(), 1});
-        w->menuLoadNeuronParametersClick();
+        w.child<QAction>("menuLoadNeuronParameters")->trigger();
         QCOMPARE(w.log->errors.size(), 2);
         QCOMPARE(w.m().P.Speed, before.Speed);
         QCOMPARE(w->windowTitle(), QStringLiteral("Mirelto"));

@@ -3,6 +3,7 @@
 
 #include "ui/picture_view.h"
 
+#include <QMouseEvent>
 #include <QRadioButton>
 
 using namespace mirelto;
@@ -11,7 +12,23 @@ using namespace mirelto::testing;
 namespace {
 // The default stimulus: centre (250, 220), radius 36.
 constexpr int cx = 250, cy = 220;
+
+// Pointer events sent straight to the picture, with the buttons held stated explicitly.
+void send(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
+void move(QWidget* w, QPoint pos, Qt::MouseButtons held = {}) { send(w, QEvent::MouseMove, pos, Qt::NoButton, held); }
+void press(QWidget* w, QPoint pos) { send(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton); }
+void release(QWidget* w, QPoint pos) { send(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, {}); }
+void drag(QWidget* w, QPoint pos) { move(w, pos, Qt::LeftButton); }
+void click(QWidget* w, QPoint pos)
+{
+    press(w, pos);
+    release(w, pos);
+}
+} // namespace
 
 class PointerTest : public QObject {
     Q_OBJECT
@@ -40,10 +57,10 @@ private slots:
         QFETCH(bool, grating);
         if (grating)
             w_->GratingStimulusRadioButton->setChecked(true);
-        QTest::mouseMove(pic_, QPoint(260, 230));
+        move(pic_, QPoint(260, 230));
         QCOMPARE(pic_->cursor().shape(), Qt::SizeAllCursor);
         QVERIFY(w_->moveStimulusMode());
-        QTest::mouseClick(pic_, Qt::LeftButton, {}, QPoint(260, 230));
+        click(pic_, QPoint(260, 230));
         QCOMPARE(w_.m().P.StimulusXOffset, 10.0);
         QCOMPARE(w_.m().P.StimulusYOffset, 20.0);
         QCOMPARE(w_.track("StimulusXOffsetTrackBar")->value(), 10);
@@ -55,64 +72,65 @@ private slots:
 
     void rimResizesAndStaysArmedOutside()
     {
-        QTest::mouseMove(pic_, QPoint(cx + 30, cy));
+        move(pic_, QPoint(cx + 30, cy));
         QVERIFY(w_->resizeStimulusMode());
-        QTest::mouseMove(pic_, QPoint(cx + 100, cy));
+        move(pic_, QPoint(cx + 100, cy));
         QCOMPARE(pic_->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(w_->resizeStimulusMode());
-        QTest::mouseClick(pic_, Qt::LeftButton, {}, QPoint(cx + 100, cy));
+        click(pic_, QPoint(cx + 100, cy));
         QCOMPARE(w_.m().P.RadiusOfStimulus, 100.0);
         QCOMPARE(w_.track("RadiusOfStimulusTrackBar")->value(), 100);
     }
 
     void leavingFromInsideKeepsMoveArmed()
     {
-        QTest::mouseMove(pic_, QPoint(cx + 5, cy));
-        QTest::mouseMove(pic_, QPoint(cx + 120, cy + 40)); // no movement reported on the rim
-        QTest::mouseClick(pic_, Qt::LeftButton, {}, QPoint(cx + 120, cy + 40));
+        move(pic_, QPoint(cx + 5, cy));
+        move(pic_, QPoint(cx + 120, cy + 40)); // no movement reported on the rim
+        click(pic_, QPoint(cx + 120, cy + 40));
         QCOMPARE(w_.m().P.StimulusXOffset, 120.0);
         QCOMPARE(w_.m().P.StimulusYOffset, -10.0);
     }
 
     void dragPlacesTheCentreUnderThePointer()
     {
-        QTest::mouseMove(pic_, QPoint(cx + 5, cy + 5));
-        QTest::mousePress(pic_, Qt::LeftButton, {}, QPoint(cx + 5, cy + 5));
-        QTest::mouseMove(pic_, QPoint(cx + 30, cy)); // the rim: the move stays locked
-        QTest::mouseMove(pic_, QPoint(300, 300));
+        move(pic_, QPoint(cx + 5, cy + 5));
+        press(pic_, QPoint(cx + 5, cy + 5));
+        drag(pic_, QPoint(cx + 8, cy + 5)); // the first preview locks the move
+        drag(pic_, QPoint(cx + 30, cy));    // so crossing the rim does not arm resizing
+        drag(pic_, QPoint(300, 300));
         QVERIFY(w_->moveStimulusMode());
         // The preview: a white disc around the pointer on a copy of the field picture.
         QCOMPARE(pic_->picture().pixelColor(300, 300), QColor(255, 255, 255));
         QCOMPARE(pic_->picture().pixelColor(cx, cy), w_.m().ReceptiveFieldImage.pixelColor(cx, cy));
-        QTest::mouseRelease(pic_, Qt::LeftButton, {}, QPoint(300, 300));
+        release(pic_, QPoint(300, 300));
         QCOMPARE(w_.m().P.StimulusXOffset, 50.0);
         QCOMPARE(w_.m().P.StimulusYOffset, -50.0);
     }
 
     void resizeDragPreviewsAroundTheCentre()
     {
-        QTest::mouseMove(pic_, QPoint(cx + 33, cy));
-        QTest::mousePress(pic_, Qt::LeftButton, {}, QPoint(cx + 33, cy));
-        QTest::mouseMove(pic_, QPoint(cx + 60, cy));
+        move(pic_, QPoint(cx + 33, cy));
+        press(pic_, QPoint(cx + 33, cy));
+        drag(pic_, QPoint(cx + 60, cy));
         QCOMPARE(pic_->picture().pixelColor(cx + 50, cy), QColor(255, 255, 255));
         QCOMPARE(pic_->picture().pixelColor(cx + 70, cy), w_.m().ReceptiveFieldImage.pixelColor(cx + 70, cy));
-        QTest::mouseMove(pic_, QPoint(cx + 10, cy)); // inside, but resizing is locked
+        drag(pic_, QPoint(cx + 10, cy)); // inside, but resizing is locked
         QVERIFY(w_->resizeStimulusMode());
-        QTest::mouseRelease(pic_, Qt::LeftButton, {}, QPoint(cx + 10, cy));
+        release(pic_, QPoint(cx + 10, cy));
         QCOMPARE(w_.m().P.RadiusOfStimulus, 10.0);
     }
 
     void smallDiscHasNoInnerZone()
     {
         w_.track("RadiusOfStimulusTrackBar")->setValue(5);
-        QTest::mouseMove(pic_, QPoint(cx, cy));
+        move(pic_, QPoint(cx, cy));
         QVERIFY(w_->resizeStimulusMode());
         QCOMPARE(pic_->cursor().shape(), Qt::SizeVerCursor);
     }
 
     void releaseBeyondTheEdgeIsClampedByTheTrackBar()
     {
-        QTest::mouseMove(pic_, QPoint(cx, cy));
+        move(pic_, QPoint(cx, cy));
         w_->OutputImageMouseUp(Qt::LeftButton, {}, 600, cy);
         QCOMPARE(w_.m().P.StimulusXOffset, 250.0);
         QCOMPARE(w_.track("StimulusXOffsetTrackBar")->value(), 250);
@@ -126,9 +144,9 @@ private slots:
 
     void resizeToTheSameRadiusStillRecomputes()
     {
-        QTest::mouseMove(pic_, QPoint(cx + 36, cy));
+        move(pic_, QPoint(cx + 36, cy));
         w_.m().StimulusOutdated = true;
-        QTest::mouseClick(pic_, Qt::LeftButton, {}, QPoint(cx + 36, cy));
+        click(pic_, QPoint(cx + 36, cy));
         QCOMPARE(w_.m().P.RadiusOfStimulus, 36.0);
         QVERIFY(!w_.m().StimulusOutdated);
     }
@@ -137,8 +155,8 @@ private slots:
     {
         w_->NeuronPageControl->setCurrentWidget(w_->ReceptiveFieldTabSheet);
         const QImage shown = pic_->picture();
-        QTest::mouseMove(pic_, QPoint(cx, cy));
-        QTest::mouseClick(pic_, Qt::LeftButton, {}, QPoint(cx + 5, cy));
+        move(pic_, QPoint(cx, cy));
+        click(pic_, QPoint(cx + 5, cy));
         QVERIFY(!w_->moveStimulusMode());
         QCOMPARE(w_.m().P.StimulusXOffset, 0.0);
         QCOMPARE(pic_->picture(), shown);
@@ -161,7 +179,7 @@ private slots:
         QFETCH(int, dx);
         QFETCH(int, dy);
         QFETCH(int, shape);
-        QTest::mouseMove(pic_, QPoint(cx - dx, cy - dy));
+        move(pic_, QPoint(cx - dx, cy - dy));
         QVERIFY(w_->resizeStimulusMode());
         QCOMPARE(int(pic_->cursor().shape()), shape);
     }
