@@ -364,6 +364,8 @@ void TMireltoMainForm::buildWindow()
     buildMenus();
     NeuronPageControl->setFocus();
     resize(1035, 644 + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void TMireltoMainForm::buildMenus()
