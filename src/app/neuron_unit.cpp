@@ -1110,11 +1110,17 @@ void TMireltoMainForm::drawStimulusPreview()
     const double r = m_.P.RadiusOfStimulus, x = m_.P.StimulusXOffset, y = m_.P.StimulusYOffset;
     const double x1 = clampCoordinate(floorToInt32(w2 + x - r)), y1 = clampCoordinate(floorToInt32(h2 - y + r));
     const double x2 = clampCoordinate(floorToInt32(w2 + x + r)), y2 = clampCoordinate(floorToInt32(h2 - y - r));
+    drawDiscPreview(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void TMireltoMainForm::drawDiscPreview(QPointF corner, QPointF oppositeCorner)
+{
     OutputImage->showCopyOf(m_.ReceptiveFieldImage);
     QPainter painter(&OutputImage->picture());
+    // The outline is whatever pen the output picture's surface holds.
     painter.setPen(outputPen_);
     painter.setBrush(QColor(255, 255, 255));
-    painter.drawEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    painter.drawEllipse(QRectF(corner, oppositeCorner).normalized());
 }
 
 void TMireltoMainForm::drawRangeMarkers()
@@ -1284,26 +1290,18 @@ void TMireltoMainForm::OutputImageMouseMove(Qt::MouseButtons buttons, int x, int
     if (!buttons.testFlag(Qt::LeftButton))
         return;
     if (moveStimulusMode_) {
-        OutputImage->showCopyOf(m_.ReceptiveFieldImage);
         const double rr = floorToInt32(r);
-        QPainter painter(&OutputImage->picture());
-        painter.setPen(outputPen_);
-        painter.setBrush(QColor(255, 255, 255));
-        painter.drawEllipse(QRectF(QPointF(clampCoordinate(x - rr), clampCoordinate(y - rr)),
-                                   QPointF(clampCoordinate(x + rr), clampCoordinate(y + rr))).normalized());
+        drawDiscPreview(QPointF(clampCoordinate(x - rr), clampCoordinate(y - rr)),
+                        QPointF(clampCoordinate(x + rr), clampCoordinate(y + rr)));
         movingStimulus_ = true;
     } else if (resizeStimulusMode_) {
-        OutputImage->showCopyOf(m_.ReceptiveFieldImage);
         const double d = pointerDistance_;
         const double w2 = NeuronModel::PictureWidth / 2, h2 = NeuronModel::PictureHeight / 2;
         const double x1 = clampCoordinate(w2 + floorToInt32(m_.P.StimulusXOffset - d));
         const double y1 = clampCoordinate(h2 - floorToInt32(m_.P.StimulusYOffset - d));
         const double x2 = clampCoordinate(w2 + floorToInt32(m_.P.StimulusXOffset + d));
         const double y2 = clampCoordinate(h2 - floorToInt32(m_.P.StimulusYOffset + d));
-        QPainter painter(&OutputImage->picture());
-        painter.setPen(outputPen_);
-        painter.setBrush(QColor(255, 255, 255));
-        painter.drawEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+        drawDiscPreview(QPointF(x1, y1), QPointF(x2, y2));
         resizingStimulus_ = true;
     }
 }

@@ -124,6 +124,7 @@ private:
     QString rangeMessage(int i) const;
     void runEditorComputation(int i);
     void drawStimulusPreview();
+    void drawDiscPreview(QPointF corner, QPointF oppositeCorner);
     void drawRangeMarkers();
 
     void clearPSTHResults();

@@ -59,6 +59,14 @@ struct IsolatedConfig {
     QString iniPath() const { return dir.path() + QStringLiteral("/Pelmorin/Mirelto/neuron.ini"); }
 };
 
+// Fixes the decimal separator for one test, whatever the machine's locale.
+struct SeparatorOverride {
+    explicit SeparatorOverride(QChar separator = QChar('.')) { numberform::setDecimalSeparatorOverride(separator); }
+    ~SeparatorOverride() { numberform::setDecimalSeparatorOverride(std::nullopt); }
+    SeparatorOverride(const SeparatorOverride&) = delete;
+    SeparatorOverride& operator=(const SeparatorOverride&) = delete;
+};
+
 struct Window {
     std::unique_ptr<TMireltoMainForm> form;
     std::shared_ptr<ScriptedDialogs::Log> log;

@@ -54,11 +54,11 @@ private slots:
     void init()
     {
         config_ = std::make_unique<IsolatedConfig>();
-        numberform::setDecimalSeparatorOverride(QChar('.'));
+        separator_ = std::make_unique<SeparatorOverride>();
     }
     void cleanup()
     {
-        numberform::setDecimalSeparatorOverride(std::nullopt);
+        separator_.reset();
         config_.reset();
     }
 
@@ -290,6 +290,7 @@ private slots:
 
 private:
     std::unique_ptr<IsolatedConfig> config_;
+    std::unique_ptr<SeparatorOverride> separator_;
 };
 
 QTEST_MAIN(EditorsTest)
