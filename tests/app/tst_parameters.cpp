@@ -141,6 +141,24 @@ private slots:
         QCOMPARE(w.m().P.PSTHEnd, 150);
     }
 
+    void stimulusMissingTheFieldIsReportedOncePerRun()
+    {
+        Window w = makeWindow();
+        w.track("StimulusXOffsetTrackBar")->setValue(250);
+        w.track("StimulusYOffsetTrackBar")->setValue(250);
+        w.track("RadiusOfStimulusTrackBar")->setValue(10);
+        w->CalculatePeriStimulusTimeHistogramButtonClick();
+        QCOMPARE(w.log->messages,
+                 QStringList{"Error: stimulus does not cover the receptive field of neuron.\r\n"
+                             "Please create new stimulus which covers the receptive field of neuron."});
+        // The run went on: a flat series at the spontaneous activity, drawn and listed.
+        for (double v : w.m().PSTHSeries)
+            QCOMPARE(v, 30.0);
+        QCOMPARE(w->PSTHStringGrid->cell(1, 100), QStringLiteral("30"));
+        QVERIFY(!w.m().PSTHOutdated);
+        QVERIFY(w.log->errors.isEmpty());
+    }
+
 private:
     std::unique_ptr<IsolatedConfig> config_;
 };
