@@ -9,9 +9,12 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLine>
 #include <QPainter>
+#include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace mirelto {
 namespace {
@@ -31,12 +34,40 @@ const QColor Silver(192, 192, 192);
 // thousand pixels of the picture, which the clamp leaves untouched.
 constexpr std::int64_t CoordinateLimit = 1'000'000;
 int coordinate(std::int64_t v) { return static_cast<int>(std::clamp(v, -CoordinateLimit, CoordinateLimit)); }
+QLine lineOf(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+{
+    return QLine(coordinate(x1), coordinate(y1), coordinate(x2), coordinate(y2));
+}
 
+// The chart is drawn on the cache's 32-bit canvas (the painter's 24-bit path is many
+// times slower and gives the same pixels) and copied into its picture at the end, so a
+// chart that fails half way leaves the picture as it was.
 class Chart {
 public:
-    // Paints on `canvas`; finish() copies the result into `picture`.
-    Chart(QImage& canvas, QImage& picture) : canvas_(canvas), picture_(picture), painter_(&canvas)
+    // Starts with a white canvas; bars may be set before painting begins.
+    Chart(NeuronModel::Cache& cache, QImage& picture)
+        : canvas_(canvasOf(cache)), picture_(picture), lineLists_(cache.chartLines)
     {
+        canvas_.fill(White);
+    }
+
+    // A vertical line from (x, yA) to (x, yB), both ends included: what the painter draws
+    // for an aliased one-pixel line, written straight into the canvas.
+    void bar(std::int64_t x, std::int64_t yA, std::int64_t yB, QRgb colour)
+    {
+        if (x < 0 || x >= S)
+            return;
+        const std::int64_t top = std::max<std::int64_t>(0, std::min(yA, yB));
+        const std::int64_t bottom = std::min<std::int64_t>(S - 1, std::max(yA, yB));
+        uchar* bits = canvas_.bits();
+        const qsizetype stride = canvas_.bytesPerLine();
+        for (std::int64_t y = top; y <= bottom; ++y)
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
+    }
+
+    void beginPainting()
+    {
+        painter_.begin(&canvas_);
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, false);
         QFont font = painter_.font();
@@ -47,14 +78,22 @@ public:
         canWriteText_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     }
 
-    void fillWhite() { painter_.fillRect(0, 0, S, S, White); }
-
     void pen(const QColor& colour, int width) { painter_.setPen(QPen(colour, width)); }
 
     void line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
     {
-        painter_.drawLine(coordinate(x1), coordinate(y1), coordinate(x2), coordinate(y2));
+        painter_.drawLine(lineOf(x1, y1, x2, y2));
     }
+
+    // An empty list of lines, kept between charts so that it is not allocated again.
+    QVector<QLine>& lines()
+    {
+        QVector<QLine>& list = lineLists_;
+        list.clear();
+        list.reserve(S);
+        return list;
+    }
+    void drawLines(const QVector<QLine>& list) { painter_.drawLines(list.constData(), int(list.size())); }
 
     // Black text with its top-left corner at (x, y); on a white box when `opaque`.
     void text(std::int64_t x, std::int64_t y, const QString& s, bool opaque)
@@ -74,32 +113,40 @@ public:
     void finish()
     {
         painter_.end();
+        clearUpperVectorState();
         ensurePicture(picture_);
+        // 0xffRRGGBB words to blue, green, red bytes: four pixels into three words.
+        static_assert(S % 4 == 0);
         for (int y = 0; y < S; ++y) {
-            const auto* from = reinterpret_cast<const QRgb*>(canvas_.constScanLine(y));
+            const auto* from = reinterpret_cast<const quint32*>(canvas_.constScanLine(y));
             uchar* to = picture_.scanLine(y);
-            for (int x = 0; x < S; ++x, to += 3) {
-                to[0] = static_cast<uchar>(qBlue(from[x]));
-                to[1] = static_cast<uchar>(qGreen(from[x]));
-                to[2] = static_cast<uchar>(qRed(from[x]));
+            for (int x = 0; x < S; x += 4, to += 12) {
+                const quint32 p0 = from[x], p1 = from[x + 1], p2 = from[x + 2], p3 = from[x + 3];
+                const quint32 w0 = (p0 & 0xffffffu) | (p1 << 24);
+                const quint32 w1 = ((p1 >> 8) & 0xffffu) | (p2 << 16);
+                const quint32 w2 = ((p2 >> 16) & 0xffu) | (p3 << 8);
+                std::memcpy(to, &w0, 4);
+                std::memcpy(to + 4, &w1, 4);
+                std::memcpy(to + 8, &w2, 4);
             }
         }
     }
 
 private:
+    static QImage& canvasOf(NeuronModel::Cache& cache)
+    {
+        QImage& canvas = cache.chartCanvas;
+        if (canvas.format() != QImage::Format_RGB32 || canvas.width() != S || canvas.height() != S)
+            canvas = QImage(S, S, QImage::Format_RGB32);
+        return canvas;
+    }
+
     QImage& canvas_;
     QImage& picture_;
+    QVector<QLine>& lineLists_;
     QPainter painter_;
     bool canWriteText_ = false;
 };
-
-QImage& canvasOf(NeuronModel& m)
-{
-    QImage& canvas = modelCache(m).chartCanvas;
-    if (canvas.format() != QImage::Format_RGB32 || canvas.width() != S || canvas.height() != S)
-        canvas = QImage(S, S, QImage::Format_RGB32);
-    return canvas;
-}
 
 struct VerticalScale {
     double max = 0;
@@ -159,20 +206,25 @@ void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator)
 {
     requireArrays(m);
     const VerticalScale vs = verticalScale(m.PSTHSeries, "PSTH");
-    Chart chart(canvasOf(m), m.PSTHImage);
-    chart.fillWhite();
+    Chart chart(modelCache(m), m.PSTHImage);
 
+    // Each bar is followed by the black line from the previous bar's top to its own. That
+    // line covers only the bar's column and the one before, both drawn already, and the
+    // black lines overlap each other only in black; so all bars first, then all black
+    // lines, gives the same pixels.
     const std::int64_t y0 = vs.zeroRow;
     std::int64_t previousY = y0;
+    QVector<QLine>& tops = chart.lines();
     for (int j = 1; j < S; ++j) {
         const std::int64_t x = Margin + j;
         const std::int64_t y = vs.row(m.PSTHSeries[j]);
-        chart.pen(static_cast<double>(j) * m.P.TimeScale <= t.SignalOnDuration ? Yellow : Gray, 1);
-        chart.line(x, y0, x, y);
-        chart.pen(Black, 1);
-        chart.line(x - 1, previousY, x, y);
+        chart.bar(x, y0, y, (static_cast<double>(j) * m.P.TimeScale <= t.SignalOnDuration ? Yellow : Gray).rgb());
+        tops.append(lineOf(x - 1, previousY, x, y));
         previousY = y;
     }
+    chart.beginPainting();
+    chart.pen(Black, 1);
+    chart.drawLines(tops);
 
     chart.pen(Silver, 1);
     const std::pair<std::int32_t, double> markers[] = {{t.TurnOffSignalPSTHResponse, t.SignalOnDuration},
@@ -195,20 +247,22 @@ void drawExperimentChart(NeuronModel& m, QChar decimalSeparator)
     if (!std::isfinite(radius))
         throw ModelError("The radius of the receptive field is not a finite number.");
     const VerticalScale vs = verticalScale(m.ExperimentSeries, "experiment's series");
-    Chart chart(canvasOf(m), m.ExperimentImage);
-    chart.fillWhite();
+    Chart chart(modelCache(m), m.ExperimentImage);
+    chart.beginPainting();
 
     const std::int64_t y0 = vs.zeroRow;
     const double sx = radius > 1e-5 ? S / radius : 1;
     const std::int64_t stepBack = static_cast<std::int64_t>(floorToInt32(sx)) + 1;
-    chart.pen(Black, 1);
     std::int64_t previousY = y0;
+    QVector<QLine>& curve = chart.lines();
     for (int i = 1; i < S; ++i) {
         const std::int64_t y = vs.row(m.ExperimentSeries[i]);
         const std::int64_t x = static_cast<std::int64_t>(floorToInt32(static_cast<double>(i) * sx)) + Margin;
-        chart.line(x - stepBack, previousY, x, y);
+        curve.append(lineOf(x - stepBack, previousY, x, y));
         previousY = y;
     }
+    chart.pen(Black, 1);
+    chart.drawLines(curve);
 
     axes(chart, y0);
     chart.pen(Black, 1);

@@ -4,6 +4,10 @@
 // cached path produces is the one a fresh computation would produce.
 #include "neuron_model.h"
 
+#include <QLine>
+#include <QVector>
+#include <array>
+#include <cstring>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -47,18 +51,26 @@ struct NeuronModel::Cache {
     std::int64_t fieldTableLimit = 0;  // tables below are valid for present n <= this
     double fieldMaximalDelay = 0;
     std::vector<double> fieldProfile;  // RadialProfile
-    std::vector<double> fieldDelay;    // DelayMap
-    std::vector<double> fieldResponse; // ResponseMap
+    // The maps are 0 outside the field; only the field's part is kept, column by column:
+    // rows fieldFirst[x] .. fieldLast[x] of column x (none when first > last) start at
+    // fieldOffset[x] of the copies.
+    std::vector<std::int32_t> fieldFirst, fieldLast, fieldOffset;
+    std::vector<double> fieldDelay;    // DelayMap inside the field
+    std::vector<double> fieldResponse; // ResponseMap inside the field
     std::vector<unsigned char> fieldImage; // ReceptiveFieldImage rows, 3 bytes a pixel
 
-    // Per distinct n: delay, response (0 outside) and colour as blue, green, red.
+    // Per distinct n: delay, response (0 outside) and colour as blue, green, red. The
+    // field's maps are these values spread over the pixels, 0 outside the field.
     std::vector<double> delayN, responseN;
     std::vector<unsigned char> colourN;
     std::vector<double> profileScratch;
 
-    // ---- Ordering by delay, built from fieldDelay of generation orderGeneration.
+    // ---- Ordering by delay of the field of generation orderGeneration. Usually the delay
+    // grows strictly with n and the order is the geometry's (simpleOrder); otherwise it is
+    // kept in order / orderedDelay.
     bool orderValid = false;
     std::uint64_t orderGeneration = 0;
+    bool simpleOrder = false;
     std::vector<std::int32_t> order;
     std::vector<double> orderedDelay;
     std::int32_t firstFieldPoint = 0;
@@ -67,8 +79,10 @@ struct NeuronModel::Cache {
     std::vector<std::pair<double, std::int32_t>> keyScratch;   // (delay, n) per present n
     std::vector<std::pair<double, std::int32_t>> pixelScratch; // (delay, index) per pixel
 
-    // ---- Stimulus
-    std::vector<unsigned char> litScratch; // per pixel, for the grating
+    // ---- Stimulus: one byte per pixel (the grating's scratch), one bit per pixel (the
+    // PSTH's lookup)
+    std::vector<unsigned char> litScratch;
+    std::vector<std::uint64_t> litBits;
 
     // ---- PSTH
     std::vector<double> litDelay, litWeight; // lit positions from FirstFieldPoint on
@@ -77,7 +91,32 @@ struct NeuronModel::Cache {
     // ---- Charts are painted here and then copied into their BGR888 picture: the
     // painter's 32-bit path is many times faster than its 24-bit one.
     QImage chartCanvas;
+    QVector<QLine> chartLines;
 };
+
+// Painting code elsewhere (the toolkit's raster and font code) can leave the upper halves
+// of the AVX registers in use; the plain SSE code of this library then runs several times
+// slower on some processors until they are cleared. Every computation clears them first.
+inline void clearUpperVectorState()
+{
+#if defined(__x86_64__)
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        asm volatile("vzeroupper");
+#endif
+}
+
+// Whether a map holds exactly the field's part `saved` and +0.0 elsewhere, bit for bit;
+// and putting it back.
+bool mapIsField(const NeuronModel::Cache& c, const std::vector<double>& map, const std::vector<double>& saved);
+void restoreField(const NeuronModel::Cache& c, std::vector<double>& map, const std::vector<double>& saved);
+
+// Whether a vector holds exactly the bits of `saved` (same length assumed).
+template <typename T>
+bool sameBits(const std::vector<T>& a, const std::vector<T>& saved)
+{
+    return std::memcmp(a.data(), saved.data(), saved.size() * sizeof(T)) == 0;
+}
 
 // The model's cache, created if a caller replaced it with nothing.
 NeuronModel::Cache& modelCache(NeuronModel& m);

@@ -64,6 +64,9 @@ NeuronModel::Cache::Cache()
 {
     const auto& g = grid::geometry();
     fieldProfile.assign(grid::W, 0.0);
+    fieldFirst.assign(grid::W, 0);
+    fieldLast.assign(grid::W, -1);
+    fieldOffset.assign(grid::W, 0);
     fieldDelay.assign(grid::Pixels, 0.0);
     fieldResponse.assign(grid::Pixels, 0.0);
     fieldImage.assign(static_cast<std::size_t>(grid::Pixels) * grid::BytesPerPixel, 0);
@@ -78,6 +81,7 @@ NeuronModel::Cache::Cache()
     keyScratch.resize(g.presentN.size() + 1);
     pixelScratch.resize(grid::Pixels);
     litScratch.assign(grid::Pixels, 0);
+    litBits.assign(grid::Pixels / 64 + 1, 0);
     litDelay.assign(grid::Pixels, 0.0);
     litWeight.assign(grid::Pixels, 0.0);
     seriesScratch.assign(NeuronModel::PSTHPointCount, 0.0);

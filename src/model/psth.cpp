@@ -18,6 +18,7 @@
 #include "numeric.h"
 
 #include <algorithm>
+#include <emmintrin.h>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -43,16 +44,15 @@ std::int32_t firstPositive(const std::vector<double>& orderedDelay)
     return 0;
 }
 
-// Orders the pixels of the cached field by delay (ascending, equal delays by index).
+// Decides how the cached field's pixels are ordered by delay (ascending, equal delays by
+// index). Usually every field pixel has a positive delay that grows strictly with n: then
+// the pixels outside (delay 0) come first in index order, followed by the field in (n,
+// index) order, which the geometry already holds, and nothing needs to be stored.
 void orderField(NeuronModel::Cache& c)
 {
     const auto& g = grid::geometry();
     const std::int64_t r2 = c.fieldR2;
-    const std::int32_t insideCount = g.nStart[static_cast<std::size_t>(r2) + 1];
 
-    // Usual case: every field pixel has a positive delay that grows strictly with n.
-    // Then the pixels outside (delay 0) come first in index order, followed by the field
-    // in (n, index) order, which the geometry already holds.
     bool strictlyGrowing = true;
     double previous = 0.0;
     for (const std::int32_t n : g.presentN) {
@@ -65,60 +65,195 @@ void orderField(NeuronModel::Cache& c)
         }
         previous = d;
     }
-
-    if (strictlyGrowing) {
-        int pos = 0;
-        for (int idx = 0; idx < Pixels; ++idx)
-            if (g.pixelN[idx] > r2) {
-                c.order[pos] = idx;
-                c.orderedDelay[pos] = 0.0;
-                ++pos;
-            }
-        for (int i = 0; i < insideCount; ++i, ++pos) {
-            const std::int32_t idx = g.byN[i];
-            c.order[pos] = idx;
-            c.orderedDelay[pos] = c.delayN[g.pixelN[idx]];
-        }
-    } else {
-        // Equal delays for different n (a large distance to soma) or delays of 0 or below
-        // (a negative speed): rank the distinct delays, pixels outside counting as 0.
-        std::size_t keys = 0;
-        for (const std::int32_t n : g.presentN) {
-            if (n > r2)
-                break;
-            c.keyScratch[keys++] = {c.delayN[n], n};
-        }
-        c.keyScratch[keys++] = {0.0, -1};
-        std::sort(c.keyScratch.begin(), c.keyScratch.begin() + static_cast<std::ptrdiff_t>(keys),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::int32_t rank = -1;
-        std::int32_t outsideRank = 0;
-        for (std::size_t i = 0; i < keys; ++i) {
-            if (i == 0 || c.keyScratch[i].first != c.keyScratch[i - 1].first)
-                ++rank;
-            if (c.keyScratch[i].second < 0)
-                outsideRank = rank;
-            else
-                c.rankN[c.keyScratch[i].second] = rank;
-        }
-        auto rankOf = [&](int idx) {
-            const std::int32_t n = g.pixelN[idx];
-            return n > r2 ? outsideRank : c.rankN[n];
-        };
-        std::fill(c.rankCount.begin(), c.rankCount.begin() + rank + 2, 0);
-        for (int idx = 0; idx < Pixels; ++idx)
-            ++c.rankCount[rankOf(idx) + 1];
-        for (int r = 0; r <= rank; ++r)
-            c.rankCount[r + 1] += c.rankCount[r];
-        for (int idx = 0; idx < Pixels; ++idx) {
-            const std::int32_t pos = c.rankCount[rankOf(idx)]++;
-            c.order[pos] = idx;
-            c.orderedDelay[pos] = c.fieldDelay[idx];
-        }
-    }
-    c.firstFieldPoint = firstPositive(c.orderedDelay);
+    c.simpleOrder = strictlyGrowing;
     c.orderGeneration = c.fieldGeneration;
     c.orderValid = true;
+    if (strictlyGrowing)
+        return;
+
+    // Equal delays for different n (a large distance to soma) or delays of 0 or below (a
+    // negative speed): a counting sort over the ranks of the distinct delays, the pixels
+    // outside counting as delay 0.
+    std::size_t keys = 0;
+    for (const std::int32_t n : g.presentN) {
+        if (n > r2)
+            break;
+        c.keyScratch[keys++] = {c.delayN[n], n};
+    }
+    c.keyScratch[keys++] = {0.0, -1};
+    std::sort(c.keyScratch.begin(), c.keyScratch.begin() + static_cast<std::ptrdiff_t>(keys),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::int32_t rank = -1;
+    std::int32_t outsideRank = 0;
+    for (std::size_t i = 0; i < keys; ++i) {
+        if (i == 0 || c.keyScratch[i].first != c.keyScratch[i - 1].first)
+            ++rank;
+        if (c.keyScratch[i].second < 0)
+            outsideRank = rank;
+        else
+            c.rankN[c.keyScratch[i].second] = rank;
+    }
+    auto rankOf = [&](int idx) {
+        const std::int32_t n = g.pixelN[idx];
+        return n > r2 ? outsideRank : c.rankN[n];
+    };
+    std::fill(c.rankCount.begin(), c.rankCount.begin() + rank + 2, 0);
+    for (int idx = 0; idx < Pixels; ++idx)
+        ++c.rankCount[rankOf(idx) + 1];
+    for (int r = 0; r <= rank; ++r)
+        c.rankCount[r + 1] += c.rankCount[r];
+    for (int idx = 0; idx < Pixels; ++idx) {
+        const std::int32_t pos = c.rankCount[rankOf(idx)]++;
+        const std::int32_t n = g.pixelN[idx];
+        c.order[pos] = idx;
+        c.orderedDelay[pos] = n > r2 ? 0.0 : c.delayN[n];
+    }
+    c.firstFieldPoint = firstPositive(c.orderedDelay);
+}
+
+// Writes the simple order of the cached field into the model: the pixels outside the
+// field first, then the field.
+void writeSimpleOrder(const NeuronModel::Cache& c, NeuronModel& m)
+{
+    const auto& g = grid::geometry();
+    const std::int64_t r2 = c.fieldR2;
+    std::int32_t* order = m.DelayOrder.data();
+    double* orderedDelay = m.OrderedDelay.data();
+    // Outside, column by column: the rows above and below the field's chord.
+    std::int32_t pos = 0;
+    for (int x = 0; x < grid::W; ++x) {
+        const std::int32_t column = x * grid::H;
+        for (int y = 0; y < c.fieldFirst[x]; ++y)
+            order[pos++] = column + y;
+        for (int y = std::max(c.fieldLast[x] + 1, c.fieldFirst[x]); y < grid::H; ++y)
+            order[pos++] = column + y;
+    }
+    const std::int32_t outside = pos;
+    std::fill(orderedDelay, orderedDelay + outside, 0.0);
+    const std::int32_t inside = g.nStart[static_cast<std::size_t>(r2) + 1];
+    std::copy(g.byN.begin(), g.byN.begin() + inside, order + outside);
+    for (const std::int32_t n : g.presentN) {
+        if (n > r2)
+            break;
+        std::fill(orderedDelay + outside + g.nStart[n], orderedDelay + outside + g.nStart[n + 1], c.delayN[n]);
+    }
+}
+
+// Whether the model's DelayOrder and OrderedDelay already hold the simple order (after a
+// run with the same field, they usually do): reading them is cheaper than writing them.
+bool simpleOrderMatches(const NeuronModel::Cache& c, const NeuronModel& m)
+{
+    const auto& g = grid::geometry();
+    const std::int64_t r2 = c.fieldR2;
+    const std::int32_t* order = m.DelayOrder.data();
+    const double* orderedDelay = m.OrderedDelay.data();
+    std::int32_t pos = 0;
+    std::int32_t differ = 0;
+    for (int x = 0; x < grid::W; ++x) {
+        const std::int32_t column = x * grid::H;
+        for (int y = 0; y < c.fieldFirst[x]; ++y)
+            differ |= order[pos++] ^ (column + y);
+        for (int y = std::max(c.fieldLast[x] + 1, c.fieldFirst[x]); y < grid::H; ++y)
+            differ |= order[pos++] ^ (column + y);
+    }
+    const std::int32_t outside = pos;
+    const std::int32_t inside = g.nStart[static_cast<std::size_t>(r2) + 1];
+    if (differ != 0 || outside + inside != Pixels
+        || std::memcmp(order + outside, g.byN.data(), sizeof(std::int32_t) * static_cast<std::size_t>(inside)) != 0)
+        return false;
+    std::uint64_t bitsDiffer = 0;
+    auto bitsOf = [](double v) {
+        std::uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (std::int32_t i = 0; i < outside; ++i)
+        bitsDiffer |= bitsOf(orderedDelay[i]);
+    for (const std::int32_t n : g.presentN) {
+        if (n > r2)
+            break;
+        const std::uint64_t d = bitsOf(c.delayN[n]);
+        for (std::int32_t i = outside + g.nStart[n]; i < outside + g.nStart[n + 1]; ++i)
+            bitsDiffer |= bitsOf(orderedDelay[i]) ^ d;
+    }
+    return bitsDiffer == 0;
+}
+
+// A stimulus map that holds only +0.0 and 1.0 (as the stimulus computation writes it) is
+// read once in pixel order into one bit per pixel; the field's pixels, which the delay
+// order visits all over the picture, are then looked up in that small copy instead of the
+// large map. Returns false, leaving the caller to read the map itself, for any other value
+// (-0.0 included: its product with a response differs in sign).
+bool stimulusAsBits(const std::vector<double>& map, std::vector<std::uint64_t>& bits)
+{
+    const double* v = map.data();
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d one = _mm_set1_pd(1.0);
+    int bad = 0;
+    int i = 0;
+    for (std::size_t word = 0; i + 64 <= Pixels; ++word) {
+        std::uint64_t w = 0;
+        for (int k = 0; k < 64; k += 2, i += 2) {
+            const __m128d x = _mm_loadu_pd(v + i);
+            const int isOne = _mm_movemask_pd(_mm_cmpeq_pd(x, one));
+            const int isZero = _mm_movemask_pd(_mm_cmpeq_pd(x, zero)) & ~_mm_movemask_pd(x);
+            bad |= (isOne | isZero) ^ 3;
+            w |= static_cast<std::uint64_t>(isOne) << k;
+        }
+        bits[word] = w;
+    }
+    std::uint64_t w = 0;
+    for (int k = 0; i < Pixels; ++i, ++k) {
+        std::uint64_t b;
+        std::memcpy(&b, v + i, sizeof b);
+        bad |= !(b == 0 || b == 0x3ff0000000000000u);
+        w |= static_cast<std::uint64_t>(b != 0) << k;
+    }
+    bits[Pixels / 64] = w;
+    return bad == 0;
+}
+
+// The ordered response and stimulus for the simple order when the response map is the
+// field's: 0 outside and one value per n inside. The pixels outside come in runs of whole
+// column pieces, so only the field's pixels are fetched one by one.
+void gatherSimpleOrder(NeuronModel::Cache& c, NeuronModel& m, std::int32_t outside)
+{
+    const auto& g = grid::geometry();
+    const double* stimulus = m.StimulusMap.data();
+    double* orderedResponse = m.OrderedResponse.data();
+    double* orderedStimulus = m.OrderedStimulus.data();
+    const bool plain = stimulusAsBits(m.StimulusMap, c.litBits);
+    std::int32_t pos = 0;
+    auto run = [&](std::int32_t from, std::int32_t count) {
+        std::copy(stimulus + from, stimulus + from + count, orderedStimulus + pos);
+        if (plain) // 0 * 0 and 0 * 1 are both +0
+            std::fill(orderedResponse + pos, orderedResponse + pos + count, 0.0);
+        else
+            for (std::int32_t k = 0; k < count; ++k)
+                orderedResponse[pos + k] = 0.0 * stimulus[from + k];
+        pos += count;
+    };
+    for (int x = 0; x < grid::W; ++x) {
+        const std::int32_t column = x * grid::H;
+        const int first = c.fieldFirst[x];
+        const int afterLast = std::max(c.fieldLast[x] + 1, first);
+        run(column, first);
+        run(column + afterLast, grid::H - afterLast);
+    }
+    const std::int32_t* order = m.DelayOrder.data();
+    const std::uint64_t* bits = c.litBits.data();
+    for (const std::int32_t n : g.presentN) {
+        if (n > c.fieldR2)
+            break;
+        const double r = c.responseN[n];
+        const std::int32_t end = outside + g.nStart[n + 1];
+        for (std::int32_t i = outside + g.nStart[n]; i < end; ++i) {
+            const std::int32_t p = order[i];
+            const double s = plain ? static_cast<double>((bits[p >> 6] >> (p & 63)) & 1u) : stimulus[p];
+            orderedResponse[i] = r * s;
+            orderedStimulus[i] = s;
+        }
+    }
 }
 
 // Any delay map: a comparison sort of (delay, index), which orders equal delays by index.
@@ -150,14 +285,29 @@ void orderAnyMap(NeuronModel& m, NeuronModel::Cache& c)
 
 bool coverageTest(NeuronModel& m)
 {
+    clearUpperVectorState();
     requireArrays(m);
     constexpr double largest = std::numeric_limits<double>::max();
-    double shortest = largest;
     const double* stimulus = m.StimulusMap.data();
     const double* delay = m.DelayMap.data();
-    for (int i = 0; i < Pixels; ++i)
-        if (stimulus[i] > 0 && delay[i] > 0 && delay[i] < shortest)
-            shortest = delay[i];
+    // Two lanes at a time in four independent minima: the smallest positive delay of a lit
+    // pixel is the same whichever order the pixels are compared in. The candidates are
+    // never NaN (a NaN delay fails d > 0), so minpd is the plain comparison.
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d none = _mm_set1_pd(largest);
+    __m128d best[4] = {none, none, none, none};
+    static_assert(Pixels % 8 == 0);
+    for (int i = 0; i < Pixels; i += 8)
+        for (int lane = 0; lane < 4; ++lane) {
+            const __m128d s = _mm_loadu_pd(stimulus + i + 2 * lane);
+            const __m128d d = _mm_loadu_pd(delay + i + 2 * lane);
+            const __m128d use = _mm_and_pd(_mm_cmpgt_pd(s, zero), _mm_cmpgt_pd(d, zero));
+            const __m128d candidate = _mm_or_pd(_mm_and_pd(use, d), _mm_andnot_pd(use, none));
+            best[lane] = _mm_min_pd(candidate, best[lane]);
+        }
+    double lanes[2];
+    _mm_storeu_pd(lanes, _mm_min_pd(_mm_min_pd(best[0], best[1]), _mm_min_pd(best[2], best[3])));
+    const double shortest = lanes[0] < lanes[1] ? lanes[0] : lanes[1];
     if (shortest == largest) {
         m.ShortestCoveredDelay = 0;
         return false;
@@ -168,16 +318,26 @@ bool coverageTest(NeuronModel& m)
 
 void preparePSTH(NeuronModel& m)
 {
+    clearUpperVectorState();
     requireArrays(m);
     auto& c = modelCache(m);
-    const bool mapIsField = c.fieldValid
-        && std::memcmp(m.DelayMap.data(), c.fieldDelay.data(), sizeof(double) * Pixels) == 0;
-    if (mapIsField) {
+    const bool delaysAreField = c.fieldValid && mapIsField(c, m.DelayMap, c.fieldDelay);
+    bool simple = false;
+    std::int32_t outside = 0;
+    if (delaysAreField) {
         if (!c.orderValid || c.orderGeneration != c.fieldGeneration)
             orderField(c);
-        copyIfChanged(c.order, m.DelayOrder);
-        copyIfChanged(c.orderedDelay, m.OrderedDelay);
-        m.FirstFieldPoint = c.firstFieldPoint;
+        simple = c.simpleOrder;
+        if (simple) {
+            outside = grid::Pixels - grid::geometry().nStart[static_cast<std::size_t>(c.fieldR2) + 1];
+            if (!simpleOrderMatches(c, m))
+                writeSimpleOrder(c, m);
+            m.FirstFieldPoint = outside;
+        } else {
+            copyIfChanged(c.order, m.DelayOrder);
+            copyIfChanged(c.orderedDelay, m.OrderedDelay);
+            m.FirstFieldPoint = c.firstFieldPoint;
+        }
     } else {
         orderAnyMap(m, c);
     }
@@ -187,11 +347,15 @@ void preparePSTH(NeuronModel& m)
     const std::int32_t* order = m.DelayOrder.data();
     double* orderedResponse = m.OrderedResponse.data();
     double* orderedStimulus = m.OrderedStimulus.data();
-    for (int i = 0; i < Pixels; ++i) {
-        const std::int32_t p = order[i];
-        const double s = stimulus[p];
-        orderedResponse[i] = response[p] * s;
-        orderedStimulus[i] = s;
+    if (simple && mapIsField(c, m.ResponseMap, c.fieldResponse)) {
+        gatherSimpleOrder(c, m, outside);
+    } else {
+        for (int i = 0; i < Pixels; ++i) {
+            const std::int32_t p = order[i];
+            const double s = stimulus[p];
+            orderedResponse[i] = response[p] * s;
+            orderedStimulus[i] = s;
+        }
     }
     m.PSTHPrepared = true;
 }
@@ -219,6 +383,7 @@ PSTHTiming psthTiming(const NeuronModel& m)
 
 void computePSTHSeries(NeuronModel& m, const PSTHTiming& t)
 {
+    clearUpperVectorState();
     requireArrays(m);
     auto& c = modelCache(m);
     const double timeScale = m.P.TimeScale;
@@ -234,19 +399,24 @@ void computePSTHSeries(NeuronModel& m, const PSTHTiming& t)
         throw ModelError("The first field point lies outside the picture; order the field again.");
 
     // The lit positions from FirstFieldPoint on, in order; only they take part.
+    // Written without branches: every position is stored, and the count only moves on
+    // past the lit ones.
     std::size_t lit = 0;
-    bool ascending = true;
+    bool ascending = true; // false for arrays not from preparePSTH (or a NaN delay)
     double previous = -std::numeric_limits<double>::infinity();
+    const double* orderedDelay = m.OrderedDelay.data();
+    const double* orderedResponse = m.OrderedResponse.data();
+    const double* orderedStimulus = m.OrderedStimulus.data();
+    double* litDelay = c.litDelay.data();
+    double* litWeight = c.litWeight.data();
     for (int k = first; k < Pixels; ++k) {
-        if (!(m.OrderedStimulus[k] > 0))
-            continue;
-        const double d = m.OrderedDelay[k];
-        if (!(d >= previous))
-            ascending = false; // not from preparePSTH (or NaN): use the point-by-point loops
-        previous = d;
-        c.litDelay[lit] = d;
-        c.litWeight[lit] = m.OrderedResponse[k];
-        ++lit;
+        const bool on = orderedStimulus[k] > 0;
+        const double d = orderedDelay[k];
+        ascending &= !on || d >= previous;
+        previous = on ? d : previous;
+        litDelay[lit] = d;
+        litWeight[lit] = orderedResponse[k];
+        lit += on;
     }
     const double* delay = c.litDelay.data();
     const double* weight = c.litWeight.data();

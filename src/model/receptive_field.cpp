@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 
 namespace mirelto {
 namespace {
@@ -55,55 +56,150 @@ void colourOf(double response, unsigned char* bgr)
         v = 1;
     if (v < -1)
         v = -1;
+    // v lies in [-1, 1] (a NaN response never gets here), so the floor fits a byte.
     bgr[0] = 0;
     if (v < 0) {
         bgr[1] = 0;
-        bgr[2] = static_cast<unsigned char>(floorToInt32(v * -255));
+        bgr[2] = static_cast<unsigned char>(std::floor(v * -255));
     } else {
-        bgr[1] = static_cast<unsigned char>(floorToInt32(v * 255));
+        bgr[1] = static_cast<unsigned char>(std::floor(v * 255));
         bgr[2] = 0;
     }
 }
 
-void fillMaps(const NeuronModel::Cache& c, double* delay, double* response)
+// Rows of every column that lie inside the field, and where each column's part starts in
+// the cache's copies.
+void layOutField(NeuronModel::Cache& c)
 {
-    const std::int64_t r2 = c.fieldR2;
+    std::int32_t offset = 0;
     for (int x = 0; x < W; ++x) {
         const std::int64_t dx = HalfW - x;
-        const std::int64_t dx2 = dx * dx;
-        double* dcol = delay + static_cast<std::ptrdiff_t>(x) * H;
-        double* rcol = response + static_cast<std::ptrdiff_t>(x) * H;
-        if (dx2 > r2) {
-            std::fill(dcol, dcol + H, 0.0);
-            std::fill(rcol, rcol + H, 0.0);
+        const std::int64_t rest = c.fieldR2 - dx * dx;
+        c.fieldOffset[x] = offset;
+        if (rest < 0) {
+            c.fieldFirst[x] = H;
+            c.fieldLast[x] = H - 1;
             continue;
         }
-        const std::int64_t half = grid::isqrt(r2 - dx2);
-        const int y0 = static_cast<int>(std::max<std::int64_t>(0, HalfH - half));
-        const int y1 = static_cast<int>(std::min<std::int64_t>(H - 1, HalfH + half));
-        std::fill(dcol, dcol + y0, 0.0);
-        std::fill(rcol, rcol + y0, 0.0);
-        for (int y = y0; y <= y1; ++y) {
-            const std::int64_t dy = HalfH - y;
-            const auto n = static_cast<std::size_t>(dx2 + dy * dy);
-            dcol[y] = c.delayN[n];
-            rcol[y] = c.responseN[n];
-        }
-        std::fill(dcol + y1 + 1, dcol + H, 0.0);
-        std::fill(rcol + y1 + 1, rcol + H, 0.0);
+        const std::int64_t half = grid::isqrt(rest);
+        c.fieldFirst[x] = static_cast<std::int32_t>(std::max<std::int64_t>(0, HalfH - half));
+        c.fieldLast[x] = static_cast<std::int32_t>(std::min<std::int64_t>(H - 1, HalfH + half));
+        offset += c.fieldLast[x] - c.fieldFirst[x] + 1;
     }
 }
+
+// Writes a map into the model (`table` per n inside, 0 outside) and its field's part into
+// the cache's copy.
+void fillFieldMap(const NeuronModel::Cache& c, const std::vector<double>& table, double* map, double* copy)
+{
+    for (int x = 0; x < W; ++x) {
+        double* column = map + static_cast<std::ptrdiff_t>(x) * H;
+        const int first = c.fieldFirst[x];
+        const int last = c.fieldLast[x];
+        if (first > last) {
+            std::fill(column, column + H, 0.0);
+            continue;
+        }
+        std::fill(column, column + first, 0.0);
+        std::fill(column + last + 1, column + H, 0.0);
+        // dx and -dx give the same n: the column mirrored about the centre is a copy.
+        const int mirror = W - x;
+        if (x > HalfW && mirror >= 0) {
+            const double* source = map + static_cast<std::ptrdiff_t>(mirror) * H;
+            std::copy(source + first, source + last + 1, column + first);
+        } else {
+            // Rows 250 + k and 250 - k give the same n too; row 0 has no partner.
+            const std::int64_t dx = HalfW - x;
+            for (int y = std::max(first, HalfH); y <= last; ++y) {
+                const std::int64_t dy = HalfH - y;
+                column[y] = table[static_cast<std::size_t>(dx * dx + dy * dy)];
+            }
+            for (int y = std::max(first, 1); y < HalfH; ++y)
+                column[y] = column[H - y];
+            if (first == 0) {
+                const std::int64_t dy = HalfH;
+                column[0] = table[static_cast<std::size_t>(dx * dx + dy * dy)];
+            }
+        }
+        std::copy(column + first, column + last + 1, copy + c.fieldOffset[x]);
+    }
+}
+
+// +0.0 throughout, bit for bit (a -0.0 is not what a fresh run writes).
+bool allZeroBits(const double* begin, const double* end)
+{
+    __m128i any[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
+    const double* p = begin;
+    for (; end - p >= 8; p += 8)
+        for (int lane = 0; lane < 4; ++lane)
+            any[lane] = _mm_or_si128(any[lane], _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * lane)));
+    std::uint64_t rest = 0;
+    for (; p != end; ++p) {
+        std::uint64_t bits;
+        std::memcpy(&bits, p, sizeof bits);
+        rest |= bits;
+    }
+    const __m128i all = _mm_or_si128(_mm_or_si128(any[0], any[1]), _mm_or_si128(any[2], any[3]));
+    return rest == 0 && _mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_setzero_si128())) == 0xffff;
+}
+
+} // namespace
+
+bool mapIsField(const NeuronModel::Cache& c, const std::vector<double>& map, const std::vector<double>& saved)
+{
+    for (int x = 0; x < W; ++x) {
+        const double* column = map.data() + static_cast<std::ptrdiff_t>(x) * H;
+        const int first = c.fieldFirst[x];
+        const int last = c.fieldLast[x];
+        if (first > last) {
+            if (!allZeroBits(column, column + H))
+                return false;
+            continue;
+        }
+        if (!allZeroBits(column, column + first) || !allZeroBits(column + last + 1, column + H)
+            || std::memcmp(column + first, saved.data() + c.fieldOffset[x],
+                           sizeof(double) * static_cast<std::size_t>(last - first + 1))
+                != 0)
+            return false;
+    }
+    return true;
+}
+
+void restoreField(const NeuronModel::Cache& c, std::vector<double>& map, const std::vector<double>& saved)
+{
+    for (int x = 0; x < W; ++x) {
+        double* column = map.data() + static_cast<std::ptrdiff_t>(x) * H;
+        const int first = c.fieldFirst[x];
+        const int last = c.fieldLast[x];
+        if (first > last) {
+            std::fill(column, column + H, 0.0);
+            continue;
+        }
+        std::fill(column, column + first, 0.0);
+        std::copy(saved.begin() + c.fieldOffset[x], saved.begin() + c.fieldOffset[x] + (last - first + 1),
+                  column + first);
+        std::fill(column + last + 1, column + H, 0.0);
+    }
+}
+
+namespace {
 
 // Direct mode: the colour bytes go straight into the rows of the picture.
 void drawDirect(const NeuronModel::Cache& c, QImage& image)
 {
     const std::int64_t limit = c.fieldTableLimit;
-    for (int y = 0; y < H; ++y) {
+    constexpr std::size_t rowBytes = static_cast<std::size_t>(W) * grid::BytesPerPixel;
+    for (int y = H - 1; y >= 0; --y) {
+        uchar* row = image.scanLine(y);
+        // dy and -dy give the same n: rows above the centre repeat the rows below it.
+        if (y >= 1 && y < HalfH) {
+            std::memcpy(row, image.constScanLine(H - y), rowBytes);
+            continue;
+        }
         const std::int64_t dy = HalfH - y;
         const std::int64_t dy2 = dy * dy;
-        uchar* row = image.scanLine(y);
         if (dy2 > limit) {
-            std::memset(row, 0, static_cast<std::size_t>(W) * grid::BytesPerPixel);
+            std::memset(row, 0, rowBytes);
             continue;
         }
         const std::int64_t half = grid::isqrt(limit - dy2);
@@ -207,7 +303,9 @@ void computeFresh(NeuronModel& m, NeuronModel::Cache& c, const FieldInputs& in, 
     c.fieldMaximalDelay = maximalDelay;
 
     std::copy(c.profileScratch.begin(), c.profileScratch.end(), m.RadialProfile.begin());
-    fillMaps(c, m.DelayMap.data(), m.ResponseMap.data());
+    layOutField(c);
+    fillFieldMap(c, c.delayN, m.DelayMap.data(), c.fieldDelay.data());
+    fillFieldMap(c, c.responseN, m.ResponseMap.data(), c.fieldResponse.data());
     ensurePicture(m.ReceptiveFieldImage);
     if (in.engine == 2)
         drawPerPixel(c, m.ReceptiveFieldImage);
@@ -215,8 +313,6 @@ void computeFresh(NeuronModel& m, NeuronModel::Cache& c, const FieldInputs& in, 
         drawDirect(c, m.ReceptiveFieldImage);
 
     c.fieldProfile = m.RadialProfile;
-    std::copy(m.DelayMap.begin(), m.DelayMap.end(), c.fieldDelay.begin());
-    std::copy(m.ResponseMap.begin(), m.ResponseMap.end(), c.fieldResponse.begin());
     copyPictureTo(m.ReceptiveFieldImage, c.fieldImage);
 
     c.keyDistanceToSoma = in.distanceToSoma;
@@ -231,7 +327,7 @@ void computeFresh(NeuronModel& m, NeuronModel::Cache& c, const FieldInputs& in, 
 template <typename T>
 void restoreIfChanged(std::vector<T>& output, const std::vector<T>& saved)
 {
-    if (std::memcmp(output.data(), saved.data(), saved.size() * sizeof(T)) != 0)
+    if (!sameBits(output, saved))
         std::copy(saved.begin(), saved.end(), output.begin());
 }
 
@@ -239,6 +335,7 @@ void restoreIfChanged(std::vector<T>& output, const std::vector<T>& saved)
 
 void computeReceptiveField(NeuronModel& m)
 {
+    clearUpperVectorState();
     requireArrays(m);
     auto& c = modelCache(m);
     const FieldInputs in{m.P.DistanceToSoma, m.P.Speed, m.P.Period, m.P.ExponentialDecay, m.P.GraphicsEngine};
@@ -262,8 +359,10 @@ void computeReceptiveField(NeuronModel& m)
         // The last run's outputs are what a fresh run would give; put back whatever was
         // changed since, and skip the rest.
         restoreIfChanged(m.RadialProfile, c.fieldProfile);
-        restoreIfChanged(m.DelayMap, c.fieldDelay);
-        restoreIfChanged(m.ResponseMap, c.fieldResponse);
+        if (!mapIsField(c, m.DelayMap, c.fieldDelay))
+            restoreField(c, m.DelayMap, c.fieldDelay);
+        if (!mapIsField(c, m.ResponseMap, c.fieldResponse))
+            restoreField(c, m.ResponseMap, c.fieldResponse);
         if (!pictureEquals(m.ReceptiveFieldImage, c.fieldImage))
             copyPictureFrom(m.ReceptiveFieldImage, c.fieldImage);
     } else {

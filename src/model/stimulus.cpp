@@ -170,6 +170,7 @@ void gratingScratch(NeuronModel::Cache& c, std::int64_t cx, std::int64_t cy, dou
 
 void computeStimulus(NeuronModel& m)
 {
+    clearUpperVectorState();
     requireArrays(m);
     auto& c = modelCache(m);
     const double radius = m.P.RadiusOfStimulus;

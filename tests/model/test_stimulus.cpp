@@ -36,8 +36,9 @@ TEST_P(StimulusPixels, LitAndColour)
     computeStimulus(*m);
     EXPECT_EQ(lit(*m, c.x, c.y), c.lit);
     EXPECT_EQ(m->StimulusMap[c.x * 500 + c.y], c.lit ? 1.0 : 0.0);
-    if (c.rgb)
+    if (c.rgb) {
         EXPECT_EQ(rgbAt(m->StimulusImage, c.x, c.y), *c.rgb);
+    }
 }
 
 const StimulusParams Spot{};
