@@ -64,6 +64,7 @@ struct NeuronModel {
     std::vector<double> ExperimentSeries;   // ExperimentPointCount
 
     // Private to the fast algorithms (caches keyed on their inputs); not part of any result.
+    // Outputs changed by a caller are noticed: the next run puts them back or recomputes.
     struct Cache;
     std::shared_ptr<Cache> cache;
 };
@@ -74,7 +75,9 @@ struct NeuronModel {
 // blue ring), from P.DistanceToSoma, P.Speed, P.Period, P.ExponentialDecay and
 // P.GraphicsEngine (2: per-pixel setPixelColor, else direct scanline writes; both give
 // the same bytes). Sets PSTHPrepared false. Does not touch flags, controls or OutputImage.
-// Throws ModelError, changing nothing, when Speed or Period is 0 or a value overflows.
+// Throws ModelError, changing nothing, when Speed or Period is 0, a parameter is not a
+// finite number or a value overflows. A run with the inputs of the last one reuses its
+// result; the outputs are the same as those of a fresh run.
 void computeReceptiveField(NeuronModel& m);
 
 // White PSTHImage and a zero PSTHSeries (the table is the window's).
@@ -85,7 +88,9 @@ void clearPSTH(NeuronModel& m);
 // pixels brightened by 200 per channel, capped at 255) from P.RadiusOfStimulus, the
 // offsets, P.StimulusType (anything but 2 is circular), StimulusRotationRadians,
 // P.InvertedStimulus and P.GraphicsEngine. Sets PSTHPrepared false.
-// Throws ModelError, changing nothing, for a grating of radius 0.
+// Throws ModelError, changing nothing, for a grating of radius 0 (or bars too narrow to
+// compute), a size, offset or rotation that is not a finite number, or a
+// ReceptiveFieldImage that is not a 500 x 500 BGR888 picture.
 void computeStimulus(NeuronModel& m);
 
 // ---- PSTH ----------------------------------------------------------------------------
@@ -93,7 +98,9 @@ void computeStimulus(NeuronModel& m);
 // and returns whether any lit pixel has a positive delay.
 bool coverageTest(NeuronModel& m);
 // Orders the pixels by delay (DelayOrder, OrderedDelay, OrderedResponse, OrderedStimulus,
-// FirstFieldPoint) and sets PSTHPrepared.
+// FirstFieldPoint) and sets PSTHPrepared. Equal delays keep the pixels in index order (the
+// order of a stable sort). Throws ModelError, changing nothing, for a DelayMap holding a
+// value that is not a finite number.
 void preparePSTH(NeuronModel& m);
 // Timing from MaximalDelay and P.TimeScale; throws ModelError for a TimeScale that is
 // not a positive finite number.
@@ -101,15 +108,24 @@ PSTHTiming psthTiming(const NeuronModel& m);
 // Zeroes PSTHSeries, computes points 1..ComputedPointCount-1 (updating HeldResponse),
 // adds P.SpontaneousActivity to all points. Stores the timing in m.Timing and sets
 // P.TurnOffSignalPSTHResponse. Bit-identical to the literal O(pixels x points) loops.
+// Throws ModelError, changing nothing, when a point overflows, when TimeScale or
+// SpontaneousActivity is not finite (or TimeScale not positive), for more than 1024
+// points or a FirstFieldPoint outside the picture.
 void computePSTHSeries(NeuronModel& m, const PSTHTiming& t);
 // Average of PSTHSeries[P.PSTHBegin .. P.PSTHEnd-1]. Throws ModelError for an empty
-// window or one that reaches outside the 1024 points.
+// window, one that ends before it begins, one that reaches outside the 1024 points, or an
+// average that overflows.
 double psthWindowAverage(const NeuronModel& m);
-// Draws the PSTH bar chart into PSTHImage (labels in the general number form).
+// Draws the PSTH bar chart into PSTHImage (labels in the general number form). Lines and
+// text are aliased; text is placed by its top-left corner. Throws ModelError, changing
+// nothing, when PSTHSeries holds a value that is not finite. Without a QGuiApplication
+// the labels are left out.
 void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator);
 
 // ---- Experiment ----------------------------------------------------------------------
-// Draws the average-rate-against-radius curve of ExperimentSeries into ExperimentImage.
+// Draws the average-rate-against-radius curve of ExperimentSeries into ExperimentImage,
+// scaled by P.RadiusOfReceptiveField. Throws ModelError, changing nothing, when the
+// series or the radius holds a value that is not finite.
 void drawExperimentChart(NeuronModel& m, QChar decimalSeparator);
 
 } // namespace mirelto
