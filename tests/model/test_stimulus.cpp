@@ -77,6 +77,7 @@ class StimulusAgainstLiteral : public ::testing::TestWithParam<StimulusParams> {
 
 TEST_P(StimulusAgainstLiteral, SameMapAndPicture)
 {
+    QImage directPicture;
     for (const int engine : {1, 2}) {
         SCOPED_TRACE("engine " + std::to_string(engine));
         auto fast = newModel();
@@ -91,6 +92,10 @@ TEST_P(StimulusAgainstLiteral, SameMapAndPicture)
         EXPECT_TRUE(sameBits(fast->StimulusMap, slow->StimulusMap));
         EXPECT_TRUE(sameBytes(fast->StimulusImage, slow->StimulusImage));
         EXPECT_FALSE(fast->PSTHPrepared);
+        if (engine == 1)
+            directPicture = fast->StimulusImage.copy();
+        else
+            EXPECT_TRUE(sameBytes(fast->StimulusImage, directPicture)) << "the drawing modes differ";
     }
 }
 
