@@ -31,7 +31,7 @@ namespace mirelto::testing {
 struct ScriptedDialogs : DialogService {
     struct Log {
         QStringList messages, errors, filters;
-        std::deque<std::optional<FileChoice>> answers;
+        std::deque<FileChoice> answers;
     };
     std::shared_ptr<Log> log = std::make_shared<Log>();
 
@@ -46,7 +46,7 @@ private:
         log->filters << filter;
         if (log->answers.empty())
             return std::nullopt;
-        auto a = log->answers.front();
+        FileChoice a = std::move(log->answers.front());
         log->answers.pop_front();
         return a;
     }
