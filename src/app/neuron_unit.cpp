@@ -464,7 +464,6 @@ void TMireltoMainForm::FormCreate()
         const EditorDef& d = kEditors[i];
         editors_[i].track->setMinimumSilently(d.min);
         editors_[i].track->setMaximumSilently(d.max);
-        editors_[i].track->setTickInterval(d.tick);
     }
     for (int i = 0; i < kEditorCount; ++i)
         editors_[i].track->setTickInterval(kEditors[i].tick);
@@ -964,7 +963,7 @@ void TMireltoMainForm::editorExit(int i)
     if (d.integer) {
         const auto v = nf::parseInt(text);
         isNumber = v.has_value();
-        n = v ? *v : m_.P.*d.integer;
+        n = v.value_or(0);
     } else {
         const auto v = nf::parseReal(text);
         isNumber = v.has_value();
@@ -1153,20 +1152,12 @@ void TMireltoMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
         trackBarChange(kPSTHBegin);
         trackBarChange(kPSTHEnd);
     }
-    // An average over no points, or over points the series does not have, is no result.
-    const std::int32_t b = m_.P.PSTHBegin, e = m_.P.PSTHEnd;
-    if (b == e) {
-        dialogs_->showMessage(this, QStringLiteral("The averaging range is empty: \"begin from\" and \"end at\" are both %1. "
-                                                   "Choose an end point after the starting point.").arg(b));
-        return;
-    }
-    if (b < 0 || e < 0 || b > NeuronModel::PSTHPointCount || e > NeuronModel::PSTHPointCount || std::min(b, e) < 0) {
-        dialogs_->showMessage(this, QStringLiteral("The averaging range %1 to %2 lies outside the PSTH, which has points 0 to %3.")
-                                        .arg(std::min(b, e)).arg(std::max(b, e)).arg(NeuronModel::PSTHPointCount - 1));
-        return;
-    }
-    if (b > e) {
-        dialogs_->showMessage(this, QStringLiteral("The averaging range must start before it ends (%1 to %2).").arg(b).arg(e));
+    // An average over no points, or over points the series does not have, is no result:
+    // refuse the run before it starts rather than at its first step.
+    try {
+        checkAveragingWindow(m_.P.PSTHBegin, m_.P.PSTHEnd);
+    } catch (const ModelError& e) {
+        dialogs_->showMessage(this, QString::fromUtf8(e.what()));
         return;
     }
 

@@ -116,6 +116,9 @@ void computePSTHSeries(NeuronModel& m, const PSTHTiming& t);
 // window, one that ends before it begins, one that reaches outside the 1024 points, or an
 // average that overflows.
 double psthWindowAverage(const NeuronModel& m);
+// The refusals of psthWindowAverage for the window [begin, end), without a series; lets a
+// caller refuse a window before starting work that would average it.
+void checkAveragingWindow(std::int32_t begin, std::int32_t end);
 // Draws the PSTH bar chart into PSTHImage (labels in the general number form). Lines and
 // text are aliased; text is placed by its top-left corner. Throws ModelError, changing
 // nothing, when PSTHSeries holds a value that is not finite. Without a QGuiApplication

@@ -482,13 +482,9 @@ void computePSTHSeries(NeuronModel& m, const PSTHTiming& t)
     m.P.TurnOffSignalPSTHResponse = t.TurnOffSignalPSTHResponse;
 }
 
-double psthWindowAverage(const NeuronModel& m)
+void checkAveragingWindow(std::int32_t begin, std::int32_t end)
 {
-    const std::int32_t begin = m.P.PSTHBegin;
-    const std::int32_t end = m.P.PSTHEnd;
     const std::int32_t count = NeuronModel::PSTHPointCount;
-    if (m.PSTHSeries.size() != static_cast<std::size_t>(count))
-        throw ModelError("The PSTH does not have its fixed length; the model was damaged.");
     if (begin < 0 || begin > count || end < 0 || end > count)
         throw ModelError("The averaging window " + std::to_string(begin) + " to " + std::to_string(end)
                          + " reaches outside the PSTH points 0 to " + std::to_string(count) + ".");
@@ -498,6 +494,15 @@ double psthWindowAverage(const NeuronModel& m)
     if (end < begin)
         throw ModelError("The averaging window ends (" + std::to_string(end) + ") before it begins ("
                          + std::to_string(begin) + ").");
+}
+
+double psthWindowAverage(const NeuronModel& m)
+{
+    const std::int32_t begin = m.P.PSTHBegin;
+    const std::int32_t end = m.P.PSTHEnd;
+    if (m.PSTHSeries.size() != static_cast<std::size_t>(NeuronModel::PSTHPointCount))
+        throw ModelError("The PSTH does not have its fixed length; the model was damaged.");
+    checkAveragingWindow(begin, end);
     double sum = 0;
     for (std::int32_t j = begin; j < end; ++j)
         sum += m.PSTHSeries[j];
