@@ -1,5 +1,7 @@
 #include "neuron_unit.h"
 
+#include "app/features.h"
+
 #include "io/export.h"
 #include "io/settings.h"
 #include "model/model_error.h"
@@ -188,6 +190,7 @@ TMireltoMainForm::TMireltoMainForm(QWidget* parent)
     setObjectName(QStringLiteral("MireltoMainForm"));
     buildWindow();
     FormCreate();
+    attachFeatures(*this);
 }
 
 TMireltoMainForm::~TMireltoMainForm() = default;
@@ -376,7 +379,7 @@ void TMireltoMainForm::buildMenus()
         connect(a, &QAction::triggered, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
         return a;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("MenuFile"));
     item(file, "menuLoadNeuronParameters", QStringLiteral("Load neuron parameters"),
          &TMireltoMainForm::menuLoadNeuronParametersClick);
@@ -387,8 +390,8 @@ void TMireltoMainForm::buildMenus()
     item(file, "MenuSaveStimulusImage", QStringLiteral("Save stimulus image"), &TMireltoMainForm::MenuSaveStimulusImageClick);
     item(file, "MenuSavePSTHimage", QStringLiteral("Save PSTH image"), &TMireltoMainForm::MenuSavePSTHimageClick);
     item(file, "MenuSavePSTHdata", QStringLiteral("Save PSTH data"), &TMireltoMainForm::MenuSavePSTHdataClick);
-    item(file, "menuExit", QStringLiteral("Exit"), &TMireltoMainForm::menuExitClick);
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    exitAction_ = item(file, "menuExit", QStringLiteral("Exit"), &TMireltoMainForm::menuExitClick);
+    QMenu* edit = editMenu_ = menuBar()->addMenu(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("MenuEdit"));
     item(edit, "MenuCopyNeuronFieldImage", QStringLiteral("Copy neuron receptive field image to clipboard"),
          &TMireltoMainForm::MenuCopyNeuronFieldImageClick);
@@ -396,7 +399,7 @@ void TMireltoMainForm::buildMenus()
          &TMireltoMainForm::MenuCopyStimulusImageClick);
     item(edit, "MenuCopyPSTHImage", QStringLiteral("Copy PSTH image to clipboard"), &TMireltoMainForm::MenuCopyPSTHImageClick);
     item(edit, "MenuCopyPSTHData", QStringLiteral("Copy PSTH data to clipboard"), &TMireltoMainForm::MenuCopyPSTHDataClick);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = helpMenu_ = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("MenuHelp"));
     item(help, "MenuAbout", QStringLiteral("About"), &TMireltoMainForm::MenuAboutClick);
 }

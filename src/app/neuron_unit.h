@@ -41,6 +41,13 @@ public:
     const QString& settingsFilePath() const { return settingsFilePath_; }
     bool startupDone() const { return startupDone_; }
     bool experimentRunning() const { return experimentRunning_; }
+    DialogService& dialogs() const { return *dialogs_; }
+
+    // What the features beside the specified window attach to (see app/features.h).
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* editMenu() const { return editMenu_; }
+    QMenu* helpMenu() const { return helpMenu_; }
+    QAction* exitAction() const { return exitAction_; } // stays the File menu's last item
 
     // Start-up, page switching, closing
     void FormCreate();
@@ -157,6 +164,8 @@ private:
     DialogService::FileChoice lastSave_, lastOpen_;
 
     std::unique_ptr<Editor[]> editors_;
+    QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *helpMenu_ = nullptr;
+    QAction* exitAction_ = nullptr;
 
 public:
     // Controls (objectName = the member's name)

@@ -1,0 +1,12 @@
+#include "features.h"
+
+#include "neuron_unit.h"
+
+namespace mirelto {
+
+void attachFeatures(TMireltoMainForm& window)
+{
+    (void)window;
+}
+
+} // namespace mirelto
