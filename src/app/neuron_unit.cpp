@@ -1354,13 +1354,18 @@ void TMireltoMainForm::menuLoadNeuronParametersClick()
     if (!choice)
         return;
     lastOpen_ = *choice;
+    loadNeuronParameters(choice->fileName);
+}
+
+bool TMireltoMainForm::loadNeuronParameters(const QString& path)
+{
     StoredState s;
     s.params = m_.P;
     s.activePage = m_.ActivePageNumber;
     QString error;
-    if (!readParameterFile(choice->fileName, s, &error)) {
+    if (!readParameterFile(path, s, &error)) {
         dialogs_->showError(this, error);
-        return;
+        return false;
     }
     const std::int32_t engine = m_.P.GraphicsEngine;
     m_.P = s.params;
@@ -1372,6 +1377,7 @@ void TMireltoMainForm::menuLoadNeuronParametersClick()
         ~CaptionBack() { w->setWindowTitle(kCaption); }
     } back{this};
     ApplyParametersToControls();
+    return true;
 }
 
 void TMireltoMainForm::savePicture(const QImage& image)

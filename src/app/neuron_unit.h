@@ -85,6 +85,9 @@ public:
     // Files and clipboard
     void menuSaveNeuronParametersClick();
     void menuLoadNeuronParametersClick();
+    // Loads a neuron parameter file as the menu does once a file is chosen; an unreadable
+    // file is reported in an error box and changes nothing (false).
+    bool loadNeuronParameters(const QString& path);
     void MenuSaveNeuronReceptiveFieldImageClick();
     void MenuSaveStimulusImageClick();
     void MenuSavePSTHimageClick();
