@@ -7,6 +7,7 @@
 #include "model/model_error.h"
 #include "model/number_form.h"
 #include "model/numeric.h"
+#include "model/simulation.h"
 #include "ui/key_filter.h"
 #include "ui/picture_view.h"
 #include "ui/string_grid.h"
@@ -839,9 +840,7 @@ void TMireltoMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
         computePSTHSeries(m_, timing);
 
         if (experimentStep) {
-            const double average = psthWindowAverage(m_);
-            if (m_.ExperimentIndex >= 0 && m_.ExperimentIndex < NeuronModel::ExperimentPointCount)
-                m_.ExperimentSeries[static_cast<size_t>(m_.ExperimentIndex)] = average;
+            storeExperimentAverage(m_);
         } else {
             drawPSTHChart(m_, timing, nf::decimalSeparator());
             if (m_.ActivePageNumber == 3)
@@ -1174,6 +1173,9 @@ void TMireltoMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     bool completed = false;
+    const ModelParameters atStart = m_.P;
+    const std::int32_t firstRadius = experimentFirstRadius(m_.P);
+    std::int32_t lastRadius = firstRadius - 1;
     try {
         m_.PSTHDisplayEnabled = false;
         m_.ExperimentIndex = 0;
@@ -1184,18 +1186,17 @@ void TMireltoMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
         std::fill(m_.ExperimentSeries.begin(), m_.ExperimentSeries.end(), 0.0);
         TrackBar* radius = editors_[kRadiusOfStimulus].track;
         radius->setPosition(radius->minimum());
-        // A grating of radius 0 has bars of no width: nothing to measure there.
-        if (m_.P.StimulusType == 2 && radius->position() == 0) {
-            radius->setPosition(1);
+        if (radius->position() < firstRadius) {
+            radius->setPosition(firstRadius);
             m_.ExperimentIndex = radius->position();
         }
-        while (radius->position() < m_.P.RadiusOfReceptiveField && !m_.ExperimentStopRequested &&
-               m_.ExperimentIndex < NeuronModel::ExperimentPointCount) {
+        while (experimentStepRuns(m_, radius->position())) {
             const int r = radius->position();
             {
                 const FlagScope step(experimentStepRunning_, true);
                 CalculatePeriStimulusTimeHistogramButtonClick();
             }
+            lastRadius = r;
             ExperimentProgressBar->setValue(
                 std::clamp(floorToInt32(r * 100.0 / m_.P.RadiusOfReceptiveField), 0, 100));
             QCoreApplication::processEvents();
@@ -1209,7 +1210,10 @@ void TMireltoMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
         finishExperiment(false);
         throw;
     }
+    // A run that the Stop button ended still draws and lists what it measured.
+    lastExperiment_ = experimentResult(m_, atStart, firstRadius, lastRadius, !m_.ExperimentStopRequested);
     finishExperiment(completed);
+    emit experimentEnded();
 }
 
 void TMireltoMainForm::finishExperiment(bool completed)

@@ -1,11 +1,13 @@
 #pragma once
 #include "app/dialogs.h"
 #include "model/neuron_model.h"
+#include "model/simulation.h"
 
 #include <QMainWindow>
 #include <QPen>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -48,6 +50,14 @@ public:
     QMenu* editMenu() const { return editMenu_; }
     QMenu* helpMenu() const { return helpMenu_; }
     QAction* exitAction() const { return exitAction_; } // stays the File menu's last item
+    // The last experiment that ran to its end or was stopped; none before the first.
+    const std::optional<ExperimentResult>& lastExperiment() const { return lastExperiment_; }
+
+signals:
+    // After an experiment has drawn its result (lastExperiment() holds it).
+    void experimentEnded();
+
+public:
 
     // Start-up, page switching, closing
     void FormCreate();
@@ -169,6 +179,7 @@ private:
     std::unique_ptr<Editor[]> editors_;
     QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *helpMenu_ = nullptr;
     QAction* exitAction_ = nullptr;
+    std::optional<ExperimentResult> lastExperiment_;
 
 public:
     // Controls (objectName = the member's name)

@@ -1,0 +1,41 @@
+#pragma once
+// Results as text for other programs: the experiment's curve as CSV (RFC 4180, UTF-8,
+// numbers with a full stop whatever the locale, in the shortest form that reads back to
+// the same double) and as tab-separated clipboard text in the locale's form.
+#include "model/parameters.h"
+#include "model/simulation.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace mirelto {
+
+// The shortest text that reads back (with a full stop) to exactly this double; an
+// empty text for a value that is not finite.
+QString shortestReal(double value);
+// Reads a number as shortestReal writes it (also any plain decimal or exponent form
+// with a full stop); none for anything else, or a value that is not finite.
+std::optional<double> parseCsvReal(QStringView text);
+
+// "# Key=value" comment lines for the run's parameters and its averaging window, each
+// line starting with prefix (after "# "), ending with "\r\n".
+QByteArray parameterCommentLines(const ModelParameters& p, const QString& prefix = {});
+// The size-tuning summary's comment lines (an empty value where it is undefined).
+QByteArray summaryCommentLines(const ExperimentResult& r, const QString& prefix = {});
+
+// The experiment CSV: program and version, date and time, parameters, window, summary,
+// then "radius,average_spike_frequency" and one row per measured radius.
+QByteArray experimentCsv(const ExperimentResult& r, const QString& programAndVersion, const QDateTime& when);
+// The header and rows, tab-separated, numbers with the given decimal separator.
+QString experimentClipboardText(const ExperimentResult& r, QChar separator);
+
+// "time,spike_frequency" for all points of the series, time = point x TimeScale, after
+// the program, date and parameter comment lines.
+QByteArray psthCsv(const ModelParameters& p, const std::vector<double>& series, const QString& programAndVersion,
+                   const QDateTime& when);
+
+} // namespace mirelto

@@ -1,0 +1,107 @@
+// The chain without a window computes what the window computes, bit for bit.
+#include "app_fixture.h"
+
+#include "model/simulation.h"
+
+#include <cstring>
+
+Q_DECLARE_METATYPE(mirelto::ModelParameters)
+
+using namespace mirelto;
+using namespace mirelto::testing;
+
+namespace {
+
+bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+bool sameBytes(const QImage& a, const QImage& b)
+{
+    if (a.format() != b.format() || a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.width()) * 3) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+class SimulationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { config_ = std::make_unique<IsolatedConfig>(); }
+    void cleanup() { config_.reset(); }
+
+    void windowAndModelAgree_data()
+    {
+        QTest::addColumn<ModelParameters>("params");
+        ModelParameters p;
+        QTest::newRow("defaults") << p;
+        p = ModelParameters{};
+        p.StimulusType = 2;
+        p.StimulusRotationAngle = 30;
+        p.PSTHBegin = 40; // exchanged with the end before the run
+        p.PSTHEnd = 10;
+        QTest::newRow("grating") << p;
+        p = ModelParameters{};
+        p.InvertedStimulus = 1;
+        p.ExponentialDecay = 0.1;
+        p.DistanceToSoma = 10.000000000000002; // shown with 15 digits, computed as shown
+        QTest::newRow("off_centre") << p;
+    }
+
+    void windowAndModelAgree()
+    {
+        QFETCH(ModelParameters, params);
+        const SeparatorOverride separator(QChar(','));
+        Window w = makeWindow();
+        w.m().P = params;
+        w->ApplyParametersToControls();
+        QVERIFY(w.log->errors.isEmpty());
+
+        auto model = std::make_unique<NeuronModel>();
+        model->P = params;
+        roundFieldInputsAsShown(model->P);
+        computePSTHChain(*model);
+        drawPSTHChart(*model, model->Timing, QChar(','));
+        QVERIFY(sameBits(model->PSTHSeries, w.m().PSTHSeries));
+        QVERIFY(sameBytes(model->PSTHImage, w.m().PSTHImage));
+
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QVERIFY(w.log->errors.isEmpty());
+        const ExperimentResult result = runExperiment(*model, QChar(','));
+        QVERIFY(w->lastExperiment().has_value());
+        const ExperimentResult& shown = *w->lastExperiment();
+        QVERIFY(result.completed && shown.completed);
+        QCOMPARE(result.firstRadius, shown.firstRadius);
+        QCOMPARE(result.averages.size(), std::size_t(result.fieldRadius) - std::size_t(result.firstRadius));
+        QVERIFY(sameBits(result.averages, shown.averages));
+        QVERIFY(sameBits(model->ExperimentSeries, w.m().ExperimentSeries));
+        QVERIFY(sameBytes(model->ExperimentImage, w.m().ExperimentImage));
+        QCOMPARE(model->P.RadiusOfStimulus, w.m().P.RadiusOfStimulus);
+        QCOMPARE(result.params.PSTHBegin, shown.params.PSTHBegin);
+        QCOMPARE(result.params.PSTHEnd, shown.params.PSTHEnd);
+    }
+
+    void stoppedRunKeepsWhatItMeasured()
+    {
+        auto model = std::make_unique<NeuronModel>();
+        computePSTHChain(*model);
+        const ExperimentResult r = runExperiment(*model, QChar('.'), [](std::int32_t radius) { return radius < 4; });
+        QVERIFY(!r.completed);
+        QCOMPARE(r.averages.size(), std::size_t(5)); // radii 0..4
+        QCOMPARE(model->P.RadiusOfStimulus, 5.0);     // advanced once more, as the track bar is
+        QVERIFY(!model->ExperimentStopRequested);
+        QVERIFY(model->PSTHDisplayEnabled);
+        QCOMPARE(model->ExperimentSeries[5], 0.0);
+    }
+
+private:
+    std::unique_ptr<IsolatedConfig> config_;
+};
+
+QTEST_MAIN(SimulationTest)
+#include "tst_simulation.moc"
