@@ -3,6 +3,8 @@
 #   bash scripts/setup.sh run    install what is missing, build, start the program
 #   bash scripts/setup.sh test   install what is missing, build, run every test
 #                                (a normal build and an address/undefined-sanitizer build)
+#   bash scripts/setup.sh package  install what is missing, build the Debian package
+#                                (build/package/mirelto_<version>_<arch>.deb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +15,8 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins libgl-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core)
 if [ "$mode" = run ]; then packages+=(libqt6widgets6); fi
+if [ "$mode" = test ]; then packages+=(desktop-file-utils appstream); fi
+if [ "$mode" = package ]; then packages+=(dpkg-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -45,8 +49,12 @@ case "$mode" in
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build/sanitize && ctest --output-on-failure -j "$jobs")
     ;;
+  package)
+    build build/package -DCMAKE_BUILD_TYPE=Release -DMIRELTO_BUILD_TESTS=OFF
+    (cd build/package && cpack -G DEB)
+    ;;
   *)
-    echo "usage: bash scripts/setup.sh run|test" >&2
+    echo "usage: bash scripts/setup.sh run|test|package" >&2
     exit 2
     ;;
 esac

@@ -1,10 +1,16 @@
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/neuron_unit.h"
 
 int main(int argc, char** argv)
 {
+    const mirelto::StartRequest request = mirelto::readCommandLine(argc, argv);
+    if (request.exitCode)
+        return *request.exitCode;
     mirelto::MireltoApplication app(argc, argv);
     mirelto::TMireltoMainForm window;
+    if (request.parameterFile)
+        mirelto::loadParametersWhenStarted(window, *request.parameterFile);
     window.show();
     return app.exec();
 }

@@ -508,6 +508,7 @@ void TMireltoMainForm::Timer1Timer()
     ApplyParametersToControls();
     startupDone_ = true;
     setWindowTitle(kCaption);
+    emit startupFinished();
 }
 
 void TMireltoMainForm::resizeEvent(QResizeEvent* event)

@@ -112,6 +112,10 @@ public:
     bool resizeStimulusMode() const { return resizeStimulusMode_; }
     double pointerDistance() const { return pointerDistance_; }
 
+signals:
+    // Once, when the first timer tick has applied the stored settings.
+    void startupFinished();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
