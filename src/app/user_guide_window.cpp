@@ -108,6 +108,8 @@ UserGuideWindow::UserGuideWindow(std::function<DialogService&()> dialogs, QWidge
     shortcut(QKeySequence::FindNext, [this] { findNext(); });
     shortcut(QKeySequence::FindPrevious, [this] { findPrevious(); });
     updateMatches();
+    // The reader starts in the text, where the keys scroll; Ctrl+F reaches the find box.
+    browser_->setFocus();
 }
 
 void UserGuideWindow::focusFindBox()

@@ -92,8 +92,9 @@ private slots:
                                     "The variable-radius experiment", "Files", "Using the keyboard", "Exercises"})
             QVERIFY2(text.contains(QString::fromLatin1(heading)), heading);
         QVERIFY(text.contains(QStringLiteral("L = √(r² + D²)")));
-        // The marks the exercise test reads stay out of sight.
-        QVERIFY(!text.contains(QStringLiteral("fact:")));
+        // The values the exercise test reads show as plain words, spaces kept around them.
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("to a peak of [0-9.]+ at radius [0-9]+\\. Then it"))),
+                 qPrintable(text.mid(text.indexOf(QStringLiteral("Exercise 1")), 400)));
 
         // Every link of the guide leads to an anchor of the guide.
         QStringList targets;

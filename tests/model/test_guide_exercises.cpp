@@ -1,7 +1,8 @@
 // The user guide's exercises state numbers and directions ("the average rises to 248.8 at
-// radius 31"). Each is marked in the guide's text with a name; this test runs the model with
-// the exercise's values, works out what the guide should say, and compares. A change to the
-// model or to the guide that makes an exercise false fails here.
+// radius 31"). Each stands in the guide's text in a span of the class "fact" with a name;
+// this test runs the model with the exercise's values, works out what the guide should say,
+// and compares. A change to the model or to the guide that makes an exercise false fails
+// here.
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ std::string readGuide()
 // Every marked value of the guide, by name, in the order they stand.
 std::multimap<std::string, std::string> guideFacts(const std::string& guide)
 {
-    static const std::regex mark(R"(<!--fact:([a-z0-9-]+)-->([^<]*)<!--/fact-->)");
+    static const std::regex mark(R"re(<span class="fact ([a-z0-9-]+)">([^<]*)</span>)re");
     std::multimap<std::string, std::string> facts;
     for (auto it = std::sregex_iterator(guide.begin(), guide.end(), mark); it != std::sregex_iterator(); ++it)
         facts.emplace((*it)[1].str(), (*it)[2].str());
@@ -329,19 +330,16 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
         EXPECT_TRUE(stated.count(name)) << "the guide no longer states " << name << " (" << value << ")";
 }
 
-// The marks must be found where they stand: a mark whose value holds markup, or a half
-// mark, would slip past the comparison above.
+// Every mark must be one the comparison above reads: a mark whose value holds markup, or
+// one written slightly differently, would slip past it.
 TEST(GuideExercises, MarksAreWellFormed)
 {
     const std::string guide = readGuide();
-    std::size_t opening = 0, closing = 0;
-    for (std::size_t at = guide.find("<!--fact:"); at != std::string::npos; at = guide.find("<!--fact:", at + 1))
-        ++opening;
-    for (std::size_t at = guide.find("<!--/fact-->"); at != std::string::npos; at = guide.find("<!--/fact-->", at + 1))
-        ++closing;
-    EXPECT_EQ(opening, closing);
-    EXPECT_EQ(opening, guideFacts(guide).size());
-    EXPECT_GT(opening, 0u);
+    std::size_t marks = 0;
+    for (std::size_t at = guide.find("class=\"fact"); at != std::string::npos; at = guide.find("class=\"fact", at + 1))
+        ++marks;
+    EXPECT_EQ(marks, guideFacts(guide).size());
+    EXPECT_GT(marks, 0u);
 }
 
 } // namespace
