@@ -162,6 +162,25 @@ const std::vector<ControlTip>& controlTips()
     return tips;
 }
 
+QString tooltipText(const QString& text)
+{
+    constexpr int kColumns = 64;
+    QString out;
+    int column = 0;
+    for (const QString& word : text.split(QChar(' '), Qt::SkipEmptyParts)) {
+        if (column > 0 && column + 1 + word.size() > kColumns) {
+            out += QChar('\n');
+            column = 0;
+        } else if (column > 0) {
+            out += QChar(' ');
+            ++column;
+        }
+        out += word;
+        column += int(word.size());
+    }
+    return out;
+}
+
 void applyControlTips(TMireltoMainForm& window)
 {
     QTabWidget* pages = window.NeuronPageControl;
@@ -169,11 +188,12 @@ void applyControlTips(TMireltoMainForm& window)
         auto* widget = window.findChild<QWidget*>(QString::fromLatin1(tip.objectName));
         if (!widget)
             continue;
+        const QString shown = tooltipText(tip.text);
         const int tab = pages ? pages->indexOf(widget) : -1;
         if (tab >= 0)
-            pages->setTabToolTip(tab, tip.text);
+            pages->setTabToolTip(tab, shown);
         else
-            widget->setToolTip(tip.text);
+            widget->setToolTip(shown);
         widget->setAccessibleDescription(tip.text);
     }
 }

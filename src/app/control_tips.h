@@ -17,6 +17,10 @@ struct ControlTip {
 // Every tip, by the object name of its control.
 const std::vector<ControlTip>& controlTips();
 
+// The tooltip form of a tip: broken into lines of a readable length, since Qt shows a plain
+// tooltip as one line however long it is.
+QString tooltipText(const QString& text);
+
 // Sets the tooltip and the accessible description of every control named in the table, and
 // the tab tooltip of every page. A name the window no longer has is skipped.
 void applyControlTips(TMireltoMainForm& window);

@@ -2,6 +2,8 @@
 // ones its editor accepts.
 #include "app_fixture.h"
 
+#include "app/control_tips.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -62,14 +64,15 @@ private slots:
         for (QWidget* c : controls) {
             const QByteArray name = c->objectName().toLatin1() + " (" + c->metaObject()->className() + ")";
             QVERIFY2(!c->toolTip().trimmed().isEmpty(), name.constData());
-            QVERIFY2(c->accessibleDescription() == c->toolTip(), name.constData());
+            QVERIFY2(!c->accessibleDescription().isEmpty(), name.constData());
+            QVERIFY2(c->toolTip() == tooltipText(c->accessibleDescription()), name.constData());
         }
         QTabWidget* pages = w->NeuronPageControl;
         for (int i = 0; i < pages->count(); ++i) {
             QVERIFY2(!pages->tabToolTip(i).isEmpty(), qPrintable(pages->tabText(i)));
-            QCOMPARE(pages->widget(i)->accessibleDescription(), pages->tabToolTip(i));
+            QCOMPARE(tooltipText(pages->widget(i)->accessibleDescription()), pages->tabToolTip(i));
         }
-        const QString picture = w->OutputImage->toolTip();
+        const QString picture = w->OutputImage->accessibleDescription();
         for (const char* words : {"Stimulus page", "drag inside", "move", "rim", "resize"})
             QVERIFY2(picture.contains(QString::fromLatin1(words)), words);
     }
@@ -89,14 +92,14 @@ private slots:
                 edit = w->findChild<QLineEdit*>(base + QStringLiteral("LabeledEdit"));
             QVERIFY2(edit, qPrintable(name));
             if (base == QLatin1String("RadiusOfReceptiveField") || base.startsWith(QLatin1String("PSTH"))) {
-                QVERIFY2(track->toolTip().contains(QStringLiteral("0 to")), qPrintable(name));
+                QVERIFY2(track->accessibleDescription().contains(QStringLiteral("0 to")), qPrintable(name));
                 continue;
             }
             const double scale = (base == QLatin1String("ExponentialDecay") || base == QLatin1String("TimeScale")) ? 1000 : 1;
             const QString range = QStringLiteral("%1 to %2").arg(QString::number(track->minimum() / scale, 'g', 15),
                                                                 QString::number(track->maximum() / scale, 'g', 15));
-            QVERIFY2(track->toolTip().contains(range), qPrintable(name + ": " + range));
-            QVERIFY2(edit->toolTip().contains(range), qPrintable(edit->objectName() + ": " + range));
+            QVERIFY2(track->accessibleDescription().contains(range), qPrintable(name + ": " + range));
+            QVERIFY2(edit->accessibleDescription().contains(range), qPrintable(edit->objectName() + ": " + range));
             ++checked;
         }
         QCOMPARE(checked, 10);
