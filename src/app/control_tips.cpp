@@ -125,7 +125,7 @@ const std::vector<ControlTip>& controlTips()
                         "window averages the points from begin up to, not including, end.")},
         {"CircularStimulusOfVariableRadiusExperimentButton",
          QStringLiteral("Run experiment: centres the stimulus and grows its radius from 0, one pixel a step, "
-                        "up to the field's radius, averaging the PSTH window at each step.")},
+                        "up to one less than the field's radius, averaging the PSTH window at each step.")},
         {"StopCircularStimulusOfVariableRadiusExperimentButton",
          QStringLiteral("Stop experiment: ends the experiment after the current step; the radii not reached "
                         "show 0.")},
@@ -157,7 +157,9 @@ const std::vector<ControlTip>& controlTips()
          QStringLiteral("Calculate the PSTH: the neuron's response over time to the current stimulus.")},
 
         // About page
-        {"AboutMemo", QStringLiteral("About Mirelto: version, authors and web address.")},
+        {"AboutMemo",
+         QStringLiteral("About Mirelto: the version, what it simulates, where to read more and where the "
+                        "settings file is kept.")},
     };
     return tips;
 }
