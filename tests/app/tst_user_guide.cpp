@@ -118,8 +118,9 @@ private slots:
         QScrollBar* bar = browser->verticalScrollBar();
         QCOMPARE(bar->value(), 0);
         browser->setFocus();
-        QTest::keyClick(browser, Qt::Key_Tab); // the first link: "What Mirelto models"
-        for (int i = 0; i < 13; ++i)          // ... to the last: "Exercises"
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("What Mirelto models"));
+        for (int i = 0; i < 30 && browser->textCursor().selectedText() != QStringLiteral("Exercises"); ++i)
             QTest::keyClick(browser, Qt::Key_Tab);
         QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("Exercises"));
         QTest::keyClick(browser, Qt::Key_Return);
