@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(items, QStringList({"menuLoadNeuronParameters", "menuSaveNeuronParameters",
                                      "MenuSaveNeuronReceptiveFieldImage", "MenuSaveStimulusImage", "MenuSavePSTHimage",
                                      "MenuSavePSTHdata", "menuExit", "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",
-                                     "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuAbout"}));
+                                     "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuUserGuide", "MenuAbout"}));
         // The grids' title cells
         QCOMPARE(w->PSTHStringGrid->cell(0, 0), QStringLiteral("Time"));
         QCOMPARE(w->PSTHStringGrid->cell(1, 0), QStringLiteral("Spike frequency"));

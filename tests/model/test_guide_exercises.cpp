@@ -1,0 +1,345 @@
+// The user guide's exercises state numbers and directions ("the average rises to 248.8 at
+// radius 31"). Each stands in the guide's text in a span of the class "fact" with a name;
+// this test runs the model with the exercise's values, works out what the guide should say,
+// and compares. A change to the model or to the guide that makes an exercise false fails
+// here.
+#include "model_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace mirelto;
+using namespace mirelto::testing;
+
+namespace {
+
+std::string readGuide()
+{
+    std::ifstream in(MIRELTO_GUIDE_FILE, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every marked value of the guide, by name, in the order they stand.
+std::multimap<std::string, std::string> guideFacts(const std::string& guide)
+{
+    static const std::regex mark(R"re(<span class="fact ([a-z0-9-]+)">([^<]*)</span>)re");
+    std::multimap<std::string, std::string> facts;
+    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), mark); it != std::sregex_iterator(); ++it)
+        facts.emplace((*it)[1].str(), (*it)[2].str());
+    return facts;
+}
+
+// A value as the guide writes a result: a fixed number of decimals.
+std::string fixed(double v, int decimals) { return QString::number(v, 'f', decimals).toStdString(); }
+// A value as the guide writes an input: the shortest form ("0.05", "18").
+std::string plain(double v) { return QString::number(v, 'g', 15).toStdString(); }
+
+bool nearlyLessEqual(double a, double b) { return a <= b + 1e-9 * std::max(1.0, std::fabs(b)); }
+
+bool nonDecreasing(const std::vector<double>& s, int from, int to)
+{
+    for (int r = from + 1; r <= to; ++r)
+        if (!nearlyLessEqual(s[r - 1], s[r]))
+            return false;
+    return true;
+}
+
+bool nonIncreasing(const std::vector<double>& s, int from, int to)
+{
+    for (int r = from + 1; r <= to; ++r)
+        if (!nearlyLessEqual(s[r], s[r - 1]))
+            return false;
+    return true;
+}
+
+// The variable-radius experiment as the window runs it: centred stimulus, radius 0 (a
+// grating: 1) up to one less than the field's radius, the average of the PSTH window at
+// each. Entry r is the average at radius r; entries not measured are NaN.
+struct Experiment {
+    std::vector<double> average;
+    int first = 0, last = -1;
+    double spontaneous = 0;
+    int optimal() const
+    {
+        int best = first;
+        for (int r = first; r <= last; ++r)
+            if (average[r] > average[best])
+                best = r;
+        return best;
+    }
+    int trough() const
+    {
+        int worst = first;
+        for (int r = first; r <= last; ++r)
+            if (average[r] < average[worst])
+                worst = r;
+        return worst;
+    }
+};
+
+Experiment runExperiment(NeuronModel& m)
+{
+    m.P.StimulusXOffset = 0;
+    m.P.StimulusYOffset = 0;
+    computeReceptiveField(m);
+    const int radius = static_cast<int>(m.P.RadiusOfReceptiveField);
+    Experiment e;
+    e.first = m.P.StimulusType == 2 ? 1 : 0;
+    e.last = radius - 1;
+    e.spontaneous = m.P.SpontaneousActivity;
+    e.average.assign(static_cast<std::size_t>(std::max(radius, 1)), std::numeric_limits<double>::quiet_NaN());
+    for (int r = e.first; r <= e.last; ++r) {
+        m.P.RadiusOfStimulus = r;
+        psthRun(m);
+        e.average[r] = psthWindowAverage(m);
+    }
+    return e;
+}
+
+// The colour of a picture pixel in words.
+std::string colourName(const QImage& image, int x, int y)
+{
+    const Rgb c = rgbAt(image, x, y);
+    if (c[0] > 0 && c[1] == 0 && c[2] == 0)
+        return "red";
+    if (c[1] > 0 && c[0] == 0 && c[2] == 0)
+        return "green";
+    if (c == Rgb{0, 0, 0})
+        return "black";
+    return "mixed";
+}
+
+// Whether every pixel well inside the field (off the ring) is black.
+bool fieldInsideBlack(const NeuronModel& m)
+{
+    const double inner = m.P.RadiusOfReceptiveField - 1;
+    for (int y = 0; y < NeuronModel::PictureHeight; ++y)
+        for (int x = 0; x < NeuronModel::PictureWidth; ++x) {
+            const int dx = 250 - x, dy = 250 - y;
+            if (dx * dx + dy * dy < inner * inner && rgbAt(m.ReceptiveFieldImage, x, y) != Rgb{0, 0, 0})
+                return false;
+        }
+    return true;
+}
+
+// Radius at which the field's wave changes sign for the second time (the first sample counts
+// as a change): where the centre zone ends.
+int centreZoneRadius(const NeuronModel& m)
+{
+    int previous = 0, changes = 0;
+    for (int i = NeuronModel::PictureWidth / 2; i < NeuronModel::PictureWidth; ++i) {
+        const int sign = m.RadialProfile[i] < 0 ? -1 : 1;
+        if (sign != previous && ++changes == 2)
+            return i - NeuronModel::PictureWidth / 2;
+        previous = sign;
+    }
+    return -1;
+}
+
+class Facts {
+public:
+    void set(const std::string& name, const std::string& value)
+    {
+        const auto [it, inserted] = expected_.emplace(name, value);
+        if (!inserted && it->second != value)
+            ADD_FAILURE() << "the test states " << name << " twice: " << it->second << " and " << value;
+    }
+    const std::map<std::string, std::string>& all() const { return expected_; }
+
+private:
+    std::map<std::string, std::string> expected_;
+};
+
+// Exercise 1 and 2: the experiment with the default neuron, plain and inverted.
+void experimentExercises(Facts& f)
+{
+    f.set("first-listed-radius", "1"); // the table starts at radius 1
+    {
+        auto m = newModel();
+        const Experiment e = runExperiment(*m);
+        const int best = e.optimal();
+        const double peak = e.average[best], final = e.average[e.last];
+        f.set("ex1-radius1", fixed(e.average[1], 1));
+        f.set("ex1-peak", fixed(peak, 1));
+        f.set("ex1-optimal", plain(best));
+        f.set("ex1-shape-up", best > 1 && nonDecreasing(e.average, 1, best) ? "rises" : "does not rise");
+        f.set("ex1-shape-down", best < e.last && nonIncreasing(e.average, best, e.last) ? "falls" : "does not fall");
+        f.set("ex1-final", fixed(final, 1));
+        f.set("ex1-last-radius", plain(e.last));
+        f.set("ex1-final-vs-spontaneous", final < e.spontaneous ? "below" : "not below");
+        f.set("ex1-spontaneous", plain(e.spontaneous));
+        f.set("ex1-centre-radius", plain(centreZoneRadius(*m)));
+        f.set("ex1-suppression-index", fixed((peak - final) / (peak - e.spontaneous), 2));
+    }
+    {
+        auto m = newModel();
+        m->P.InvertedStimulus = 1;
+        const Experiment e = runExperiment(*m);
+        const int worst = e.trough();
+        f.set("ex2-radius1", fixed(e.average[1], 1));
+        f.set("ex2-trough", fixed(e.average[worst], 1));
+        f.set("ex2-trough-radius", plain(worst));
+        f.set("ex2-shape-down", worst > 1 && nonIncreasing(e.average, 1, worst) ? "falls" : "does not fall");
+        f.set("ex2-shape-up", worst < e.last && nonDecreasing(e.average, worst, e.last) ? "rises" : "does not rise");
+        f.set("ex2-final", fixed(e.average[e.last], 1));
+        f.set("ex2-last-radius", plain(e.last));
+    }
+}
+
+// Exercises 3, 4 and 5: the field's radius and colours against its four parameters.
+void fieldExercises(Facts& f)
+{
+    const std::pair<const char*, double> decays[] = {{"a", 0}, {"b", 0.05}, {"c", 0.5}};
+    for (const auto& [tag, decay] : decays) {
+        auto m = newModel();
+        m->P.ExponentialDecay = decay;
+        computeReceptiveField(*m);
+        f.set(std::string("ex3-decay-") + tag, plain(decay));
+        f.set(std::string("ex3-radius-") + tag, plain(m->P.RadiusOfReceptiveField));
+        if (decay == 0.5)
+            f.set("ex3-picture-c", fieldInsideBlack(*m) ? "black" : "coloured");
+    }
+
+    const std::pair<const char*, double> distances[] = {{"a", 0}, {"b", 18}, {"c", 30}, {"d", 40}};
+    for (const auto& [tag, distance] : distances) {
+        auto m = newModel();
+        m->P.DistanceToSoma = distance;
+        computeReceptiveField(*m);
+        f.set(std::string("ex4-distance-") + tag, plain(distance));
+        f.set(std::string("ex4-radius-") + tag, plain(m->P.RadiusOfReceptiveField));
+        if (distance >= 30)
+            f.set(std::string("ex4-centre-") + tag, colourName(m->ReceptiveFieldImage, 250, 250));
+    }
+
+    struct Wave {
+        const char* tag;
+        double speed, period;
+    };
+    for (const Wave& w : {Wave{"default", ModelDefaults.Speed, ModelDefaults.Period}, Wave{"a", 5, ModelDefaults.Period},
+                          Wave{"b", 20, 15}, Wave{"c", 26, 15}}) {
+        auto m = newModel();
+        m->P.Speed = w.speed;
+        m->P.Period = w.period;
+        computeReceptiveField(*m);
+        f.set(std::string("ex5-radius-") + w.tag, plain(m->P.RadiusOfReceptiveField));
+        if (std::string(w.tag) != "default") {
+            f.set(std::string("ex5-speed-") + w.tag, plain(w.speed));
+            if (w.period != ModelDefaults.Period)
+                f.set("ex5-period-b", plain(w.period)); // b and c share the period
+        }
+    }
+}
+
+// The PSTH value at the last signal-ON point, which the table shows at that point's row.
+struct Plateau {
+    double value;
+    int point;
+    double peak;
+};
+
+Plateau plateauOf(NeuronModel& m)
+{
+    const PSTHTiming t = psthRun(m);
+    return {m.PSTHSeries[static_cast<std::size_t>(t.TurnOffSignalPSTHResponse)], t.TurnOffSignalPSTHResponse,
+            *std::max_element(m.PSTHSeries.begin(), m.PSTHSeries.end())};
+}
+
+// Exercises 6, 7 and 8: the PSTH.
+void psthExercises(Facts& f)
+{
+    const double size = 20;
+    f.set("ex6-size", plain(size));
+    f.set("ex6-y-a", plain(0));
+    f.set("ex6-y-b", plain(ModelDefaults.StimulusYOffset));
+    f.set("ex6-rotation-a", plain(ModelDefaults.StimulusRotationAngle));
+    f.set("ex6-rotation", plain(90));
+    for (double rotation : {ModelDefaults.StimulusRotationAngle, 90.0})
+        for (double y : {0.0, ModelDefaults.StimulusYOffset}) {
+            auto m = newModel();
+            setStimulus(*m, StimulusParams{2, size, 0, y, rotation, 0});
+            const Plateau p = plateauOf(*m);
+            f.set("ex6-rot" + plain(rotation) + "-y" + plain(y), fixed(p.value, 1));
+            f.set("ex6-last-on-point", plain(p.point));
+        }
+
+    const StimulusParams offZone{1, 20, 70, 0, 0, 0};
+    f.set("ex7-size", plain(offZone.radius));
+    f.set("ex7-x", plain(offZone.xOffset));
+    f.set("ex7-y", plain(offZone.yOffset));
+    auto a = newModel();
+    setStimulus(*a, offZone);
+    const Plateau pa = plateauOf(*a);
+    auto b = newModel();
+    setStimulus(*b, offZone);
+    b->P.SpontaneousActivity = 0;
+    const Plateau pb = plateauOf(*b);
+    f.set("ex7-spontaneous-a", plain(a->P.SpontaneousActivity));
+    f.set("ex7-spontaneous-b", plain(b->P.SpontaneousActivity));
+    f.set("ex7-last-on-point", plain(pa.point));
+    f.set("ex7-plateau-a", fixed(pa.value, 1));
+    f.set("ex7-plateau-a-vs-zero", pa.value < 0 ? "below" : "not below");
+    f.set("ex7-plateau-b", fixed(pb.value, 1));
+    f.set("ex7-shift", fixed(pa.value - pb.value, 1));
+    f.set("ex7-end-a", fixed(a->PSTHSeries.back(), 1));
+
+    const std::pair<const char*, double> scales[] = {{"a", ModelDefaults.TimeScale}, {"b", 0.1}, {"c", 1}};
+    for (const auto& [tag, scale] : scales) {
+        auto m = newModel();
+        m->P.TimeScale = scale;
+        const Plateau p = plateauOf(*m);
+        f.set(std::string("ex8-scale-") + tag, plain(scale));
+        f.set(std::string("ex8-turnoff-") + tag, plain(p.point));
+        f.set(std::string("ex8-plateau-") + tag, fixed(p.value, 1));
+        if (std::string(tag) != "b")
+            f.set(std::string("ex8-peak-") + tag, fixed(p.peak, 1));
+    }
+}
+
+TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
+{
+    const std::string guide = readGuide();
+    ASSERT_FALSE(guide.empty()) << "cannot read " << MIRELTO_GUIDE_FILE;
+    const auto stated = guideFacts(guide);
+
+    Facts computed;
+    experimentExercises(computed);
+    fieldExercises(computed);
+    psthExercises(computed);
+
+    for (const auto& [name, text] : stated) {
+        const auto it = computed.all().find(name);
+        if (it == computed.all().end()) {
+            ADD_FAILURE() << "the guide states " << name << " = " << text << " but nothing checks it";
+            continue;
+        }
+        EXPECT_EQ(text, it->second) << "the guide's " << name << " is not what the model computes";
+    }
+    for (const auto& [name, value] : computed.all())
+        EXPECT_TRUE(stated.count(name)) << "the guide no longer states " << name << " (" << value << ")";
+}
+
+// Every mark must be one the comparison above reads: a mark whose value holds markup, or
+// one written slightly differently, would slip past it.
+TEST(GuideExercises, MarksAreWellFormed)
+{
+    const std::string guide = readGuide();
+    std::size_t marks = 0;
+    for (std::size_t at = guide.find("class=\"fact"); at != std::string::npos; at = guide.find("class=\"fact", at + 1))
+        ++marks;
+    EXPECT_EQ(marks, guideFacts(guide).size());
+    EXPECT_GT(marks, 0u);
+}
+
+} // namespace
