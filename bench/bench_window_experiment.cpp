@@ -1,0 +1,126 @@
+// The variable-radius experiment as the window runs it (controls, previews, progress bar
+// and one pass of pending events per step, offscreen) against the same experiment on the
+// model alone, at field radius 225; the ratio window / model is the cost of the window.
+#include "app/app_fixture.h"
+#include "model/neuron_model.h"
+#include "model/simulation.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace mirelto;
+using namespace mirelto::testing;
+
+namespace {
+
+// DistanceToSoma 18 and ExponentialDecay 0.05 are the defaults; with these two the field
+// radius is 225.
+constexpr double kSpeed = 20;
+constexpr double kPeriod = 15;
+
+void WindowExperiment(benchmark::State& state)
+{
+    const IsolatedConfig config; // the window reads and writes its settings file
+    Window w = makeWindow();
+    w.m().P.Speed = kSpeed;
+    w.m().P.Period = kPeriod;
+    w->ApplyParametersToControls();
+    auto* pages = w.child<QTabWidget>("NeuronPageControl");
+    pages->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
+    QCoreApplication::processEvents();
+    if (w.m().P.RadiusOfReceptiveField != 225) {
+        state.SkipWithError("the field radius is not 225");
+        return;
+    }
+    for (auto _ : state) {
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        if (!w->lastExperiment() || !w->lastExperiment()->completed) {
+            state.SkipWithError("the experiment did not complete");
+            return;
+        }
+        // Let the last picture reach the screen, as it would for the user.
+        QCoreApplication::processEvents();
+    }
+    if (!w.log->messages.isEmpty() || !w.log->errors.isEmpty())
+        state.SkipWithError("the window showed a message");
+    w.form->close();
+}
+
+void ModelExperiment(benchmark::State& state)
+{
+    auto m = std::make_unique<NeuronModel>();
+    m->P.Speed = kSpeed;
+    m->P.Period = kPeriod;
+    roundFieldInputsAsShown(m->P);
+    computePSTHChain(*m);
+    if (m->P.RadiusOfReceptiveField != 225) {
+        state.SkipWithError("the field radius is not 225");
+        return;
+    }
+    for (auto _ : state) {
+        const ExperimentResult r = runExperiment(*m, QChar('.'));
+        benchmark::DoNotOptimize(r.averages.data());
+    }
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+            // With repetitions the median is the figure to compare; without, the one run.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                median[name] = run.GetAdjustedRealTime() / unit;
+            else if (run.run_type == Run::RT_Iteration)
+                single[name] = run.GetAdjustedRealTime() / unit;
+        }
+    }
+    double seconds(const std::string& name) const
+    {
+        if (auto it = median.find(name); it != median.end())
+            return it->second;
+        if (auto it = single.find(name); it != single.end())
+            return it->second;
+        return 0;
+    }
+
+private:
+    std::map<std::string, double> median, single;
+};
+
+} // namespace
+
+BENCHMARK(WindowExperiment)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ModelExperiment)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double window = reporter.seconds("WindowExperiment");
+    const double model = reporter.seconds("ModelExperiment");
+    if (window > 0 && model > 0)
+        std::printf("\nexperiment at field radius 225: window %.1f ms, model only %.1f ms, ratio %.2f (target 1.5)\n",
+                    window * 1e3, model * 1e3, window / model);
+    return 0;
+}
