@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -80,9 +81,12 @@ public:
                 continue;
             const std::string name = run.run_name.function_name;
             const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
-            // With repetitions the median is the figure to compare; without, the one run.
+            // With repetitions the median and the least are the figures to compare (the least
+            // is the one least disturbed by other work on the machine); without, the one run.
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 median[name] = run.GetAdjustedRealTime() / unit;
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                least[name] = run.GetAdjustedRealTime() / unit;
             else if (run.run_type == Run::RT_Iteration)
                 single[name] = run.GetAdjustedRealTime() / unit;
         }
@@ -95,15 +99,22 @@ public:
             return it->second;
         return 0;
     }
+    double leastSeconds(const std::string& name) const
+    {
+        const auto it = least.find(name);
+        return it != least.end() ? it->second : 0;
+    }
 
 private:
-    std::map<std::string, double> median, single;
+    std::map<std::string, double> median, least, single;
 };
 
 } // namespace
 
-BENCHMARK(WindowExperiment)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ModelExperiment)->Unit(benchmark::kMillisecond)->UseRealTime();
+static double least(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(WindowExperiment)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", least);
+BENCHMARK(ModelExperiment)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", least);
 
 int main(int argc, char** argv)
 {
@@ -120,7 +131,12 @@ int main(int argc, char** argv)
     const double window = reporter.seconds("WindowExperiment");
     const double model = reporter.seconds("ModelExperiment");
     if (window > 0 && model > 0)
-        std::printf("\nexperiment at field radius 225: window %.1f ms, model only %.1f ms, ratio %.2f (target 1.5)\n",
+        std::printf("\nexperiment at field radius 225, median: window %.1f ms, model only %.1f ms, ratio %.2f (target 1.5)\n",
                     window * 1e3, model * 1e3, window / model);
+    const double windowLeast = reporter.leastSeconds("WindowExperiment");
+    const double modelLeast = reporter.leastSeconds("ModelExperiment");
+    if (windowLeast > 0 && modelLeast > 0)
+        std::printf("fastest runs:                           window %.1f ms, model only %.1f ms, ratio %.2f\n", windowLeast * 1e3,
+                    modelLeast * 1e3, windowLeast / modelLeast);
     return 0;
 }

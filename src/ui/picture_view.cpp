@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -51,9 +52,19 @@ void PictureView::showOverlay(const QImage& base, const QRect& bounds, const std
         changed = picture_.rect();
     }
     const QRect drawn = bounds & picture_.rect();
-    if (!picture_.isNull()) {
+    if (!drawn.isEmpty()) {
+        // Drawn in bands of rows: a fill of many rows is handed to Qt's thread pool and
+        // waited for, which for one preview costs more than it saves and stalls the window
+        // whenever the machine is busy. Clipping leaves every pixel as one unclipped drawing
+        // would make it.
+        constexpr int kBandRows = 32;
         QPainter painter(&picture_);
-        draw(painter);
+        for (int top = drawn.top(); top <= drawn.bottom(); top += kBandRows) {
+            painter.save();
+            painter.setClipRect(QRect(drawn.left(), top, drawn.width(), std::min(kBandRows, drawn.bottom() + 1 - top)));
+            draw(painter);
+            painter.restore();
+        }
     }
     changed |= drawn;
     baseKey_ = base.isNull() ? 0 : base.cacheKey();

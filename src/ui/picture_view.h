@@ -18,7 +18,8 @@ public:
 
     // Replaces the shown picture with a copy of image.
     void showCopyOf(const QImage& image);
-    // Shows a copy of base with draw's drawing over it; draw must not paint outside bounds.
+    // Shows a copy of base with draw's drawing over it; draw must not paint outside bounds
+    // and may be called several times, each time clipped to a part of bounds.
     // The result equals showCopyOf(base) followed by the drawing, but while the picture
     // still holds the same base under the previous overlay only that overlay's area is
     // restored from base, so a preview redrawn on every movement or experiment step does
