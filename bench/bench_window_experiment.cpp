@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,29 @@ namespace {
 constexpr double kSpeed = 20;
 constexpr double kPeriod = 15;
 
+// CPU time of the calling thread alone. On a machine shared with other work the wall clock
+// mostly measures waiting for a core; this thread's CPU time is what a quiet machine would
+// show for work done on the window's thread.
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+struct ThreadCpuCounter {
+    benchmark::State& state;
+    double total = 0;
+    double started = 0;
+    void start() { started = threadCpuSeconds(); }
+    void stop() { total += threadCpuSeconds() - started; }
+    ~ThreadCpuCounter()
+    {
+        if (state.iterations() > 0)
+            state.counters["thread_cpu_ms"] = benchmark::Counter(total * 1e3 / double(state.iterations()));
+    }
+};
+
 void WindowExperiment(benchmark::State& state)
 {
     const IsolatedConfig config; // the window reads and writes its settings file
@@ -40,7 +64,9 @@ void WindowExperiment(benchmark::State& state)
         state.SkipWithError("the field radius is not 225");
         return;
     }
+    ThreadCpuCounter cpu{state};
     for (auto _ : state) {
+        cpu.start();
         w->CircularStimulusOfVariableRadiusExperimentButtonClick();
         if (!w->lastExperiment() || !w->lastExperiment()->completed) {
             state.SkipWithError("the experiment did not complete");
@@ -48,6 +74,7 @@ void WindowExperiment(benchmark::State& state)
         }
         // Let the last picture reach the screen, as it would for the user.
         QCoreApplication::processEvents();
+        cpu.stop();
     }
     if (!w.log->messages.isEmpty() || !w.log->errors.isEmpty())
         state.SkipWithError("the window showed a message");
@@ -65,9 +92,12 @@ void ModelExperiment(benchmark::State& state)
         state.SkipWithError("the field radius is not 225");
         return;
     }
+    ThreadCpuCounter cpu{state};
     for (auto _ : state) {
+        cpu.start();
         const ExperimentResult r = runExperiment(*m, QChar('.'));
         benchmark::DoNotOptimize(r.averages.data());
+        cpu.stop();
     }
 }
 
@@ -83,12 +113,18 @@ public:
             const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
             // With repetitions the median and the least are the figures to compare (the least
             // is the one least disturbed by other work on the machine); without, the one run.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            const auto counter = run.counters.find("thread_cpu_ms");
+            const double threadMs = counter != run.counters.end() ? double(counter->second) : 0;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 median[name] = run.GetAdjustedRealTime() / unit;
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                threadMedian[name] = threadMs;
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
                 least[name] = run.GetAdjustedRealTime() / unit;
-            else if (run.run_type == Run::RT_Iteration)
+                threadLeast[name] = threadMs;
+            } else if (run.run_type == Run::RT_Iteration) {
                 single[name] = run.GetAdjustedRealTime() / unit;
+                threadSingle[name] = threadMs;
+            }
         }
     }
     double seconds(const std::string& name) const
@@ -104,9 +140,18 @@ public:
         const auto it = least.find(name);
         return it != least.end() ? it->second : 0;
     }
+    // The window thread's CPU milliseconds: the median with repetitions, else the one run.
+    double threadMs(const std::string& name) const
+    {
+        if (auto it = threadMedian.find(name); it != threadMedian.end())
+            return it->second;
+        if (auto it = threadSingle.find(name); it != threadSingle.end())
+            return it->second;
+        return 0;
+    }
 
 private:
-    std::map<std::string, double> median, least, single;
+    std::map<std::string, double> median, least, single, threadMedian, threadLeast, threadSingle;
 };
 
 } // namespace
@@ -133,6 +178,11 @@ int main(int argc, char** argv)
     if (window > 0 && model > 0)
         std::printf("\nexperiment at field radius 225, median: window %.1f ms, model only %.1f ms, ratio %.2f (target 1.5)\n",
                     window * 1e3, model * 1e3, window / model);
+    const double windowThread = reporter.threadMs("WindowExperiment");
+    const double modelThread = reporter.threadMs("ModelExperiment");
+    if (windowThread > 0 && modelThread > 0)
+        std::printf("CPU time of the window's thread:        window %.1f ms, model only %.1f ms, ratio %.2f\n",
+                    windowThread, modelThread, windowThread / modelThread);
     const double windowLeast = reporter.leastSeconds("WindowExperiment");
     const double modelLeast = reporter.leastSeconds("ModelExperiment");
     if (windowLeast > 0 && modelLeast > 0)

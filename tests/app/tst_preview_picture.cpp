@@ -142,6 +142,67 @@ private slots:
         QCOMPARE(shownPicture(view), w.m().ExperimentImage.convertToFormat(QImage::Format_RGB32));
     }
 
+    void overlaysOnAnyPicture_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("24-bit, as the model draws") << QImage::Format_BGR888;
+        QTest::newRow("32-bit opaque") << QImage::Format_RGB32;
+        QTest::newRow("with transparency") << QImage::Format_ARGB32;
+    }
+    void overlaysOnAnyPicture()
+    {
+        QFETCH(QImage::Format, format);
+        QImage base(120, 90, format);
+        for (int y = 0; y < base.height(); ++y)
+            for (int x = 0; x < base.width(); ++x)
+                base.setPixelColor(x, y, QColor((x * 7) & 255, (y * 5) & 255, (x ^ y) & 255, 128 + (x & 127)));
+        const bool opaque = !base.hasAlphaChannel();
+        PictureView view;
+        view.resize(base.size());
+        auto ring = [](QRect box) {
+            return [box](QPainter& p) {
+                p.setPen(QPen(QColor(0, 0, 0), 2));
+                p.setBrush(QColor(255, 255, 255));
+                p.drawEllipse(box);
+            };
+        };
+        auto expected = [&](QRect box) {
+            QImage out = base.copy();
+            QPainter p(&out);
+            ring(box)(p);
+            return out;
+        };
+        auto check = [&](QRect box, const char* what) {
+            QVERIFY2(view.picture() == expected(box), what);
+            if (opaque)
+                QVERIFY2(view.grab(base.rect()).toImage().convertToFormat(QImage::Format_RGB32) ==
+                             view.picture().convertToFormat(QImage::Format_RGB32),
+                         what);
+        };
+        const QRect big(10, 5, 80, 70), small(50, 40, 12, 9), edge(90, 60, 60, 60);
+        for (QRect box : {big, small, edge, big}) {
+            view.showOverlay(base, box.adjusted(-3, -3, 3, 3), ring(box));
+            check(box, "one overlay after another");
+        }
+        // Someone draws on the picture itself: the next overlay must not keep that drawing.
+        {
+            QPainter p(&view.picture());
+            p.fillRect(QRect(0, 0, 120, 90), QColor(1, 2, 3));
+        }
+        view.grab(); // and it reaches the screen
+        view.showOverlay(base, small.adjusted(-3, -3, 3, 3), ring(small));
+        check(small, "after drawing on the picture");
+        // The base changes in place: the next overlay shows the new base.
+        base.setPixelColor(0, 0, QColor(9, 9, 9));
+        base.setPixelColor(119, 89, QColor(9, 9, 9));
+        view.showOverlay(base, small.adjusted(-3, -3, 3, 3), ring(small));
+        check(small, "after the base changed");
+        // Another picture in between, then the overlay again.
+        view.showCopyOf(QImage(120, 90, format));
+        view.showOverlay(base, edge.adjusted(-3, -3, 3, 3), ring(edge));
+        check(edge, "after another picture");
+    }
+
 private:
     std::unique_ptr<IsolatedConfig> config_;
 };
