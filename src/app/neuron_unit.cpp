@@ -1117,12 +1117,16 @@ void TMireltoMainForm::drawStimulusPreview()
 
 void TMireltoMainForm::drawDiscPreview(QPointF corner, QPointF oppositeCorner)
 {
-    OutputImage->showCopyOf(m_.ReceptiveFieldImage);
-    QPainter painter(&OutputImage->picture());
-    // The outline is whatever pen the output picture's surface holds.
-    painter.setPen(outputPen_);
-    painter.setBrush(QColor(255, 255, 255));
-    painter.drawEllipse(QRectF(corner, oppositeCorner).normalized());
+    const QRectF disc = QRectF(corner, oppositeCorner).normalized();
+    // The outline reaches half its width beyond the box; the rest is margin for rounding.
+    const double reach = outputPen_.widthF() / 2 + 2;
+    const QRect bounds = disc.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    OutputImage->showOverlay(m_.ReceptiveFieldImage, bounds, [&](QPainter& painter) {
+        // The outline is whatever pen the output picture's surface holds.
+        painter.setPen(outputPen_);
+        painter.setBrush(QColor(255, 255, 255));
+        painter.drawEllipse(disc);
+    });
 }
 
 void TMireltoMainForm::drawRangeMarkers()

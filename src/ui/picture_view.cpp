@@ -2,9 +2,85 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace mirelto {
+
+namespace {
+
+// Formats whose pictures survive the trip to 32-bit RGB and back unchanged.
+bool opaqueRgb(QImage::Format f)
+{
+    return f == QImage::Format_BGR888 || f == QImage::Format_RGB888 || f == QImage::Format_RGB32;
+}
+
+QImage::Format displayFormat(const QImage& image)
+{
+    return image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+// Copies area of from into the same place of to (same size and format).
+void copyArea(const QImage& from, QImage& to, const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    if (from.depth() % 8 != 0) {
+        QPainter restore(&to);
+        restore.setCompositionMode(QPainter::CompositionMode_Source);
+        restore.drawImage(area.topLeft(), from, area);
+        return;
+    }
+    const int bytesPerPixel = from.depth() / 8;
+    const qsizetype offset = qsizetype(area.left()) * bytesPerPixel;
+    const size_t length = size_t(area.width()) * size_t(bytesPerPixel);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + offset, from.constScanLine(y) + offset, length);
+}
+
+// Runs draw once per band of rows of area. A fill of many rows is handed to Qt's thread
+// pool and waited for, which for one preview costs more than it saves and stalls the window
+// whenever the machine is busy. Clipping leaves every pixel as one unclipped drawing would.
+void drawInBands(QImage& image, const QRect& area, const std::function<void(QPainter&)>& draw)
+{
+    if (area.isEmpty())
+        return;
+    constexpr int kBandRows = 32;
+    QPainter painter(&image);
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+        painter.save();
+        painter.setClipRect(QRect(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top)));
+        draw(painter);
+        painter.restore();
+    }
+}
+
+// The 24-bit formats the model draws in, converted by hand: Qt would convert through a
+// temporary picture of the whole area.
+bool convertRows24(const QImage& from, QImage& to, const QRect& area)
+{
+    int red, blue;
+    if (from.format() == QImage::Format_BGR888) {
+        red = 2;
+        blue = 0;
+    } else if (from.format() == QImage::Format_RGB888) {
+        red = 0;
+        blue = 2;
+    } else {
+        return false;
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* s = from.constScanLine(y) + qsizetype(area.left()) * 3;
+        auto* d = reinterpret_cast<QRgb*>(to.scanLine(y)) + area.left();
+        for (int x = 0; x < area.width(); ++x, s += 3)
+            d[x] = qRgb(s[red], s[1], s[blue]);
+    }
+    return true;
+}
+
+} // namespace
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent)
 {
@@ -12,18 +88,149 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PictureView::takePictureFromDisplay() const
+{
+    if (!pictureBehind_)
+        return;
+    picture_ = display_.convertToFormat(pictureFormat_);
+    pictureBehind_ = false;
+    displayKey_ = picture_.cacheKey();
+    pictureKey_ = picture_.cacheKey();
+}
+
+QImage& PictureView::picture()
+{
+    takePictureFromDisplay();
+    return picture_;
+}
+
+const QImage& PictureView::picture() const
+{
+    takePictureFromDisplay();
+    return picture_;
+}
+
 void PictureView::showCopyOf(const QImage& image)
 {
     picture_ = image.copy();
+    pictureBehind_ = false;
+    pictureFormat_ = picture_.format();
+    baseKey_ = image.isNull() ? 0 : image.cacheKey();
+    overlay_ = QRect();
+    pictureKey_ = picture_.cacheKey();
+    refreshDisplay(picture_.rect(), false);
     update();
 }
 
-void PictureView::paintEvent(QPaintEvent*)
+void PictureView::showOverlay(const QImage& base, const QRect& bounds, const std::function<void(QPainter&)>& draw)
 {
+    if (!base.isNull() && opaqueRgb(base.format()))
+        overlayOnDisplay(base, bounds, draw);
+    else
+        overlayOnPicture(base, bounds, draw);
+}
+
+void PictureView::overlayOnDisplay(const QImage& base, const QRect& bounds, const std::function<void(QPainter&)>& draw)
+{
+    if (baseDisplayKey_ != base.cacheKey() || baseDisplay_.isNull()) {
+        baseDisplay_ = base.convertToFormat(QImage::Format_RGB32);
+        baseDisplayKey_ = base.cacheKey();
+    }
+    // The display must hold base under the last overlay: either nothing touched the
+    // picture since that overlay, or the picture was shown from base and the display
+    // converted from it.
+    const bool pictureUntouched = pictureBehind_ || (pictureKey_ == picture_.cacheKey() && displayKey_ == pictureKey_);
+    const bool reuse = baseKey_ == base.cacheKey() && pictureUntouched && display_.size() == base.size() &&
+                       display_.format() == QImage::Format_RGB32;
+    QRect changed;
+    if (reuse) {
+        changed = overlay_ & display_.rect();
+        copyArea(baseDisplay_, display_, changed);
+    } else {
+        display_ = baseDisplay_.copy();
+        changed = display_.rect();
+    }
+    const QRect drawn = bounds & display_.rect();
+    drawInBands(display_, drawn, draw);
+    changed |= drawn;
+
+    pictureBehind_ = true;
+    pictureFormat_ = base.format();
+    baseKey_ = base.cacheKey();
+    overlay_ = drawn;
+    if (reuse)
+        update(changed);
+    else
+        update();
+}
+
+void PictureView::overlayOnPicture(const QImage& base, const QRect& bounds, const std::function<void(QPainter&)>& draw)
+{
+    takePictureFromDisplay();
+    const bool reuse = !base.isNull() && !picture_.isNull() && baseKey_ == base.cacheKey() &&
+                       pictureKey_ == picture_.cacheKey() && picture_.size() == base.size() &&
+                       picture_.format() == base.format();
+    const bool displayWasCurrent = displayKey_ == picture_.cacheKey();
+    QRect changed;
+    if (reuse) {
+        changed = overlay_ & picture_.rect();
+        copyArea(base, picture_, changed);
+    } else {
+        picture_ = base.copy();
+        pictureFormat_ = picture_.format();
+        changed = picture_.rect();
+    }
+    const QRect drawn = bounds & picture_.rect();
+    drawInBands(picture_, drawn, draw);
+    changed |= drawn;
+    baseKey_ = base.isNull() ? 0 : base.cacheKey();
+    overlay_ = drawn;
+    pictureKey_ = picture_.cacheKey();
+    refreshDisplay(reuse ? changed : picture_.rect(), reuse && displayWasCurrent);
+    if (reuse)
+        update(changed);
+    else
+        update();
+}
+
+void PictureView::refreshDisplay(const QRect& changed, bool displayWasCurrent)
+{
+    if (picture_.isNull()) {
+        display_ = QImage();
+    } else {
+        const QImage::Format format = displayFormat(picture_);
+        const bool partial = displayWasCurrent && display_.size() == picture_.size() && display_.format() == format;
+        const QRect area = changed & picture_.rect();
+        if (!partial) {
+            display_ = picture_.convertToFormat(format);
+        } else if (!area.isEmpty() && !convertRows24(picture_, display_, area)) {
+            const QImage part = picture_.copy(area).convertToFormat(format);
+            for (int y = 0; y < area.height(); ++y)
+                std::memcpy(display_.scanLine(area.top() + y) + qsizetype(area.left()) * 4, part.constScanLine(y),
+                            size_t(area.width()) * 4);
+        }
+    }
+    displayKey_ = picture_.cacheKey();
+}
+
+void PictureView::paintEvent(QPaintEvent* event)
+{
+    // A caller that drew on picture() directly changed its cacheKey.
+    if (!pictureBehind_ && displayKey_ != picture_.cacheKey())
+        refreshDisplay(picture_.rect(), false);
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    if (!picture_.isNull())
-        p.drawImage(0, 0, picture_);
+    const QRect area = event->rect();
+    // An opaque picture covers the background under it; fill only around it.
+    QRegion background(area);
+    if (!display_.isNull() && !display_.hasAlphaChannel())
+        background -= display_.rect();
+    for (const QRect& r : background)
+        p.fillRect(r, palette().window());
+    if (!display_.isNull()) {
+        const QRect shown = area & display_.rect();
+        if (!shown.isEmpty())
+            p.drawImage(shown.topLeft(), display_, shown);
+    }
 }
 
 static int pictureCoordinate(double v)

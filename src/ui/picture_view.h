@@ -1,6 +1,10 @@
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <QWidget>
+#include <functional>
+
+class QPainter;
 
 namespace mirelto {
 
@@ -14,9 +18,16 @@ public:
 
     // Replaces the shown picture with a copy of image.
     void showCopyOf(const QImage& image);
+    // Shows a copy of base with draw's drawing over it; draw must not paint outside bounds
+    // and may be called several times, each time clipped to a part of bounds. The picture
+    // equals showCopyOf(base) followed by the drawing, but while the view still holds the
+    // same base under the previous overlay only that overlay's area is restored, so a
+    // preview redrawn on every movement or experiment step does not copy, convert and
+    // repaint the whole picture.
+    void showOverlay(const QImage& base, const QRect& bounds, const std::function<void(QPainter&)>& draw);
     // The shown picture, for drawing previews on; call update() afterwards.
-    QImage& picture() { return picture_; }
-    const QImage& picture() const { return picture_; }
+    QImage& picture();
+    const QImage& picture() const;
 
 signals:
     void pointerMoved(Qt::MouseButtons buttons, int x, int y);
@@ -28,7 +39,30 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
+    void overlayOnDisplay(const QImage& base, const QRect& bounds, const std::function<void(QPainter&)>& draw);
+    void overlayOnPicture(const QImage& base, const QRect& bounds, const std::function<void(QPainter&)>& draw);
+    void refreshDisplay(const QRect& changed, bool displayWasCurrent);
+    void takePictureFromDisplay() const;
+
+    // The picture, in the format it was given in. After an overlay drawn on display_ it is
+    // out of date (pictureBehind_) and is converted back from display_ when asked for:
+    // drawing in the screen's format is faster and gives the same pixels for the opaque
+    // formats that take that path.
+    mutable QImage picture_;
+    mutable bool pictureBehind_ = false;
+    QImage::Format pictureFormat_ = QImage::Format_Invalid;
+    // The picture in a format the backing store takes without converting: converting all
+    // of a 24-bit picture on every paint is what made each repaint expensive.
+    QImage display_;
+    mutable qint64 displayKey_ = 0; // picture_.cacheKey() that display_ shows
+    // The overlay state: base's cacheKey, the area drawn over it, and picture_'s cacheKey
+    // at that moment (drawing on picture() alters it, and the next overlay then starts over).
+    qint64 baseKey_ = 0;
+    QRect overlay_;
+    mutable qint64 pictureKey_ = 0;
+    // base converted to the display format, kept while the same base is previewed on.
+    QImage baseDisplay_;
+    qint64 baseDisplayKey_ = 0;
 };
 
 } // namespace mirelto
