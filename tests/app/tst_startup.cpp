@@ -79,7 +79,7 @@ private slots:
                 items << sub->objectName();
         QCOMPARE(items, QStringList({"menuLoadNeuronParameters", "menuSaveNeuronParameters",
                                      "MenuSaveNeuronReceptiveFieldImage", "MenuSaveStimulusImage", "MenuSavePSTHimage",
-                                     "MenuSavePSTHdata", "menuExit", "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",
+                                     "MenuSavePSTHdata", "menuExit", "MenuUndo", "MenuRedo", "", "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",
                                      "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuAbout"}));
         // The grids' title cells
         QCOMPARE(w->PSTHStringGrid->cell(0, 0), QStringLiteral("Time"));

@@ -1,0 +1,279 @@
+#include "parameter_history.h"
+
+#include "neuron_unit.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QInputEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+
+namespace mirelto {
+
+namespace {
+
+QString plainCaption(const QString& caption)
+{
+    QString t = caption;
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QChar('&'));
+    t.replace(QChar(1), QChar('&'));
+    return t.simplified();
+}
+
+// Menu texts take '&' as the mark of a shortcut letter.
+QString menuText(const QString& text) { return QString(text).replace(QChar('&'), QStringLiteral("&&")); }
+
+} // namespace
+
+// One step: the whole parameter set before and after one user action.
+class ParameterHistory::Step : public QUndoCommand {
+public:
+    Step(ParameterHistory& history, ParameterSnapshot before, ParameterSnapshot after, const QString& name,
+         const QObject* mergeKey, quint64 epoch)
+        : QUndoCommand(name), history_(history), before_(std::move(before)), after_(std::move(after)),
+          mergeKey_(mergeKey), epoch_(epoch)
+    {
+    }
+
+    void undo() override { history_.apply(before_); }
+    void redo() override
+    {
+        // Pushing a step only records it: the window already shows its result.
+        if (recorded_)
+            history_.apply(after_);
+        recorded_ = true;
+    }
+    int id() const override { return mergeKey_ ? 1 : -1; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = dynamic_cast<const Step*>(other);
+        if (!next || next->mergeKey_ != mergeKey_ || next->epoch_ != epoch_)
+            return false;
+        after_ = next->after_;
+        setText(history_.stepName(nullptr, before_, after_));
+        // Moved and moved back: no step at all.
+        setObsolete(sameUserParameters(before_.params, after_.params));
+        return true;
+    }
+
+private:
+    ParameterHistory& history_;
+    ParameterSnapshot before_, after_;
+    const QObject* mergeKey_;
+    quint64 epoch_;
+    bool recorded_ = false;
+};
+
+ParameterHistory::ParameterHistory(TMireltoMainForm& window) : QObject(&window), window_(window)
+{
+    setObjectName(QStringLiteral("ParameterHistory"));
+    stack_.setUndoLimit(StepLimit);
+
+    undo_ = new QAction(tr("Undo"), this);
+    undo_->setObjectName(QStringLiteral("MenuUndo"));
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = new QAction(tr("Redo"), this);
+    redo_->setObjectName(QStringLiteral("MenuRedo"));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    if (QMenu* edit = window.editMenu()) {
+        QAction* first = edit->actions().value(0);
+        edit->insertAction(first, undo_);
+        edit->insertAction(first, redo_);
+        if (first)
+            edit->insertSeparator(first);
+    }
+    connect(undo_, &QAction::triggered, this, &ParameterHistory::undo);
+    connect(redo_, &QAction::triggered, this, &ParameterHistory::redo);
+    connect(&stack_, &QUndoStack::indexChanged, this, &ParameterHistory::updateActions);
+    connect(&stack_, &QUndoStack::undoTextChanged, this, &ParameterHistory::updateActions);
+    connect(&stack_, &QUndoStack::redoTextChanged, this, &ParameterHistory::updateActions);
+    connect(&window, &TMireltoMainForm::userActionStarted, this, &ParameterHistory::actionStarted);
+    connect(&window, &TMireltoMainForm::userActionFinished, this, &ParameterHistory::actionFinished);
+    // Mouse gestures, keys and shortcut overrides reach the window's controls in many
+    // ways; the application sees them all before they are delivered.
+    qApp->installEventFilter(this);
+    updateActions();
+}
+
+ParameterHistory::~ParameterHistory()
+{
+    qApp->removeEventFilter(this);
+    stack_.clear();
+}
+
+bool ParameterHistory::available() const { return started_ && !inAction_ && !window_.experimentRunning(); }
+
+void ParameterHistory::undo() { move(true); }
+void ParameterHistory::redo() { move(false); }
+
+void ParameterHistory::move(bool back)
+{
+    if (!available())
+        return;
+    commit(); // a gesture still held
+    if (back ? !stack_.canUndo() : !stack_.canRedo())
+        return;
+    ++mergeEpoch_;
+    if (back)
+        stack_.undo();
+    else
+        stack_.redo();
+    settled_ = window_.parameterSnapshot();
+    updateActions();
+}
+
+void ParameterHistory::apply(const ParameterSnapshot& snapshot)
+{
+    const bool was = applying_;
+    applying_ = true;
+    struct Back {
+        bool& flag;
+        bool value;
+        ~Back() { flag = value; }
+    } back{applying_, was};
+    window_.restoreParameterSnapshot(snapshot);
+}
+
+bool ParameterHistory::ownsWidget(const QObject* object) const
+{
+    const auto* w = qobject_cast<const QWidget*>(object);
+    return w && w->window() == &window_;
+}
+
+bool ParameterHistory::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A press the control ignores reaches its parents as the same event: one gesture.
+        // A new press while one is held ends the gesture whose release never came.
+        if (!inAction_ && ownsWidget(watched)) {
+            const quint64 time = static_cast<QInputEvent*>(event)->timestamp();
+            if (!pressed_ || event != pressEvent_ || time != pressTime_) {
+                commit();
+                pressed_ = watched;
+                pressEvent_ = event;
+                pressTime_ = time;
+            }
+            lastKeyTarget_ = nullptr;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        // Anywhere, a popup menu's included: the button is up, the gesture has ended.
+        if (!inAction_ && pressed_) {
+            pressed_ = nullptr;
+            commit();
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        if (!inAction_)
+            lastKeyTarget_ = watched;
+        break;
+    case QEvent::ShortcutOverride: {
+        // A text box keeps its own undo and redo keys.
+        const auto* box = qobject_cast<const QLineEdit*>(watched);
+        if (box && !box->isReadOnly() && ownsWidget(box)) {
+            const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+            for (const QAction* a : {undo_, redo_})
+                for (const QKeySequence& k : a->shortcuts())
+                    if (k == keys) {
+                        event->accept();
+                        return true;
+                    }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ParameterHistory::actionStarted(QObject* source)
+{
+    inAction_ = true;
+    updateActions();
+    if (!started_ || applying_ || pending_)
+        return; // a pending action is a gesture carrying on
+    Pending p;
+    p.before = window_.parameterSnapshot();
+    // The texts as the last step left them: the box being typed into already shows the
+    // new value, which is not yet the model's.
+    if (settled_ && sameUserParameters(settled_->params, p.before.params))
+        p.before.texts = settled_->texts;
+    p.source = source;
+    if (!pressed_ && source && source == lastKeyTarget_ && qobject_cast<QAbstractSlider*>(source))
+        p.mergeKey = source;
+    pending_ = std::move(p);
+}
+
+void ParameterHistory::actionFinished()
+{
+    inAction_ = false;
+    if (!started_) {
+        // The history begins with the parameters the window starts with.
+        if (window_.startupDone()) {
+            started_ = true;
+            stack_.clear();
+            settled_ = window_.parameterSnapshot();
+        }
+    } else if (!applying_ && !pressed_) {
+        commit();
+    }
+    updateActions();
+}
+
+void ParameterHistory::commit()
+{
+    if (!pending_)
+        return;
+    Pending p = std::move(*pending_);
+    pending_.reset();
+    ParameterSnapshot after = window_.parameterSnapshot();
+    if (sameUserParameters(p.before.params, after.params))
+        return;
+    if (!p.mergeKey)
+        ++mergeEpoch_;
+    const QString name = stepName(p.source, p.before, after);
+    settled_ = after;
+    stack_.push(new Step(*this, std::move(p.before), std::move(after), name, p.mergeKey, mergeEpoch_));
+}
+
+QString ParameterHistory::stepName(QObject* source, const ParameterSnapshot& before, const ParameterSnapshot& after) const
+{
+    if (const auto* a = qobject_cast<const QAction*>(source))
+        return plainCaption(a->text());
+    if (const auto* r = qobject_cast<const QRadioButton*>(source)) {
+        if (const auto* group = qobject_cast<const QGroupBox*>(r->parentWidget()))
+            return tr("%1: %2").arg(plainCaption(group->title()), plainCaption(r->text()));
+        return plainCaption(r->text());
+    }
+    if (const auto* c = qobject_cast<const QCheckBox*>(source))
+        return (c->isChecked() ? tr("%1 on") : tr("%1 off")).arg(plainCaption(c->text()));
+    if (const auto* b = qobject_cast<const QAbstractButton*>(source))
+        return plainCaption(b->text());
+    const QStringList changes = window_.parameterChanges(before.params, after.params);
+    if (changes.isEmpty())
+        return tr("Parameter change");
+    if (changes.size() > 3)
+        return tr("Change of %1 parameters").arg(changes.size());
+    return changes.join(QStringLiteral(", "));
+}
+
+void ParameterHistory::updateActions()
+{
+    const bool on = available();
+    undo_->setEnabled(on && stack_.canUndo());
+    redo_->setEnabled(on && stack_.canRedo());
+    undo_->setText(stack_.canUndo() ? menuText(tr("Undo %1").arg(stack_.undoText())) : tr("Undo"));
+    redo_->setText(stack_.canRedo() ? menuText(tr("Redo %1").arg(stack_.redoText())) : tr("Redo"));
+}
+
+} // namespace mirelto
