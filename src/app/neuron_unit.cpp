@@ -1457,15 +1457,6 @@ void TMireltoMainForm::restoreParameterSnapshot(const ParameterSnapshot& s)
 {
     const std::int32_t begin = m_.P.PSTHBegin, end = m_.P.PSTHEnd;
     const int editors = std::min<int>({kEditorCount, int(s.texts.size()), int(s.bars.size())});
-    // Silently: a track bar's handler would round the value it shows.
-    auto showBars = [&] {
-        for (int i = 0; i < editors; ++i) {
-            TrackBar* t = editors_[i].track;
-            const QSignalBlocker block(t);
-            t->setRangeSilently(s.bars[i].minimum, s.bars[i].maximum);
-            t->setPosition(s.bars[i].position);
-        }
-    };
     guarded([&] {
         const std::int32_t engine = m_.P.GraphicsEngine;
         m_.P = s.params;
@@ -1475,19 +1466,20 @@ void TMireltoMainForm::restoreParameterSnapshot(const ParameterSnapshot& s)
             editors_[i].edit->setText(s.texts[i]);
             editorEnter(i); // a value refused later goes back to this one
         }
-        showBars();
+        // Silently: a track bar's handler would round the value it shows. The
+        // computations below then set the ranges they derive, as they always do.
+        for (int i = 0; i < editors; ++i) {
+            TrackBar* t = editors_[i].track;
+            const QSignalBlocker block(t);
+            t->setRangeSilently(s.bars[i].minimum, s.bars[i].maximum);
+            t->setPosition(s.bars[i].position);
+        }
         {
             const QSignalBlocker circular(CircularStimulusRadioButton), grating(GratingStimulusRadioButton),
                 inverted(InvertedStimulusCheckBox);
             selectStimulusType();
             InvertedStimulusCheckBox->setChecked(m_.P.InvertedStimulus != 0);
         }
-        // The computations set the ranges they derive; the snapshot's bars stand also
-        // when they fail.
-        struct BarsBack {
-            decltype(showBars)& show;
-            ~BarsBack() { show(); }
-        } back{showBars};
         // As far as the snapshot had computed: a field change had left the PSTH cleared.
         m_.PSTHInProgress = false;
         if (s.psthComputed)

@@ -165,10 +165,18 @@ bool ParameterHistory::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::MouseButtonRelease:
-        // Anywhere, a popup menu's included: the button is up, the gesture has ended.
+        // Anywhere, a popup menu's included: the button is up, the gesture ends. The
+        // release's own handler (a track bar recomputes) still belongs to it and records
+        // the step when it finishes; without one, the step is recorded right after.
         if (!inAction_ && pressed_) {
             pressed_ = nullptr;
-            commit();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!pressed_ && !inAction_)
+                        commit();
+                },
+                Qt::QueuedConnection);
         }
         break;
     case QEvent::KeyPress:
@@ -200,14 +208,19 @@ void ParameterHistory::actionStarted(QObject* source)
 {
     inAction_ = true;
     updateActions();
-    if (!started_ || applying_ || pending_)
-        return; // a pending action is a gesture carrying on
+    if (!started_ || applying_)
+        return;
+    if (pending_) {
+        // A gesture carrying on, or the handler of its release.
+        if (pressed_ || source == pending_->source)
+            return;
+        commit();
+    }
     Pending p;
-    p.before = window_.parameterSnapshot();
-    // The texts as the last step left them: the box being typed into already shows the
-    // new value, which is not yet the model's.
-    if (settled_ && sameUserParameters(settled_->params, p.before.params))
-        p.before.texts = settled_->texts;
+    ParameterSnapshot live = window_.parameterSnapshot();
+    // The controls as the last action left them: the box being typed into, or the track
+    // bar whose move starts this action, already shows a value the model does not hold yet.
+    p.before = settled_ && sameUserParameters(settled_->params, live.params) ? *settled_ : std::move(live);
     p.source = source;
     if (!pressed_ && source && source == lastKeyTarget_ && qobject_cast<QAbstractSlider*>(source))
         p.mergeKey = source;
@@ -237,8 +250,14 @@ void ParameterHistory::commit()
     Pending p = std::move(*pending_);
     pending_.reset();
     ParameterSnapshot after = window_.parameterSnapshot();
-    if (sameUserParameters(p.before.params, after.params))
+    if (sameUserParameters(p.before.params, after.params)) {
+        // No step; but results and ranges may have moved on (a page visit computes). The
+        // texts stay those of the last step: a box may hold typing not taken over yet.
+        if (settled_)
+            after.texts = settled_->texts;
+        settled_ = std::move(after);
         return;
+    }
     if (!p.mergeKey)
         ++mergeEpoch_;
     const QString name = stepName(p.source, p.before, after);

@@ -68,7 +68,7 @@ private:
     bool inAction_ = false;
     bool applying_ = false;
     std::optional<Pending> pending_;
-    std::optional<ParameterSnapshot> settled_; // after the last step, undo or redo
+    std::optional<ParameterSnapshot> settled_; // after the last action, texts of the last step
     QPointer<QObject> pressed_;                // the control under a held mouse button
     const QEvent* pressEvent_ = nullptr;       // its press, as it travels up to the parents
     quint64 pressTime_ = 0;
