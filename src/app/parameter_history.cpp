@@ -8,8 +8,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QInputEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -95,8 +93,9 @@ ParameterHistory::ParameterHistory(TMireltoMainForm& window) : QObject(&window),
     connect(&stack_, &QUndoStack::redoTextChanged, this, &ParameterHistory::updateActions);
     connect(&window, &TMireltoMainForm::userActionStarted, this, &ParameterHistory::actionStarted);
     connect(&window, &TMireltoMainForm::userActionFinished, this, &ParameterHistory::actionFinished);
-    // Mouse gestures, keys and shortcut overrides reach the window's controls in many
-    // ways; the application sees them all before they are delivered.
+    // Mouse gestures and keys reach the window's controls in many ways; the application
+    // sees them all before they are delivered. (The shortcuts need no guard for the text
+    // boxes: a focused box claims its own undo and redo keys.)
     qApp->installEventFilter(this);
     updateActions();
 }
@@ -184,20 +183,6 @@ bool ParameterHistory::eventFilter(QObject* watched, QEvent* event)
         if (!inAction_)
             lastKeyTarget_ = watched;
         break;
-    case QEvent::ShortcutOverride: {
-        // A text box keeps its own undo and redo keys.
-        const auto* box = qobject_cast<const QLineEdit*>(watched);
-        if (box && !box->isReadOnly() && ownsWidget(box)) {
-            const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
-            for (const QAction* a : {undo_, redo_})
-                for (const QKeySequence& k : a->shortcuts())
-                    if (k == keys) {
-                        event->accept();
-                        return true;
-                    }
-        }
-        break;
-    }
     default:
         break;
     }
