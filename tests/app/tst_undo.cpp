@@ -144,7 +144,8 @@ void shortcut(const Window& w, QKeyCombination keys)
 
 enum class Act {
     ReturnInBox, LeaveBox, DragTrackBar, KeysOnTrackBar, WheelOnTrackBar, MovePointer, ResizePointer, GratingRadio,
-    InvertedCheck, ResetNeuron, ResetStimulus, ResetPSTH, ResetExperiment, LoadFile, Experiment, ReturnInRangeBox
+    InvertedCheck, ResetNeuron, ResetStimulus, ResetPSTH, ResetExperiment, LoadFile, Experiment, ReturnInRangeBox,
+    DragRangeBar
 };
 
 } // namespace
@@ -215,6 +216,9 @@ private slots:
         QTest::newRow("experiment") << Act::Experiment << kPageExperiment << "Run experiment" << true << false;
         QTest::newRow("averaging range") << Act::ReturnInRangeBox << kPageExperiment
                                          << "begin from (PSTH output starting point) 0" + arrow + "5" << false << true;
+        // A track bar whose release computes nothing.
+        QTest::newRow("averaging range dragged") << Act::DragRangeBar << kPageExperiment
+                                                 << "end at (PSTH output ending point) 30" + arrow + "…" << false << true;
     }
     void everyKindOfActionIsOneStep()
     {
@@ -252,6 +256,9 @@ private slots:
             break;
         case Act::ReturnInRangeBox:
             enter(w.edit("PSTHendLabeledEdit"), "40"); // the range markers are shown
+            break;
+        case Act::DragRangeBar:
+            enter(w.edit("PSTHbeginLabeledEdit"), "2");
             break;
         default:
             break;
@@ -332,6 +339,17 @@ private slots:
         case Act::ReturnInRangeBox:
             enter(w.edit("PSTHbeginLabeledEdit"), "5");
             break;
+        case Act::DragRangeBar: {
+            TrackBar* t = w.track("PSTHendTrackBar");
+            const QPoint start = handleCentre(t);
+            QTest::mousePress(t, Qt::LeftButton, {}, start);
+            QTest::mouseMove(t, start + QPoint(30, 0));
+            QTest::mouseMove(t, start + QPoint(60, 0));
+            QCOMPARE(h.stack().count(), steps);
+            QTest::mouseRelease(t, Qt::LeftButton, {}, start + QPoint(60, 0));
+            QVERIFY(w.m().P.PSTHEnd > 30);
+            break;
+        }
         }
         leave(w);
         QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
