@@ -102,7 +102,9 @@ ParameterHistory::ParameterHistory(TMireltoMainForm& window) : QObject(&window),
 
 ParameterHistory::~ParameterHistory()
 {
+    // The window is being taken apart around us: no more updates of its actions.
     qApp->removeEventFilter(this);
+    stack_.disconnect(this);
     stack_.clear();
 }
 
