@@ -4,10 +4,9 @@
 
 #include <QAbstractSlider>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QInputEvent>
+#include <QEvent>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -93,17 +92,17 @@ ParameterHistory::ParameterHistory(TMireltoMainForm& window) : QObject(&window),
     connect(&stack_, &QUndoStack::redoTextChanged, this, &ParameterHistory::updateActions);
     connect(&window, &TMireltoMainForm::userActionStarted, this, &ParameterHistory::actionStarted);
     connect(&window, &TMireltoMainForm::userActionFinished, this, &ParameterHistory::actionFinished);
-    // Mouse gestures and keys reach the window's controls in many ways; the application
-    // sees them all before they are delivered. (The shortcuts need no guard for the text
-    // boxes: a focused box claims its own undo and redo keys.)
-    qApp->installEventFilter(this);
+    // A track bar moves while its button is held and key by key; its handlers cannot
+    // tell, its events can. (The shortcuts need no guard for the text boxes: a focused
+    // box claims its own undo and redo keys.)
+    for (QAbstractSlider* bar : window.findChildren<QAbstractSlider*>())
+        bar->installEventFilter(this);
     updateActions();
 }
 
 ParameterHistory::~ParameterHistory()
 {
     // The window is being taken apart around us: no more updates of its actions.
-    qApp->removeEventFilter(this);
     stack_.disconnect(this);
     stack_.clear();
 }
@@ -141,35 +140,24 @@ void ParameterHistory::apply(const ParameterSnapshot& snapshot)
     window_.restoreParameterSnapshot(snapshot);
 }
 
-bool ParameterHistory::ownsWidget(const QObject* object) const
-{
-    const auto* w = qobject_cast<const QWidget*>(object);
-    return w && w->window() == &window_;
-}
-
 bool ParameterHistory::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only the track bars are watched: theirs are the changes made while a button is
+    // held, or key by key.
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // A press the control ignores reaches its parents as the same event: one gesture.
-        // A new press while one is held ends the gesture whose release never came.
-        if (!inAction_ && ownsWidget(watched)) {
-            const quint64 time = static_cast<QInputEvent*>(event)->timestamp();
-            if (!pressed_ || event != pressEvent_ || time != pressTime_) {
-                commit();
-                pressed_ = watched;
-                pressEvent_ = event;
-                pressTime_ = time;
-            }
+        if (!inAction_) {
+            commit(); // a gesture whose release never came
+            pressed_ = watched;
             lastKeyTarget_ = nullptr;
         }
         break;
     case QEvent::MouseButtonRelease:
-        // Anywhere, a popup menu's included: the button is up, the gesture ends. The
-        // release's own handler (a track bar recomputes) still belongs to it and records
-        // the step when it finishes; without one, the step is recorded right after.
-        if (!inAction_ && pressed_) {
+        // The gesture ends. The release's own handler (a track bar recomputes) still
+        // belongs to it and records the step when it finishes; without one, the step is
+        // recorded right after.
+        if (!inAction_ && pressed_ == watched) {
             pressed_ = nullptr;
             QMetaObject::invokeMethod(
                 this,
@@ -199,7 +187,7 @@ void ParameterHistory::actionStarted(QObject* source)
         return;
     if (pending_) {
         // A gesture carrying on, or the handler of its release.
-        if (pressed_ || source == pending_->source)
+        if (source == pending_->source)
             return;
         commit();
     }
@@ -209,7 +197,7 @@ void ParameterHistory::actionStarted(QObject* source)
     // bar whose move starts this action, already shows a value the model does not hold yet.
     p.before = settled_ && sameUserParameters(settled_->params, live.params) ? *settled_ : std::move(live);
     p.source = source;
-    if (!pressed_ && source && source == lastKeyTarget_ && qobject_cast<QAbstractSlider*>(source))
+    if (source && source != pressed_ && source == lastKeyTarget_)
         p.mergeKey = source;
     pending_ = std::move(p);
 }
@@ -224,8 +212,8 @@ void ParameterHistory::actionFinished()
             stack_.clear();
             settled_ = window_.parameterSnapshot();
         }
-    } else if (!applying_ && !pressed_) {
-        commit();
+    } else if (!applying_ && !(pending_ && pressed_ && pending_->source == pressed_)) {
+        commit(); // unless it is a gesture still held
     }
     updateActions();
 }

@@ -19,8 +19,8 @@ class TMireltoMainForm;
 // it. So a new control gets undo by being wired like the others, with nothing added here.
 //
 // What makes one step:
-// - an action started by a mouse press on a control lasts until the button is released
-//   (a track bar dragged through many values is one step);
+// - a track bar's changes while a mouse button is held on it are one step, recorded at
+//   the release (dragged through many values, it is still one step);
 // - consecutive keyboard or wheel changes of one track bar merge into one step;
 // - an action that changes nothing records nothing.
 // Undo and redo put a whole set back through TMireltoMainForm::restoreParameterSnapshot;
@@ -58,7 +58,6 @@ private:
     void move(bool back);
     QString stepName(QObject* source, const ParameterSnapshot& before, const ParameterSnapshot& after) const;
     void updateActions();
-    bool ownsWidget(const QObject* object) const;
 
     TMireltoMainForm& window_;
     QUndoStack stack_;
@@ -69,10 +68,8 @@ private:
     bool applying_ = false;
     std::optional<Pending> pending_;
     std::optional<ParameterSnapshot> settled_; // after the last action, texts of the last step
-    QPointer<QObject> pressed_;                // the control under a held mouse button
-    const QEvent* pressEvent_ = nullptr;       // its press, as it travels up to the parents
-    quint64 pressTime_ = 0;
-    QPointer<QObject> lastKeyTarget_;          // receiver of the last key press or wheel turn
+    QPointer<QObject> pressed_;                // the track bar under a held mouse button
+    QPointer<QObject> lastKeyTarget_;          // track bar of the last key press or wheel turn
     quint64 mergeEpoch_ = 0;                   // steps merge only within one epoch
 };
 
