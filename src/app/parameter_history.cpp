@@ -1,12 +1,12 @@
 #include "parameter_history.h"
 
 #include "neuron_unit.h"
+#include "ui/track_bar.h"
 
-#include <QAbstractSlider>
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -95,7 +95,7 @@ ParameterHistory::ParameterHistory(TMireltoMainForm& window) : QObject(&window),
     // A track bar moves while its button is held and key by key; its handlers cannot
     // tell, its events can. (The shortcuts need no guard for the text boxes: a focused
     // box claims its own undo and redo keys.)
-    for (QAbstractSlider* bar : window.findChildren<QAbstractSlider*>())
+    for (TrackBar* bar : window.findChildren<TrackBar*>())
         bar->installEventFilter(this);
     updateActions();
 }
