@@ -45,7 +45,11 @@ case "$mode" in
     (cd build/release && ctest --output-on-failure -j "$jobs")
     build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DMIRELTO_SANITIZE=ON
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+    # The leak checker of g++ 12 guesses the bounds of a thread's dynamic TLS block from
+    # a heap header that glibc no longer writes; when the block happens to land on such an
+    # address (libjpeg's, in the picture tests) the check itself crashes at exit. Not
+    # following __tls_get_addr keeps it from guessing.
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build/sanitize && ctest --output-on-failure -j "$jobs")
     ;;

@@ -2,6 +2,7 @@
 
 #include "control_tips.h"
 #include "neuron_unit.h"
+#include "parameter_history.h"
 #include "user_guide_window.h"
 
 namespace mirelto {
@@ -10,6 +11,7 @@ void attachFeatures(TMireltoMainForm& window)
 {
     applyControlTips(window);
     attachUserGuide(window);
+    new ParameterHistory(window); // owned by the window
 }
 
 } // namespace mirelto

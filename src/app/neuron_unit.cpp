@@ -203,6 +203,17 @@ TrackBar* TMireltoMainForm::trackBar(int i) const { return editors_[i].track; }
 
 template <class F> void TMireltoMainForm::guarded(F&& handler)
 {
+    // The outermost handler is one user action: features watch the parameters across it.
+    struct Action {
+        TMireltoMainForm& w;
+        ~Action()
+        {
+            if (--w.actionDepth_ == 0)
+                emit w.userActionFinished();
+        }
+    } action{*this};
+    if (actionDepth_++ == 0)
+        emit userActionStarted(sender());
     try {
         handler();
     } catch (const std::exception& e) {
@@ -1432,6 +1443,81 @@ void TMireltoMainForm::MenuSavePSTHdataClick()
 void TMireltoMainForm::MenuCopyPSTHDataClick()
 {
     QGuiApplication::clipboard()->setText(psthClipboardText(m_.PSTHSeries, nf::decimalSeparator()));
+}
+
+// ---- Parameter sets for undo and redo ---------------------------------------------------------
+
+ParameterSnapshot TMireltoMainForm::parameterSnapshot() const
+{
+    ParameterSnapshot s;
+    s.params = m_.P;
+    for (int i = 0; i < kEditorCount; ++i) {
+        const TrackBar* t = editors_[i].track;
+        s.texts.push_back(editors_[i].edit->text());
+        s.bars.push_back({t->minimum(), t->maximum(), t->position()});
+    }
+    s.fieldComputed = !m_.ReceptiveFieldOutdated;
+    s.stimulusComputed = !m_.StimulusOutdated;
+    s.psthComputed = !m_.PSTHOutdated;
+    return s;
+}
+
+void TMireltoMainForm::restoreParameterSnapshot(const ParameterSnapshot& s)
+{
+    const std::int32_t begin = m_.P.PSTHBegin, end = m_.P.PSTHEnd;
+    const int editors = std::min<int>({kEditorCount, int(s.texts.size()), int(s.bars.size())});
+    guarded([&] {
+        const std::int32_t engine = m_.P.GraphicsEngine;
+        m_.P = s.params;
+        m_.P.GraphicsEngine = engine;
+        m_.StimulusRotationRadians = rotationRadians(m_.P.StimulusRotationAngle);
+        for (int i = 0; i < editors; ++i) {
+            editors_[i].edit->setText(s.texts[i]);
+            editorEnter(i); // a value refused later goes back to this one
+        }
+        // Silently: a track bar's handler would round the value it shows. The
+        // computations below then set the ranges they derive, as they always do.
+        for (int i = 0; i < editors; ++i) {
+            TrackBar* t = editors_[i].track;
+            const QSignalBlocker block(t);
+            t->setRangeSilently(s.bars[i].minimum, s.bars[i].maximum);
+            t->setPosition(s.bars[i].position);
+        }
+        {
+            const QSignalBlocker circular(CircularStimulusRadioButton), grating(GratingStimulusRadioButton),
+                inverted(InvertedStimulusCheckBox);
+            selectStimulusType();
+            InvertedStimulusCheckBox->setChecked(m_.P.InvertedStimulus != 0);
+        }
+        // As far as the snapshot had computed: a field change had left the PSTH cleared.
+        m_.PSTHInProgress = false;
+        if (s.psthComputed)
+            CalculatePeriStimulusTimeHistogramButtonClick();
+        else if (s.stimulusComputed)
+            CreateStimulusButtonClick();
+        else
+            CreateNeuronButtonClick();
+        if (pageNumberOfCurrentTab() == 4 && (m_.P.PSTHBegin != begin || m_.P.PSTHEnd != end))
+            drawRangeMarkers();
+        else
+            NeuronPageControlChange();
+    });
+}
+
+QStringList TMireltoMainForm::parameterChanges(const ModelParameters& from, const ModelParameters& to) const
+{
+    QStringList changes;
+    for (int i = 0; i < kEditorCount; ++i) {
+        const EditorDef& d = kEditors[i];
+        if (d.form == ReturnForm::None)
+            continue; // computed, never set
+        const double a = d.real ? from.*d.real : from.*d.integer;
+        const double b = d.real ? to.*d.real : to.*d.integer;
+        if (a != b)
+            changes << editors_[i].label->text() + QStringLiteral(" ") + editorText(i, a) + QStringLiteral(" \u2192 ") +
+                           editorText(i, b);
+    }
+    return changes;
 }
 
 } // namespace mirelto

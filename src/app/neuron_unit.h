@@ -1,5 +1,6 @@
 #pragma once
 #include "app/dialogs.h"
+#include "app/parameter_snapshot.h"
 #include "model/neuron_model.h"
 #include "model/simulation.h"
 
@@ -56,6 +57,23 @@ public:
 signals:
     // After an experiment has drawn its result (lastExperiment() holds it).
     void experimentEnded();
+
+public:
+
+    // Whole parameter sets for undo and redo (app/parameter_history.h).
+    ParameterSnapshot parameterSnapshot() const;
+    // Puts a snapshot back into the model and every control without running the controls'
+    // handlers, recomputes what had been computed from it and shows the current page; an
+    // error is shown in a box like that of any other change.
+    void restoreParameterSnapshot(const ParameterSnapshot& snapshot);
+    // One "Distance to soma 18 → 25" for each editor whose value differs.
+    QStringList parameterChanges(const ModelParameters& from, const ModelParameters& to) const;
+
+signals:
+    // Around every outermost handler, that is one user action; source is the control or
+    // menu item whose signal started it (null for the text boxes' keys and focus).
+    void userActionStarted(QObject* source);
+    void userActionFinished();
 
 public:
 
@@ -172,6 +190,7 @@ private:
     bool closing_ = false;
     bool settingsWritten_ = false;
     bool exitMessageShowing_ = false;
+    int actionDepth_ = 0; // handlers running inside one another
     // Pointer placement
     double pointerDistance_ = 0;
     bool moveStimulusMode_ = false, resizeStimulusMode_ = false;

@@ -27,6 +27,8 @@ struct ModelParameters {
     std::int32_t PSTHEnd = 30;
     std::int32_t TurnOffSignalPSTHResponse = 0; // computed by every PSTH run
     std::int32_t GraphicsEngine = 1;            // 2: per-pixel drawing, else direct memory
+
+    bool operator==(const ModelParameters&) const = default;
 };
 
 inline const ModelParameters ModelDefaults{};
