@@ -1,7 +1,7 @@
 #include "batch_run.h"
 
 #include "model/model_error.h"
-#include "model/numeric.h"
+#include "io/results_csv.h"
 #include "model/parameter_ranges.h"
 
 #include <algorithm>
@@ -15,13 +15,6 @@
 namespace mirelto::batch {
 
 namespace {
-
-// A slider's position for v, as setPosition(floor(v * scale)) leaves it, read back.
-double sliderValue(double v, const ParameterRange& r)
-{
-    const std::int32_t position = std::clamp(floorToInt32(v * r.scale), r.min, r.max);
-    return position / double(r.scale);
-}
 
 void checkWindowEnd(const char* name, std::int32_t value, std::int32_t top)
 {
@@ -46,16 +39,17 @@ void applyLoadRules(ModelParameters& p)
     if (p.StimulusType < 1 || p.StimulusType > 2)
         p.StimulusType = 1;
     p.InvertedStimulus = p.InvertedStimulus != 0 ? 1 : 0;
-    p.DistanceToSoma = sliderValue(p.DistanceToSoma, ranges::DistanceToSoma);
-    p.Speed = sliderValue(p.Speed, ranges::Speed);
-    p.Period = sliderValue(p.Period, ranges::Period);
-    p.ExponentialDecay = sliderValue(p.ExponentialDecay, ranges::ExponentialDecay);
-    p.RadiusOfStimulus = sliderValue(p.RadiusOfStimulus, ranges::RadiusOfStimulus);
-    p.StimulusXOffset = sliderValue(p.StimulusXOffset, ranges::StimulusXOffset);
-    p.StimulusYOffset = sliderValue(p.StimulusYOffset, ranges::StimulusYOffset);
-    p.StimulusRotationAngle = sliderValue(p.StimulusRotationAngle, ranges::StimulusRotationAngle);
-    p.SpontaneousActivity = sliderValue(p.SpontaneousActivity, ranges::SpontaneousActivity);
-    p.TimeScale = sliderValue(p.TimeScale, ranges::TimeScale);
+    // A value no editor would accept is refused rather than moved silently into range.
+    for (const ParameterKey& k : runParameterKeys()) {
+        if (!k.real || k.real == &ModelParameters::RadiusOfReceptiveField)
+            continue;
+        const ParameterRange* range = parameterRange(QString::fromLatin1(k.name));
+        const double v = p.*k.real;
+        if (range && !inRange(*range, v))
+            throw ModelError(std::string(k.name) + "=" + shortestReal(v).toStdString() + " is outside its range " +
+                             shortestReal(range->min / double(range->scale)).toStdString() + " to " +
+                             shortestReal(range->max / double(range->scale)).toStdString());
+    }
 }
 
 RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& settings,

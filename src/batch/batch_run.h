@@ -15,8 +15,8 @@
 namespace mirelto::batch {
 
 // Values read from a file reach the model as the window takes them when it loads that
-// file: negative lengths replaced, the stimulus type and inversion made valid, and every
-// value with a slider rounded down to a slider position within its range.
+// file: negative lengths replaced, the stimulus type and inversion made valid. Throws
+// ModelError, naming the key, for a value outside its editor's range.
 void applyLoadRules(ModelParameters& p);
 
 // Parameters of one run and which averaging-window ends were typed (checked against the

@@ -62,7 +62,7 @@ bool loadParameters(const QString& path, ModelParameters& p)
     try {
         applyLoadRules(p);
     } catch (const std::exception& e) {
-        say(QStringLiteral("\"%1\": %2").arg(path, QString::fromUtf8(e.what())));
+        say(QStringLiteral("Cannot read \"%1\": %2").arg(path, QString::fromUtf8(e.what())));
         return false;
     }
     return true;
