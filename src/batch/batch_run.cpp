@@ -184,9 +184,8 @@ void runSweep(const SweepPlan& plan, QChar decimalSeparator,
 
     std::vector<std::thread> pool;
     pool.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t)
-        pool.emplace_back(worker);
     {
+        // Joins whatever was started, also when starting a thread or delivering fails.
         struct Joiner {
             std::vector<std::thread>& pool;
             std::mutex& mutex;
@@ -203,6 +202,8 @@ void runSweep(const SweepPlan& plan, QChar decimalSeparator,
                     t.join();
             }
         } joiner{pool, mutex, stop, changed};
+        for (int t = 0; t < threads; ++t)
+            pool.emplace_back(worker);
 
         while (delivered < count) {
             RunOutcome out;
