@@ -1,6 +1,7 @@
 // A sweep of 64 experiments on the default neuron (field radius 106) on one and on two
 // threads, and one experiment alone as the window's run computes it (runExperiment on a
-// model that holds its chain), for the time per run.
+// model that holds its chain), for the time per run. The sweep's CPU column is the whole
+// process's, so on a busy machine it shows whether the threads add work or only wait.
 #include "batch/batch_run.h"
 #include "model/simulation.h"
 
@@ -39,7 +40,7 @@ void BM_Sweep64(benchmark::State& state)
     }
     state.counters["runs"] = benchmark::Counter(static_cast<double>(runs), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Sweep64)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Sweep64)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(1)->Repetitions(3);
 
 void BM_WindowExperiment(benchmark::State& state)
 {
