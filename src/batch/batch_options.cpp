@@ -103,8 +103,8 @@ Setting parseSetting(const QString& text)
 Variation parseVariation(const QString& text)
 {
     const QString form = QStringLiteral("Key=start:stop:count");
-    const auto [name, spec] = splitAt(text, u'=', QStringLiteral("--vary"), form);
-    const QStringList parts = spec.split(u':');
+    const auto [name, range] = splitAt(text, u'=', QStringLiteral("--vary"), form);
+    const QStringList parts = range.split(u':');
     if (parts.size() != 3)
         usage(QStringLiteral("--vary expects %1, not \"%2\"").arg(form, shown(text)));
     Variation v;
@@ -198,7 +198,6 @@ std::int64_t Options::runCount() const
 Options parseArguments(const QStringList& args)
 {
     Options o;
-    bool commandSeen = false;
     QStringList positional;
     QSet<QString> keysUsed;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -270,7 +269,6 @@ Options parseArguments(const QStringList& args)
             target = value;
         }
     }
-    (void)commandSeen;
     if (positional.isEmpty())
         usage(QStringLiteral("no command given; use run or sweep"));
     const QString command = positional.takeFirst();
