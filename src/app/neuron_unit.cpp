@@ -7,6 +7,7 @@
 #include "model/model_error.h"
 #include "model/number_form.h"
 #include "model/numeric.h"
+#include "model/parameter_ranges.h"
 #include "model/simulation.h"
 #include "ui/key_filter.h"
 #include "ui/picture_view.h"
@@ -137,49 +138,50 @@ constexpr int kRadiusOfReceptiveField = 0, kExponentialDecay = 1, kDistanceToSom
               kRadiusOfStimulus = 5, kStimulusXOffset = 6, kStimulusYOffset = 7, kRotation = 8, kPSTHBegin = 9,
               kPSTHEnd = 10, kSpontaneousActivity = 11, kTimeScale = 12;
 using MP = ModelParameters;
+namespace R = ranges;
 } // namespace
 
 const TMireltoMainForm::EditorDef TMireltoMainForm::kEditors[kEditorCount] = {
     {"RadiusOfReceptiveFieldEdit", "RadiusOfReceptiveFieldTrackBar", "RadiusOfReceptiveFieldEdit_Label",
      "Radius of receptive field", 0, {3, 16, 121, 27}, {3, 0, 158, 17}, {3, 40, 489, 46},
-     &MP::RadiusOfReceptiveField, nullptr, 1, ReturnForm::None, Computation::None, ChangeExtra::None, 0, 150, 10, false, false},
+     &MP::RadiusOfReceptiveField, nullptr, R::RadiusOfReceptiveField.scale, ReturnForm::None, Computation::None, ChangeExtra::None, R::RadiusOfReceptiveField.min, R::RadiusOfReceptiveField.max, 10, false, false},
     {"ExponentialDecayEdit", "ExponentialDecayTrackBar", "ExponentialDecayEdit_Label",
      "Dendritic attenuation (exponential decay constant)", 0, {3, 112, 121, 27}, {3, 96, 332, 17}, {3, 136, 489, 46},
-     &MP::ExponentialDecay, nullptr, 1000, ReturnForm::ValueFirst, Computation::Field, ChangeExtra::None, 0, 1000, 50, false, false},
+     &MP::ExponentialDecay, nullptr, R::ExponentialDecay.scale, ReturnForm::ValueFirst, Computation::Field, ChangeExtra::None, R::ExponentialDecay.min, R::ExponentialDecay.max, 50, false, false},
     {"DistanceToSomaEdit", "DistanceToSomaTrackBar", "DistanceToSomaEdit_Label", "Distance to soma", 0,
      {3, 200, 121, 27}, {3, 184, 114, 17}, {3, 224, 488, 46},
-     &MP::DistanceToSoma, nullptr, 1, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, 0, 50, 1, false, false},
+     &MP::DistanceToSoma, nullptr, R::DistanceToSoma.scale, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, R::DistanceToSoma.min, R::DistanceToSoma.max, 1, false, false},
     {"SpeedEdit", "SpeedTrackBar", "SpeedEdit_Label", "Speed", 0, {3, 296, 121, 27}, {3, 280, 40, 17}, {3, 320, 488, 46},
-     &MP::Speed, nullptr, 1, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, 0, 26, 1, false, false},
+     &MP::Speed, nullptr, R::Speed.scale, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, R::Speed.min, R::Speed.max, 1, false, false},
     {"PeriodEdit", "PeriodTrackBar", "PeriodEdit_Label", "Period", 0, {3, 392, 121, 27}, {3, 376, 41, 17}, {3, 416, 492, 46},
-     &MP::Period, nullptr, 1, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, 0, 15, 1, false, false},
+     &MP::Period, nullptr, R::Period.scale, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, R::Period.min, R::Period.max, 1, false, false},
     {"RadiusOfStimulusEdit", "RadiusOfStimulusTrackBar", "RadiusOfStimulusEdit_Label", "Size of stimulus", 1,
      {3, 128, 93, 27}, {3, 112, 104, 17}, {3, 152, 484, 46},
-     &MP::RadiusOfStimulus, nullptr, 1, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::StimulusPreview,
-     0, NeuronModel::PictureWidth * 6 / 5, 10, true, false},
+     &MP::RadiusOfStimulus, nullptr, R::RadiusOfStimulus.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::StimulusPreview,
+     R::RadiusOfStimulus.min, R::RadiusOfStimulus.max, 10, true, false},
     {"StimulusXOffsetEdit", "StimulusXOffsetTrackBar", "StimulusXOffsetEdit_Label", "Stimulus X offset", 1,
      {3, 216, 86, 27}, {3, 200, 111, 17}, {3, 240, 486, 46},
-     &MP::StimulusXOffset, nullptr, 1, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::StimulusPreview,
-     -(NeuronModel::PictureWidth / 2), NeuronModel::PictureWidth / 2, 10, false, false},
+     &MP::StimulusXOffset, nullptr, R::StimulusXOffset.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::StimulusPreview,
+     R::StimulusXOffset.min, R::StimulusXOffset.max, 10, false, false},
     {"StimulusYOffsetEdit", "StimulusYOffsetTrackBar", "StimulusYOffsetEdit_Label", "Stimulus Y offset", 1,
      {3, 304, 74, 27}, {3, 288, 110, 17}, {3, 328, 484, 46},
-     &MP::StimulusYOffset, nullptr, 1, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::StimulusPreview,
-     -(NeuronModel::PictureHeight / 2), NeuronModel::PictureHeight / 2, 10, false, false},
+     &MP::StimulusYOffset, nullptr, R::StimulusYOffset.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::StimulusPreview,
+     R::StimulusYOffset.min, R::StimulusYOffset.max, 10, false, false},
     {"RotationOfStimulusEdit", "RotationOfStimulusTrackBar", "RotationOfStimulusEdit_Label", "Rotation of stimulus (degrees)", 1,
      {3, 399, 94, 27}, {3, 376, 197, 17}, {3, 424, 484, 46},
-     &MP::StimulusRotationAngle, nullptr, 1, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::None, 0, 180, 10, false, true},
+     &MP::StimulusRotationAngle, nullptr, R::StimulusRotationAngle.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::None, R::StimulusRotationAngle.min, R::StimulusRotationAngle.max, 10, false, true},
     {"PSTHbeginLabeledEdit", "PSTHbeginTrackBar", "PSTHbeginLabeledEdit_Label", "begin from (PSTH output starting point)", 2,
      {8, 280, 80, 27}, {-1, 264, 256, 17}, {3, 304, 505, 46},
-     nullptr, &MP::PSTHBegin, 1, ReturnForm::Integer, Computation::None, ChangeExtra::RangeMarkers, 0, 100, 1, true, false},
+     nullptr, &MP::PSTHBegin, R::PSTHBegin.scale, ReturnForm::Integer, Computation::None, ChangeExtra::RangeMarkers, R::PSTHBegin.min, R::PSTHBegin.max, 1, true, false},
     {"PSTHendLabeledEdit", "PSTHendTrackBar", "PSTHendLabeledEdit_Label", "end at (PSTH output ending point)", 2,
      {11, 381, 80, 27}, {11, 360, 220, 17}, {3, 416, 501, 46},
-     nullptr, &MP::PSTHEnd, 1, ReturnForm::Integer, Computation::None, ChangeExtra::RangeMarkers, 0, 100, 1, true, false},
+     nullptr, &MP::PSTHEnd, R::PSTHEnd.scale, ReturnForm::Integer, Computation::None, ChangeExtra::RangeMarkers, R::PSTHEnd.min, R::PSTHEnd.max, 1, true, false},
     {"SpontaneousActivityEdit", "SpontaneousActivityTrackBar", "SpontaneousActivityEdit_Label", "Spontaneous activity", 3,
      {3, 328, 80, 27}, {8, 304, 137, 17}, {3, 362, 484, 46},
-     &MP::SpontaneousActivity, nullptr, 1, ReturnForm::ValueFirst, Computation::PSTH, ChangeExtra::None, 0, 100, 1, false, false},
+     &MP::SpontaneousActivity, nullptr, R::SpontaneousActivity.scale, ReturnForm::ValueFirst, Computation::PSTH, ChangeExtra::None, R::SpontaneousActivity.min, R::SpontaneousActivity.max, 1, false, false},
     {"TimeScaleEdit", "TimeScaleTrackBar", "TimeScaleEdit_Label", "Time scale", 3, {3, 449, 101, 27}, {8, 424, 71, 17},
      {3, 488, 484, 46},
-     &MP::TimeScale, nullptr, 1000, ReturnForm::ValueFirst, Computation::PSTH, ChangeExtra::None, 1, 1000, 50, false, false},
+     &MP::TimeScale, nullptr, R::TimeScale.scale, ReturnForm::ValueFirst, Computation::PSTH, ChangeExtra::None, R::TimeScale.min, R::TimeScale.max, 50, false, false},
 };
 
 

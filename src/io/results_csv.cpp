@@ -121,4 +121,69 @@ QByteArray psthCsv(const ModelParameters& p, const std::vector<double>& series, 
     return out;
 }
 
+const QString SweepSummaryColumns = QStringLiteral(
+    "optimal_radius,peak_average_spike_frequency,final_radius,final_average_spike_frequency,trough_radius,"
+    "trough_average_spike_frequency,suppression_index");
+
+namespace {
+
+QByteArray runPrefix(std::int64_t run, const std::vector<double>& values)
+{
+    QByteArray out = QByteArray::number(static_cast<qlonglong>(run));
+    for (double v : values)
+        out += ',' + shortestReal(v).toLatin1();
+    return out + ',';
+}
+
+} // namespace
+
+QByteArray sweepHeader(const ModelParameters& base, const QStringList& variedKeys, const QString& programAndVersion,
+                       const QString& columns)
+{
+    QByteArray out = QByteArrayLiteral("# ") + programAndVersion.toUtf8() + Eol;
+    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
+        for (const ParameterKey& k : *list)
+            // The field's radius is computed anew by every run, so no one value describes it.
+            if (!variedKeys.contains(QLatin1String(k.name), Qt::CaseInsensitive) && k.real != &ModelParameters::RadiusOfReceptiveField)
+                out += comment({}, QLatin1String(k.name), shortestReal(parameterValue(base, k)));
+    QString line = QStringLiteral("run");
+    for (const QString& key : variedKeys)
+        line += QLatin1Char(',') + key;
+    return out + (line + QLatin1Char(',') + columns).toUtf8() + Eol;
+}
+
+QByteArray sweepExperimentRows(std::int64_t run, const std::vector<double>& values, const ExperimentResult& r)
+{
+    const QByteArray prefix = runPrefix(run, values);
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(r.averages.size()) * (prefix.size() + 28));
+    for (std::size_t i = 0; i < r.averages.size(); ++i)
+        out += prefix + QByteArray::number(static_cast<qlonglong>(r.firstRadius) + static_cast<qlonglong>(i)) + ',' +
+               shortestReal(r.averages[i]).toLatin1() + Eol;
+    return out;
+}
+
+QByteArray sweepPsthRows(std::int64_t run, const std::vector<double>& values, const ModelParameters& p,
+                         const std::vector<double>& series)
+{
+    const QByteArray prefix = runPrefix(run, values);
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(series.size()) * (prefix.size() + 32));
+    for (std::size_t j = 0; j < series.size(); ++j)
+        out += prefix + shortestReal(static_cast<double>(j) * p.TimeScale).toLatin1() + ',' +
+               shortestReal(series[j]).toLatin1() + Eol;
+    return out;
+}
+
+QByteArray sweepSummaryRow(std::int64_t run, const std::vector<double>& values, const ExperimentResult& r)
+{
+    QByteArray out = runPrefix(run, values);
+    const auto s = summarizeSizeTuning(r.averages, r.firstRadius, r.params.SpontaneousActivity);
+    if (!s)
+        return out + QByteArrayLiteral(",,,,,,") + Eol;
+    for (double v : {s->optimalRadius, s->peak, s->finalRadius, s->final, s->troughRadius, s->trough})
+        out += shortestReal(v).toLatin1() + ',';
+    return out + optionalReal(s->suppressionIndex).toLatin1() + Eol;
+}
+
 } // namespace mirelto

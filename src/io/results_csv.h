@@ -9,6 +9,8 @@
 #include <QChar>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -37,5 +39,25 @@ QString experimentClipboardText(const ExperimentResult& r, QChar separator);
 // the program, date and parameter comment lines.
 QByteArray psthCsv(const ModelParameters& p, const std::vector<double>& series, const QString& programAndVersion,
                    const QDateTime& when);
+
+// ---- Sweeps: long tables, one row per measured point, the run number first --------------
+// Each table is an optional header (comment lines and the column line) followed by rows,
+// so that tables written in pieces concatenate into one when only the first piece has
+// its header. Run numbers count from 1; values are the varied parameters of the run.
+
+// "# <program>", the fixed parameters ("# Key=value", the varied keys and the computed
+// field radius left out), then
+// "run,<keys>,<columns>".
+QByteArray sweepHeader(const ModelParameters& base, const QStringList& variedKeys, const QString& programAndVersion,
+                       const QString& columns);
+inline const QString SweepExperimentColumns = QStringLiteral("radius,average_spike_frequency");
+inline const QString SweepPsthColumns = QStringLiteral("time,spike_frequency");
+extern const QString SweepSummaryColumns;
+
+QByteArray sweepExperimentRows(std::int64_t run, const std::vector<double>& values, const ExperimentResult& r);
+QByteArray sweepPsthRows(std::int64_t run, const std::vector<double>& values, const ModelParameters& p,
+                         const std::vector<double>& series);
+// The size-tuning summary of the run in one row (empty fields where it is undefined).
+QByteArray sweepSummaryRow(std::int64_t run, const std::vector<double>& values, const ExperimentResult& r);
 
 } // namespace mirelto

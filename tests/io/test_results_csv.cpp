@@ -114,3 +114,41 @@ TEST(ResultsCsv, PsthFileListsEveryPointWithItsTime)
 }
 
 } // namespace
+
+namespace {
+
+// Sweep tables are one table: every row has as many fields as the column line.
+int fieldCount(const QByteArray& line) { return static_cast<int>(line.count(',')) + 1; }
+
+TEST(ResultsCsv, SweepTablesHaveTheirColumnsOnEveryRow)
+{
+    ModelParameters base;
+    base.DistanceToSoma = 12;
+    const QStringList keys{QStringLiteral("ExponentialDecay"), QStringLiteral("Parameter1")};
+    const std::vector<double> values{0.025, 7};
+    const QByteArray header = sweepHeader(base, keys, QStringLiteral("Mirelto 2.6"), SweepSummaryColumns);
+    // The fixed parameters are listed, the varied ones and the computed field radius not.
+    EXPECT_TRUE(header.contains("# DistanceToSoma=12\r\n"));
+    EXPECT_FALSE(header.contains("ExponentialDecay="));
+    EXPECT_FALSE(header.contains("Parameter1="));
+    EXPECT_FALSE(header.contains("RadiusOfReceptiveField="));
+    const QByteArray columns = header.split('\n').at(header.count('\n') - 1).trimmed();
+    EXPECT_TRUE(columns.startsWith("run,ExponentialDecay,Parameter1,optimal_radius,"));
+
+    ExperimentResult r = handMadeRun();
+    EXPECT_EQ(sweepSummaryRow(12, values, r), "12,0.025,7,1,45.25,2,0.1,2,0.1,2.960655737704918\r\n");
+    for (auto averages : {std::vector<double>{}, std::vector<double>{10, 5}}) {
+        r.averages = averages;
+        const QByteArray row = sweepSummaryRow(3, values, r);
+        EXPECT_EQ(fieldCount(row), fieldCount(columns)) << row.constData();
+    }
+
+    r = handMadeRun();
+    r.firstRadius = 1;
+    EXPECT_EQ(sweepExperimentRows(2, values, r), "2,0.025,7,1,30.5\r\n2,0.025,7,2,45.25\r\n2,0.025,7,3,0.1\r\n");
+    ModelParameters p;
+    p.TimeScale = 0.5;
+    EXPECT_EQ(sweepPsthRows(1, {}, p, {30, 31}), "1,0,30\r\n1,0.5,31\r\n");
+}
+
+} // namespace

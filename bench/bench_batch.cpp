@@ -1,0 +1,60 @@
+// A sweep of 64 experiments on the default neuron (field radius 106) on one and on two
+// threads, and one experiment alone as the window's run computes it (runExperiment on a
+// model that holds its chain), for the time per run. The sweep's CPU column is the whole
+// process's, so on a busy machine it shows whether the threads add work or only wait.
+#include "batch/batch_run.h"
+#include "model/simulation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace mirelto;
+using namespace mirelto::batch;
+
+namespace {
+
+SweepPlan plan64(int jobs)
+{
+    SweepPlan plan;
+    Variation v;
+    v.key = findParameterKey(u"SpontaneousActivity"); // leaves the field (radius 106) as it is
+    v.values = evenlySpaced(0, 63, 64);
+    plan.variations = {v};
+    plan.experiment = true;
+    plan.jobs = jobs;
+    return plan;
+}
+
+void BM_Sweep64(benchmark::State& state)
+{
+    const SweepPlan plan = plan64(static_cast<int>(state.range(0)));
+    std::int64_t runs = 0;
+    for (auto _ : state) {
+        runSweep(plan, QChar('.'), [&](std::int64_t, RunOutcome&& out) {
+            if (out.error || !out.experiment || out.experiment->fieldRadius != 106)
+                state.SkipWithError("a run of the sweep failed");
+            ++runs;
+            return true;
+        });
+    }
+    state.counters["runs"] = benchmark::Counter(static_cast<double>(runs), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Sweep64)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(1)->Repetitions(3);
+
+void BM_WindowExperiment(benchmark::State& state)
+{
+    auto m = std::make_unique<NeuronModel>();
+    computePSTHChain(*m);
+    const ModelParameters start = m->P;
+    for (auto _ : state) {
+        m->P = start;
+        computePSTHChain(*m);
+        benchmark::DoNotOptimize(runExperiment(*m, QChar('.')));
+    }
+}
+BENCHMARK(BM_WindowExperiment)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8)->Repetitions(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,351 @@
+#include "batch_options.h"
+
+#include "io/results_csv.h"
+#include "model/parameter_ranges.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <cmath>
+#include <optional>
+
+namespace mirelto::batch {
+
+namespace {
+
+[[noreturn]] void usage(const QString& message) { throw UsageError(message.toStdString()); }
+
+// Long arguments are cut so that a pasted file does not flood the terminal.
+QString shown(const QString& text) { return text.size() > 60 ? text.left(57) + QStringLiteral("...") : text; }
+
+std::optional<std::int64_t> parseCount(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return std::nullopt;
+    std::int64_t v = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
+}
+
+double parseNumber(const QString& text, const QString& what)
+{
+    const auto v = parseCsvReal(text);
+    if (!v)
+        usage(QStringLiteral("%1: \"%2\" is not a finite number (write it with a full stop, e.g. 0.05)").arg(what, shown(text)));
+    return *v;
+}
+
+QString keyList()
+{
+    QStringList names;
+    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
+        for (const ParameterKey& k : *list)
+            if (std::string_view(k.name) != "RadiusOfReceptiveField")
+                names << QLatin1String(k.name);
+    return names.join(QStringLiteral(", "));
+}
+
+const ParameterKey* settableKey(const QString& name, const QString& option)
+{
+    const ParameterKey* key = findParameterKey(name);
+    if (!key)
+        usage(QStringLiteral("%1: unknown parameter \"%2\"; the parameters are %3").arg(option, shown(name), keyList()));
+    if (std::string_view(key->name) == "RadiusOfReceptiveField")
+        usage(QStringLiteral("%1: RadiusOfReceptiveField is computed from the other receptive field parameters and "
+                             "cannot be set")
+                  .arg(option));
+    return key;
+}
+
+bool isAveragingWindow(const ParameterKey* key) { return key->integer == &ModelParameters::PSTHBegin || key->integer == &ModelParameters::PSTHEnd; }
+
+// The check an editor makes of a typed value. The averaging window's range is that of
+// the run's PSTH, so only its lower end is known here.
+void checkValue(const ParameterKey* key, double value, const QString& option)
+{
+    const QString name = QLatin1String(key->name);
+    if (key->integer && value != std::floor(value))
+        usage(QStringLiteral("%1: %2=%3 is not a whole number").arg(option, name, shortestReal(value)));
+    const ParameterRange* range = parameterRange(name);
+    if (isAveragingWindow(key)) {
+        if (value < 0 || value > 2147483647.0)
+            usage(QStringLiteral("%1: %2=%3 is outside the PSTH").arg(option, name, shortestReal(value)));
+        return;
+    }
+    if (range && !inRange(*range, value)) {
+        const auto bound = [&](int b) { return shortestReal(b / double(range->scale)); };
+        usage(QStringLiteral("%1: %2=%3 is outside its range; please enter a value from %4 to %5")
+                  .arg(option, name, shortestReal(value), bound(range->min), bound(range->max)));
+    }
+}
+
+std::pair<QString, QString> splitAt(const QString& text, QChar c, const QString& option, const QString& form)
+{
+    const qsizetype at = text.indexOf(c);
+    if (at <= 0)
+        usage(QStringLiteral("%1 expects %2, not \"%3\"").arg(option, form, shown(text)));
+    return {text.left(at), text.mid(at + 1)};
+}
+
+Setting parseSetting(const QString& text)
+{
+    const auto [name, valueText] = splitAt(text, u'=', QStringLiteral("--set"), QStringLiteral("Key=value"));
+    Setting s;
+    s.key = settableKey(name, QStringLiteral("--set"));
+    s.value = parseNumber(valueText, QStringLiteral("--set ") + name);
+    checkValue(s.key, s.value, QStringLiteral("--set"));
+    return s;
+}
+
+Variation parseVariation(const QString& text)
+{
+    const QString form = QStringLiteral("Key=start:stop:count");
+    const auto [name, range] = splitAt(text, u'=', QStringLiteral("--vary"), form);
+    const QStringList parts = range.split(u':');
+    if (parts.size() != 3)
+        usage(QStringLiteral("--vary expects %1, not \"%2\"").arg(form, shown(text)));
+    Variation v;
+    v.key = settableKey(name, QStringLiteral("--vary"));
+    const double start = parseNumber(parts[0], QStringLiteral("--vary ") + name + QStringLiteral(" start"));
+    const double stop = parseNumber(parts[1], QStringLiteral("--vary ") + name + QStringLiteral(" stop"));
+    const auto count = parseCount(parts[2]);
+    if (!count || *count < 1 || *count > MaximumRuns)
+        usage(QStringLiteral("--vary %1: the count \"%2\" must be a whole number from 1 to %3")
+                  .arg(name, shown(parts[2]))
+                  .arg(MaximumRuns));
+    if (*count == 1 && start != stop)
+        usage(QStringLiteral("--vary %1: a count of 1 needs start equal to stop").arg(name));
+    v.values = evenlySpaced(start, stop, *count);
+    for (double value : v.values)
+        checkValue(v.key, value, QStringLiteral("--vary"));
+    return v;
+}
+
+PictureOutput parsePicture(const QString& text)
+{
+    const auto [kind, path] = splitAt(text, u'=', QStringLiteral("--picture"), QStringLiteral("field|stimulus|psth|experiment=FILE"));
+    PictureOutput p;
+    if (kind == QLatin1String("field"))
+        p.kind = PictureKind::Field;
+    else if (kind == QLatin1String("stimulus"))
+        p.kind = PictureKind::Stimulus;
+    else if (kind == QLatin1String("psth"))
+        p.kind = PictureKind::Psth;
+    else if (kind == QLatin1String("experiment"))
+        p.kind = PictureKind::Experiment;
+    else
+        usage(QStringLiteral("--picture: unknown picture \"%1\"; choose field, stimulus, psth or experiment").arg(shown(kind)));
+    // The picture is written under exactly the name given, so the name must already carry
+    // the format's own extension.
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix == QLatin1String("png"))
+        p.format = PictureFormat::Png;
+    else if (suffix == QLatin1String("jpg"))
+        p.format = PictureFormat::Jpeg;
+    else if (suffix == QLatin1String("bmp"))
+        p.format = PictureFormat::Bmp;
+    else
+        usage(QStringLiteral("--picture: \"%1\" must end in .png, .jpg or .bmp").arg(shown(path)));
+    p.path = path;
+    return p;
+}
+
+void parseShard(const QString& text, Options& o)
+{
+    const auto [k, n] = splitAt(text, u'/', QStringLiteral("--shard"), QStringLiteral("K/N"));
+    const auto K = parseCount(k), N = parseCount(n);
+    if (!K || !N || *N < 1 || *N > MaximumRuns || *K < 1 || *K > *N)
+        usage(QStringLiteral("--shard expects K/N with whole numbers 1 <= K <= N <= %1, not \"%2\"").arg(MaximumRuns).arg(shown(text)));
+    o.shardIndex = *K;
+    o.shardCount = *N;
+}
+
+} // namespace
+
+std::vector<double> evenlySpaced(double start, double stop, std::int64_t count)
+{
+    if (count < 1)
+        usage(QStringLiteral("a count must be at least 1"));
+    std::vector<double> values;
+    values.reserve(static_cast<std::size_t>(count));
+    if (count == 1) {
+        values.push_back(start);
+        return values;
+    }
+    const double last = static_cast<double>(count - 1);
+    // lerp is exact at both ends and never overflows between finite ends.
+    for (std::int64_t i = 0; i + 1 < count; ++i)
+        values.push_back(std::lerp(start, stop, static_cast<double>(i) / last));
+    values.push_back(stop);
+    return values;
+}
+
+std::int64_t Options::runCount() const
+{
+    std::int64_t total = 1;
+    for (const Variation& v : variations) {
+        const auto n = static_cast<std::int64_t>(v.values.size());
+        if (n != 0 && total > MaximumRuns / n)
+            return MaximumRuns + 1;
+        total *= n;
+    }
+    return total;
+}
+
+Options parseArguments(const QStringList& args)
+{
+    Options o;
+    QStringList positional;
+    QSet<QString> keysUsed;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString arg = args[i];
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            o.command = Options::Command::Help;
+            return o;
+        }
+        if (arg == QLatin1String("--version")) {
+            o.command = Options::Command::Version;
+            return o;
+        }
+        if (!arg.startsWith(QLatin1String("--")) || arg == QLatin1String("--")) {
+            if (arg == QLatin1String("--") && i + 1 < args.size())
+                arg = args[++i];
+            positional << arg;
+            continue;
+        }
+        QString name = arg, value;
+        bool hasValue = false;
+        if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
+            name = arg.left(eq);
+            value = arg.mid(eq + 1);
+            hasValue = true;
+        }
+        if (name == QLatin1String("--no-header")) {
+            if (hasValue)
+                usage(QStringLiteral("--no-header takes no value"));
+            o.header = false;
+            continue;
+        }
+        static const QStringList withValue{QStringLiteral("--set"),     QStringLiteral("--vary"),  QStringLiteral("--psth"),
+                                           QStringLiteral("--experiment"), QStringLiteral("--summary"), QStringLiteral("--picture"),
+                                           QStringLiteral("--shard"),   QStringLiteral("--jobs")};
+        if (!withValue.contains(name))
+            usage(QStringLiteral("unknown option \"%1\"").arg(shown(name)));
+        if (!hasValue) {
+            if (i + 1 >= args.size())
+                usage(QStringLiteral("%1 needs a value").arg(name));
+            value = args[++i];
+        }
+        if (name == QLatin1String("--set")) {
+            o.settings.push_back(parseSetting(value));
+            if (keysUsed.contains(QLatin1String(o.settings.back().key->name)))
+                usage(QStringLiteral("%1 is given twice").arg(QLatin1String(o.settings.back().key->name)));
+            keysUsed.insert(QLatin1String(o.settings.back().key->name));
+        } else if (name == QLatin1String("--vary")) {
+            o.variations.push_back(parseVariation(value));
+            if (keysUsed.contains(QLatin1String(o.variations.back().key->name)))
+                usage(QStringLiteral("%1 is given twice").arg(QLatin1String(o.variations.back().key->name)));
+            keysUsed.insert(QLatin1String(o.variations.back().key->name));
+            if (o.runCount() > MaximumRuns)
+                usage(QStringLiteral("--vary: the sweep would have more than %1 runs").arg(MaximumRuns));
+        } else if (name == QLatin1String("--picture")) {
+            o.pictures.push_back(parsePicture(value));
+        } else if (name == QLatin1String("--shard")) {
+            parseShard(value, o);
+        } else if (name == QLatin1String("--jobs")) {
+            const auto n = parseCount(value);
+            if (!n || *n < 1 || *n > 1024)
+                usage(QStringLiteral("--jobs expects a whole number from 1 to 1024, not \"%1\"").arg(shown(value)));
+            o.jobs = static_cast<int>(*n);
+        } else {
+            QString& target = name == QLatin1String("--psth") ? o.psth : name == QLatin1String("--experiment") ? o.experiment : o.summary;
+            if (!target.isEmpty())
+                usage(QStringLiteral("%1 is given twice").arg(name));
+            if (value.isEmpty())
+                usage(QStringLiteral("%1 needs a file name").arg(name));
+            target = value;
+        }
+    }
+    if (positional.isEmpty())
+        usage(QStringLiteral("no command given; use run or sweep"));
+    const QString command = positional.takeFirst();
+    if (command == QLatin1String("run"))
+        o.command = Options::Command::Run;
+    else if (command == QLatin1String("sweep"))
+        o.command = Options::Command::Sweep;
+    else
+        usage(QStringLiteral("unknown command \"%1\"; use run or sweep").arg(shown(command)));
+    if (positional.isEmpty() || positional.front().isEmpty())
+        usage(QStringLiteral("%1 needs a parameter file").arg(command));
+    if (positional.size() > 1)
+        usage(QStringLiteral("unexpected argument \"%1\"").arg(shown(positional[1])));
+    o.params = positional.front();
+
+    const bool run = o.command == Options::Command::Run;
+    const auto onlyFor = [&](bool given, const char* option, const char* command) {
+        if (given)
+            usage(QStringLiteral("%1 is for %2 only").arg(QLatin1String(option), QLatin1String(command)));
+    };
+    onlyFor(run && !o.variations.empty(), "--vary", "sweep");
+    onlyFor(run && !o.summary.isEmpty(), "--summary", "sweep");
+    onlyFor(run && (o.shardCount != 1), "--shard", "sweep");
+    onlyFor(run && !o.header, "--no-header", "sweep");
+    onlyFor(run && o.jobs != 0, "--jobs", "sweep");
+    onlyFor(!run && !o.pictures.empty(), "--picture", "run");
+    if (!run && o.variations.empty())
+        usage(QStringLiteral("sweep needs at least one --vary Key=start:stop:count"));
+    if (o.psth.isEmpty() && o.experiment.isEmpty() && o.summary.isEmpty() && o.pictures.empty())
+        usage(QStringLiteral("nothing to write; give --psth, --experiment%1").arg(run ? QStringLiteral(" or --picture") : QStringLiteral(" or --summary")));
+
+    // Two outputs under one name would overwrite each other, and none may replace the
+    // parameters it was computed from.
+    QStringList outputs{o.psth, o.experiment, o.summary};
+    for (const PictureOutput& p : o.pictures)
+        outputs << p.path;
+    QSet<QString> seen{QFileInfo(o.params).absoluteFilePath()};
+    for (const QString& path : outputs) {
+        if (path.isEmpty())
+            continue;
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        if (seen.contains(absolute))
+            usage(QStringLiteral("\"%1\" is named twice (as an output, or as the parameter file and an output)").arg(shown(path)));
+        seen.insert(absolute);
+    }
+    return o;
+}
+
+QString usageText()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]\n"
+        "                [--picture field|stimulus|psth|experiment=FILE]...\n"
+        "  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...\n"
+        "                (--experiment FILE | --psth FILE | --summary FILE)... [--shard K/N] [--no-header] [--jobs N]\n"
+        "  mirelto-batch --help | --version\n"
+        "\n"
+        "Computes the neuron of a parameter file (as the window saves it, or its settings file)\n"
+        "without a window, and writes the results as files.\n"
+        "\n"
+        "  --set Key=value      override a parameter (checked like the window's text boxes)\n"
+        "  --psth FILE          CSV time,spike_frequency (all 1024 points)\n"
+        "  --experiment FILE    the variable-radius experiment as CSV radius,average_spike_frequency\n"
+        "  --picture KIND=FILE  field, stimulus, psth or experiment picture; FILE ends in .png, .jpg or .bmp\n"
+        "  --vary Key=a:b:n     n values evenly spaced from a to b, both included; the runs are every\n"
+        "                       combination, the first --vary varying slowest (at most 10000000 runs)\n"
+        "  --summary FILE       one row per run: its varied values and the size-tuning summary\n"
+        "  --shard K/N          compute only runs K, K+N, K+2N, ... (1 <= K <= N)\n"
+        "  --no-header          leave out the comment lines and the column line\n"
+        "  --jobs N             threads to use (default: one per core)\n"
+        "\n"
+        "Numbers are written with a full stop. Parameters: %1.\n"
+        "\n"
+        "Exit codes: 0 done, 2 usage error, 3 a file cannot be read or written,\n"
+        "4 a run failed (the other runs are still written).\n")
+        .arg(keyList());
+}
+
+} // namespace mirelto::batch

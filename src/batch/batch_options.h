@@ -1,0 +1,65 @@
+#pragma once
+// The command line of mirelto-batch: what to compute and where to write it.
+#include "io/export.h"
+#include "model/parameter_keys.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace mirelto::batch {
+
+// A command line that cannot be carried out as written (exit code 2).
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::int64_t MaximumRuns = 10'000'000;
+
+struct Setting {
+    const ParameterKey* key = nullptr;
+    double value = 0;
+};
+
+struct Variation {
+    const ParameterKey* key = nullptr;
+    std::vector<double> values; // count values from start to stop, the last exactly stop
+};
+
+enum class PictureKind { Field, Stimulus, Psth, Experiment };
+
+struct PictureOutput {
+    PictureKind kind;
+    PictureFormat format;
+    QString path;
+};
+
+struct Options {
+    enum class Command { Run, Sweep, Help, Version } command = Command::Help;
+    QString params;
+    std::vector<Setting> settings;
+    std::vector<Variation> variations;
+    QString psth, experiment, summary;
+    std::vector<PictureOutput> pictures;
+    std::int64_t shardIndex = 1, shardCount = 1; // --shard K/N
+    bool header = true;
+    int jobs = 0; // 0: one per core
+
+    // The number of runs of the whole sweep (all shards); 1 for run.
+    std::int64_t runCount() const;
+};
+
+// Reads the arguments after the program name. Throws UsageError with a message that
+// names the offending argument.
+Options parseArguments(const QStringList& args);
+
+// count values evenly spaced from start to stop, both included (count 1: start, which
+// must then equal stop). Throws UsageError for a count below 1.
+std::vector<double> evenlySpaced(double start, double stop, std::int64_t count);
+
+QString usageText();
+
+} // namespace mirelto::batch

@@ -1,0 +1,315 @@
+// mirelto-batch: the neuron without a window, for scripts, sweeps and batch systems.
+#include "batch_options.h"
+#include "batch_run.h"
+
+#include "io/export.h"
+#include "io/results_csv.h"
+#include "io/save_file.h"
+#include "io/settings.h"
+#include "model/number_form.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+
+using namespace mirelto;
+using namespace mirelto::batch;
+
+namespace {
+
+enum Exit { Done = 0, Usage = 2, FileProblem = 3, RunFailed = 4 };
+
+const QString Program = QStringLiteral("Mirelto " MIRELTO_VERSION);
+
+void say(const QString& text) { std::fprintf(stderr, "mirelto-batch: %s\n", text.toLocal8Bit().constData()); }
+
+QString parameterText(const std::vector<Variation>& variations, const std::vector<double>& values)
+{
+    QStringList parts;
+    for (std::size_t i = 0; i < variations.size() && i < values.size(); ++i)
+        parts << QLatin1String(variations[i].key->name) + QLatin1Char('=') + shortestReal(values[i]);
+    return parts.join(QStringLiteral(", "));
+}
+
+// Reads PARAMS; a file that is not there is an error here, where the window would take
+// the defaults.
+bool loadParameters(const QString& path, ModelParameters& p)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        say(QStringLiteral("Cannot read \"%1\": no such file").arg(path));
+        return false;
+    }
+    if (info.isDir()) {
+        say(QStringLiteral("Cannot read \"%1\": it is a folder").arg(path));
+        return false;
+    }
+    StoredState s;
+    QString error;
+    if (!readParameterFile(path, s, &error)) {
+        say(error);
+        return false;
+    }
+    p = s.params;
+    try {
+        applyLoadRules(p);
+    } catch (const std::exception& e) {
+        say(QStringLiteral("Cannot read \"%1\": %2").arg(path, QString::fromUtf8(e.what())));
+        return false;
+    }
+    return true;
+}
+
+int runCommand(const Options& o)
+{
+    ModelParameters loaded;
+    if (!loadParameters(o.params, loaded))
+        return FileProblem;
+    const QChar separator = numberform::decimalSeparator();
+    auto m = std::make_unique<NeuronModel>();
+    const QDateTime now = QDateTime::currentDateTime();
+    QByteArray psthText, experimentText;
+    QImage field, stimulus, psthPicture, experimentPicture;
+    const bool needExperiment = !o.experiment.isEmpty() ||
+                                std::any_of(o.pictures.begin(), o.pictures.end(),
+                                            [](const PictureOutput& p) { return p.kind == PictureKind::Experiment; });
+    try {
+        const RunInput in = runInput(loaded, o.settings);
+        if (!computeRun(*m, in, separator, true))
+            say(QStringLiteral("note: the stimulus lights no point of the receptive field"));
+        field = m->ReceptiveFieldImage.copy();
+        stimulus = m->StimulusImage.copy();
+        psthPicture = m->PSTHImage.copy();
+        psthText = psthCsv(m->P, m->PSTHSeries, Program, now);
+        if (needExperiment) {
+            const ExperimentResult r = runExperiment(*m, separator);
+            experimentText = experimentCsv(r, Program, now);
+            experimentPicture = m->ExperimentImage.copy();
+        }
+    } catch (const std::exception& e) {
+        say(QStringLiteral("the run failed: %1").arg(QString::fromUtf8(e.what())));
+        return RunFailed;
+    }
+
+    int code = Done;
+    QString error;
+    const auto write = [&](const QString& path, const QByteArray& bytes) {
+        if (!path.isEmpty() && !writeFileAtomically(path, bytes, &error)) {
+            say(error);
+            code = FileProblem;
+        }
+    };
+    write(o.psth, psthText);
+    write(o.experiment, experimentText);
+    for (const PictureOutput& p : o.pictures) {
+        const QImage& image = p.kind == PictureKind::Field      ? field
+                              : p.kind == PictureKind::Stimulus ? stimulus
+                              : p.kind == PictureKind::Psth     ? psthPicture
+                                                                : experimentPicture;
+        if (savePicture(image, p.path, p.format, &error).isEmpty()) {
+            say(error);
+            code = FileProblem;
+        }
+    }
+    return code;
+}
+
+// One output of a sweep, written as the runs arrive and renamed into place at the end.
+struct StreamedOutput {
+    QString path;
+    std::unique_ptr<QSaveFile> file;
+
+    bool open()
+    {
+        file = std::make_unique<QSaveFile>(path);
+        if (!file->open(QIODevice::WriteOnly)) {
+            say(cannotWriteMessage(path, file->errorString()));
+            return false;
+        }
+        return true;
+    }
+    bool write(const QByteArray& bytes)
+    {
+        if (file->write(bytes) != bytes.size()) {
+            say(cannotWriteMessage(path, file->errorString()));
+            return false;
+        }
+        return true;
+    }
+    bool finish()
+    {
+        QString reason;
+        if (!finishSaveFile(*file, &reason)) {
+            say(cannotWriteMessage(path, reason));
+            return false;
+        }
+        return true;
+    }
+};
+
+class ProgressBar {
+public:
+    explicit ProgressBar(bool shown) : shown_(shown) {}
+    void update(std::int64_t done, std::int64_t total)
+    {
+        if (!shown_)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (done != total && now - last_ < std::chrono::milliseconds(100))
+            return;
+        last_ = now;
+        const int width = 40;
+        const int filled = total > 0 ? static_cast<int>(done * width / total) : width;
+        std::fprintf(stderr, "\r[%s%s] %lld/%lld runs", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                     std::string(static_cast<std::size_t>(width - filled), ' ').c_str(), static_cast<long long>(done),
+                     static_cast<long long>(total));
+        if (done == total)
+            std::fputc('\n', stderr);
+        std::fflush(stderr);
+    }
+    void end()
+    {
+        if (shown_)
+            std::fputc('\n', stderr);
+    }
+
+private:
+    bool shown_;
+    std::chrono::steady_clock::time_point last_{};
+};
+
+int sweepCommand(const Options& o)
+{
+    SweepPlan plan;
+    if (!loadParameters(o.params, plan.loaded))
+        return FileProblem;
+    plan.settings = o.settings;
+    plan.variations = o.variations;
+    plan.psth = !o.psth.isEmpty();
+    plan.experiment = !o.experiment.isEmpty() || !o.summary.isEmpty();
+    plan.shardIndex = o.shardIndex;
+    plan.shardCount = o.shardCount;
+    const unsigned cores = std::thread::hardware_concurrency();
+    plan.jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, cores));
+
+    QStringList keys;
+    for (const Variation& v : o.variations)
+        keys << QLatin1String(v.key->name);
+    const ModelParameters base = runInput(plan.loaded, plan.settings).params;
+
+    StreamedOutput psth{o.psth, nullptr}, experiment{o.experiment, nullptr}, summary{o.summary, nullptr};
+    std::vector<StreamedOutput*> outputs;
+    for (StreamedOutput* out : {&psth, &experiment, &summary})
+        if (!out->path.isEmpty()) {
+            if (!out->open())
+                return FileProblem;
+            outputs.push_back(out);
+        }
+    if (o.header) {
+        bool ok = true;
+        if (psth.file)
+            ok &= psth.write(sweepHeader(base, keys, Program, SweepPsthColumns));
+        if (experiment.file)
+            ok &= experiment.write(sweepHeader(base, keys, Program, SweepExperimentColumns));
+        if (summary.file)
+            ok &= summary.write(sweepHeader(base, keys, Program, SweepSummaryColumns));
+        if (!ok)
+            return FileProblem;
+    }
+
+    std::vector<QString> failures;
+    std::int64_t uncovered = 0;
+    bool writeFailed = false;
+    ProgressBar bar(isatty(STDERR_FILENO) != 0);
+    try {
+        runSweep(
+            plan, numberform::decimalSeparator(),
+            [&](std::int64_t index, RunOutcome&& out) {
+                const std::int64_t run = index + 1;
+                if (out.error) {
+                    failures.push_back(QStringLiteral("run %1 (%2): %3").arg(run).arg(parameterText(o.variations, out.values), *out.error));
+                    return true;
+                }
+                uncovered += out.covered ? 0 : 1;
+                bool ok = true;
+                if (psth.file)
+                    ok &= psth.write(sweepPsthRows(run, out.values, out.params, out.psth));
+                if (experiment.file)
+                    ok &= experiment.write(sweepExperimentRows(run, out.values, *out.experiment));
+                if (summary.file)
+                    ok &= summary.write(sweepSummaryRow(run, out.values, *out.experiment));
+                writeFailed = !ok;
+                return ok;
+            },
+            [&](std::int64_t done, std::int64_t total) { bar.update(done, total); });
+    } catch (const std::exception& e) {
+        bar.end();
+        say(QStringLiteral("the sweep stopped: %1").arg(QString::fromUtf8(e.what())));
+        return RunFailed;
+    }
+    if (writeFailed) {
+        bar.end();
+        return FileProblem; // the save files discard what they hold when they go
+    }
+    bool written = true;
+    for (StreamedOutput* out : outputs)
+        written &= out->finish();
+    if (uncovered > 0)
+        say(QStringLiteral("note: in %1 run(s) the stimulus lights no point of the receptive field").arg(uncovered));
+    if (!failures.empty()) {
+        say(QStringLiteral("%1 run(s) failed and are left out of the files:").arg(failures.size()));
+        for (const QString& f : failures)
+            std::fprintf(stderr, "  %s\n", f.toLocal8Bit().constData());
+    }
+    if (!written)
+        return FileProblem;
+    return failures.empty() ? Done : RunFailed;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Pictures need fonts, hence a GUI application, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    Options o;
+    try {
+        o = parseArguments(args);
+    } catch (const UsageError& e) {
+        say(QString::fromUtf8(e.what()));
+        std::fprintf(stderr, "Try 'mirelto-batch --help'.\n");
+        return Usage;
+    }
+    switch (o.command) {
+    case Options::Command::Help:
+        std::fputs(usageText().toLocal8Bit().constData(), stdout);
+        return Done;
+    case Options::Command::Version:
+        std::printf("mirelto-batch %s\n", MIRELTO_VERSION);
+        return Done;
+    case Options::Command::Run: {
+        // Chart labels are drawn with fonts, which need the GUI application; the sweep
+        // draws no picture and keeps fonts out of its threads.
+        QGuiApplication app(argc, argv);
+        return runCommand(o);
+    }
+    case Options::Command::Sweep: {
+        QCoreApplication app(argc, argv);
+        return sweepCommand(o);
+    }
+    }
+    return Done;
+}

@@ -1,0 +1,40 @@
+#include "parameter_ranges.h"
+
+#include "parameter_keys.h"
+
+#include <cstring>
+
+namespace mirelto {
+
+const ParameterRange* parameterRange(QStringView key)
+{
+    const ParameterKey* k = findParameterKey(key);
+    if (!k)
+        return nullptr;
+    static const struct {
+        const char* name;
+        const ParameterRange* range;
+    } table[] = {
+        {"RadiusOfReceptiveField", &ranges::RadiusOfReceptiveField},
+        {"DistanceToSoma", &ranges::DistanceToSoma},
+        {"ExponentialDecay", &ranges::ExponentialDecay},
+        {"Parameter1", &ranges::Speed},
+        {"Parameter2", &ranges::Period},
+        {"RadiusOfStimulus", &ranges::RadiusOfStimulus},
+        {"StimulusXOffset", &ranges::StimulusXOffset},
+        {"StimulusYOffset", &ranges::StimulusYOffset},
+        {"StimulusType", &ranges::StimulusType},
+        {"StimulusRotationAngle", &ranges::StimulusRotationAngle},
+        {"InvertedStimulus", &ranges::InvertedStimulus},
+        {"SpontaneousActivity", &ranges::SpontaneousActivity},
+        {"TimeScale", &ranges::TimeScale},
+        {"PSTHBegin", &ranges::PSTHBegin},
+        {"PSTHEnd", &ranges::PSTHEnd},
+    };
+    for (const auto& row : table)
+        if (std::strcmp(row.name, k->name) == 0)
+            return row.range;
+    return nullptr;
+}
+
+} // namespace mirelto
