@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsSceneHoverEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -48,7 +50,7 @@ const Qt::PenStyle Dashes[] = {Qt::SolidLine, Qt::DashDotLine, Qt::DotLine, Qt::
 
 QPen resultPen(int index)
 {
-    QPen pen(Palette[index % 8], 2);
+    QPen pen(Palette[index % 8], 1);
     pen.setStyle(Dashes[(index / 8) % 4]);
     return pen;
 }
@@ -89,6 +91,113 @@ struct Ranges {
 };
 
 } // namespace
+
+// ---- Curves --------------------------------------------------------------------------------
+
+// Draws the shown results inside the chart's plot area with the axes' current ranges:
+// one thin polyline per result (the raster engine's fast path for lines of one pixel),
+// from the kept doubles. Hovering near a curve reports its nearest point.
+class CurvesItem : public QGraphicsItem {
+public:
+    struct Curve {
+        std::vector<QPointF> points; // data coordinates
+        QPen pen;
+    };
+    using HoverHandler = std::function<void(int curve, double x, const QPoint& screenPos)>;
+
+    CurvesItem(QChart* chart, QValueAxis* x, QValueAxis* y, HoverHandler onHover)
+        : QGraphicsItem(chart), chart_(chart), x_(x), y_(y), onHover_(std::move(onHover))
+    {
+        // Above the shading, grid and the chart's own series; the legend sits outside the plot area.
+        setZValue(4.5);
+        setAcceptHoverEvents(true);
+        setAcceptedMouseButtons(Qt::NoButton);
+        QObject::connect(chart, &QChart::plotAreaChanged, chart, [this](const QRectF&) {
+            prepareGeometryChange();
+            update();
+        });
+        for (QValueAxis* a : {x, y})
+            QObject::connect(a, &QValueAxis::rangeChanged, chart, [this](qreal, qreal) { update(); });
+    }
+
+    void setCurves(std::vector<Curve> curves)
+    {
+        curves_ = std::move(curves);
+        update();
+    }
+    int count() const { return static_cast<int>(curves_.size()); }
+
+    QRectF boundingRect() const override { return chart_->plotArea(); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QRectF area = chart_->plotArea();
+        const double xMin = x_->min(), yMin = y_->min();
+        const double xSpan = x_->max() - xMin, ySpan = y_->max() - yMin;
+        if (area.isEmpty() || !(xSpan > 0) || !(ySpan > 0))
+            return;
+        const double sx = area.width() / xSpan, sy = area.height() / ySpan;
+        painter->save();
+        painter->setClipRect(area);
+        painter->setRenderHint(QPainter::Antialiasing);
+        // On the screen a cosmetic one-pixel pen takes the raster engine's fast path (a wider
+        // or scaled pen is stroked as a path, some fifty times slower); an enlarged picture
+        // or a vector file gets a pen that scales with the drawing instead.
+        const QTransform& t = painter->transform();
+        const bool screenPixels = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
+                                  t.type() <= QTransform::TxTranslate;
+        QPolygonF line;
+        for (const Curve& c : curves_) {
+            line.resize(static_cast<qsizetype>(c.points.size()));
+            QPointF* out = line.data();
+            for (const QPointF& p : c.points)
+                *out++ = QPointF(area.left() + (p.x() - xMin) * sx, area.bottom() - (p.y() - yMin) * sy);
+            QPen pen = c.pen;
+            pen.setCosmetic(screenPixels);
+            painter->setPen(pen);
+            painter->drawPolyline(line);
+        }
+        painter->restore();
+    }
+
+protected:
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override
+    {
+        const QRectF area = chart_->plotArea();
+        const double xSpan = x_->max() - x_->min(), ySpan = y_->max() - y_->min();
+        if (!(xSpan > 0) || !(ySpan > 0) || area.isEmpty())
+            return;
+        const QPointF pos = event->pos();
+        const double x = x_->min() + (pos.x() - area.left()) / area.width() * xSpan;
+        // The curve whose point nearest in time or radius lies closest on the screen, within a few pixels.
+        int best = -1;
+        double bestX = 0, bestDistance = 6;
+        for (std::size_t k = 0; k < curves_.size(); ++k) {
+            const auto& pts = curves_[k].points;
+            auto it = std::lower_bound(pts.begin(), pts.end(), x, [](const QPointF& p, double v) { return p.x() < v; });
+            for (auto candidate : {it, it == pts.begin() ? it : it - 1}) {
+                if (candidate == pts.end())
+                    continue;
+                const double px = area.left() + (candidate->x() - x_->min()) / xSpan * area.width();
+                const double py = area.bottom() - (candidate->y() - y_->min()) / ySpan * area.height();
+                const double d = std::hypot(px - pos.x(), py - pos.y());
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = static_cast<int>(k);
+                    bestX = candidate->x();
+                }
+            }
+        }
+        if (best >= 0)
+            onHover_(best, bestX, event->screenPos());
+    }
+
+private:
+    QChart* chart_;
+    QValueAxis *x_, *y_;
+    HoverHandler onHover_;
+    std::vector<Curve> curves_;
+};
 
 // ---- Zoom -------------------------------------------------------------------------------------
 
@@ -269,18 +378,17 @@ void ComparisonPage::buildChart()
         spontaneous_.push_back(line);
     }
     for (int i = 0; i < MaxKeptResults; ++i) {
-        auto* curve = new QLineSeries;
-        add(curve);
-        connect(curve, &QLineSeries::hovered, this, [this, i](const QPointF& point, bool state) {
-            if (!state || curveResult_[static_cast<std::size_t>(i)] < 0)
-                return;
-            const QString text = hoverText(curveResult_[static_cast<std::size_t>(i)], point.x());
-            hover_->setText(text);
-            QToolTip::showText(QCursor::pos(), text, view_);
-        });
-        curves_.push_back(curve);
+        auto* entry = new QLineSeries;
+        add(entry);
+        legend_.push_back(entry);
     }
-    curveResult_.assign(curves_.size(), -1);
+    curvesItem_ = new CurvesItem(chart_, axisX_, axisY_, [this](int curve, double x, const QPoint& screenPos) {
+        if (curve < 0 || curve >= static_cast<int>(curveResult_.size()))
+            return;
+        const QString text = hoverText(curveResult_[static_cast<std::size_t>(curve)], x);
+        hover_->setText(text);
+        QToolTip::showText(screenPos, text, view_);
+    });
 
     view_ = new ZoomableChartView(chart_, this);
     view_->setObjectName(sizeTuning ? QStringLiteral("SizeTuningPlot") : QStringLiteral("PsthPlot"));
@@ -373,14 +481,15 @@ void ComparisonPage::refreshPlot()
     Ranges range;
     bool any = false;
     std::vector<double> levels, periods;
-    std::size_t used = 0;
+    std::vector<CurvesItem::Curve> curves;
+    curveResult_.clear();
     for (int i = 0; i < store_.size(); ++i) {
         const KeptResult& r = store_.at(i);
-        if (!r.visible || r.x.empty() || used >= curves_.size())
+        if (!r.visible || r.x.empty() || curves.size() >= legend_.size())
             continue;
-        QList<QPointF> points(static_cast<qsizetype>(r.x.size()));
+        std::vector<QPointF> points(r.x.size());
         for (std::size_t j = 0; j < r.x.size(); ++j)
-            points[static_cast<qsizetype>(j)] = QPointF(r.x[j], r.y[j]);
+            points[j] = QPointF(r.x[j], r.y[j]);
         const auto [yLow, yHigh] = std::minmax_element(r.y.begin(), r.y.end());
         const double lo = std::min(*yLow, r.params.SpontaneousActivity);
         const double hi = std::max(*yHigh, r.params.SpontaneousActivity);
@@ -395,23 +504,28 @@ void ComparisonPage::refreshPlot()
         if (r.signalOnDuration > 0)
             periods.push_back(r.signalOnDuration);
 
-        QLineSeries* curve = curves_[used];
-        curve->replace(points);
-        curve->setName(r.label);
-        curve->setPen(resultPen(i));
-        curve->setVisible(true);
-        showMarkers(chart_, curve, true);
-        curveResult_[used] = i;
-        ++used;
-    }
-    for (std::size_t k = used; k < curves_.size(); ++k) {
-        curveResult_[k] = -1;
-        if (curves_[k]->isVisible() || curves_[k]->count() > 0) {
-            curves_[k]->clear();
-            curves_[k]->setVisible(false);
-            hideMarkers(chart_, curves_[k]);
+        CurvesItem::Curve curve;
+        curve.points = std::move(points);
+        curve.pen = resultPen(i);
+        // The legend's entry changes only when its result does: each change lays the legend out again.
+        QLineSeries* entry = legend_[curves.size()];
+        if (entry->name() != r.label)
+            entry->setName(r.label);
+        if (entry->pen() != curve.pen)
+            entry->setPen(curve.pen);
+        if (!entry->isVisible()) {
+            entry->setVisible(true);
+            showMarkers(chart_, entry, true);
         }
+        curveResult_.push_back(i);
+        curves.push_back(std::move(curve));
     }
+    for (std::size_t k = curves.size(); k < legend_.size(); ++k)
+        if (legend_[k]->isVisible()) {
+            legend_[k]->setVisible(false);
+            hideMarkers(chart_, legend_[k]);
+        }
+    curvesItem_->setCurves(std::move(curves));
 
     if (any) {
         if (range.xMax <= range.xMin) {
@@ -433,30 +547,51 @@ void ComparisonPage::refreshPlot()
         QLineSeries* line = spontaneous_[k];
         const bool shown = k < levels.size();
         if (shown) {
-            line->replace(QList<QPointF>{QPointF(range.xMin, levels[k]), QPointF(range.xMax, levels[k])});
-            line->setName(QStringLiteral("Spontaneous activity"));
+            const QList<QPointF> ends{QPointF(range.xMin, levels[k]), QPointF(range.xMax, levels[k])};
+            if (line->points() != ends)
+                line->replace(ends);
+            if (line->name().isEmpty())
+                line->setName(QStringLiteral("Spontaneous activity"));
         } else if (line->count() > 0) {
             line->clear();
         }
-        line->setVisible(shown);
-        showMarkers(chart_, line, shown && k == 0);
+        if (line->isVisible() != shown) {
+            line->setVisible(shown);
+            showMarkers(chart_, line, shown && k == 0);
+        }
     }
+    // Where the ON periods differ, disjoint bands darker the more periods cover them: the
+    // shading costs one band's area however many results are shown.
     for (std::size_t k = 0; k < onPeriods_.size(); ++k) {
         QAreaSeries* area = onPeriods_[k];
         const bool shown = k < periods.size();
         if (shown) {
+            const double begin = k == 0 ? 0 : periods[k - 1];
             const double end = periods[k];
-            area->upperSeries()->replace(QList<QPointF>{QPointF(0, range.yMax), QPointF(end, range.yMax)});
-            area->lowerSeries()->replace(QList<QPointF>{QPointF(0, range.yMin), QPointF(end, range.yMin)});
-            area->setName(QStringLiteral("Signal ON"));
+            const QList<QPointF> upper{QPointF(begin, range.yMax), QPointF(end, range.yMax)};
+            const QList<QPointF> lower{QPointF(begin, range.yMin), QPointF(end, range.yMin)};
+            if (area->upperSeries()->points() != upper)
+                area->upperSeries()->replace(upper);
+            if (area->lowerSeries()->points() != lower)
+                area->lowerSeries()->replace(lower);
+            const int covering = static_cast<int>(periods.size() - k);
+            const QColor shade(0, 0, 0, std::min(24 + 8 * (covering - 1), 72));
+            if (area->brush().color() != shade)
+                area->setBrush(shade);
+            if (area->name().isEmpty())
+                area->setName(QStringLiteral("Signal ON"));
         }
-        area->setVisible(shown);
-        showMarkers(chart_, area, shown && k == 0);
+        if (area->isVisible() != shown) {
+            area->setVisible(shown);
+            showMarkers(chart_, area, shown && k == 0);
+        }
     }
 
     axisX_->setRange(range.xMin, range.xMax);
     axisY_->setRange(range.yMin, range.yMax);
 }
+
+int ComparisonPage::drawnCurveCount() const { return curvesItem_->count(); }
 
 void ComparisonPage::resetZoom()
 {

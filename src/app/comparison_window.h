@@ -22,6 +22,8 @@ class QValueAxis;
 
 namespace mirelto {
 
+class CurvesItem;
+
 using DialogsSource = std::function<DialogService&()>;
 
 // A chart view that zooms with the wheel (around the pointer) and a dragged rectangle.
@@ -81,6 +83,8 @@ public:
     QPushButton* button(const QString& caption) const;
     // The text shown when the pointer rests on result `index` near x (what hovering shows).
     QString hoverText(int index, double x) const;
+    // How many curves the plot draws now.
+    int drawnCurveCount() const;
 
 signals:
     void loadRequested();
@@ -100,8 +104,11 @@ private:
     ZoomableChartView* view_ = nullptr;
     QChart* chart_ = nullptr;
     QValueAxis *axisX_ = nullptr, *axisY_ = nullptr;
-    std::vector<QLineSeries*> curves_;      // one per kept result, shown or not
-    std::vector<int> curveResult_;          // the store index each curve shows, -1 none
+    // The legend's entries for the shown results; the curves themselves are drawn by
+    // curvesItem_, which is many times faster than the chart's own line series.
+    std::vector<QLineSeries*> legend_;
+    CurvesItem* curvesItem_ = nullptr;
+    std::vector<int> curveResult_;          // the store index of each drawn curve
     std::vector<QLineSeries*> spontaneous_; // one per distinct spontaneous activity
     std::vector<QAreaSeries*> onPeriods_;   // PSTH: one per distinct signal-ON period
     QListWidget* list_ = nullptr;

@@ -10,7 +10,6 @@
 #include <QChart>
 #include <QClipboard>
 #include <QLabel>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,14 +61,7 @@ QStringList actionTexts(const QMenu* menu)
     return out;
 }
 
-int shownCurves(const ComparisonPage* page)
-{
-    int n = 0;
-    for (QAbstractSeries* s : page->chart()->series())
-        if (auto* line = qobject_cast<QLineSeries*>(s); line && line->isVisible() && line->pen().style() != Qt::DashLine)
-            ++n;
-    return n;
-}
+int shownCurves(const ComparisonPage* page) { return page->drawnCurveCount(); }
 
 } // namespace
 
