@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRubberBand>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QTabWidget>
@@ -84,6 +85,17 @@ void showMarkers(QChart* chart, QAbstractSeries* series, bool visible)
 {
     for (QLegendMarker* m : chart->legend()->markers(series))
         m->setVisible(visible);
+}
+
+// 1, 2 or 5 times a power of ten, giving about six ticks over span; 0 for no span.
+double niceStep(double span)
+{
+    if (!(span > 0) || !std::isfinite(span))
+        return 0;
+    const double raw = span / 6;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double n = raw / magnitude;
+    return (n < 1.5 ? 1 : n < 3 ? 2 : n < 7 ? 5 : 10) * magnitude;
 }
 
 struct Ranges {
@@ -226,6 +238,29 @@ void ZoomableChartView::wheelEvent(QWheelEvent* event)
         c->zoomIn(zoomed);
 }
 
+void ZoomableChartView::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A rectangle too small to leave the axes a span they can label is not zoomed into.
+    QChart* c = chart();
+    auto* band = findChild<QRubberBand*>();
+    auto* ax = c ? qobject_cast<QValueAxis*>(c->axes(Qt::Horizontal).value(0)) : nullptr;
+    auto* ay = c ? qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).value(0)) : nullptr;
+    if (event->button() == Qt::LeftButton && band && band->isVisible() && ax && ay && !c->plotArea().isEmpty()) {
+        const QRectF area = c->plotArea();
+        const double xSpan = (ax->max() - ax->min()) * band->width() / area.width();
+        const double ySpan = (ay->max() - ay->min()) * band->height() / area.height();
+        auto tooSmall = [](double span, const QValueAxis* a) {
+            return !(span > 1e-6 * std::max({1.0, std::fabs(a->min()), std::fabs(a->max())}));
+        };
+        if (tooSmall(xSpan, ax) || tooSmall(ySpan, ay)) {
+            band->hide();
+            event->accept();
+            return;
+        }
+    }
+    QChartView::mouseReleaseEvent(event);
+}
+
 // ---- Plot files ------------------------------------------------------------------------------
 
 const QString& plotFileFilter()
@@ -272,6 +307,7 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
     hover_->setObjectName(QStringLiteral("HoverLabel"));
     hover_->setAccessibleName(QStringLiteral("Point under the pointer"));
     hover_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hover_->setText(QStringLiteral("Point at a curve for its values. Wheel or drag a rectangle to zoom; right-click zooms out."));
 
     auto* buttonRow = new QHBoxLayout;
     auto addButton = [&](const QString& caption, auto handler) {
@@ -320,10 +356,12 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
                                              QStringLiteral("Differs from the first run")});
         summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         summary_->verticalHeader()->hide();
+        summary_->setWordWrap(false);
         summary_->horizontalHeader()->setStretchLastSection(true);
         bottom->addWidget(summary_);
         bottom->setStretchFactor(0, 1);
-        bottom->setStretchFactor(1, 3);
+        bottom->setStretchFactor(1, 4);
+        bottom->setSizes({200, 800});
     }
 
     auto* split = new QSplitter(Qt::Vertical, this);
@@ -343,11 +381,23 @@ void ComparisonPage::buildChart()
     const bool sizeTuning = store_.kind() == ResultKind::SizeTuning;
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries); // dash patterns tell results past eight apart
     chart_->setMargins(QMargins(6, 6, 6, 6));
     axisX_ = new QValueAxis(chart_);
     axisY_ = new QValueAxis(chart_);
     axisX_->setTitleText(sizeTuning ? QStringLiteral("Stimulus radius (pixels)") : QStringLiteral("Time"));
     axisY_->setTitleText(sizeTuning ? QStringLiteral("Average spike frequency") : QStringLiteral("Spike frequency"));
+    for (QValueAxis* axis : {axisX_, axisY_}) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+        axis->setLabelFormat(QStringLiteral("%.6g")); // localised labels need the precision spelled out
+        // Ticks at round numbers whatever the zoom.
+        connect(axis, &QValueAxis::rangeChanged, axis, [axis](qreal min, qreal max) {
+            if (const double step = niceStep(max - min); step > 0 && step != axis->tickInterval())
+                axis->setTickInterval(step);
+        });
+    }
+    chart_->setLocalizeNumbers(true);
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
 
@@ -396,7 +446,6 @@ void ComparisonPage::buildChart()
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setRubberBand(QChartView::RectangleRubberBand);
     view_->setMinimumSize(400, 260);
-    view_->setToolTip(QStringLiteral("Wheel or drag a rectangle to zoom; right-click zooms out."));
 }
 
 QPushButton* ComparisonPage::button(const QString& caption) const
@@ -437,7 +486,12 @@ void ComparisonPage::fillSummary()
     for (int i = 0; i < store_.size(); ++i) {
         const KeptResult& r = store_.at(i);
         const auto s = summaryOf(r);
-        auto number = [&](double v) { return numberform::formatReal(v, sep); };
+        // Six digits read at a glance; the exported data keeps every bit.
+        auto number = [&](double v) {
+            QString text = QString::number(v, 'g', 6);
+            text.replace(QLatin1Char('.'), sep);
+            return text;
+        };
         QString index;
         if (s && s->suppressionIndex) {
             index = QString::number(*s->suppressionIndex * 100, 'f', 1) + QStringLiteral(" %");
@@ -445,7 +499,7 @@ void ComparisonPage::fillSummary()
         }
         QString differs;
         if (i > 0) {
-            differs = parameterDifferences(store_.at(0).params, r.params);
+            differs = parameterDifferences(store_.at(0).params, r.params, store_.kind());
             if (differs.isEmpty())
                 differs = QStringLiteral("none");
         }
@@ -687,6 +741,7 @@ QByteArray ComparisonPage::plotSvg() const
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(96); // the file's physical size is the plot's size on a common screen
     svg.setTitle(view_->accessibleName());
     svg.setDescription(programAndVersion());
     QPainter painter;

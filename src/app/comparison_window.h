@@ -34,6 +34,7 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 enum class PlotFormat { Svg, Pdf, Png };

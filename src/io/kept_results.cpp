@@ -65,11 +65,15 @@ std::optional<SizeTuningSummary> summaryOf(const KeptResult& r)
     return summarizeSizeTuning(r.y, static_cast<std::int32_t>(r.x[0]), r.params.SpontaneousActivity);
 }
 
-QString parameterDifferences(const ModelParameters& a, const ModelParameters& b)
+QString parameterDifferences(const ModelParameters& a, const ModelParameters& b, ResultKind kind)
 {
     QStringList parts;
     for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
         for (const ParameterKey& k : *list) {
+            if (kind == ResultKind::SizeTuning &&
+                (k.real == &ModelParameters::RadiusOfStimulus || k.real == &ModelParameters::StimulusXOffset ||
+                 k.real == &ModelParameters::StimulusYOffset))
+                continue;
             const double va = parameterValue(a, k), vb = parameterValue(b, k);
             if (va != vb && !(std::isnan(va) && std::isnan(vb)))
                 parts << QStringLiteral("%1 %2 \u2192 %3")

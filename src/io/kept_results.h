@@ -41,8 +41,9 @@ QString keptResultProblem(const KeptResult& r, ResultKind kind);
 std::optional<SizeTuningSummary> summaryOf(const KeptResult& r);
 
 // "ExponentialDecay 0.05 → 0.1, InvertedStimulus 0 → 1": the parameters of b that differ
-// from a, in the settings file's key order; empty when none do.
-QString parameterDifferences(const ModelParameters& a, const ModelParameters& b);
+// from a, in the settings file's key order; empty when none do. For size tuning the
+// stimulus radius and offsets are left out: the experiment sets them itself at every step.
+QString parameterDifferences(const ModelParameters& a, const ModelParameters& b, ResultKind kind);
 
 // A label as kept: control characters become spaces, the ends are trimmed, and it is cut
 // to MaxLabelLength.

@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(kept.label, QStringLiteral("Run 1"));
         QVERIFY(sameBits(kept.y, w->lastExperiment()->averages));
         QCOMPARE(kept.x.front(), 0.0);
-        QCOMPARE(parameterDifferences(kept.params, w->lastExperiment()->params), QString());
+        QCOMPARE(parameterDifferences(kept.params, w->lastExperiment()->params, ResultKind::Psth), QString());
 
         connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int) {
             if (w.m().ExperimentIndex == 5)
@@ -366,7 +366,7 @@ private slots:
             const KeptResult& back = f->sizeTuning().at(i + 1);
             QVERIFY(sameBits(back.y, originals[std::size_t(i)].y));
             QVERIFY(sameBits(back.x, originals[std::size_t(i)].x));
-            QCOMPARE(parameterDifferences(back.params, originals[std::size_t(i)].params), QString());
+            QCOMPARE(parameterDifferences(back.params, originals[std::size_t(i)].params, ResultKind::Psth), QString());
         }
         QCOMPARE(cw->sizeTuningPage()->summaryTable()->rowCount(), 3);
         QVERIFY(cw->loadFile(dir.filePath(QStringLiteral("psth.csv"))));

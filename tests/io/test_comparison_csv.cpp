@@ -103,10 +103,19 @@ TEST(KeptResults, RefusesWhatCannotBePlotted)
 TEST(KeptResults, ParameterDifferencesNameKeyAndBothValues)
 {
     ModelParameters a, b;
-    EXPECT_EQ(parameterDifferences(a, b), QString());
+    EXPECT_EQ(parameterDifferences(a, b, ResultKind::Psth), QString());
     b.ExponentialDecay = 0.1;
     b.InvertedStimulus = 1;
-    EXPECT_EQ(parameterDifferences(a, b), QStringLiteral("ExponentialDecay 0.05 \u2192 0.1, InvertedStimulus 0 \u2192 1"));
+    EXPECT_EQ(parameterDifferences(a, b, ResultKind::Psth),
+              QStringLiteral("ExponentialDecay 0.05 \u2192 0.1, InvertedStimulus 0 \u2192 1"));
+    // An experiment places and sizes the stimulus itself: where it started says nothing.
+    b.RadiusOfStimulus = 106;
+    b.StimulusYOffset = 0;
+    EXPECT_EQ(parameterDifferences(a, b, ResultKind::SizeTuning),
+              QStringLiteral("ExponentialDecay 0.05 \u2192 0.1, InvertedStimulus 0 \u2192 1"));
+    EXPECT_EQ(parameterDifferences(a, b, ResultKind::Psth),
+              QStringLiteral("ExponentialDecay 0.05 \u2192 0.1, RadiusOfStimulus 36 \u2192 106, StimulusYOffset 30 \u2192 0, "
+                             "InvertedStimulus 0 \u2192 1"));
 }
 
 TEST(ComparisonCsv, SizeTuningRoundTripKeepsEveryBit)
@@ -133,7 +142,7 @@ TEST(ComparisonCsv, SizeTuningRoundTripKeepsEveryBit)
         EXPECT_EQ(back->results[i].label, rs[i].label);
         EXPECT_TRUE(sameBits(back->results[i].x, rs[i].x));
         EXPECT_TRUE(sameBits(back->results[i].y, rs[i].y));
-        EXPECT_EQ(parameterDifferences(back->results[i].params, rs[i].params), QString());
+        EXPECT_EQ(parameterDifferences(back->results[i].params, rs[i].params, ResultKind::Psth), QString());
     }
 }
 
