@@ -691,14 +691,12 @@ void ComparisonPage::listItemChanged(QListWidgetItem* item)
         }
         fillSummary();
         refreshPlot();
-        emit changed();
         return;
     }
     const bool visible = item->checkState() == Qt::Checked;
     if (visible != r.visible) {
         store_.setVisible(row, visible);
         refreshPlot();
-        emit changed();
     }
 }
 
@@ -858,14 +856,12 @@ void ComparisonPage::removeSelected()
     }
     store_.remove(rows);
     refresh();
-    emit changed();
 }
 
 void ComparisonPage::clearAll()
 {
     store_.clear();
     refresh();
-    emit changed();
 }
 
 // ---- The window -------------------------------------------------------------------------------

@@ -89,7 +89,6 @@ public:
 
 signals:
     void loadRequested();
-    void changed();
 
 private:
     void buildChart();
