@@ -26,6 +26,8 @@ ComparisonFeature::ComparisonFeature(TMireltoMainForm& window) : QObject(&window
     connect(&window, &TMireltoMainForm::experimentEnded, this, &ComparisonFeature::experimentEnded);
 }
 
+ComparisonFeature::~ComparisonFeature() { delete comparison_.data(); }
+
 ComparisonWindow* ComparisonFeature::comparisonWindow()
 {
     if (!comparison_)

@@ -19,6 +19,8 @@ class ComparisonFeature : public QObject {
 public:
     // Puts the "Compare" menu between Edit and Help.
     explicit ComparisonFeature(TMireltoMainForm& window);
+    // The window shows the stores held here: it goes first.
+    ~ComparisonFeature() override;
 
     KeptResults& sizeTuning() { return sizeTuning_; }
     KeptResults& psth() { return psth_; }
