@@ -79,8 +79,10 @@ private slots:
                 items << sub->objectName();
         QCOMPARE(items, QStringList({"menuLoadNeuronParameters", "menuSaveNeuronParameters",
                                      "MenuSaveNeuronReceptiveFieldImage", "MenuSaveStimulusImage", "MenuSavePSTHimage",
-                                     "MenuSavePSTHdata", "menuExit", "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",
-                                     "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuAbout"}));
+                                     "MenuSavePSTHdata", "MenuSaveExperimentImage", "MenuSaveExperimentData", "menuExit",
+                                     "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage", "MenuCopyPSTHImage",
+                                     "MenuCopyPSTHData", "MenuCopyExperimentImage", "MenuCopyExperimentData",
+                                     "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept", "MenuAbout"}));
         // The grids' title cells
         QCOMPARE(w->PSTHStringGrid->cell(0, 0), QStringLiteral("Time"));
         QCOMPARE(w->PSTHStringGrid->cell(1, 0), QStringLiteral("Spike frequency"));
