@@ -457,7 +457,9 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
         k.label = r.label;
         std::set<const ParameterKey*> seen;
         std::optional<double> points, signalOn;
-        for (const auto& [key, value] : r.entries) {
+        for (const auto& entry : r.entries) {
+            const QString& key = entry.first;
+            const QString& value = entry.second;
             if (const ParameterKey* p = findParameterKey(key)) {
                 const auto v = parseCsvReal(value);
                 if (!v || !setParameterValue(k.params, *p, *v))
