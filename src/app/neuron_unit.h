@@ -51,6 +51,9 @@ public:
     QMenu* editMenu() const { return editMenu_; }
     QMenu* helpMenu() const { return helpMenu_; }
     QAction* exitAction() const { return exitAction_; } // stays the File menu's last item
+    // The file choice the window's save dialogs start from and remember; features that
+    // save from the window's menus share it.
+    DialogService::FileChoice& lastSaveChoice() { return lastSave_; }
     // The last experiment that ran to its end or was stopped; none before the first.
     const std::optional<ExperimentResult>& lastExperiment() const { return lastExperiment_; }
 

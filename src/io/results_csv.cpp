@@ -3,7 +3,13 @@
 #include "model/parameter_keys.h"
 #include "model/size_tuning.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 #include <charconv>
+#include <map>
+#include <set>
 #include <cmath>
 #include <system_error>
 
@@ -29,6 +35,21 @@ QByteArray header(const QString& programAndVersion, const QDateTime& when)
 }
 
 QString optionalReal(const std::optional<double>& v) { return v ? shortestReal(*v) : QString(); }
+
+const char* const SummaryKeys[] = {"optimal_radius", "peak_average_spike_frequency", "final_average_spike_frequency",
+                                   "trough_radius", "trough_average_spike_frequency", "suppression_index"};
+
+QByteArray summaryLines(const std::optional<SizeTuningSummary>& s, const QString& prefix)
+{
+    const std::optional<double> values[] = {
+        s ? std::optional(s->optimalRadius) : std::nullopt, s ? std::optional(s->peak) : std::nullopt,
+        s ? std::optional(s->final) : std::nullopt,         s ? std::optional(s->troughRadius) : std::nullopt,
+        s ? std::optional(s->trough) : std::nullopt,        s ? s->suppressionIndex : std::nullopt};
+    QByteArray out;
+    for (std::size_t i = 0; i < std::size(SummaryKeys); ++i)
+        out += comment(prefix, QLatin1String(SummaryKeys[i]), optionalReal(values[i]));
+    return out;
+}
 
 } // namespace
 
@@ -70,20 +91,7 @@ QByteArray parameterCommentLines(const ModelParameters& p, const QString& prefix
 
 QByteArray summaryCommentLines(const ExperimentResult& r, const QString& prefix)
 {
-    const auto s = summarizeSizeTuning(r.averages, r.firstRadius, r.params.SpontaneousActivity);
-    auto field = [&](double SizeTuningSummary::*member) -> std::optional<double> {
-        if (!s)
-            return std::nullopt;
-        return (*s).*member;
-    };
-    QByteArray out;
-    out += comment(prefix, QStringLiteral("optimal_radius"), optionalReal(field(&SizeTuningSummary::optimalRadius)));
-    out += comment(prefix, QStringLiteral("peak_average_spike_frequency"), optionalReal(field(&SizeTuningSummary::peak)));
-    out += comment(prefix, QStringLiteral("final_average_spike_frequency"), optionalReal(field(&SizeTuningSummary::final)));
-    out += comment(prefix, QStringLiteral("trough_radius"), optionalReal(field(&SizeTuningSummary::troughRadius)));
-    out += comment(prefix, QStringLiteral("trough_average_spike_frequency"), optionalReal(field(&SizeTuningSummary::trough)));
-    out += comment(prefix, QStringLiteral("suppression_index"), optionalReal(s ? s->suppressionIndex : std::nullopt));
-    return out;
+    return summaryLines(summarizeSizeTuning(r.averages, r.firstRadius, r.params.SpontaneousActivity), prefix);
 }
 
 QByteArray experimentCsv(const ExperimentResult& r, const QString& programAndVersion, const QDateTime& when)
@@ -137,6 +145,44 @@ QByteArray runPrefix(std::int64_t run, const std::vector<double>& values)
 
 } // namespace
 
+// ---- Kept results in long form --------------------------------------------------------------
+
+namespace {
+
+const char* const PointsKey = "points";
+const char* const SignalOnKey = "SignalOnDuration";
+
+QString columnName(ResultKind kind) { return kind == ResultKind::SizeTuning ? QStringLiteral("radius") : QStringLiteral("time"); }
+QString valueName(ResultKind kind)
+{
+    return kind == ResultKind::SizeTuning ? QStringLiteral("average_spike_frequency") : QStringLiteral("spike_frequency");
+}
+
+// RFC 4180: a field with a comma, quote or line break is quoted, quotes doubled; so is one
+// that a reader could take for a comment or whose spaces a reader could trim.
+QString csvField(const QString& text)
+{
+    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+                       text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) ||
+                       text.startsWith(QLatin1Char('#')) || text != text.trimmed();
+    if (!quote)
+        return text;
+    QString out = text;
+    out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+QString tsvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\t')))
+        return text;
+    QString out = text;
+    out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+} // namespace
+
 QByteArray sweepHeader(const ModelParameters& base, const QStringList& variedKeys, const QString& programAndVersion,
                        const QString& columns)
 {
@@ -184,6 +230,368 @@ QByteArray sweepSummaryRow(std::int64_t run, const std::vector<double>& values, 
     for (double v : {s->optimalRadius, s->peak, s->finalRadius, s->final, s->troughRadius, s->trough})
         out += shortestReal(v).toLatin1() + ',';
     return out + optionalReal(s->suppressionIndex).toLatin1() + Eol;
+}
+
+QByteArray comparisonCsv(ResultKind kind, const std::vector<const KeptResult*>& results,
+                         const QString& programAndVersion, const QDateTime& when)
+{
+    QByteArray out = header(programAndVersion, when);
+    for (const KeptResult* r : results) {
+        const QString prefix = QLatin1Char('[') + r->label + QLatin1Char(']');
+        out += parameterCommentLines(r->params, prefix);
+        if (kind == ResultKind::SizeTuning)
+            out += summaryLines(summaryOf(*r), prefix);
+        else
+            out += comment(prefix, QLatin1String(SignalOnKey), shortestReal(r->signalOnDuration));
+        out += comment(prefix, QLatin1String(PointsKey), QString::number(r->x.size()));
+    }
+    out += (QStringLiteral("label,") + columnName(kind) + QLatin1Char(',') + valueName(kind)).toUtf8() + Eol;
+    for (const KeptResult* r : results) {
+        const QByteArray label = csvField(r->label).toUtf8() + ',';
+        for (std::size_t i = 0; i < r->x.size() && i < r->y.size(); ++i)
+            out += label + shortestReal(r->x[i]).toLatin1() + ',' + shortestReal(r->y[i]).toLatin1() + Eol;
+    }
+    return out;
+}
+
+QString comparisonClipboardText(ResultKind kind, const std::vector<const KeptResult*>& results, QChar separator)
+{
+    QString out = QStringLiteral("label\t") + columnName(kind) + QLatin1Char('\t') + valueName(kind) + QLatin1String("\r\n");
+    auto number = [separator](double v) {
+        QString text = shortestReal(v);
+        text.replace(QLatin1Char('.'), separator);
+        return text;
+    };
+    for (const KeptResult* r : results) {
+        const QString label = tsvField(r->label) + QLatin1Char('\t');
+        for (std::size_t i = 0; i < r->x.size() && i < r->y.size(); ++i)
+            out += label + number(r->x[i]) + QLatin1Char('\t') + number(r->y[i]) + QLatin1String("\r\n");
+    }
+    return out;
+}
+
+namespace {
+
+// Longer fields than this are no field this program wrote (labels are at most 200).
+constexpr qsizetype MaxFieldLength = 4 * MaxLabelLength;
+constexpr std::size_t MaxRows = std::size_t(MaxKeptResults) * NeuronModel::PSTHPointCount;
+
+// Reads the file's text one line or record at a time, counting lines for messages.
+class CsvReader {
+public:
+    explicit CsvReader(const QString& text) : text_(text) {}
+
+    bool atEnd() const { return pos_ >= text_.size(); }
+    int line() const { return line_; }
+    QChar peek() const { return text_.at(pos_); }
+
+    // The rest of the line, its end consumed.
+    QString readLine()
+    {
+        const qsizetype start = pos_;
+        while (pos_ < text_.size() && text_[pos_] != QLatin1Char('\r') && text_[pos_] != QLatin1Char('\n'))
+            ++pos_;
+        QString out = text_.mid(start, pos_ - start);
+        endOfLine();
+        return out;
+    }
+
+    // One RFC 4180 record of at most maxFields fields.
+    bool readRecord(std::vector<QString>& fields, std::size_t maxFields, QString* error)
+    {
+        fields.clear();
+        for (;;) {
+            if (fields.size() == maxFields) {
+                *error = QStringLiteral("more than %1 columns").arg(maxFields);
+                return false;
+            }
+            QString field;
+            if (pos_ < text_.size() && text_[pos_] == QLatin1Char('"')) {
+                const int startLine = line_;
+                ++pos_;
+                for (;;) {
+                    if (pos_ >= text_.size()) {
+                        *error = QStringLiteral("a quote opened on line %1 is never closed").arg(startLine);
+                        return false;
+                    }
+                    const QChar c = text_[pos_++];
+                    if (c == QLatin1Char('"')) {
+                        if (pos_ < text_.size() && text_[pos_] == QLatin1Char('"')) {
+                            ++pos_;
+                            field += c;
+                            continue;
+                        }
+                        break;
+                    }
+                    if (c == QLatin1Char('\n'))
+                        ++line_;
+                    field += c;
+                    if (field.size() > MaxFieldLength) {
+                        *error = QStringLiteral("a field is longer than %1 characters").arg(MaxFieldLength);
+                        return false;
+                    }
+                }
+                if (pos_ < text_.size() && !isSeparator(text_[pos_])) {
+                    *error = QStringLiteral("text follows a closing quote");
+                    return false;
+                }
+            } else {
+                const qsizetype start = pos_;
+                while (pos_ < text_.size() && !isSeparator(text_[pos_])) {
+                    if (text_[pos_] == QLatin1Char('"')) {
+                        *error = QStringLiteral("a quote inside a field that does not start with one");
+                        return false;
+                    }
+                    ++pos_;
+                }
+                if (pos_ - start > MaxFieldLength) {
+                    *error = QStringLiteral("a field is longer than %1 characters").arg(MaxFieldLength);
+                    return false;
+                }
+                field = text_.mid(start, pos_ - start);
+            }
+            fields.push_back(std::move(field));
+            if (pos_ < text_.size() && text_[pos_] == QLatin1Char(',')) {
+                ++pos_;
+                continue;
+            }
+            if (!endOfLine()) {
+                *error = QStringLiteral("the file ends in the middle of a line (it may be truncated)");
+                return false;
+            }
+            return true;
+        }
+    }
+
+private:
+    static bool isSeparator(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+    // Consumes "\r\n", "\n" or "\r"; false at the end of the text, where no line end was.
+    bool endOfLine()
+    {
+        if (pos_ >= text_.size())
+            return false;
+        if (text_[pos_] == QLatin1Char('\r'))
+            ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == QLatin1Char('\n'))
+            ++pos_;
+        ++line_;
+        return true;
+    }
+
+    const QString& text_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+};
+
+struct PendingResult {
+    QString label;
+    std::map<QString, QString> entries; // key -> value text, from the comment lines
+    int firstCommentLine = 0;
+    std::vector<double> x, y;
+    bool hasRows = false;
+};
+
+std::optional<LoadedComparison> fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QString* error)
+{
+    if (bytes.size() > MaxComparisonFileSize)
+        return fail(error, QStringLiteral("The file is larger than %1 MiB; it is not a comparison this program wrote.")
+                               .arg(MaxComparisonFileSize / (1024 * 1024)));
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return fail(error, QStringLiteral("The file is not UTF-8 text."));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    if (text.contains(QChar(0)))
+        return fail(error, QStringLiteral("The file is not text: it holds a zero character."));
+
+    auto at = [error](int line, const QString& what) {
+        return fail(error, QStringLiteral("Line %1: %2.").arg(line).arg(what));
+    };
+
+    CsvReader reader(text);
+    std::vector<PendingResult> pending;
+    std::map<QString, std::size_t> byLabel;
+    auto resultFor = [&](const QString& label, int line) -> PendingResult& {
+        auto it = byLabel.find(label);
+        if (it == byLabel.end()) {
+            it = byLabel.emplace(label, pending.size()).first;
+            pending.push_back(PendingResult{label, {}, line, {}, {}, false});
+        }
+        return pending[it->second];
+    };
+
+    // Comment lines and the header.
+    std::optional<ResultKind> kind;
+    std::vector<QString> fields;
+    QString why;
+    while (!kind) {
+        if (reader.atEnd())
+            return fail(error, QStringLiteral("The file has no header line \"label,radius,average_spike_frequency\" "
+                                              "or \"label,time,spike_frequency\"; it is not a comparison this program wrote."));
+        const int line = reader.line();
+        if (reader.peek() == QLatin1Char('#')) {
+            const QString comment = reader.readLine();
+            if (!comment.startsWith(QLatin1String("# [")))
+                continue; // the program, the date, remarks
+            const qsizetype close = comment.lastIndexOf(QLatin1String("] "));
+            if (close < 3)
+                return at(line, QStringLiteral("a comment line names no result's label"));
+            const QString label = comment.mid(3, close - 3);
+            const QString entry = comment.mid(close + 2);
+            const qsizetype eq = entry.indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                return at(line, QStringLiteral("a comment line holds no \"Key=value\""));
+            if (label.isEmpty() || label.size() > MaxLabelLength || cleanLabel(label) != label)
+                return at(line, QStringLiteral("the label \"%1\" is empty, too long or holds control characters").arg(label));
+            if (pending.size() >= std::size_t(MaxKeptResults) && !byLabel.count(label))
+                return at(line, QStringLiteral("the file holds more than %1 results").arg(MaxKeptResults));
+            PendingResult& r = resultFor(label, line);
+            if (!r.entries.emplace(entry.left(eq), entry.mid(eq + 1)).second)
+                return at(line, QStringLiteral("\"%1\" is given twice for \"%2\"").arg(entry.left(eq), label));
+            continue;
+        }
+        if (!reader.readRecord(fields, 3, &why))
+            return at(line, why);
+        if (fields.size() == 1 && fields[0].isEmpty())
+            continue; // a blank line
+        for (ResultKind k : {ResultKind::SizeTuning, ResultKind::Psth})
+            if (fields.size() == 3 && fields[0] == QLatin1String("label") && fields[1] == columnName(k) &&
+                fields[2] == valueName(k))
+                kind = k;
+        if (!kind)
+            return at(line, QStringLiteral("the header is not \"label,radius,average_spike_frequency\" or "
+                                           "\"label,time,spike_frequency\"; the file is not a comparison this program wrote"));
+    }
+
+    // The rows: each result's rows together, in order.
+    const std::size_t pointLimit =
+        *kind == ResultKind::SizeTuning ? NeuronModel::ExperimentPointCount : NeuronModel::PSTHPointCount;
+    std::size_t rows = 0;
+    PendingResult* current = nullptr;
+    while (!reader.atEnd()) {
+        const int line = reader.line();
+        if (!reader.readRecord(fields, 3, &why))
+            return at(line, why);
+        if (fields.size() == 1 && fields[0].isEmpty())
+            continue;
+        if (fields.size() != 3)
+            return at(line, QStringLiteral("%1 columns where 3 are expected").arg(fields.size()));
+        if (++rows > MaxRows)
+            return at(line, QStringLiteral("the file holds more than %1 rows").arg(MaxRows));
+        const QString& label = fields[0];
+        if (!current || current->label != label) {
+            const auto it = byLabel.find(label);
+            if (it == byLabel.end())
+                return at(line, QStringLiteral("the result \"%1\" has no parameter lines").arg(label));
+            current = &pending[it->second];
+            if (current->hasRows)
+                return at(line, QStringLiteral("the label \"%1\" appears twice: its rows are not together").arg(label));
+            current->hasRows = true;
+        }
+        if (current->x.size() >= pointLimit)
+            return at(line, QStringLiteral("\"%1\" has more than %2 points").arg(label).arg(pointLimit));
+        const auto x = parseCsvReal(fields[1]);
+        const auto y = parseCsvReal(fields[2]);
+        if (!x || !y)
+            return at(line, QStringLiteral("\"%1\" or \"%2\" is not a finite number").arg(fields[1], fields[2]));
+        current->x.push_back(*x);
+        current->y.push_back(*y);
+    }
+
+    LoadedComparison out;
+    out.kind = *kind;
+    if (pending.empty())
+        return fail(error, QStringLiteral("The file holds no results."));
+    for (PendingResult& r : pending) {
+        auto problem = [&](const QString& what) {
+            return fail(error, QStringLiteral("\"%1\" (from line %2): %3.").arg(r.label).arg(r.firstCommentLine).arg(what));
+        };
+        if (!r.hasRows)
+            return problem(QStringLiteral("there are no rows for it (the file may be truncated)"));
+        KeptResult k;
+        k.label = r.label;
+        std::set<const ParameterKey*> seen;
+        std::optional<double> points, signalOn;
+        for (const auto& entry : r.entries) {
+            const QString& key = entry.first;
+            const QString& value = entry.second;
+            if (const ParameterKey* p = findParameterKey(key)) {
+                const auto v = parseCsvReal(value);
+                if (!v || !setParameterValue(k.params, *p, *v))
+                    return problem(QStringLiteral("%1 \"%2\" is not a valid value").arg(key, value));
+                seen.insert(p);
+            } else if (key == QLatin1String(PointsKey)) {
+                points = parseCsvReal(value);
+                if (!points)
+                    return problem(QStringLiteral("the number of points \"%1\" is not a number").arg(value));
+            } else if (*kind == ResultKind::Psth && key == QLatin1String(SignalOnKey)) {
+                signalOn = parseCsvReal(value);
+                if (!signalOn || *signalOn < 0)
+                    return problem(QStringLiteral("%1 \"%2\" is not a valid value").arg(key, value));
+            } else if (*kind == ResultKind::SizeTuning &&
+                       std::find_if(std::begin(SummaryKeys), std::end(SummaryKeys),
+                                    [&](const char* s) { return key == QLatin1String(s); }) != std::end(SummaryKeys)) {
+                // Computed again from the rows; the file's figures are for the reader.
+                if (!value.isEmpty() && !parseCsvReal(value))
+                    return problem(QStringLiteral("%1 \"%2\" is not a number").arg(key, value));
+            } else {
+                return problem(QStringLiteral("\"%1\" is no entry this program writes").arg(key));
+            }
+        }
+        for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
+            for (const ParameterKey& p : *list)
+                if (!seen.count(&p))
+                    return problem(QStringLiteral("its parameter %1 is missing").arg(QLatin1String(p.name)));
+        if (!points)
+            return problem(QStringLiteral("its number of points is missing"));
+        if (*points != static_cast<double>(r.x.size()))
+            return problem(QStringLiteral("%1 points are announced but %2 are there (the file may be truncated)")
+                               .arg(shortestReal(*points))
+                               .arg(r.x.size()));
+        if (*kind == ResultKind::Psth) {
+            if (!signalOn)
+                return problem(QStringLiteral("its %1 is missing").arg(QLatin1String(SignalOnKey)));
+            k.signalOnDuration = *signalOn;
+            for (std::size_t j = 0; j < r.x.size(); ++j) {
+                const double expected = static_cast<double>(j) * k.params.TimeScale;
+                if (std::fabs(r.x[j] - expected) > 1e-9 * std::max(1.0, std::fabs(expected)))
+                    return problem(QStringLiteral("time %1 is not point %2 x TimeScale").arg(shortestReal(r.x[j])).arg(j));
+            }
+        }
+        k.x = std::move(r.x);
+        k.y = std::move(r.y);
+        if (const QString bad = keptResultProblem(k, *kind); !bad.isEmpty())
+            return problem(bad.endsWith(QLatin1Char('.')) ? bad.chopped(1) : bad);
+        out.results.push_back(std::move(k));
+    }
+    return out;
+}
+
+std::optional<LoadedComparison> loadComparisonCsv(const QString& path, QString* error)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, QStringLiteral("Cannot read \"%1\": %2").arg(shown, file.errorString()));
+    // Read one byte past the limit, so that a file growing meanwhile is still caught.
+    const QByteArray bytes = file.read(MaxComparisonFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(error, QStringLiteral("Cannot read \"%1\": %2").arg(shown, file.errorString()));
+    QString why;
+    auto loaded = parseComparisonCsv(bytes, &why);
+    if (!loaded)
+        return fail(error, QStringLiteral("Cannot load \"%1\": %2").arg(shown, why));
+    return loaded;
 }
 
 } // namespace mirelto

@@ -2,6 +2,7 @@
 // Results as text for other programs: the experiment's curve as CSV (RFC 4180, UTF-8,
 // numbers with a full stop whatever the locale, in the shortest form that reads back to
 // the same double) and as tab-separated clipboard text in the locale's form.
+#include "io/kept_results.h"
 #include "model/parameters.h"
 #include "model/simulation.h"
 
@@ -59,5 +60,30 @@ QByteArray sweepPsthRows(std::int64_t run, const std::vector<double>& values, co
                          const std::vector<double>& series);
 // The size-tuning summary of the run in one row (empty fields where it is undefined).
 QByteArray sweepSummaryRow(std::int64_t run, const std::vector<double>& values, const ExperimentResult& r);
+
+// ---- Kept results in long form --------------------------------------------------------------
+// One CSV of several results: after the program and date lines, each result's parameters,
+// summary (size tuning), signal-ON period (PSTH) and number of points as
+// "# [label] Key=value" lines, then "label,radius,average_spike_frequency" or
+// "label,time,spike_frequency" and the rows of every result in turn.
+QByteArray comparisonCsv(ResultKind kind, const std::vector<const KeptResult*>& results,
+                         const QString& programAndVersion, const QDateTime& when);
+// The header and rows tab-separated, numbers with the given decimal separator.
+QString comparisonClipboardText(ResultKind kind, const std::vector<const KeptResult*>& results, QChar separator);
+
+// The largest file "Load data" reads: 32 results of 1024 points take well under 4 MiB.
+inline constexpr qint64 MaxComparisonFileSize = 16 * 1024 * 1024;
+
+struct LoadedComparison {
+    ResultKind kind = ResultKind::SizeTuning;
+    std::vector<KeptResult> results; // all visible, with the labels of the file
+};
+// Reads what comparisonCsv wrote. Anything else (another header, a missing or extra
+// column, a value that is not a finite number, an unterminated quote, a label twice, a
+// parameter missing, more than MaxKeptResults results, a truncated file) gives none and
+// a message naming the line and what is wrong.
+std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QString* error);
+// Reads the file (at most MaxComparisonFileSize bytes) and parses it; the error names the file.
+std::optional<LoadedComparison> loadComparisonCsv(const QString& path, QString* error);
 
 } // namespace mirelto

@@ -79,9 +79,11 @@ private slots:
                 items << sub->objectName();
         QCOMPARE(items, QStringList({"menuLoadNeuronParameters", "menuSaveNeuronParameters",
                                      "MenuSaveNeuronReceptiveFieldImage", "MenuSaveStimulusImage", "MenuSavePSTHimage",
-                                     "MenuSavePSTHdata", "menuExit", "MenuUndo", "MenuRedo", "", "MenuCopyNeuronFieldImage",
-                                     "MenuCopyStimulusImage", "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuUserGuide",
-                                     "MenuAbout"}));
+                                     "MenuSavePSTHdata", "MenuSaveExperimentImage", "MenuSaveExperimentData", "menuExit",
+                                     "MenuUndo", "MenuRedo", "", "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",
+                                     "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuCopyExperimentImage",
+                                     "MenuCopyExperimentData", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept",
+                                     "MenuUserGuide", "MenuAbout"}));
         // The grids' title cells
         QCOMPARE(w->PSTHStringGrid->cell(0, 0), QStringLiteral("Time"));
         QCOMPARE(w->PSTHStringGrid->cell(1, 0), QStringLiteral("Spike frequency"));

@@ -1,0 +1,46 @@
+#pragma once
+// The "Compare" menu: keeps every completed experiment and, on request, the current PSTH,
+// and opens the comparison window that shows them.
+#include "io/kept_results.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+
+namespace mirelto {
+
+class ComparisonWindow;
+class TMireltoMainForm;
+
+class ComparisonFeature : public QObject {
+    Q_OBJECT
+public:
+    // Puts the "Compare" menu between Edit and Help.
+    explicit ComparisonFeature(TMireltoMainForm& window);
+    // The window shows the stores held here: it goes first.
+    ~ComparisonFeature() override;
+
+    KeptResults& sizeTuning() { return sizeTuning_; }
+    KeptResults& psth() { return psth_; }
+    QMenu* menu() const { return menu_; }
+    // The window, made on first use; it stays (hidden when closed) with the main window.
+    ComparisonWindow* comparisonWindow();
+
+    void keepPsth();
+    void showWindow();
+    void clearKept();
+
+private:
+    void experimentEnded();
+    void changed();
+
+    TMireltoMainForm& window_;
+    KeptResults sizeTuning_{ResultKind::SizeTuning};
+    KeptResults psth_{ResultKind::Psth};
+    QMenu* menu_ = nullptr;
+    QPointer<ComparisonWindow> comparison_;
+};
+
+} // namespace mirelto

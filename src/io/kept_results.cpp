@@ -1,0 +1,190 @@
+#include "kept_results.h"
+
+#include "io/results_csv.h"
+#include "model/parameter_keys.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirelto {
+
+KeptResult keptFromExperiment(const ExperimentResult& r)
+{
+    KeptResult k;
+    k.params = r.params;
+    k.x.reserve(r.averages.size());
+    for (std::size_t i = 0; i < r.averages.size(); ++i)
+        k.x.push_back(static_cast<double>(r.firstRadius) + static_cast<double>(i));
+    k.y = r.averages;
+    return k;
+}
+
+KeptResult keptFromPsth(const NeuronModel& m)
+{
+    KeptResult k;
+    k.params = m.P;
+    k.signalOnDuration = m.Timing.SignalOnDuration;
+    const std::size_t n =
+        std::min(static_cast<std::size_t>(std::max(m.Timing.ComputedPointCount, 0)), m.PSTHSeries.size());
+    k.x.reserve(n);
+    for (std::size_t j = 0; j < n; ++j)
+        k.x.push_back(static_cast<double>(j) * m.P.TimeScale);
+    k.y.assign(m.PSTHSeries.begin(), m.PSTHSeries.begin() + static_cast<std::ptrdiff_t>(n));
+    return k;
+}
+
+QString keptResultProblem(const KeptResult& r, ResultKind kind)
+{
+    if (r.x.empty() || r.x.size() != r.y.size())
+        return QStringLiteral("The result has no measured points.");
+    const std::size_t limit =
+        kind == ResultKind::SizeTuning ? NeuronModel::ExperimentPointCount : NeuronModel::PSTHPointCount;
+    if (r.x.size() > limit)
+        return QStringLiteral("The result has more than %1 points.").arg(limit);
+    auto plottable = [](double v) { return std::isfinite(v) && std::fabs(v) <= MaxPlottedMagnitude; };
+    for (std::size_t i = 0; i < r.x.size(); ++i) {
+        if (!plottable(r.x[i]) || !plottable(r.y[i]))
+            return QStringLiteral("The result holds a value that is not a number or too large to plot (beyond %1).")
+                .arg(QStringLiteral("1e12"));
+        if (i > 0 && !(r.x[i] > r.x[i - 1]))
+            return QStringLiteral("The result's points are not in ascending order.");
+        if (kind == ResultKind::SizeTuning && r.x[i] != r.x[0] + static_cast<double>(i))
+            return QStringLiteral("The result's radii are not consecutive whole numbers.");
+    }
+    if (kind == ResultKind::SizeTuning && (r.x[0] != std::floor(r.x[0]) || r.x[0] < 0))
+        return QStringLiteral("The result's radii are not consecutive whole numbers.");
+    if (!plottable(r.params.SpontaneousActivity) || !plottable(r.signalOnDuration) || r.signalOnDuration < 0)
+        return QStringLiteral("The result's spontaneous activity or signal period is not a number or too large to plot.");
+    return {};
+}
+
+std::optional<SizeTuningSummary> summaryOf(const KeptResult& r)
+{
+    if (r.x.empty() || r.x.size() != r.y.size())
+        return std::nullopt;
+    return summarizeSizeTuning(r.y, static_cast<std::int32_t>(r.x[0]), r.params.SpontaneousActivity);
+}
+
+QString parameterDifferences(const ModelParameters& a, const ModelParameters& b, ResultKind kind)
+{
+    QStringList parts;
+    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
+        for (const ParameterKey& k : *list) {
+            if (kind == ResultKind::SizeTuning &&
+                (k.real == &ModelParameters::RadiusOfStimulus || k.real == &ModelParameters::StimulusXOffset ||
+                 k.real == &ModelParameters::StimulusYOffset))
+                continue;
+            const double va = parameterValue(a, k), vb = parameterValue(b, k);
+            if (va != vb && !(std::isnan(va) && std::isnan(vb)))
+                parts << QStringLiteral("%1 %2 \u2192 %3")
+                             .arg(QLatin1String(k.name), shortestReal(va), shortestReal(vb));
+        }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString cleanLabel(const QString& label)
+{
+    QString out = label;
+    for (QChar& c : out)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    out = out.trimmed();
+    if (out.size() > MaxLabelLength) {
+        out.truncate(MaxLabelLength);
+        // Never leave half of a surrogate pair at the end.
+        if (!out.isEmpty() && out.back().isHighSurrogate())
+            out.chop(1);
+        out = out.trimmed();
+    }
+    return out;
+}
+
+bool KeptResults::labelTaken(const QString& label, int except) const
+{
+    for (std::size_t i = 0; i < results_.size(); ++i)
+        if (static_cast<int>(i) != except && results_[i].label == label)
+            return true;
+    return false;
+}
+
+QString KeptResults::uniqueLabel(const QString& wanted) const
+{
+    if (!labelTaken(wanted))
+        return wanted;
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)").arg(wanted).arg(n);
+        if (!labelTaken(candidate))
+            return candidate;
+    }
+}
+
+QString KeptResults::keep(KeptResult r)
+{
+    if (size() >= MaxKeptResults)
+        return QStringLiteral("At most %1 results are kept for comparison; remove some to keep another.")
+            .arg(MaxKeptResults);
+    if (QString problem = keptResultProblem(r, kind_); !problem.isEmpty())
+        return problem;
+    const QString stem = kind_ == ResultKind::SizeTuning ? QStringLiteral("Run %1") : QStringLiteral("PSTH %1");
+    while (labelTaken(stem.arg(nextNumber_)))
+        ++nextNumber_;
+    r.label = stem.arg(nextNumber_++);
+    r.visible = true;
+    results_.push_back(std::move(r));
+    return {};
+}
+
+QString KeptResults::keepAll(std::vector<KeptResult> rs)
+{
+    if (results_.size() + rs.size() > static_cast<std::size_t>(MaxKeptResults))
+        return QStringLiteral("At most %1 results are kept for comparison: %2 are kept and %3 more would not fit. "
+                              "Nothing was added.")
+            .arg(MaxKeptResults)
+            .arg(results_.size())
+            .arg(rs.size());
+    for (const KeptResult& r : rs)
+        if (QString problem = keptResultProblem(r, kind_); !problem.isEmpty())
+            return problem;
+    const std::size_t before = results_.size();
+    results_.reserve(before + rs.size());
+    for (KeptResult& r : rs) {
+        QString label = cleanLabel(r.label);
+        if (label.isEmpty())
+            label = QStringLiteral("Result");
+        r.label = uniqueLabel(label);
+        results_.push_back(std::move(r));
+    }
+    return {};
+}
+
+QString KeptResults::rename(int i, const QString& label)
+{
+    if (i < 0 || i >= size())
+        return QStringLiteral("There is no such result.");
+    const QString clean = cleanLabel(label);
+    if (clean.isEmpty())
+        return QStringLiteral("A label cannot be empty.");
+    if (labelTaken(clean, i))
+        return QStringLiteral("Another result is already labelled \"%1\".").arg(clean);
+    results_[static_cast<std::size_t>(i)].label = clean;
+    return {};
+}
+
+void KeptResults::setVisible(int i, bool visible)
+{
+    if (i >= 0 && i < size())
+        results_[static_cast<std::size_t>(i)].visible = visible;
+}
+
+void KeptResults::remove(std::vector<int> indices)
+{
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    for (auto it = indices.rbegin(); it != indices.rend(); ++it)
+        if (*it >= 0 && *it < size())
+            results_.erase(results_.begin() + *it);
+}
+
+void KeptResults::clear() { results_.clear(); }
+
+} // namespace mirelto

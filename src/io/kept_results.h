@@ -1,0 +1,84 @@
+#pragma once
+// Results kept side by side for comparison: size-tuning curves of experiments and PSTHs,
+// each with the parameters of its run. No widgets; the comparison window draws these.
+#include "model/neuron_model.h"
+#include "model/simulation.h"
+#include "model/size_tuning.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace mirelto {
+
+enum class ResultKind { SizeTuning, Psth };
+
+// A tab holds at most this many; a plot of more would be unreadable anyway.
+inline constexpr int MaxKeptResults = 32;
+// Labels are one line of at most this many characters (they end up in CSV comment lines).
+inline constexpr int MaxLabelLength = 200;
+// Values beyond this are refused: a chart axis spanning them would no longer be finite.
+inline constexpr double MaxPlottedMagnitude = 1e12;
+
+struct KeptResult {
+    QString label;
+    bool visible = true;
+    ModelParameters params;  // as the run began
+    std::vector<double> x;   // radius (size tuning) or time (PSTH), ascending
+    std::vector<double> y;   // average spike frequency or spike frequency
+    double signalOnDuration = 0; // PSTH: the stimulus is on from time 0 to this
+};
+
+// The size-tuning curve of a completed experiment.
+KeptResult keptFromExperiment(const ExperimentResult& r);
+// The model's current PSTH: all computed points, time = point x TimeScale.
+KeptResult keptFromPsth(const NeuronModel& m);
+// Why a result cannot be kept (empty: it can): no points, too many, a value that is not
+// finite or too large to plot, radii that are not consecutive whole numbers.
+QString keptResultProblem(const KeptResult& r, ResultKind kind);
+
+// For a size-tuning result (radii consecutive from x[0]); none otherwise or when empty.
+std::optional<SizeTuningSummary> summaryOf(const KeptResult& r);
+
+// "ExponentialDecay 0.05 → 0.1, InvertedStimulus 0 → 1": the parameters of b that differ
+// from a, in the settings file's key order; empty when none do. For size tuning the
+// stimulus radius and offsets are left out: the experiment sets them itself at every step.
+QString parameterDifferences(const ModelParameters& a, const ModelParameters& b, ResultKind kind);
+
+// A label as kept: control characters become spaces, the ends are trimmed, and it is cut
+// to MaxLabelLength.
+QString cleanLabel(const QString& label);
+
+class KeptResults {
+public:
+    explicit KeptResults(ResultKind kind) : kind_(kind) {}
+
+    ResultKind kind() const { return kind_; }
+    const std::vector<KeptResult>& results() const { return results_; }
+    int size() const { return static_cast<int>(results_.size()); }
+    bool empty() const { return results_.empty(); }
+    const KeptResult& at(int i) const { return results_.at(static_cast<std::size_t>(i)); }
+
+    // Keeps r under the next automatic label ("Run 3", "PSTH 3"); on a refusal returns
+    // the message and keeps nothing.
+    QString keep(KeptResult r);
+    // Keeps all of them or none; a label already taken gets " (2)", " (3)"... appended.
+    QString keepAll(std::vector<KeptResult> rs);
+
+    // Refuses (message, nothing changed) an empty label or one another result has.
+    QString rename(int i, const QString& label);
+    void setVisible(int i, bool visible);
+    void remove(std::vector<int> indices);
+    void clear();
+
+    bool labelTaken(const QString& label, int except = -1) const;
+
+private:
+    QString uniqueLabel(const QString& wanted) const;
+
+    ResultKind kind_;
+    std::vector<KeptResult> results_;
+    int nextNumber_ = 1;
+};
+
+} // namespace mirelto

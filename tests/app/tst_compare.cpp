@@ -1,0 +1,418 @@
+// Results leaving the main window and sitting side by side in the comparison window.
+#include "app_fixture.h"
+
+#include "app/comparison_feature.h"
+#include "app/comparison_window.h"
+#include "io/results_csv.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QChart>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <cstring>
+
+using namespace mirelto;
+using namespace mirelto::testing;
+
+namespace {
+
+ComparisonFeature* feature(const Window& w)
+{
+    auto* f = w.form->findChild<ComparisonFeature*>(QStringLiteral("ComparisonFeature"));
+    if (!f)
+        qFatal("no comparison feature");
+    return f;
+}
+
+void trigger(const Window& w, const char* name)
+{
+    auto* a = w.form->findChild<QAction*>(QString::fromLatin1(name));
+    if (!a)
+        qFatal("no menu item %s", name);
+    a->trigger();
+}
+
+bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+KeptResult curve(double decay, std::vector<double> y, int inverted = 0)
+{
+    KeptResult r;
+    r.params.ExponentialDecay = decay;
+    r.params.InvertedStimulus = inverted;
+    for (std::size_t i = 0; i < y.size(); ++i)
+        r.x.push_back(static_cast<double>(i));
+    r.y = std::move(y);
+    return r;
+}
+
+QStringList actionTexts(const QMenu* menu)
+{
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out << a->text();
+    return out;
+}
+
+int shownCurves(const ComparisonPage* page) { return page->drawnCurveCount(); }
+
+} // namespace
+
+class CompareTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { config_ = std::make_unique<IsolatedConfig>(); }
+    void cleanup() { config_.reset(); }
+
+    void menusSitWhereTheyBelong()
+    {
+        Window w = makeWindow(false);
+        const QStringList file = actionTexts(w->fileMenu());
+        QCOMPARE(file.mid(file.size() - 3),
+                 (QStringList{QStringLiteral("Save experiment image"), QStringLiteral("Save experiment data"), QStringLiteral("Exit")}));
+        const QStringList edit = actionTexts(w->editMenu());
+        QCOMPARE(edit.mid(edit.size() - 2), (QStringList{QStringLiteral("Copy experiment image to clipboard"),
+                                                         QStringLiteral("Copy experiment data to clipboard")}));
+        QStringList bar;
+        for (const QAction* a : w->menuBar()->actions())
+            bar << a->text();
+        QCOMPARE(bar, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Compare"), QStringLiteral("Help")}));
+        QCOMPARE(actionTexts(feature(w)->menu()),
+                 (QStringList{QStringLiteral("Keep PSTH for comparison"), QStringLiteral("Show comparison window"),
+                              QStringLiteral("Clear kept results")}));
+    }
+
+    void experimentItemsBeforeAndAfterARun()
+    {
+        const SeparatorOverride separator(QChar(','));
+        Window w = makeWindow();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("curve"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        for (const char* item : {"MenuSaveExperimentImage", "MenuSaveExperimentData", "MenuCopyExperimentImage",
+                                 "MenuCopyExperimentData"}) {
+            w.log->answers.push_back({path, 1});
+            trigger(w, item);
+            QCOMPARE(w.log->messages.value(w.log->messages.size() - 1), QStringLiteral("No experiment has completed yet."));
+            QCOMPARE(w.log->answers.size(), std::size_t(1)); // no file was asked for
+            w.log->answers.clear();
+        }
+        QCOMPARE(w.log->messages.size(), 4);
+        QVERIFY(iotest_entries(dir.path()).isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QVERIFY(w->lastExperiment());
+        const ExperimentResult& run = *w->lastExperiment();
+
+        w.log->answers.push_back({path, 1});
+        trigger(w, "MenuSaveExperimentData");
+        QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
+        QCOMPARE(w.log->filters.last(), QStringLiteral("CSV file (*.csv)|*.csv|"));
+        QFile csv(path + QStringLiteral(".csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QByteArray written = csv.readAll();
+        // Everything but the time of writing is the experiment's own CSV.
+        const QByteArray expected = experimentCsv(run, QStringLiteral("Mirelto 2.6"), QDateTime::currentDateTimeUtc());
+        auto withoutDate = [](QByteArray b) {
+            const qsizetype second = b.indexOf("\r\n") + 2;
+            return b.remove(second, b.indexOf("\r\n", second) + 2 - second);
+        };
+        QCOMPARE(withoutDate(written), withoutDate(expected));
+        QVERIFY(written.contains("\r\n# PSTHEnd=30\r\n"));
+
+        w.log->answers.push_back({path + QStringLiteral(".jpg"), 1}); // the filter's PNG wins, as for the other pictures
+        trigger(w, "MenuSaveExperimentImage");
+        QVERIFY(w.log->errors.isEmpty());
+        QCOMPARE(QImage(path + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB888),
+                 w.m().ExperimentImage.convertToFormat(QImage::Format_RGB888));
+
+        trigger(w, "MenuCopyExperimentData");
+        QCOMPARE(QGuiApplication::clipboard()->text(), experimentClipboardText(run, QChar(',')));
+        trigger(w, "MenuCopyExperimentImage");
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888),
+                 w.m().ExperimentImage.convertToFormat(QImage::Format_RGB888));
+
+        // A file that cannot be written is named in the error and nothing is left behind.
+        w.log->answers.push_back({dir.filePath(QStringLiteral("missing/curve.csv")), 1});
+        trigger(w, "MenuSaveExperimentData");
+        QCOMPARE(w.log->errors.size(), 1);
+        QVERIFY(w.log->errors[0].contains(QStringLiteral("missing")));
+    }
+
+    void completedRunsAreKeptStoppedOnesNot()
+    {
+        Window w = makeWindow();
+        ComparisonFeature* f = feature(w);
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QCOMPARE(f->sizeTuning().size(), 1);
+        const KeptResult& kept = f->sizeTuning().at(0);
+        QCOMPARE(kept.label, QStringLiteral("Run 1"));
+        QVERIFY(sameBits(kept.y, w->lastExperiment()->averages));
+        QCOMPARE(kept.x.front(), 0.0);
+        QCOMPARE(parameterDifferences(kept.params, w->lastExperiment()->params, ResultKind::Psth), QString());
+
+        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int) {
+            if (w.m().ExperimentIndex == 5)
+                w->StopCircularStimulusOfVariableRadiusExperimentButtonClick();
+        });
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QVERIFY(w->lastExperiment() && !w->lastExperiment()->completed);
+        QCOMPARE(f->sizeTuning().size(), 1);
+        QVERIFY(w.log->messages.isEmpty());
+    }
+
+    void psthIsKeptUpToTheLimit()
+    {
+        Window w = makeWindow();
+        w.m().P.TimeScale = 0.15; // more points than the main window's chart shows
+        w->ApplyParametersToControls();
+        ComparisonFeature* f = feature(w);
+        trigger(w, "MenuKeepPSTH");
+        QVERIFY(w.log->messages.isEmpty());
+        QCOMPARE(f->psth().size(), 1);
+        const KeptResult& kept = f->psth().at(0);
+        QCOMPARE(kept.label, QStringLiteral("PSTH 1"));
+        const auto n = static_cast<std::size_t>(w.m().Timing.ComputedPointCount);
+        QVERIFY(n > 464);
+        QVERIFY(sameBits(kept.y, std::vector<double>(w.m().PSTHSeries.begin(), w.m().PSTHSeries.begin() + long(n))));
+        QCOMPARE(kept.x[n - 1], double(n - 1) * w.m().P.TimeScale);
+        QCOMPARE(kept.signalOnDuration, w.m().Timing.SignalOnDuration);
+
+        for (int i = 1; i < MaxKeptResults; ++i)
+            trigger(w, "MenuKeepPSTH");
+        QCOMPARE(f->psth().size(), MaxKeptResults);
+        QVERIFY(w.log->messages.isEmpty());
+        trigger(w, "MenuKeepPSTH");
+        QCOMPARE(f->psth().size(), MaxKeptResults);
+        QCOMPARE(w.log->messages.size(), 1);
+        QVERIFY(w.log->messages[0].contains(QStringLiteral("32")));
+
+        trigger(w, "MenuClearKept");
+        QVERIFY(f->psth().empty());
+    }
+
+    void listSummaryAndPlot()
+    {
+        const SeparatorOverride separator(QChar('.'));
+        Window w = makeWindow(false);
+        ComparisonFeature* f = feature(w);
+        QCOMPARE(f->sizeTuning().keep(curve(0.05, {30, 50, 62, 45, 46})), QString());
+        QCOMPARE(f->sizeTuning().keep(curve(0.1, {30, 70, 55})), QString());
+        QCOMPARE(f->sizeTuning().keep(curve(0.05, {30, 20, 10, 25}, 1)), QString());
+        trigger(w, "MenuShowComparison");
+        ComparisonWindow* cw = f->comparisonWindow();
+        QVERIFY(cw->isVisible());
+        QCOMPARE(cw->windowTitle(), QStringLiteral("Compare results - Mirelto"));
+        QCOMPARE(cw->tabs()->tabText(0), QStringLiteral("Size tuning"));
+        QCOMPARE(cw->tabs()->tabText(1), QStringLiteral("PSTH"));
+        ComparisonPage* page = cw->sizeTuningPage();
+        QCOMPARE(page->chartView()->accessibleName(), QStringLiteral("Size tuning plot"));
+        QCOMPARE(cw->psthPage()->chartView()->accessibleName(), QStringLiteral("PSTH plot"));
+        for (const char* caption : {"Export plot...", "Copy plot", "Export data...", "Copy data", "Load data...", "Remove", "Clear"}) {
+            QPushButton* b = page->button(QString::fromLatin1(caption));
+            QVERIFY2(b, caption);
+            QCOMPARE(b->accessibleName(), b->text());
+        }
+        QCOMPARE(page->list()->count(), 3);
+        QCOMPARE(shownCurves(page), 3);
+
+        // Summary: values of the summary function, index as a percentage, differences named.
+        QTableWidget* t = page->summaryTable();
+        QCOMPARE(t->rowCount(), 3);
+        const auto s = summarizeSizeTuning({30, 50, 62, 45, 46}, 0, 30);
+        QCOMPARE(t->item(0, 1)->text(), numberform::formatReal(s->optimalRadius));
+        QCOMPARE(t->item(0, 2)->text(), numberform::formatReal(s->peak));
+        QCOMPARE(t->item(0, 3)->text(), numberform::formatReal(s->final));
+        QCOMPARE(t->item(0, 5)->text(), numberform::formatReal(s->trough));
+        QCOMPARE(t->item(0, 6)->text(), QStringLiteral("50.0 %")); // (62 - 46) / (62 - 30)
+        QCOMPARE(t->item(1, 7)->text(), QStringLiteral("ExponentialDecay 0.05 \u2192 0.1"));
+        QCOMPARE(t->item(2, 7)->text(), QStringLiteral("InvertedStimulus 0 \u2192 1"));
+        QCOMPARE(t->item(2, 6)->text(), QString()); // the peak does not exceed the spontaneous level
+        QCOMPARE(page->hoverText(1, 1.2), QStringLiteral("Run 2: radius 1, average spike frequency 70"));
+
+        // Labels are edited in place; a taken one is refused and put back.
+        QListWidgetItem* second = page->list()->item(1);
+        second->setText(QStringLiteral("strong decay"));
+        QCOMPARE(f->sizeTuning().at(1).label, QStringLiteral("strong decay"));
+        QCOMPARE(t->item(1, 0)->text(), QStringLiteral("strong decay"));
+        second->setText(QStringLiteral("Run 1"));
+        QCOMPARE(f->sizeTuning().at(1).label, QStringLiteral("strong decay"));
+        QCOMPARE(page->list()->item(1)->text(), QStringLiteral("strong decay"));
+        QCOMPARE(w.log->messages.size(), 1);
+        // Unticking hides the curve; removing takes the selected ones.
+        page->list()->item(0)->setCheckState(Qt::Unchecked);
+        QVERIFY(!f->sizeTuning().at(0).visible);
+        QCOMPARE(shownCurves(page), 2);
+        page->list()->item(2)->setSelected(true);
+        page->button(QStringLiteral("Remove"))->click();
+        QCOMPARE(f->sizeTuning().size(), 2);
+        QCOMPARE(page->list()->count(), 2);
+        QCOMPARE(t->rowCount(), 2);
+        page->button(QStringLiteral("Clear"))->click();
+        QVERIFY(f->sizeTuning().empty());
+        QCOMPARE(shownCurves(page), 0);
+    }
+
+    void plotFilesFollowTheExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("svg typed") << "plot.svg" << 3 << "plot.svg" << QByteArray("<?xml") << 0;
+        QTest::newRow("pdf typed") << "plot.PDF" << 1 << "plot.PDF" << QByteArray("%PDF") << 0;
+        QTest::newRow("png typed, 2x entry") << "plot.png" << 4 << "plot.png" << QByteArray("\x89PNG") << 2;
+        QTest::newRow("png typed, svg entry") << "plot.png" << 1 << "plot.png" << QByteArray("\x89PNG") << 1;
+        QTest::newRow("no extension, pdf entry") << "plot" << 2 << "plot.pdf" << QByteArray("%PDF") << 0;
+        QTest::newRow("no extension, 4x entry") << "plot" << 5 << "plot.png" << QByteArray("\x89PNG") << 4;
+    }
+
+    void plotFilesFollowTheExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, filter);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, start);
+        QFETCH(int, scale);
+        Window w = makeWindow(false);
+        ComparisonFeature* f = feature(w);
+        QCOMPARE(f->sizeTuning().keep(curve(0.05, {30, 50, 62, 45, 40})), QString());
+        trigger(w, "MenuShowComparison");
+        ComparisonPage* page = f->comparisonWindow()->sizeTuningPage();
+        QTemporaryDir dir;
+        w.log->answers.push_back({dir.filePath(name), filter});
+        page->button(QStringLiteral("Export plot..."))->click();
+        QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
+        QCOMPARE(w.log->filters.last(), plotFileFilter());
+        QCOMPARE(iotest_entries(dir.path()), QStringList{written});
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith(start));
+        if (scale > 0)
+            QCOMPARE(QImage::fromData(bytes).size(), page->chartView()->viewport()->size() * scale);
+        if (start == "<?xml")
+            QVERIFY(bytes.contains("Stimulus radius (pixels)"));
+    }
+
+    void plotAndDataFailuresNameTheFile()
+    {
+        Window w = makeWindow(false);
+        ComparisonFeature* f = feature(w);
+        QCOMPARE(f->sizeTuning().keep(curve(0.05, {30, 50})), QString());
+        trigger(w, "MenuShowComparison");
+        ComparisonPage* page = f->comparisonWindow()->sizeTuningPage();
+        QTemporaryDir dir;
+        for (const char* button : {"Export plot...", "Export data..."}) {
+            w.log->answers.push_back({dir.filePath(QStringLiteral("gone/plot.svg")), 1});
+            page->button(QString::fromLatin1(button))->click();
+        }
+        QCOMPARE(w.log->errors.size(), 2);
+        for (const QString& e : w.log->errors)
+            QVERIFY2(e.contains(QStringLiteral("gone")), qPrintable(e));
+        QVERIFY(iotest_entries(dir.path()).isEmpty());
+    }
+
+    void dataSurvivesARestartAndHostileFilesChangeNothing()
+    {
+        const SeparatorOverride separator(QChar(','));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.csv"));
+        std::vector<KeptResult> originals;
+        {
+            Window w = makeWindow();
+            ComparisonFeature* f = feature(w);
+            QCOMPARE(f->sizeTuning().keep(curve(0.05, {30.1, 1.0 / 3, 62})), QString());
+            QCOMPARE(f->sizeTuning().keep(curve(0.1, {31, 2.0 / 3})), QString());
+            QCOMPARE(f->sizeTuning().keep(curve(0.2, {1})), QString());
+            trigger(w, "MenuKeepPSTH");
+            trigger(w, "MenuShowComparison");
+            ComparisonPage* page = f->comparisonWindow()->sizeTuningPage();
+            page->list()->item(2)->setCheckState(Qt::Unchecked); // only what is shown is exported
+            w.log->answers.push_back({dir.filePath(QStringLiteral("kept")), 1});
+            page->button(QStringLiteral("Export data..."))->click();
+            QVERIFY(w.log->errors.isEmpty());
+            originals = {f->sizeTuning().at(0), f->sizeTuning().at(1)};
+            page->button(QStringLiteral("Copy data"))->click();
+            QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+                QStringLiteral("label\tradius\taverage_spike_frequency\r\nRun 1\t0\t30,1\r\n")));
+            // The PSTH tab's export reads back into the PSTH tab.
+            w.log->answers.push_back({dir.filePath(QStringLiteral("psth.csv")), 1});
+            f->comparisonWindow()->psthPage()->button(QStringLiteral("Export data..."))->click();
+            QVERIFY(w.log->errors.isEmpty());
+        }
+
+        Window w = makeWindow(false);
+        ComparisonFeature* f = feature(w);
+        trigger(w, "MenuShowComparison");
+        ComparisonWindow* cw = f->comparisonWindow();
+        QCOMPARE(f->sizeTuning().keep(curve(0.3, {5, 6})), QString()); // "Run 1" taken: the loaded one is renamed
+        w.log->answers.push_back({path, 1});
+        cw->sizeTuningPage()->button(QStringLiteral("Load data..."))->click();
+        QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
+        QCOMPARE(f->sizeTuning().size(), 3);
+        QCOMPARE(f->sizeTuning().at(1).label, QStringLiteral("Run 1 (2)"));
+        QCOMPARE(f->sizeTuning().at(2).label, QStringLiteral("Run 2"));
+        for (int i = 0; i < 2; ++i) {
+            const KeptResult& back = f->sizeTuning().at(i + 1);
+            QVERIFY(sameBits(back.y, originals[std::size_t(i)].y));
+            QVERIFY(sameBits(back.x, originals[std::size_t(i)].x));
+            QCOMPARE(parameterDifferences(back.params, originals[std::size_t(i)].params, ResultKind::Psth), QString());
+        }
+        QCOMPARE(cw->sizeTuningPage()->summaryTable()->rowCount(), 3);
+        QVERIFY(cw->loadFile(dir.filePath(QStringLiteral("psth.csv"))));
+        QCOMPARE(f->psth().size(), 1);
+        QCOMPARE(cw->tabs()->currentWidget(), cw->psthPage());
+
+        // Hostile and foreign files: a message, and both tabs exactly as they were.
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray good = original.readAll();
+        const QByteArray hostile[] = {
+            QByteArray(good).replace(",62\r\n", ",nan\r\n"),
+            good.left(good.size() - 4),
+            QByteArray("label,radius,average_spike_frequency\r\n\"Run 1,0,30\r\n"),
+            QByteArray(4096, '\xff'),
+        };
+        for (const QByteArray& bytes : hostile) {
+            const QString bad = dir.filePath(QStringLiteral("bad.csv"));
+            QFile out(bad);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(bytes);
+            out.close();
+            w.log->errors.clear();
+            QVERIFY(!cw->loadFile(bad));
+            QCOMPARE(w.log->errors.size(), 1);
+            QVERIFY2(w.log->errors[0].contains(QStringLiteral("bad.csv")), qPrintable(w.log->errors[0]));
+            QCOMPARE(f->sizeTuning().size(), 3);
+            QCOMPARE(f->psth().size(), 1);
+            QCOMPARE(cw->sizeTuningPage()->list()->count(), 3);
+        }
+        // More than fit: refused whole.
+        for (int i = 0; i < 28; ++i)
+            QCOMPARE(f->sizeTuning().keep(curve(0.05, {1})), QString());
+        w.log->errors.clear();
+        QVERIFY(!cw->loadFile(path));
+        QCOMPARE(f->sizeTuning().size(), MaxKeptResults - 1);
+        QCOMPARE(w.log->errors.size(), 1);
+    }
+
+private:
+    static QStringList iotest_entries(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    std::unique_ptr<IsolatedConfig> config_;
+};
+
+QTEST_MAIN(CompareTest)
+#include "tst_compare.moc"
