@@ -56,6 +56,9 @@ out=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_CONFIG
   || fail "mirelto --version fails"
 [ "$out" = "mirelto $version" ] || fail "mirelto --version prints \"$out\", not \"mirelto $version\""
 [ -z "$(find "$home" -mindepth 1)" ] || fail "mirelto --version wrote into the home folder"
+out=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" mirelto-batch --version) \
+  || fail "mirelto-batch --version fails"
+grep -q "$version" <<<"$out" || fail "mirelto-batch --version prints \"$out\""
 rm -rf "$home"
 [ -f /usr/share/applications/$id.desktop ] || fail "no desktop entry"
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate /usr/share/applications/$id.desktop; fi

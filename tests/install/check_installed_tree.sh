@@ -19,7 +19,8 @@ share=$prefix/share
 # Only the program and its data: nothing of the build (static libraries, headers, tests).
 stray=$(cd "$prefix" && find . -type f ! -path './bin/*' ! -path './share/*' -o -type f \( -name '*.a' -o -name '*.h' -o -name 'test_*' -o -name '*tst_*' \))
 [ -z "$stray" ] || fail "installed files that are no part of the program: $stray"
-[ "$(ls "$prefix/bin")" = mirelto ] || fail "bin/ holds $(ls "$prefix/bin"), not just mirelto"
+[ "$(ls "$prefix/bin" | tr '\n' ' ')" = "mirelto mirelto-batch " ] ||
+  fail "bin/ holds $(ls "$prefix/bin"), not just mirelto and mirelto-batch"
 
 desktop=$share/applications/$id.desktop
 [ -f "$desktop" ] || fail "no desktop entry at $desktop"
@@ -68,5 +69,8 @@ run --no-such-option >"$work/out" 2>"$work/err" || status=$?
 [ "$status" = 2 ] || fail "an unknown option exits with $status, not 2"
 [ ! -s "$work/out" ] || fail "an unknown option prints to standard output"
 grep -q '^Usage: ' "$work/err" || fail "an unknown option does not print the usage to standard error"
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" "$prefix/bin/mirelto-batch" --version) ||
+  fail "mirelto-batch --version exits with $?"
+grep -q "$version" <<<"$out" || fail "mirelto-batch --version prints \"$out\""
 [ -z "$(find "$home" -mindepth 1)" ] || fail "the program wrote into the home folder: $(find "$home" -mindepth 1)"
 echo "installed tree OK"
