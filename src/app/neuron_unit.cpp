@@ -657,21 +657,14 @@ void TMireltoMainForm::ApplyParametersToControls()
 {
     handlersAttached_ = true;
     ModelParameters& p = m_.P;
-    for (double* v : {&p.RadiusOfReceptiveField, &p.DistanceToSoma, &p.Speed, &p.Period})
-        if (*v < 0)
-            *v = 1;
+    // Each correction touches only values that no control below has shown yet.
+    correctAppliedParameters(p);
     for (int i : {kRadiusOfReceptiveField, kDistanceToSoma, kSpeed, kPeriod, kExponentialDecay})
         editors_[i].edit->setText(nf::formatReal(editorValue(i)));
     for (int i : {kRadiusOfReceptiveField, kDistanceToSoma, kSpeed, kPeriod})
         editors_[i].track->setPosition(floorToInt32(editorValue(i)));
     m_.StimulusRotationRadians = rotationRadians(p.StimulusRotationAngle);
     editors_[kRotation].edit->setText(nf::formatReal(p.StimulusRotationAngle));
-    if (p.SpontaneousActivity <= 0)
-        p.SpontaneousActivity = 0;
-    if (p.TimeScale <= 0)
-        p.TimeScale = 1;
-    if (p.RadiusOfStimulus < 0)
-        p.RadiusOfStimulus = 0;
     for (int i : {kRadiusOfStimulus, kStimulusXOffset, kStimulusYOffset, kSpontaneousActivity, kTimeScale})
         editors_[i].edit->setText(nf::formatReal(editorValue(i)));
     selectStimulusType();

@@ -27,15 +27,7 @@ void checkWindowEnd(const char* name, std::int32_t value, std::int32_t top)
 
 void applyLoadRules(ModelParameters& p)
 {
-    for (double* v : {&p.RadiusOfReceptiveField, &p.DistanceToSoma, &p.Speed, &p.Period})
-        if (*v < 0)
-            *v = 1;
-    if (p.SpontaneousActivity <= 0)
-        p.SpontaneousActivity = 0;
-    if (p.TimeScale <= 0)
-        p.TimeScale = 1;
-    if (p.RadiusOfStimulus < 0)
-        p.RadiusOfStimulus = 0;
+    correctAppliedParameters(p);
     if (p.StimulusType < 1 || p.StimulusType > 2)
         p.StimulusType = 1;
     p.InvertedStimulus = p.InvertedStimulus != 0 ? 1 : 0;

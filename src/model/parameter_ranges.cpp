@@ -37,4 +37,17 @@ const ParameterRange* parameterRange(QStringView key)
     return nullptr;
 }
 
+void correctAppliedParameters(ModelParameters& p)
+{
+    for (double* v : {&p.RadiusOfReceptiveField, &p.DistanceToSoma, &p.Speed, &p.Period})
+        if (*v < 0)
+            *v = 1;
+    if (p.SpontaneousActivity <= 0)
+        p.SpontaneousActivity = 0;
+    if (p.TimeScale <= 0)
+        p.TimeScale = 1;
+    if (p.RadiusOfStimulus < 0)
+        p.RadiusOfStimulus = 0;
+}
+
 } // namespace mirelto

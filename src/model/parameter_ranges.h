@@ -40,4 +40,9 @@ const ParameterRange* parameterRange(QStringView key);
 
 inline bool inRange(const ParameterRange& r, double v) { return r.min <= v * r.scale && v * r.scale <= r.max; }
 
+// What putting a parameter set into the editors corrects before anything is computed:
+// negative field lengths become 1, a spontaneous activity below 0 becomes 0, a time scale
+// that is not positive becomes 1 and a negative stimulus size 0.
+void correctAppliedParameters(ModelParameters& p);
+
 } // namespace mirelto

@@ -67,6 +67,12 @@ struct SeparatorOverride {
     SeparatorOverride& operator=(const SeparatorOverride&) = delete;
 };
 
+// What most window tests start from: a fresh settings folder and a full stop as separator.
+struct TestIsolation {
+    IsolatedConfig config;
+    SeparatorOverride separator;
+};
+
 struct Window {
     std::unique_ptr<TMireltoMainForm> form;
     std::shared_ptr<ScriptedDialogs::Log> log;

@@ -45,16 +45,8 @@ QList<QWidget*> controlsOf(QWidget* area)
 class ControlTipsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        config_ = std::make_unique<IsolatedConfig>();
-        separator_ = std::make_unique<SeparatorOverride>();
-    }
-    void cleanup()
-    {
-        separator_.reset();
-        config_.reset();
-    }
+    void init() { isolation_ = std::make_unique<TestIsolation>(); }
+    void cleanup() { isolation_.reset(); }
 
     void everyControlAndPageHasATipAndADescription()
     {
@@ -119,8 +111,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<IsolatedConfig> config_;
-    std::unique_ptr<SeparatorOverride> separator_;
+    std::unique_ptr<TestIsolation> isolation_;
 };
 
 QTEST_MAIN(ControlTipsTest)

@@ -13,16 +13,8 @@ using namespace mirelto::testing;
 class FilesTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        config_ = std::make_unique<IsolatedConfig>();
-        separator_ = std::make_unique<SeparatorOverride>();
-    }
-    void cleanup()
-    {
-        separator_.reset();
-        config_.reset();
-    }
+    void init() { isolation_ = std::make_unique<TestIsolation>(); }
+    void cleanup() { isolation_.reset(); }
 
     void settingsSurviveARestart()
     {
@@ -42,7 +34,7 @@ private slots:
 
     void parameterFileRoundTrip()
     {
-        const QString base = config_->dir.path() + QStringLiteral("/cell");
+        const QString base = isolation_->config.dir.path() + QStringLiteral("/cell");
         {
             Window w = makeWindow();
             w->GratingStimulusRadioButton->setChecked(true);
@@ -76,7 +68,7 @@ private slots:
     {
         Window w = makeWindow();
         // A text that does not convert stops the save before anything is written.
-        const QString target = config_->dir.path() + QStringLiteral("/keep.txt");
+        const QString target = isolation_->config.dir.path() + QStringLiteral("/keep.txt");
         QFile f(target);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[Other]\nkey=1\n");
@@ -90,7 +82,7 @@ private slots:
         f.close();
         // A folder cannot be read as a parameter file: an error, and no parameter changes.
         const ModelParameters before = w.m().P;
-        w.log->answers.push_back(DialogService::FileChoice{config_->dir.path(), 1});
+        w.log->answers.push_back(DialogService::FileChoice{isolation_->config.dir.path(), 1});
         w.child<QAction>("menuLoadNeuronParameters")->trigger();
         QCOMPARE(w.log->errors.size(), 2);
         QCOMPARE(w.m().P.Speed, before.Speed);
@@ -114,11 +106,11 @@ private slots:
         // Out of date but not redrawn: the saved picture is the last drawn one.
         w.track("RadiusOfStimulusTrackBar")->setValue(80);
         w.m().StimulusOutdated = true;
-        const QString base = config_->dir.path() + QStringLiteral("/my.picture");
+        const QString base = isolation_->config.dir.path() + QStringLiteral("/my.picture");
         w.log->answers.push_back(DialogService::FileChoice{base, filter});
         w->MenuSaveStimulusImageClick();
         QVERIFY(w.log->errors.isEmpty());
-        const QString written = config_->dir.path() + QStringLiteral("/my") + suffix;
+        const QString written = isolation_->config.dir.path() + QStringLiteral("/my") + suffix;
         QImage read(written);
         QCOMPARE(read.size(), QSize(500, 500));
         if (filter != 2)
@@ -134,7 +126,7 @@ private slots:
         w->MenuSavePSTHimageClick(); // cancelled: nothing happens
         QVERIFY(w.log->errors.isEmpty());
         QVERIFY(!QApplication::overrideCursor());
-        const QString folder = config_->dir.path() + QStringLiteral("/missing/deeper/field");
+        const QString folder = isolation_->config.dir.path() + QStringLiteral("/missing/deeper/field");
         w.log->answers.push_back(DialogService::FileChoice{folder, 1});
         w->MenuSaveNeuronReceptiveFieldImageClick();
         QCOMPARE(w.log->errors.size(), 1);
@@ -149,10 +141,10 @@ private slots:
     void psthDataAndClipboard()
     {
         Window w = makeWindow();
-        const QString base = config_->dir.path() + QStringLiteral("/data.csv");
+        const QString base = isolation_->config.dir.path() + QStringLiteral("/data.csv");
         w.log->answers.push_back(DialogService::FileChoice{base, 1});
         w->MenuSavePSTHdataClick();
-        QFile f(config_->dir.path() + QStringLiteral("/data.txt"));
+        QFile f(isolation_->config.dir.path() + QStringLiteral("/data.txt"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
         QVERIFY(text.startsWith("0, 30\r\n1, "));
@@ -174,8 +166,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<IsolatedConfig> config_;
-    std::unique_ptr<SeparatorOverride> separator_;
+    std::unique_ptr<TestIsolation> isolation_;
 };
 
 QTEST_MAIN(FilesTest)

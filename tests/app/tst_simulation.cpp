@@ -1,33 +1,14 @@
 // The chain without a window computes what the window computes, bit for bit.
 #include "app_fixture.h"
 
+#include "model/model_test_support.h"
 #include "model/simulation.h"
-
-#include <cstring>
 
 Q_DECLARE_METATYPE(mirelto::ModelParameters)
 
 using namespace mirelto;
 using namespace mirelto::testing;
 
-namespace {
-
-bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-}
-
-bool sameBytes(const QImage& a, const QImage& b)
-{
-    if (a.format() != b.format() || a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.width()) * 3) != 0)
-            return false;
-    return true;
-}
-
-} // namespace
 
 class SimulationTest : public QObject {
     Q_OBJECT

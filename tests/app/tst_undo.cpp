@@ -155,16 +155,8 @@ Q_DECLARE_METATYPE(Act)
 class UndoTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        config_ = std::make_unique<IsolatedConfig>();
-        separator_ = std::make_unique<SeparatorOverride>();
-    }
-    void cleanup()
-    {
-        separator_.reset();
-        config_.reset();
-    }
+    void init() { isolation_ = std::make_unique<TestIsolation>(); }
+    void cleanup() { isolation_.reset(); }
 
     void editMenuBeginsWithUndoAndRedo()
     {
@@ -227,7 +219,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, leavesStale);
         QFETCH(bool, showsParameters);
-        const QString file = config_->dir.path() + QStringLiteral("/cell.txt");
+        const QString file = isolation_->config.dir.path() + QStringLiteral("/cell.txt");
         if (act == Act::LoadFile) {
             Window other = makeWindow();
             other.track("DistanceToSomaTrackBar")->setValue(22);
@@ -449,7 +441,7 @@ private slots:
         enter(w.edit("SpeedEdit"), "abc");                      // not a number
         QCOMPARE(w.log->errors.size(), 1);
         leave(w); // refused again
-        w.log->answers.push_back(DialogService::FileChoice{config_->dir.path(), 1});
+        w.log->answers.push_back(DialogService::FileChoice{isolation_->config.dir.path(), 1});
         w.child<QAction>("menuLoadNeuronParameters")->trigger(); // a folder: a failed load
         QCOMPARE(w.log->errors.size(), 2);
         // A drag that ends where it began.
@@ -559,8 +551,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<IsolatedConfig> config_;
-    std::unique_ptr<SeparatorOverride> separator_;
+    std::unique_ptr<TestIsolation> isolation_;
 };
 
 QTEST_MAIN(UndoTest)

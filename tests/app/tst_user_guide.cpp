@@ -41,16 +41,8 @@ class UserGuideTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        config_ = std::make_unique<IsolatedConfig>();
-        separator_ = std::make_unique<SeparatorOverride>();
-    }
-    void cleanup()
-    {
-        separator_.reset();
-        config_.reset();
-    }
+    void init() { isolation_ = std::make_unique<TestIsolation>(); }
+    void cleanup() { isolation_.reset(); }
 
     void opensFromTheHelpMenuAndWithF1()
     {
@@ -193,7 +185,7 @@ private slots:
         Window w = makeWindow();
         UserGuideWindow* guide = openWithF1(w);
         QVERIFY(guide);
-        const QString base = config_->dir.path() + QStringLiteral("/guide");
+        const QString base = isolation_->config.dir.path() + QStringLiteral("/guide");
         w.log->answers.push_back(DialogService::FileChoice{base, 1});
         QTest::mouseClick(guide->findChild<QPushButton*>(QStringLiteral("GuideSavePdfButton")), Qt::LeftButton);
         QCOMPARE(w.log->filters.constLast(), QStringLiteral("PDF file (*.pdf)|*.pdf|"));
@@ -207,7 +199,7 @@ private slots:
         const qsizetype pages = pdf.count(QByteArrayLiteral("/Type /Page\n"));
         QVERIFY2(pages >= 5, QByteArray::number(pages).constData());
         // No temporary file is left beside it.
-        QCOMPARE(QDir(config_->dir.path()).entryList({QStringLiteral("guide*")}, QDir::Files),
+        QCOMPARE(QDir(isolation_->config.dir.path()).entryList({QStringLiteral("guide*")}, QDir::Files),
                  QStringList{QStringLiteral("guide.pdf")});
 
         // A chosen name with an extension is kept as it is.
@@ -225,7 +217,7 @@ private slots:
         QVERIFY(!guide->saveAsPdf()); // cancelled
         QVERIFY(w.log->errors.isEmpty());
 
-        const QString missing = config_->dir.path() + QStringLiteral("/no such folder/guide.pdf");
+        const QString missing = isolation_->config.dir.path() + QStringLiteral("/no such folder/guide.pdf");
         w.log->answers.push_back(DialogService::FileChoice{missing, 1});
         QVERIFY(!guide->saveAsPdf());
         QCOMPARE(w.log->errors.size(), 1);
@@ -234,7 +226,7 @@ private slots:
         QVERIFY(!QFile::exists(missing));
 
         // An existing file is not damaged by a write that cannot finish: a folder in its way.
-        const QString blocked = config_->dir.path() + QStringLiteral("/folder.pdf");
+        const QString blocked = isolation_->config.dir.path() + QStringLiteral("/folder.pdf");
         QVERIFY(QDir().mkpath(blocked));
         w.log->answers.push_back(DialogService::FileChoice{blocked, 1});
         QVERIFY(!guide->saveAsPdf());
@@ -244,8 +236,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<IsolatedConfig> config_;
-    std::unique_ptr<SeparatorOverride> separator_;
+    std::unique_ptr<TestIsolation> isolation_;
 };
 
 QTEST_MAIN(UserGuideTest)

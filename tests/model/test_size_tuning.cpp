@@ -32,8 +32,9 @@ TEST_P(SizeTuningTable, Summary)
     EXPECT_EQ(s->troughRadius, c.troughRadius);
     EXPECT_EQ(s->trough, c.trough);
     ASSERT_EQ(s->suppressionIndex.has_value(), c.index.has_value());
-    if (c.index)
+    if (c.index) {
         EXPECT_DOUBLE_EQ(*s->suppressionIndex, *c.index);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
