@@ -70,6 +70,18 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// A progress bar repaints itself at once on every new value; when the events are
+// processed right after, it is painted with the rest of the step's changes instead of in
+// a paint and flush of its own. What is shown is the same.
+void setProgressBeforeEvents(QProgressBar* bar, int value)
+{
+    if (bar->value() == value)
+        return;
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true); // schedules the bar's repaint
+}
+
 // Sets a flag for the life of a scope, also when an error leaves it.
 class FlagScope {
 public:
@@ -1208,8 +1220,8 @@ void TMireltoMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
                 CalculatePeriStimulusTimeHistogramButtonClick();
             }
             lastRadius = r;
-            ExperimentProgressBar->setValue(
-                std::clamp(floorToInt32(r * 100.0 / m_.P.RadiusOfReceptiveField), 0, 100));
+            setProgressBeforeEvents(
+                ExperimentProgressBar, std::clamp(floorToInt32(r * 100.0 / m_.P.RadiusOfReceptiveField), 0, 100));
             QCoreApplication::processEvents();
             if (radius->position() == radius->maximum())
                 break;

@@ -43,11 +43,13 @@ void copyArea(const QImage& from, QImage& to, const QRect& area)
 // Runs draw once per band of rows of area. A fill of many rows is handed to Qt's thread
 // pool and waited for, which for one preview costs more than it saves and stalls the window
 // whenever the machine is busy. Clipping leaves every pixel as one unclipped drawing would.
+// Qt splits a batch of spans from 96 spans on; a disc's outline gives two spans a row, so
+// bands of 47 rows stay below that while every band redraws the whole outline.
 void drawInBands(QImage& image, const QRect& area, const std::function<void(QPainter&)>& draw)
 {
     if (area.isEmpty())
         return;
-    constexpr int kBandRows = 32;
+    constexpr int kBandRows = 47;
     QPainter painter(&image);
     for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
         painter.save();
