@@ -50,10 +50,15 @@ struct Full {
     QtDialogService dialogs;
 };
 
+// Made on first use and destroyed before the application object: widgets must not
+// outlive it.
+std::unique_ptr<Full> fullWindow;
+
 Full& full()
 {
-    static Full f;
-    return f;
+    if (!fullWindow)
+        fullWindow = std::make_unique<Full>();
+    return *fullWindow;
 }
 
 // screen: the window's own repaint of the plot (pending events sent) comes on top.
@@ -92,5 +97,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    fullWindow.reset();
     return 0;
 }
