@@ -1,5 +1,6 @@
 // The parameter editors, driven through real key, focus and mouse events.
 #include "app_fixture.h"
+#include "user_input.h"
 
 #include "model/parameters.h"
 
@@ -11,40 +12,6 @@ using namespace mirelto;
 using namespace mirelto::testing;
 
 namespace {
-
-void focus(QWidget* w)
-{
-    QApplication::setActiveWindow(w->window());
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-}
-
-// Replaces the text as a user would: select all, then type.
-void typeInto(QLineEdit* e, const QString& text)
-{
-    focus(e);
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, text);
-}
-
-void leave(Window& w)
-{
-    // Moving the focus to another control is what "leaving" means.
-    focus(w.child<QWidget>("NeuronPageControl"));
-}
-
-QPoint handleCentre(TrackBar* t)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(t);
-    opt.orientation = t->orientation();
-    opt.minimum = t->minimum();
-    opt.maximum = t->maximum();
-    opt.sliderPosition = t->value();
-    opt.sliderValue = t->value();
-    return t->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, t).center();
-}
 
 } // namespace
 

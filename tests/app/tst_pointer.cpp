@@ -1,5 +1,6 @@
 // Moving and resizing the stimulus with the mouse on the picture.
 #include "app_fixture.h"
+#include "user_input.h"
 
 #include "ui/picture_view.h"
 
@@ -13,15 +14,9 @@ namespace {
 // The default stimulus: centre (250, 220), radius 36.
 constexpr int cx = 250, cy = 220;
 
-// Pointer events sent straight to the picture, with the buttons held stated explicitly.
-void send(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-void move(QWidget* w, QPoint pos, Qt::MouseButtons held = {}) { send(w, QEvent::MouseMove, pos, Qt::NoButton, held); }
-void press(QWidget* w, QPoint pos) { send(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton); }
-void release(QWidget* w, QPoint pos) { send(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, {}); }
+void move(QWidget* w, QPoint pos, Qt::MouseButtons held = {}) { sendMouse(w, QEvent::MouseMove, pos, Qt::NoButton, held); }
+void press(QWidget* w, QPoint pos) { sendMouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton); }
+void release(QWidget* w, QPoint pos) { sendMouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, {}); }
 void drag(QWidget* w, QPoint pos) { move(w, pos, Qt::LeftButton); }
 void click(QWidget* w, QPoint pos)
 {

@@ -1,5 +1,6 @@
 // Undo and redo of the parameters, driven through real key, mouse and menu events.
 #include "app_fixture.h"
+#include "user_input.h"
 
 #include "app/parameter_history.h"
 #include "model/parameters.h"
@@ -19,46 +20,10 @@ namespace {
 
 constexpr int kPageField = 0, kPageStimulus = 1, kPageExperiment = 2, kPagePSTH = 3;
 
-void focus(QWidget* w)
-{
-    QApplication::setActiveWindow(w->window());
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-}
-
-void typeInto(QLineEdit* e, const QString& text)
-{
-    focus(e);
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, text);
-}
-
 void enter(QLineEdit* e, const QString& text)
 {
     typeInto(e, text);
     QTest::keyClick(e, Qt::Key_Return);
-}
-
-void leave(const Window& w) { focus(w->NeuronPageControl); }
-
-QPoint handleCentre(TrackBar* t)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(t);
-    opt.orientation = t->orientation();
-    opt.minimum = t->minimum();
-    opt.maximum = t->maximum();
-    opt.sliderPosition = t->value();
-    opt.sliderValue = t->value();
-    return t->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, t).center();
-}
-
-// Pointer events on the picture, with the held buttons stated (as the picture tests do).
-void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 void pointerGesture(QWidget* picture, QPoint from, QPoint to)
