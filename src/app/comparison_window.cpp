@@ -1,6 +1,5 @@
 #include "comparison_window.h"
 
-#include "app/experiment_export.h"
 #include "io/export.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
@@ -68,12 +67,6 @@ QIcon swatch(int index)
 }
 
 const QString CsvFilter = QStringLiteral("CSV file (*.csv)|*.csv|");
-
-QDateTime nowWithOffset()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.toOffsetFromUtc(now.offsetFromUtc());
-}
 
 void hideMarkers(QChart* chart, QAbstractSeries* series)
 {
@@ -830,7 +823,7 @@ void ComparisonPage::exportData()
         return;
     lastDataSave_ = *answer;
     QString error;
-    const QByteArray csv = comparisonCsv(store_.kind(), results, programAndVersion(), nowWithOffset());
+    const QByteArray csv = comparisonCsv(store_.kind(), results, programAndVersion(), resultsTimestamp());
     if (!writeFileAtomically(replaceExtension(answer->fileName, QStringLiteral(".csv")), csv, &error))
         dialogs_().showError(this, error);
 }

@@ -12,15 +12,10 @@
 #include <QDateTime>
 #include <QMenu>
 
-#ifndef MIRELTO_VERSION
-#define MIRELTO_VERSION ""
-#endif
-
 namespace mirelto {
 
 namespace {
 
-const QString PictureFilter = QStringLiteral("PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|");
 const QString CsvFilter = QStringLiteral("CSV file (*.csv)|*.csv|");
 
 QAction* menuItem(QObject* owner, const char* name, const QString& caption, void (ExperimentExport::*handler)(),
@@ -32,23 +27,7 @@ QAction* menuItem(QObject* owner, const char* name, const QString& caption, void
     return a;
 }
 
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-// The local time with its offset, so that the file says when it was written wherever it is read.
-QDateTime nowWithOffset()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.toOffsetFromUtc(now.offsetFromUtc());
-}
-
 } // namespace
-
-QString programAndVersion() { return QStringLiteral("Mirelto ") + QStringLiteral(MIRELTO_VERSION); }
 
 ExperimentExport::ExperimentExport(TMireltoMainForm& window) : QObject(&window), window_(window)
 {
@@ -74,20 +53,8 @@ bool ExperimentExport::haveExperiment()
 
 void ExperimentExport::saveImage()
 {
-    if (!haveExperiment())
-        return;
-    const auto choice = window_.dialogs().saveFile(&window_, PictureFilter, window_.lastSaveChoice());
-    if (!choice)
-        return;
-    window_.lastSaveChoice() = *choice;
-    QString error, written;
-    {
-        const BusyCursor busy;
-        written = savePicture(window_.model().ExperimentImage, choice->fileName,
-                              pictureFormatForFilterIndex(choice->filterIndex), &error);
-    }
-    if (written.isEmpty())
-        window_.dialogs().showError(&window_, error);
+    if (haveExperiment())
+        window_.savePicture(window_.model().ExperimentImage);
 }
 
 void ExperimentExport::saveData()
@@ -98,7 +65,7 @@ void ExperimentExport::saveData()
     if (!choice)
         return;
     window_.lastSaveChoice() = *choice;
-    const QByteArray csv = experimentCsv(*window_.lastExperiment(), programAndVersion(), nowWithOffset());
+    const QByteArray csv = experimentCsv(*window_.lastExperiment(), programAndVersion(), resultsTimestamp());
     QString error;
     if (!writeFileAtomically(replaceExtension(choice->fileName, QStringLiteral(".csv")), csv, &error))
         window_.dialogs().showError(&window_, error);
@@ -107,7 +74,7 @@ void ExperimentExport::saveData()
 void ExperimentExport::copyImage()
 {
     if (haveExperiment())
-        QGuiApplication::clipboard()->setImage(window_.model().ExperimentImage.copy());
+        window_.copyPicture(window_.model().ExperimentImage);
 }
 
 void ExperimentExport::copyData()

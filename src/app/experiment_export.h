@@ -8,9 +8,6 @@ namespace mirelto {
 
 class TMireltoMainForm;
 
-// "Mirelto 2.6", the first line of every results file.
-QString programAndVersion();
-
 class ExperimentExport : public QObject {
     Q_OBJECT
 public:

@@ -54,6 +54,10 @@ public:
     // The file choice the window's save dialogs start from and remember; features that
     // save from the window's menus share it.
     DialogService::FileChoice& lastSaveChoice() { return lastSave_; }
+    // Saves a picture as the picture items of the File menu do (file dialog, format by the
+    // chosen filter, busy pointer, error box); copies one to the clipboard.
+    void savePicture(const QImage& image);
+    void copyPicture(const QImage& image);
     // The last experiment that ran to its end or was stopped; none before the first.
     const std::optional<ExperimentResult>& lastExperiment() const { return lastExperiment_; }
 
@@ -177,8 +181,6 @@ private:
     void setRotationControlsVisible(bool visible);
     void selectStimulusType();
     void finishExperiment(bool completed);
-    void savePicture(const QImage& image);
-    void copyPicture(const QImage& image);
     int pageNumberOfCurrentTab() const;
 
     NeuronModel m_;

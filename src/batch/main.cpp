@@ -27,7 +27,7 @@ namespace {
 
 enum Exit { Done = 0, Usage = 2, FileProblem = 3, RunFailed = 4 };
 
-const QString Program = QStringLiteral("Mirelto " MIRELTO_VERSION);
+const QString Program = programAndVersion();
 
 void say(const QString& text) { std::fprintf(stderr, "mirelto-batch: %s\n", text.toLocal8Bit().constData()); }
 
@@ -75,7 +75,7 @@ int runCommand(const Options& o)
         return FileProblem;
     const QChar separator = numberform::decimalSeparator();
     auto m = std::make_unique<NeuronModel>();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = resultsTimestamp();
     QByteArray psthText, experimentText;
     QImage field, stimulus, psthPicture, experimentPicture;
     const bool needExperiment = !o.experiment.isEmpty() ||

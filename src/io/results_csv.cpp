@@ -53,6 +53,18 @@ QByteArray summaryLines(const std::optional<SizeTuningSummary>& s, const QString
 
 } // namespace
 
+#ifndef MIRELTO_VERSION
+#define MIRELTO_VERSION ""
+#endif
+
+QString programAndVersion() { return QStringLiteral("Mirelto " MIRELTO_VERSION); }
+
+QDateTime resultsTimestamp()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toOffsetFromUtc(now.offsetFromUtc());
+}
+
 QString shortestReal(double value)
 {
     if (!std::isfinite(value))

@@ -17,6 +17,12 @@
 
 namespace mirelto {
 
+// "Mirelto 2.6", the first line of every results file the window or the batch runner writes.
+QString programAndVersion();
+// Now, in local time with its offset from UTC, so that a file says when it was written
+// wherever it is read.
+QDateTime resultsTimestamp();
+
 // The shortest text that reads back (with a full stop) to exactly this double; an
 // empty text for a value that is not finite.
 QString shortestReal(double value);

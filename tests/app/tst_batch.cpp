@@ -1,6 +1,7 @@
 // mirelto-batch computes and writes what the window shows and saves, bit for bit, and
 // its command line fails with the documented exit codes.
 #include "app_fixture.h"
+#include "parameter_sets.h"
 
 #include "io/export.h"
 #include "io/results_csv.h"
@@ -88,8 +89,6 @@ QByteArray parameterFile(const ModelParameters& p)
 
 } // namespace
 
-Q_DECLARE_METATYPE(mirelto::ModelParameters)
-
 class BatchTest : public QObject {
     Q_OBJECT
 private slots:
@@ -100,38 +99,7 @@ private slots:
     }
     void cleanup() { config_.reset(); }
 
-    void sameAsTheWindow_data()
-    {
-        QTest::addColumn<ModelParameters>("params");
-        ModelParameters p;
-        QTest::newRow("defaults") << p;
-        p = ModelParameters{};
-        p.StimulusType = 2;
-        p.StimulusRotationAngle = 30;
-        p.RadiusOfStimulus = 60;
-        p.PSTHBegin = 40; // exchanged with the end before the experiment
-        p.PSTHEnd = 10;
-        QTest::newRow("grating") << p;
-        p = ModelParameters{};
-        p.InvertedStimulus = 1;
-        p.ExponentialDecay = 0.1;
-        p.DistanceToSoma = 10;
-        p.StimulusXOffset = -20;
-        QTest::newRow("off_centre") << p;
-        p = ModelParameters{};
-        p.Speed = 5;
-        p.Period = 7;
-        p.SpontaneousActivity = 12;
-        p.TimeScale = 0.5;
-        p.PSTHBegin = 5;
-        p.PSTHEnd = 60;
-        QTest::newRow("slow_wave_long_window") << p;
-        p = ModelParameters{};
-        p.RadiusOfStimulus = 36.5; // between the sliders' steps: taken as written
-        p.ExponentialDecay = 0.0505;
-        p.DistanceToSoma = 18.25;
-        QTest::newRow("between_slider_steps") << p;
-    }
+    void sameAsTheWindow_data() { addNeuronRows(); }
 
     void sameAsTheWindow()
     {

@@ -1,14 +1,12 @@
 // The chain without a window computes what the window computes, bit for bit.
 #include "app_fixture.h"
+#include "parameter_sets.h"
 
 #include "model/model_test_support.h"
 #include "model/simulation.h"
 
-Q_DECLARE_METATYPE(mirelto::ModelParameters)
-
 using namespace mirelto;
 using namespace mirelto::testing;
-
 
 class SimulationTest : public QObject {
     Q_OBJECT
@@ -16,23 +14,7 @@ private slots:
     void init() { config_ = std::make_unique<IsolatedConfig>(); }
     void cleanup() { config_.reset(); }
 
-    void windowAndModelAgree_data()
-    {
-        QTest::addColumn<ModelParameters>("params");
-        ModelParameters p;
-        QTest::newRow("defaults") << p;
-        p = ModelParameters{};
-        p.StimulusType = 2;
-        p.StimulusRotationAngle = 30;
-        p.PSTHBegin = 40; // exchanged with the end before the run
-        p.PSTHEnd = 10;
-        QTest::newRow("grating") << p;
-        p = ModelParameters{};
-        p.InvertedStimulus = 1;
-        p.ExponentialDecay = 0.1;
-        p.DistanceToSoma = 10.000000000000002; // shown with 15 digits, computed as shown
-        QTest::newRow("off_centre") << p;
-    }
+    void windowAndModelAgree_data() { addNeuronRows(); }
 
     void windowAndModelAgree()
     {
