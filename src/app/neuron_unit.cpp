@@ -11,6 +11,7 @@
 #include "model/simulation.h"
 #include "ui/key_filter.h"
 #include "ui/picture_view.h"
+#include "ui/progress_steps.h"
 #include "ui/string_grid.h"
 #include "ui/track_bar.h"
 
@@ -69,18 +70,6 @@ public:
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
-
-// A progress bar repaints itself at once on every new value; when the events are
-// processed right after, it is painted with the rest of the step's changes instead of in
-// a paint and flush of its own. What is shown is the same.
-void setProgressBeforeEvents(QProgressBar* bar, int value)
-{
-    if (bar->value() == value)
-        return;
-    bar->setUpdatesEnabled(false);
-    bar->setValue(value);
-    bar->setUpdatesEnabled(true); // schedules the bar's repaint
-}
 
 // Sets a flag for the life of a scope, also when an error leaves it.
 class FlagScope {
@@ -1220,7 +1209,7 @@ void TMireltoMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
                 CalculatePeriStimulusTimeHistogramButtonClick();
             }
             lastRadius = r;
-            setProgressBeforeEvents(
+            setProgressForNextPaint(
                 ExperimentProgressBar, std::clamp(floorToInt32(r * 100.0 / m_.P.RadiusOfReceptiveField), 0, 100));
             QCoreApplication::processEvents();
             if (radius->position() == radius->maximum())
