@@ -204,6 +204,82 @@ private:
     std::vector<Curve> curves_;
 };
 
+// ---- Signal-ON shading ----------------------------------------------------------------------
+
+// Shades the signal-ON periods of the shown PSTHs: disjoint bands from time 0, each darker
+// the more periods cover it, under the curves and the spontaneous levels.
+class PeriodsItem : public QGraphicsItem {
+public:
+    struct Band {
+        double begin, end; // time
+        QColor shade;
+    };
+
+    PeriodsItem(QChart* chart, QValueAxis* x) : QGraphicsItem(chart), chart_(chart), x_(x)
+    {
+        // Over the grid, under the chart's line series (the spontaneous levels) and the curves.
+        setZValue(3.9);
+        QObject::connect(chart, &QChart::plotAreaChanged, chart, [this](const QRectF&) {
+            prepareGeometryChange();
+            update();
+        });
+        QObject::connect(x, &QValueAxis::rangeChanged, chart, [this](qreal, qreal) { update(); });
+    }
+
+    void setBands(std::vector<Band> bands)
+    {
+        if (bands.size() == bands_.size() &&
+            std::equal(bands.begin(), bands.end(), bands_.begin(), [](const Band& a, const Band& b) {
+                return a.begin == b.begin && a.end == b.end && a.shade == b.shade;
+            }))
+            return;
+        bands_ = std::move(bands);
+        update();
+    }
+
+    QRectF boundingRect() const override { return chart_->plotArea(); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QRectF area = chart_->plotArea();
+        const double xMin = x_->min(), xSpan = x_->max() - xMin;
+        if (area.isEmpty() || !(xSpan > 0))
+            return;
+        const double sx = area.width() / xSpan;
+        // A fill of many rows on the screen goes to Qt's raster engine in batches that it
+        // splits over its thread pool from 96 spans on, and waits for; for a band of the
+        // plot's height that handoff costs more than the fill. Rows of 30 (at most three
+        // spans each with the antialiased edges) stay on this thread; whole rows split
+        // cleanly, so every pixel is what one fill would give.
+        const QTransform& t = painter->transform();
+        const bool screenPixels = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
+                                  t.type() <= QTransform::TxTranslate;
+        constexpr int kRows = 30;
+        for (const Band& b : bands_) {
+            const double left = std::max(area.left(), area.left() + (b.begin - xMin) * sx);
+            const double right = std::min(area.right(), area.left() + (b.end - xMin) * sx);
+            if (!(right > left))
+                continue;
+            if (!screenPixels) {
+                painter->fillRect(QRectF(left, area.top(), right - left, area.height()), b.shade);
+                continue;
+            }
+            // Row boundaries on whole device pixels.
+            const double dy = t.dy();
+            for (double top = area.top(); top < area.bottom();) {
+                const double bottom = std::min(area.bottom(), std::floor(top + dy) + kRows - dy);
+                painter->fillRect(QRectF(left, top, right - left, bottom - top), b.shade);
+                top = bottom;
+            }
+        }
+    }
+
+private:
+    QChart* chart_;
+    QValueAxis* x_;
+    std::vector<Band> bands_;
+};
+
 // ---- Zoom -------------------------------------------------------------------------------------
 
 void ZoomableChartView::wheelEvent(QWheelEvent* event)
@@ -403,16 +479,16 @@ void ComparisonPage::buildChart()
     };
     // Created once, in drawing order: shading under the lines, the spontaneous level
     // under the curves. Refreshing only fills them.
-    if (!sizeTuning)
-        for (int i = 0; i < MaxKeptResults; ++i) {
-            auto* upper = new QLineSeries(chart_);
-            auto* lower = new QLineSeries(chart_);
-            auto* area = new QAreaSeries(upper, lower);
-            area->setPen(Qt::NoPen);
-            area->setBrush(QColor(0, 0, 0, 24));
-            add(area);
-            onPeriods_.push_back(area);
-        }
+    if (!sizeTuning) {
+        // The shading itself is periodsItem_'s; this series only names it in the legend.
+        auto* area = new QAreaSeries(new QLineSeries(chart_), new QLineSeries(chart_));
+        area->setPen(Qt::NoPen);
+        area->setBrush(QColor(0, 0, 0, 24));
+        area->setName(QStringLiteral("Signal ON"));
+        add(area);
+        onLegend_ = area;
+        periodsItem_ = new PeriodsItem(chart_, axisX_);
+    }
     for (int i = 0; i < MaxKeptResults; ++i) {
         auto* line = new QLineSeries;
         QPen pen(QColor(90, 90, 90), 1.5, Qt::DashLine);
@@ -607,30 +683,17 @@ void ComparisonPage::refreshPlot()
             showMarkers(chart_, line, shown && k == 0);
         }
     }
-    // Where the ON periods differ, disjoint bands darker the more periods cover them: the
-    // shading costs one band's area however many results are shown.
-    for (std::size_t k = 0; k < onPeriods_.size(); ++k) {
-        QAreaSeries* area = onPeriods_[k];
-        const bool shown = k < periods.size();
-        if (shown) {
-            const double begin = k == 0 ? 0 : periods[k - 1];
-            const double end = periods[k];
-            const QList<QPointF> upper{QPointF(begin, range.yMax), QPointF(end, range.yMax)};
-            const QList<QPointF> lower{QPointF(begin, range.yMin), QPointF(end, range.yMin)};
-            if (area->upperSeries()->points() != upper)
-                area->upperSeries()->replace(upper);
-            if (area->lowerSeries()->points() != lower)
-                area->lowerSeries()->replace(lower);
+    // Where the ON periods differ, disjoint bands darker the more periods cover them.
+    if (periodsItem_) {
+        std::vector<PeriodsItem::Band> bands;
+        for (std::size_t k = 0; k < periods.size(); ++k) {
             const int covering = static_cast<int>(periods.size() - k);
-            const QColor shade(0, 0, 0, std::min(24 + 8 * (covering - 1), 72));
-            if (area->brush().color() != shade)
-                area->setBrush(shade);
-            if (area->name().isEmpty())
-                area->setName(QStringLiteral("Signal ON"));
+            bands.push_back({k == 0 ? 0 : periods[k - 1], periods[k], QColor(0, 0, 0, std::min(24 + 8 * (covering - 1), 72))});
         }
-        if (area->isVisible() != shown) {
-            area->setVisible(shown);
-            showMarkers(chart_, area, shown && k == 0);
+        periodsItem_->setBands(std::move(bands));
+        if (onLegend_->isVisible() != !periods.empty()) {
+            onLegend_->setVisible(!periods.empty());
+            showMarkers(chart_, onLegend_, !periods.empty());
         }
     }
 

@@ -23,6 +23,7 @@ class QValueAxis;
 namespace mirelto {
 
 class CurvesItem;
+class PeriodsItem;
 
 using DialogsSource = std::function<DialogService&()>;
 
@@ -110,7 +111,8 @@ private:
     CurvesItem* curvesItem_ = nullptr;
     std::vector<int> curveResult_;          // the store index of each drawn curve
     std::vector<QLineSeries*> spontaneous_; // one per distinct spontaneous activity
-    std::vector<QAreaSeries*> onPeriods_;   // PSTH: one per distinct signal-ON period
+    PeriodsItem* periodsItem_ = nullptr;     // PSTH: the shaded signal-ON periods
+    QAreaSeries* onLegend_ = nullptr;        // PSTH: their legend entry
     QListWidget* list_ = nullptr;
     QTableWidget* summary_ = nullptr;
     QLabel* hover_ = nullptr;

@@ -10,6 +10,8 @@
 #include <QChart>
 #include <QClipboard>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -197,6 +199,61 @@ private slots:
 
         trigger(w, "MenuClearKept");
         QVERIFY(f->psth().empty());
+    }
+
+    void signalOnPeriodsAreShaded()
+    {
+        Window w = makeWindow(false);
+        ComparisonFeature* f = feature(w);
+        for (double on : {30.0, 60.0}) {
+            KeptResult p;
+            p.params.SpontaneousActivity = 5;
+            p.signalOnDuration = on;
+            for (int j = 0; j < 100; ++j) {
+                p.x.push_back(j);
+                p.y.push_back(10);
+            }
+            QCOMPARE(f->psth().keep(std::move(p)), QString());
+        }
+        trigger(w, "MenuShowComparison");
+        ComparisonPage* page = f->comparisonWindow()->psthPage();
+        f->comparisonWindow()->tabs()->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        QStringList named;
+        for (QLegendMarker* m : page->chart()->legend()->markers())
+            if (m->isVisible())
+                named << m->label();
+        QCOMPARE(named.count(QStringLiteral("Signal ON")), 1);
+
+        // Between the curves and the spontaneous level, away from the grid: under both
+        // periods, under the longer one only, under none. On the screen and enlarged.
+        for (int scale : {1, 2}) {
+            const QImage image = page->plotImage(scale);
+            auto grey = [&](double t) {
+                const QPointF at = page->chart()->mapToScene(page->chart()->mapToPosition(QPointF(t, 7.5))) * scale;
+                const QRgb c = image.pixel(at.toPoint());
+                if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c))
+                    return -1;
+                return qRed(c);
+            };
+            const int both = grey(15), one = grey(45), none = grey(75);
+            QVERIFY2(0 < both && both < one && one < none && none == 255,
+                     qPrintable(QStringLiteral("%1 %2 %3 at %4x").arg(both).arg(one).arg(none).arg(scale)));
+            // Even from row to row: the shading is filled in bands of rows.
+            const QPointF high = page->chart()->mapToScene(page->chart()->mapToPosition(QPointF(45, 7.9))) * scale;
+            const QPointF low = page->chart()->mapToScene(page->chart()->mapToPosition(QPointF(45, 7.1))) * scale;
+            QVERIFY(low.y() - high.y() > 60);
+            for (int y = int(high.y()); y <= int(low.y()); ++y)
+                QCOMPARE(image.pixel(int(high.x()), y), image.pixel(high.toPoint()));
+        }
+        // Hiding the longer period's result leaves one band.
+        page->list()->item(1)->setCheckState(Qt::Unchecked);
+        const QImage image = page->plotImage(1);
+        auto value = [&](double t) {
+            return qRed(image.pixel((page->chart()->mapToScene(page->chart()->mapToPosition(QPointF(t, 7.5)))).toPoint()));
+        };
+        QVERIFY(value(15) < 255);
+        QCOMPARE(value(45), 255);
     }
 
     void listSummaryAndPlot()
