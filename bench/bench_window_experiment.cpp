@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -101,6 +102,72 @@ void ModelExperiment(benchmark::State& state)
     }
 }
 
+// The two experiments in alternation, model-window-window-model, each pair timed back to
+// back: how fast this machine runs changes by a quarter within minutes here, and two
+// separate benchmarks minutes apart measure that drift as much as the window. The figure
+// is the median of the per-pair ratios.
+void WindowOverModelPaired(benchmark::State& state)
+{
+    const IsolatedConfig config;
+    Window w = makeWindow();
+    w.m().P.Speed = kSpeed;
+    w.m().P.Period = kPeriod;
+    w->ApplyParametersToControls();
+    auto* pages = w.child<QTabWidget>("NeuronPageControl");
+    pages->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
+    QCoreApplication::processEvents();
+
+    auto m = std::make_unique<NeuronModel>();
+    m->P.Speed = kSpeed;
+    m->P.Period = kPeriod;
+    roundFieldInputsAsShown(m->P);
+    computePSTHChain(*m);
+    if (w.m().P.RadiusOfReceptiveField != 225 || m->P.RadiusOfReceptiveField != 225) {
+        state.SkipWithError("the field radius is not 225");
+        return;
+    }
+    auto timeModel = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const ExperimentResult r = runExperiment(*m, QChar('.'));
+        benchmark::DoNotOptimize(r.averages.data());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    auto timeWindow = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QCoreApplication::processEvents();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    double windowTotal = 0, modelTotal = 0;
+    for (auto _ : state) {
+        const double m1 = timeModel();
+        const double w1 = timeWindow();
+        const double w2 = timeWindow();
+        const double m2 = timeModel();
+        if (!w->lastExperiment() || !w->lastExperiment()->completed) {
+            state.SkipWithError("the experiment did not complete");
+            return;
+        }
+        ratios.push_back(w1 / m1);
+        ratios.push_back(w2 / m2);
+        windowTotal += w1 + w2;
+        modelTotal += m1 + m2;
+        state.SetIterationTime(w1 + w2 + m1 + m2);
+    }
+    if (!w.log->messages.isEmpty() || !w.log->errors.isEmpty()) {
+        state.SkipWithError("the window showed a message");
+        return;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    state.counters["ratio_median"] = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+    state.counters["ratio_worst"] = ratios.back();
+    state.counters["window_ms"] = windowTotal * 1e3 / double(n);
+    state.counters["model_ms"] = modelTotal * 1e3 / double(n);
+    w.form->close();
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -160,6 +227,7 @@ static double least(const std::vector<double>& v) { return v.empty() ? 0 : *std:
 
 BENCHMARK(WindowExperiment)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", least);
 BENCHMARK(ModelExperiment)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", least);
+BENCHMARK(WindowOverModelPaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
 int main(int argc, char** argv)
 {
