@@ -177,6 +177,12 @@ public:
             if (run.error_occurred)
                 continue;
             const std::string name = run.run_name.function_name;
+            if (name == "WindowOverModelPaired" && run.run_type == Run::RT_Iteration) {
+                for (const char* key : {"ratio_median", "ratio_worst", "window_ms", "model_ms"})
+                    if (auto it = run.counters.find(key); it != run.counters.end())
+                        paired[key] = double(it->second);
+                continue;
+            }
             const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
             // With repetitions the median and the least are the figures to compare (the least
             // is the one least disturbed by other work on the machine); without, the one run.
@@ -217,6 +223,8 @@ public:
         return 0;
     }
 
+    std::map<std::string, double> paired;
+
 private:
     std::map<std::string, double> median, least, single, threadMedian, threadLeast, threadSingle;
 };
@@ -227,7 +235,8 @@ static double least(const std::vector<double>& v) { return v.empty() ? 0 : *std:
 
 BENCHMARK(WindowExperiment)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", least);
 BENCHMARK(ModelExperiment)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", least);
-BENCHMARK(WindowOverModelPaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+// Its own pairs are the repetitions.
+BENCHMARK(WindowOverModelPaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8)->Repetitions(1);
 
 int main(int argc, char** argv)
 {
@@ -256,5 +265,10 @@ int main(int argc, char** argv)
     if (windowLeast > 0 && modelLeast > 0)
         std::printf("fastest runs:                           window %.1f ms, model only %.1f ms, ratio %.2f\n", windowLeast * 1e3,
                     modelLeast * 1e3, windowLeast / modelLeast);
+    if (!reporter.paired.empty())
+        std::printf("in alternation, pair by pair:           window %.1f ms, model only %.1f ms, median ratio %.2f, "
+                    "worst %.2f (target 1.5)\n",
+                    reporter.paired["window_ms"], reporter.paired["model_ms"], reporter.paired["ratio_median"],
+                    reporter.paired["ratio_worst"]);
     return 0;
 }
