@@ -32,9 +32,9 @@ QRect textArea(const QProgressBar* bar)
 {
     if (!bar->isTextVisible())
         return {};
-    // Glyphs may reach a pixel or two past their advance.
-    const QRect text = bar->fontMetrics().boundingRect(bar->rect(), Qt::AlignHCenter | Qt::AlignVCenter, bar->text());
-    return QRect(text.left() - 3, 0, text.width() + 6, bar->height());
+    // Centred on the bar; glyphs may reach a pixel or two past their advance.
+    const int advance = bar->fontMetrics().horizontalAdvance(bar->text());
+    return QRect((bar->width() - advance) / 2 - 3, 0, advance + 6, bar->height());
 }
 
 } // namespace
