@@ -51,10 +51,10 @@ struct ThreadCpuCounter {
     }
 };
 
-void WindowExperiment(benchmark::State& state)
+// The window on the experiment's page, at field radius 225 (else false and the benchmark
+// is skipped).
+bool readyWindow(benchmark::State& state, Window& w)
 {
-    const IsolatedConfig config; // the window reads and writes its settings file
-    Window w = makeWindow();
     w.m().P.Speed = kSpeed;
     w.m().P.Period = kPeriod;
     w->ApplyParametersToControls();
@@ -63,8 +63,33 @@ void WindowExperiment(benchmark::State& state)
     QCoreApplication::processEvents();
     if (w.m().P.RadiusOfReceptiveField != 225) {
         state.SkipWithError("the field radius is not 225");
-        return;
+        return false;
     }
+    return true;
+}
+
+// A model holding the chain the experiment starts from, as the window's would; null (and
+// the benchmark skipped) unless the field radius is 225.
+std::unique_ptr<NeuronModel> readyModel(benchmark::State& state)
+{
+    auto m = std::make_unique<NeuronModel>();
+    m->P.Speed = kSpeed;
+    m->P.Period = kPeriod;
+    roundFieldInputsAsShown(m->P);
+    computePSTHChain(*m);
+    if (m->P.RadiusOfReceptiveField != 225) {
+        state.SkipWithError("the field radius is not 225");
+        return nullptr;
+    }
+    return m;
+}
+
+void WindowExperiment(benchmark::State& state)
+{
+    const IsolatedConfig config; // the window reads and writes its settings file
+    Window w = makeWindow();
+    if (!readyWindow(state, w))
+        return;
     ThreadCpuCounter cpu{state};
     for (auto _ : state) {
         cpu.start();
@@ -84,15 +109,9 @@ void WindowExperiment(benchmark::State& state)
 
 void ModelExperiment(benchmark::State& state)
 {
-    auto m = std::make_unique<NeuronModel>();
-    m->P.Speed = kSpeed;
-    m->P.Period = kPeriod;
-    roundFieldInputsAsShown(m->P);
-    computePSTHChain(*m);
-    if (m->P.RadiusOfReceptiveField != 225) {
-        state.SkipWithError("the field radius is not 225");
+    const auto m = readyModel(state);
+    if (!m)
         return;
-    }
     ThreadCpuCounter cpu{state};
     for (auto _ : state) {
         cpu.start();
@@ -110,22 +129,9 @@ void WindowOverModelPaired(benchmark::State& state)
 {
     const IsolatedConfig config;
     Window w = makeWindow();
-    w.m().P.Speed = kSpeed;
-    w.m().P.Period = kPeriod;
-    w->ApplyParametersToControls();
-    auto* pages = w.child<QTabWidget>("NeuronPageControl");
-    pages->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
-    QCoreApplication::processEvents();
-
-    auto m = std::make_unique<NeuronModel>();
-    m->P.Speed = kSpeed;
-    m->P.Period = kPeriod;
-    roundFieldInputsAsShown(m->P);
-    computePSTHChain(*m);
-    if (w.m().P.RadiusOfReceptiveField != 225 || m->P.RadiusOfReceptiveField != 225) {
-        state.SkipWithError("the field radius is not 225");
+    const auto m = readyModel(state);
+    if (!m || !readyWindow(state, w))
         return;
-    }
     auto timeModel = [&] {
         const auto start = std::chrono::steady_clock::now();
         const ExperimentResult r = runExperiment(*m, QChar('.'));
