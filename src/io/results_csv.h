@@ -23,6 +23,11 @@ QString programAndVersion();
 // wherever it is read.
 QDateTime resultsTimestamp();
 
+// "# <program>" and "# <date and time>": the first two lines of every results file.
+QByteArray resultsHeaderLines(const QString& programAndVersion, const QDateTime& when);
+// One "# Key=value" line ("# prefix Key=value" with a prefix), ending with "\r\n".
+QByteArray commentLine(const QString& key, const QString& value, const QString& prefix = {});
+
 // The shortest text that reads back (with a full stop) to exactly this double; an
 // empty text for a value that is not finite.
 QString shortestReal(double value);
