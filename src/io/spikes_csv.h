@@ -2,7 +2,7 @@
 // Recorded spike trains as CSV: RFC 4180, UTF-8, numbers with a full stop in the shortest
 // form that reads back to the same double, as every results file of the program.
 #include "model/parameters.h"
-#include "model/spike_train.h"
+#include "model/recording.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,13 +11,6 @@
 #include <vector>
 
 namespace mirelto {
-
-// How a recording was drawn: with the parameters, enough to draw it again.
-struct RecordingSettings {
-    SpikeSettings spikes;
-    std::uint64_t seed = 1;
-    int trials = 20;
-};
 
 // "# Seed=", "# Trials=", "# TimeUnitMs=", "# RefractoryMs=" lines.
 QByteArray recordingCommentLines(const RecordingSettings& r);
