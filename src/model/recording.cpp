@@ -7,8 +7,15 @@ namespace mirelto {
 Recording record(NeuronModel& m, const ModelParameters& p, const RecordingSettings& settings)
 {
     m.P = p;
+    const bool covered = computePSTHChain(m);
+    Recording r = recordComputed(m, settings);
+    r.covered = covered;
+    return r;
+}
+
+Recording recordComputed(const NeuronModel& m, const RecordingSettings& settings)
+{
     Recording r;
-    r.covered = computePSTHChain(m);
     r.rate = m.PSTHSeries;
     r.timeScale = m.P.TimeScale;
     r.pointMs = r.timeScale * settings.spikes.timeUnitMs;

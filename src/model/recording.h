@@ -30,5 +30,8 @@ struct Recording {
 // Computes the PSTH of p on m (its pictures and series are overwritten) and draws
 // settings.trials trials from it. Throws ModelError as the chain and the generator do.
 Recording record(NeuronModel& m, const ModelParameters& p, const RecordingSettings& settings);
+// Draws the trials from the PSTH m holds (computed by a caller that has already run the
+// chain its own way); covered is left true. Throws ModelError as the generator does.
+Recording recordComputed(const NeuronModel& m, const RecordingSettings& settings);
 
 } // namespace mirelto
