@@ -349,6 +349,16 @@ private slots:
         page->button(QStringLiteral("Clear"))->click();
         QVERIFY(f->sizeTuning().empty());
         QCOMPARE(shownCurves(page), 0);
+
+        // The open window follows what is kept and cleared elsewhere.
+        QCOMPARE(f->sizeTuning().keep(curve(0.2, {30, 40})), QString());
+        QCOMPARE(listedCount(page), 1);
+        QCOMPARE(summary(page)->rowCount(), 1);
+        QCOMPARE(shownCurves(page), 1);
+        trigger(w, "MenuClearKept");
+        QCOMPARE(listedCount(page), 0);
+        QCOMPARE(summary(page)->rowCount(), 0);
+        QCOMPARE(shownCurves(page), 0);
     }
 
     void plotFilesFollowTheExtension_data()
