@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -84,10 +85,26 @@ bool tick(const ComparisonPage* page, int row, bool ticked)
     QAbstractItemModel* m = resultList(page)->model();
     return m->setData(m->index(row, 0), ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
-bool editLabel(const ComparisonPage* page, int row, const QString& text)
+// As a user does it: the label's editor opened in the list, the text typed, Return.
+void renameInList(const ComparisonPage* page, int row, const QString& text)
 {
-    QAbstractItemModel* m = resultList(page)->model();
-    return m->setData(m->index(row, 0), text, Qt::EditRole);
+    QListView* list = resultList(page);
+    const QModelIndex index = list->model()->index(row, 0);
+    list->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(list->indexWidget(index));
+    if (!editor)
+        qFatal("no label editor");
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+// The space bar on the current row, as a user ticks or unticks it.
+void toggleInList(const ComparisonPage* page, int row)
+{
+    QListView* list = resultList(page);
+    list->setCurrentIndex(list->model()->index(row, 0));
+    QTest::keyClick(list, Qt::Key_Space);
 }
 
 QAbstractItemModel* summary(const ComparisonPage* page)
@@ -329,19 +346,19 @@ private slots:
         QCOMPARE(page->chartView()->hoverText(1, 1.2), QStringLiteral("Run 2: radius 1, average spike frequency 70"));
 
         // Labels are edited in place; a taken one is refused and put back.
-        QVERIFY(editLabel(page, 1, QStringLiteral("strong decay")));
+        renameInList(page, 1, QStringLiteral("strong decay"));
         QCOMPARE(f->sizeTuning().at(1).label, QStringLiteral("strong decay"));
         QCOMPARE(cell(page, 1, 0), QStringLiteral("strong decay"));
-        QVERIFY(!editLabel(page, 1, QStringLiteral("Run 1")));
+        renameInList(page, 1, QStringLiteral("Run 1"));
         QCOMPARE(f->sizeTuning().at(1).label, QStringLiteral("strong decay"));
         QCOMPARE(listed(page, 1), QStringLiteral("strong decay"));
         QCOMPARE(w.log->messages.size(), 1);
         // Unticking hides the curve; removing takes the selected ones.
-        QVERIFY(tick(page, 0, false));
+        toggleInList(page, 0);
         QVERIFY(!f->sizeTuning().at(0).visible);
         QCOMPARE(shownCurves(page), 2);
         QListView* list = resultList(page);
-        list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::Select);
+        list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::ClearAndSelect);
         page->button(QStringLiteral("Remove"))->click();
         QCOMPARE(f->sizeTuning().size(), 2);
         QCOMPARE(listedCount(page), 2);
