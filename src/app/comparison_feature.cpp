@@ -36,12 +36,6 @@ ComparisonWindow* ComparisonFeature::comparisonWindow()
     return comparison_;
 }
 
-void ComparisonFeature::changed()
-{
-    if (comparison_)
-        comparison_->refresh();
-}
-
 void ComparisonFeature::experimentEnded()
 {
     const auto& last = window_.lastExperiment();
@@ -51,8 +45,6 @@ void ComparisonFeature::experimentEnded()
         window_.dialogs().showMessage(&window_, QStringLiteral("The experiment was not kept for comparison: ") + refused);
         return;
     }
-    if (comparison_)
-        comparison_->sizeTuningPage()->refresh();
 }
 
 void ComparisonFeature::keepPsth()
@@ -72,8 +64,6 @@ void ComparisonFeature::keepPsth()
         window_.dialogs().showMessage(&window_, QStringLiteral("The PSTH was not kept: ") + refused);
         return;
     }
-    if (comparison_)
-        comparison_->psthPage()->refresh();
 }
 
 void ComparisonFeature::showWindow()
@@ -88,7 +78,6 @@ void ComparisonFeature::clearKept()
 {
     sizeTuning_.clear();
     psth_.clear();
-    changed();
 }
 
 } // namespace mirelto

@@ -1,7 +1,7 @@
 #pragma once
 // The "Compare" menu: keeps every completed experiment and, on request, the current PSTH,
 // and opens the comparison window that shows them.
-#include "io/kept_results.h"
+#include "model/kept_results.h"
 
 #include <QObject>
 #include <QPointer>
@@ -34,7 +34,6 @@ public:
 
 private:
     void experimentEnded();
-    void changed();
 
     TMireltoMainForm& window_;
     KeptResults sizeTuning_{ResultKind::SizeTuning};

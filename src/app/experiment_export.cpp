@@ -16,8 +16,6 @@ namespace mirelto {
 
 namespace {
 
-const QString CsvFilter = QStringLiteral("CSV file (*.csv)|*.csv|");
-
 QAction* menuItem(QObject* owner, const char* name, const QString& caption, void (ExperimentExport::*handler)(),
                   ExperimentExport* target)
 {
@@ -61,7 +59,7 @@ void ExperimentExport::saveData()
 {
     if (!haveExperiment())
         return;
-    const auto choice = window_.dialogs().saveFile(&window_, CsvFilter, window_.lastSaveChoice());
+    const auto choice = window_.dialogs().saveFile(&window_, CsvFileFilter, window_.lastSaveChoice());
     if (!choice)
         return;
     window_.lastSaveChoice() = *choice;

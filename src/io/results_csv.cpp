@@ -65,17 +65,6 @@ QDateTime resultsTimestamp()
     return now.toOffsetFromUtc(now.offsetFromUtc());
 }
 
-QString shortestReal(double value)
-{
-    if (!std::isfinite(value))
-        return {};
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (result.ec != std::errc())
-        return {};
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
-}
-
 std::optional<double> parseCsvReal(QStringView text)
 {
     const QByteArray bytes = text.trimmed().toLatin1();
