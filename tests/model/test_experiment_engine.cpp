@@ -89,12 +89,12 @@ TEST_P(EngineAgainstLiteral, SameBits)
     EXPECT_TRUE(fast->PSTHDisplayEnabled);
 }
 
-// Small fields, so that a literal run of every radius stays quick.
+// Fields of radius 0 to 23, so that a literal run of every radius stays quick.
 INSTANTIATE_TEST_SUITE_P(
     Experiment, EngineAgainstLiteral,
-    ::testing::Values(ExperimentCase{"spot", {18, 0.05, 5, 7}, {}},
-                      ExperimentCase{"gratingWindowReversed", {18, 0.05, 5, 7}, {2, 20, 0, 30, 30, 0}, 40, 10},
-                      ExperimentCase{"invertedSpotOffCentre", {10, 0.1, 6, 5}, {1, 36, 40, -25, 0, 1}, 5, 60},
+    ::testing::Values(ExperimentCase{"spot", {18, 0.05, 3, 5}, {}},
+                      ExperimentCase{"gratingWindowReversed", {18, 0.05, 3, 5}, {2, 20, 0, 30, 30, 0}, 40, 10},
+                      ExperimentCase{"invertedSpotOffCentre", {10, 0.1, 4, 5}, {1, 36, 40, -25, 0, 1}, 5, 60},
                       ExperimentCase{"noDistance", {0, 0.05, 4, 6}, {}},
                       ExperimentCase{"fieldOfRadiusZero", {18, 0.05, 26, 15}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
