@@ -4,6 +4,7 @@
 
 #include "io/export.h"
 #include "io/settings.h"
+#include "model/experiment_engine.h"
 #include "model/model_error.h"
 #include "model/number_form.h"
 #include "model/numeric.h"
@@ -830,8 +831,8 @@ void TMireltoMainForm::CreateStimulusButtonClick()
 
 void TMireltoMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
 {
-    // A step of the experiment stores its average; any other run draws and tabulates,
-    // even while an experiment is in progress.
+    // A step of the experiment leaves its PSTH for the experiment to measure; any other
+    // run draws and tabulates, even while an experiment is in progress.
     const bool experimentStep = experimentStepRunning_;
     {
         // An error anywhere in the chain must not leave the flag set, or later field and
@@ -847,9 +848,7 @@ void TMireltoMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
             editors_[i].track->setRangeSilently(0, timing.TurnOffSignalPSTHResponse);
         computePSTHSeries(m_, timing);
 
-        if (experimentStep) {
-            storeExperimentAverage(m_);
-        } else {
+        if (!experimentStep) {
             drawPSTHChart(m_, timing, nf::decimalSeparator());
             if (m_.ActivePageNumber == 3)
                 showPicture(m_.PSTHImage);
@@ -1156,20 +1155,19 @@ void TMireltoMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
         return;
     TrackBar* begin = editors_[kPSTHBegin].track;
     TrackBar* end = editors_[kPSTHEnd].track;
-    if (end->position() < begin->position()) {
-        const int b = begin->position(), e = end->position();
+    // The ends change places on the track bars, whose change handlers then take them over
+    // as if they had been moved.
+    const auto exchange = [&](AveragingWindow ordered) {
         {
             const QSignalBlocker blockBegin(begin), blockEnd(end);
-            begin->setPosition(e);
-            end->setPosition(b);
+            begin->setPosition(ordered.begin);
+            end->setPosition(ordered.end);
         }
         trackBarChange(kPSTHBegin);
         trackBarChange(kPSTHEnd);
-    }
-    // An average over no points, or over points the series does not have, is no result:
-    // refuse the run before it starts rather than at its first step.
+    };
     try {
-        checkAveragingWindow(m_.P.PSTHBegin, m_.P.PSTHEnd);
+        ExperimentEngine::orderAveragingWindow(m_, {begin->position(), end->position()}, exchange);
     } catch (const ModelError& e) {
         dialogs_->showMessage(this, QString::fromUtf8(e.what()));
         return;
@@ -1184,53 +1182,40 @@ void TMireltoMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     StopCircularStimulusOfVariableRadiusExperimentButton->setEnabled(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    bool completed = false;
-    const ModelParameters atStart = m_.P;
-    const std::int32_t firstRadius = experimentFirstRadius(m_.P);
-    std::int32_t lastRadius = firstRadius - 1;
-    try {
-        m_.PSTHDisplayEnabled = false;
-        m_.ExperimentIndex = 0;
-        m_.P.StimulusXOffset = 0;
-        m_.P.StimulusYOffset = 0;
+    TrackBar* radius = editors_[kRadiusOfStimulus].track;
+    ExperimentHost host;
+    host.started = [&] {
         CircularStimulusOfVariableRadiusExperimentStringGrid->grid()->clearDataRows();
         ExperimentProgressBar->setValue(0);
-        std::fill(m_.ExperimentSeries.begin(), m_.ExperimentSeries.end(), 0.0);
-        TrackBar* radius = editors_[kRadiusOfStimulus].track;
         radius->setPosition(radius->minimum());
-        if (radius->position() < firstRadius) {
-            radius->setPosition(firstRadius);
-            m_.ExperimentIndex = radius->position();
-        }
-        while (experimentStepRuns(m_, radius->position())) {
-            const int r = radius->position();
-            {
-                const FlagScope step(experimentStepRunning_, true);
-                CalculatePeriStimulusTimeHistogramButtonClick();
-            }
-            lastRadius = r;
-            setProgressForNextPaint(
-                ExperimentProgressBar, std::clamp(floorToInt32(r * 100.0 / m_.P.RadiusOfReceptiveField), 0, 100));
-            QCoreApplication::processEvents();
-            if (radius->position() == radius->maximum())
-                break;
-            radius->setPosition(r + 1);
-            ++m_.ExperimentIndex;
-        }
-        completed = true;
+    };
+    // Through the track bar, so that the text box, the radius and the disc follow it.
+    host.setValue = [radius](double r) { radius->setPosition(floorToInt32(r)); };
+    host.compute = [this] {
+        const FlagScope step(experimentStepRunning_, true);
+        CalculatePeriStimulusTimeHistogramButtonClick();
+    };
+    // Pending events between steps keep the Stop button, the progress bar and the other
+    // controls live.
+    host.afterStep = [this](std::int32_t, const ExperimentPoint&, int percentDone) {
+        setProgressForNextPaint(ExperimentProgressBar, percentDone);
+        QCoreApplication::processEvents();
+        return true;
+    };
+    try {
+        // A run that the Stop button ended still draws and lists what it measured.
+        lastExperiment_ = ExperimentEngine(variableRadiusExperiment()).run(m_, host);
     } catch (...) {
         finishExperiment(false);
         throw;
     }
-    // A run that the Stop button ended still draws and lists what it measured.
-    lastExperiment_ = experimentResult(m_, atStart, firstRadius, lastRadius, !m_.ExperimentStopRequested);
-    finishExperiment(completed);
+    finishExperiment(true);
     emit experimentEnded();
 }
 
 void TMireltoMainForm::finishExperiment(bool completed)
 {
-    m_.ExperimentStopRequested = false;
+    // The engine has lowered the stop request and enabled the PSTH display again.
     if (completed) {
         ExperimentProgressBar->setValue(100);
         const int n = floorToInt32(m_.P.RadiusOfReceptiveField);
@@ -1244,7 +1229,6 @@ void TMireltoMainForm::finishExperiment(bool completed)
         drawExperimentChart(m_, sep);
         showPicture(m_.ExperimentImage);
     }
-    m_.PSTHDisplayEnabled = true;
     for (QWidget* w : {static_cast<QWidget*>(ResetCircularExperimentButton),
                        static_cast<QWidget*>(CircularStimulusOfVariableRadiusExperimentButton),
                        static_cast<QWidget*>(editors_[kPSTHBegin].track), static_cast<QWidget*>(editors_[kPSTHEnd].track),

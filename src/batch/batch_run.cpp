@@ -1,7 +1,8 @@
 #include "batch_run.h"
 
-#include "model/model_error.h"
 #include "io/results_csv.h"
+#include "model/experiment_engine.h"
+#include "model/model_error.h"
 #include "model/parameter_ranges.h"
 
 #include <algorithm>
@@ -127,8 +128,11 @@ void runSweep(const SweepPlan& plan, QChar decimalSeparator,
             if (plan.psth)
                 out.psth = m.PSTHSeries;
             out.params = m.P;
-            if (plan.experiment)
-                out.experiment = runExperiment(m, decimalSeparator);
+            if (plan.experiment) {
+                // A sweep writes the experiment's numbers, not its chart.
+                ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
+                out.experiment = ExperimentEngine(variableRadiusExperiment()).run(m);
+            }
         } catch (const std::exception& e) {
             out.error = QString::fromUtf8(e.what());
         }
