@@ -2,7 +2,7 @@
 
 #include "dialogs.h"
 #include "io/save_file.h"
-#include "neuron_unit.h"
+#include "app/window_services.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -252,7 +252,7 @@ bool UserGuideWindow::saveAsPdf()
     return true;
 }
 
-void attachUserGuide(TMireltoMainForm& window)
+void attachUserGuide(WindowServices& window)
 {
     QMenu* help = window.helpMenu();
     auto* action = new QAction(QStringLiteral("User guide"), help);
@@ -261,10 +261,10 @@ void attachUserGuide(TMireltoMainForm& window)
     help->insertAction(help->actions().isEmpty() ? nullptr : help->actions().constFirst(), action);
     // The window is made once and kept, so it opens where the reader left it.
     auto guide = std::make_shared<QPointer<UserGuideWindow>>();
-    TMireltoMainForm* owner = &window;
+    WindowServices* owner = &window;
     QObject::connect(action, &QAction::triggered, &window, [owner, guide] {
         if (!*guide)
-            *guide = new UserGuideWindow([owner]() -> DialogService& { return owner->dialogs(); }, owner);
+            *guide = new UserGuideWindow([owner]() -> DialogService& { return owner->dialogs(); }, owner->mainWindow());
         UserGuideWindow* w = *guide;
         w->show();
         w->raise();

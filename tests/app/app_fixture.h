@@ -2,7 +2,9 @@
 // Shared pieces of the window tests: scripted dialogs, an isolated settings folder, and a
 // started window.
 #include "app/dialogs.h"
+#include "app/features.h"
 #include "app/neuron_unit.h"
+#include "app/window_services.h"
 #include "model/number_form.h"
 #include "ui/picture_view.h"
 #include "ui/string_grid.h"
@@ -13,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,6 +25,7 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <deque>
 #include <memory>
@@ -96,6 +102,7 @@ inline Window makeWindow(bool start = true)
 {
     Window w;
     w.form = std::make_unique<TMireltoMainForm>();
+    attachFeatures(w.form->services());
     auto dialogs = std::make_unique<ScriptedDialogs>();
     w.log = dialogs->log;
     w.form->setDialogService(std::move(dialogs));
