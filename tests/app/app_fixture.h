@@ -2,7 +2,9 @@
 // Shared pieces of the window tests: scripted dialogs, an isolated settings folder, and a
 // started window.
 #include "app/dialogs.h"
+#ifndef MIRELTO_WINDOW_ONLY
 #include "app/features.h"
+#endif
 #include "app/neuron_unit.h"
 #include "app/window_services.h"
 #include "model/number_form.h"
@@ -96,13 +98,16 @@ struct Window {
     TrackBar* track(const char* name) const { return child<TrackBar>(name); }
 };
 
-// Creates the window with scripted dialogs; with start, shows it and waits for the first
+// Creates the window with its features (none where MIRELTO_WINDOW_ONLY is defined) and
+// scripted dialogs; with start, shows it and waits for the first
 // timer tick to have done its work.
 inline Window makeWindow(bool start = true)
 {
     Window w;
     w.form = std::make_unique<TMireltoMainForm>();
+#ifndef MIRELTO_WINDOW_ONLY
     attachFeatures(w.form->services());
+#endif
     auto dialogs = std::make_unique<ScriptedDialogs>();
     w.log = dialogs->log;
     w.form->setDialogService(std::move(dialogs));

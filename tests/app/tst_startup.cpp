@@ -43,20 +43,10 @@ private slots:
         QVERIFY(w.m().StimulusOutdated);
     }
 
-    void controlsCarryTheirCaptionsAndNames()
+    void controlsCarryTheirNamesRangesAndMenus()
     {
         Window w = makeWindow();
-        QCOMPARE(w.child<QLabel>("SpeedEdit_Label")->text(), QStringLiteral("Parameter #1"));
-        QCOMPARE(w.child<QLabel>("PeriodEdit_Label")->text(), QStringLiteral("Parameter #2"));
-        QCOMPARE(w.child<QTabWidget>("NeuronPageControl")->count(), 5);
-        const QStringList tabs = {"Receptive field", "Stimulus", "Circular stimulus of variable radius experiment",
-                                  "Peri-stimulus-time-histogram (PSTH)", "About"};
-        for (int i = 0; i < tabs.size(); ++i)
-            QCOMPARE(w.child<QTabWidget>("NeuronPageControl")->tabText(i), tabs.at(i));
-        QCOMPARE(w.child<QAbstractButton>("ResetNeuronButton")->text(), QStringLiteral("Reset neuron  settings"));
-        QVERIFY(!w.child<QPushButton>("CreateNeuronButton")->isVisible());
-        QVERIFY(!w.edit("RadiusOfReceptiveFieldEdit")->isEnabled());
-        QCOMPARE(w.child<PictureView>("OutputImage")->size(), QSize(500, 500));
+        // Places and captions are checked by the layout test.
         QCOMPARE(w.child<PictureView>("OutputImage")->accessibleName(), QStringLiteral("Output picture"));
         QCOMPARE(w.track("RadiusOfStimulusTrackBar")->maximum(), 600);
         QCOMPARE(w.track("StimulusXOffsetTrackBar")->minimum(), -250);
@@ -99,7 +89,6 @@ private slots:
         QCOMPARE(lines.at(13), QStringLiteral("Last updated: 2021-06-27"));
         QCOMPARE(lines.at(16), config_->iniPath());
         QVERIFY(lines.at(11).startsWith(QStringLiteral("http")));
-        QCOMPARE(w.child<QPlainTextEdit>("AboutMemo")->geometry(), QRect(0, 0, 486, 595));
     }
 
     void pageSwitchingRecomputesOnlyWhatIsOutdated()
