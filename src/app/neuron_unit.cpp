@@ -75,6 +75,7 @@ TMireltoMainForm::~TMireltoMainForm()
 {
     // The features go first, while the window they were attached to is still whole.
     delete services_;
+    services_ = nullptr;
 }
 
 void TMireltoMainForm::setDialogService(std::unique_ptr<DialogService> dialogs) { dialogs_ = std::move(dialogs); }

@@ -212,27 +212,17 @@ void TMireltoMainForm::ResetCircularExperimentButtonClick()
 
 // ---- Editors ---------------------------------------------------------------------------------
 
-double TMireltoMainForm::editorValue(int i) const
-{
-    const EditorDef& d = kEditors[i];
-    return d.real ? m_.P.*d.real : static_cast<double>(m_.P.*d.integer);
-}
+// The value rules are the exported descriptors' own, so undo reads what the editors write.
+double TMireltoMainForm::editorValue(int i) const { return services_->editors()[i].value(m_.P); }
 
 void TMireltoMainForm::setEditorValue(int i, double v)
 {
-    const EditorDef& d = kEditors[i];
-    if (d.real)
-        m_.P.*d.real = v;
-    else
-        m_.P.*d.integer = static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
-    if (d.rotation)
+    services_->editors()[i].setValue(m_.P, v);
+    if (kEditors[i].rotation)
         m_.StimulusRotationRadians = rotationRadians(m_.P.StimulusRotationAngle);
 }
 
-QString TMireltoMainForm::editorText(int i, double v) const
-{
-    return kEditors[i].integer ? nf::formatInt(static_cast<std::int64_t>(v)) : nf::formatReal(v);
-}
+QString TMireltoMainForm::editorText(int i, double v) const { return services_->editors()[i].text(v); }
 
 QString TMireltoMainForm::rangeMessage(int i) const
 {
