@@ -67,7 +67,10 @@ TMireltoMainForm::TMireltoMainForm(QWidget* parent)
     buildWindow();
     services_->describeEditors();
     connect(this, &TMireltoMainForm::startupFinished, services_, &WindowServices::startupFinished);
-    connect(this, &TMireltoMainForm::experimentEnded, services_, &WindowServices::experimentEnded);
+    connect(this, &TMireltoMainForm::experimentEnded, services_, [this] {
+        if (lastExperiment_)
+            emit services_->experimentEnded(*lastExperiment_);
+    });
     FormCreate();
 }
 

@@ -97,8 +97,8 @@ signals:
     void startupFinished();
     // After a user action that recomputed the field, the stimulus or the PSTH.
     void computationEnded();
-    // After an experiment has drawn its result (lastExperiment() holds it).
-    void experimentEnded();
+    // After an experiment has drawn its result; lastExperiment() holds it as well.
+    void experimentEnded(const mirelto::ExperimentResult& result);
     // Around every outermost handler, that is one user action; source is the control or
     // menu item whose signal started it (null for the text boxes' keys and focus).
     void userActionStarted(QObject* source);

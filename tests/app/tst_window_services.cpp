@@ -85,6 +85,7 @@ private slots:
         w.child<QPushButton>("CircularStimulusOfVariableRadiusExperimentButton")->click();
         QCOMPARE(experiments.size(), 1);
         QVERIFY(s.lastExperiment() && s.lastExperiment()->completed);
+        QCOMPARE(experiments.constFirst().constFirst().value<ExperimentResult>().averages, s.lastExperiment()->averages);
         QVERIFY(!s.experimentRunning());
     }
 
