@@ -47,7 +47,8 @@ void ComparisonFeature::experimentEnded()
     if (!last || !last->completed || last->averages.empty())
         return; // a stopped run is partial, and a field too small for any step measured nothing
     if (const QString refused = sizeTuning_.keep(keptFromExperiment(*last)); !refused.isEmpty()) {
-        window_.dialogs().showMessage(window_.mainWindow(), QStringLiteral("The experiment was not kept for comparison: ") + refused);
+        window_.dialogs().showMessage(window_.mainWindow(),
+                                      QStringLiteral("The experiment was not kept for comparison: ") + refused);
         return;
     }
     if (comparison_)
@@ -58,7 +59,8 @@ void ComparisonFeature::keepPsth()
 {
     const NeuronModel& m = window_.model();
     if (window_.experimentRunning()) {
-        window_.dialogs().showMessage(window_.mainWindow(), QStringLiteral("The PSTH can be kept once the experiment has ended."));
+        window_.dialogs().showMessage(window_.mainWindow(),
+                                      QStringLiteral("The PSTH can be kept once the experiment has ended."));
         return;
     }
     if (m.PSTHOutdated || m.Timing.ComputedPointCount <= 0) {

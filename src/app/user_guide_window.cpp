@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "io/save_file.h"
 #include "app/window_services.h"
+#include "ui/menu_item.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -255,21 +256,20 @@ bool UserGuideWindow::saveAsPdf()
 void attachUserGuide(WindowServices& window)
 {
     QMenu* help = window.helpMenu();
-    auto* action = new QAction(QStringLiteral("User guide"), help);
-    action->setObjectName(QStringLiteral("MenuUserGuide"));
-    action->setShortcut(QKeySequence(Qt::Key_F1));
-    help->insertAction(help->actions().isEmpty() ? nullptr : help->actions().constFirst(), action);
     // The window is made once and kept, so it opens where the reader left it.
     auto guide = std::make_shared<QPointer<UserGuideWindow>>();
     WindowServices* owner = &window;
-    QObject::connect(action, &QAction::triggered, &window, [owner, guide] {
+    const auto open = [owner, guide] {
         if (!*guide)
             *guide = new UserGuideWindow([owner]() -> DialogService& { return owner->dialogs(); }, owner->mainWindow());
         UserGuideWindow* w = *guide;
         w->show();
         w->raise();
         w->activateWindow();
-    });
+    };
+    QAction* item = addMenuItem(help, "MenuUserGuide", QStringLiteral("User guide"), &window, open,
+                                help->actions().value(0));
+    item->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 } // namespace mirelto
