@@ -1,6 +1,7 @@
 #include "main_window_parts.h"
 
 #include "model/number_form.h"
+#include "model/parameter_keys.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <algorithm>
+#include <cmath>
 
 namespace mirelto {
 
@@ -69,6 +71,15 @@ void TMireltoMainForm::Services::addMenu(QMenu* menu)
 
 void TMireltoMainForm::Services::applyParameters(const ModelParameters& params)
 {
+    // A parameter file cannot carry such a value; a set from elsewhere is refused whole
+    // rather than half applied.
+    for (const ParameterKey& k : runParameterKeys()) {
+        if (k.real && !std::isfinite(params.*k.real)) {
+            w_.dialogs_->showError(&w_, tr("The parameters were not applied: %1 is not a finite number.")
+                                            .arg(QLatin1String(k.name)));
+            return;
+        }
+    }
     w_.guarded([&] { w_.applyLoadedParameters(params, w_.m_.ActivePageNumber); });
 }
 

@@ -72,7 +72,8 @@ public:
     // The last experiment that ran to its end or was stopped; none before the first.
     virtual const std::optional<ExperimentResult>& lastExperiment() const = 0;
     // Puts a whole parameter set into the window as loading a parameter file does (the
-    // drawing mode and the page stay); an error is shown in a box.
+    // drawing mode and the page stay); an error is shown in a box. A set holding a value
+    // that is not a finite number is refused in a box and changes nothing.
     virtual void applyParameters(const ModelParameters& params) = 0;
 
     // Saves a picture as the picture items of the File menu do (file dialog, format by the

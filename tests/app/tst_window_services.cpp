@@ -4,6 +4,8 @@
 
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <cmath>
+#include <limits>
 
 using namespace mirelto;
 using namespace mirelto::testing;
@@ -108,10 +110,21 @@ private slots:
         QCOMPARE(w.m().ActivePageNumber, 2);
         QVERIFY(!w.m().PSTHOutdated);
         QCOMPARE(w->windowTitle(), QStringLiteral("Mirelto"));
+        // A value that is not a number is refused before anything changes.
+        const ModelParameters before = w.m().P;
+        for (double bad : {std::nan(""), HUGE_VAL}) {
+            ModelParameters q = p;
+            q.TimeScale = bad;
+            s.applyParameters(q);
+            QVERIFY(w.log->errors.constLast().contains(QStringLiteral("TimeScale")));
+            QCOMPARE(w.m().P, before);
+            QCOMPARE(w.edit("TimeScaleEdit")->text(), QStringLiteral("0.3"));
+        }
+        QCOMPARE(w.log->errors.size(), 2);
         // A set the model refuses is reported in a box; the window stays usable.
         p.Speed = 0;
         s.applyParameters(p);
-        QCOMPARE(w.log->errors.size(), 1);
+        QCOMPARE(w.log->errors.size(), 3);
         QCOMPARE(w->windowTitle(), QStringLiteral("Mirelto"));
     }
 
