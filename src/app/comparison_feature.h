@@ -12,13 +12,13 @@ class QMenu;
 namespace mirelto {
 
 class ComparisonWindow;
-class TMireltoMainForm;
+class WindowServices;
 
 class ComparisonFeature : public QObject {
     Q_OBJECT
 public:
     // Puts the "Compare" menu between Edit and Help.
-    explicit ComparisonFeature(TMireltoMainForm& window);
+    explicit ComparisonFeature(WindowServices& window);
     // The window shows the stores held here: it goes first.
     ~ComparisonFeature() override;
 
@@ -35,7 +35,7 @@ public:
 private:
     void experimentEnded();
 
-    TMireltoMainForm& window_;
+    WindowServices& window_;
     KeptResults sizeTuning_{ResultKind::SizeTuning};
     KeptResults psth_{ResultKind::Psth};
     QMenu* menu_ = nullptr;

@@ -41,9 +41,5 @@ std::optional<std::int32_t> parseInt(const QString& text);
 double toReal(const QString& text);
 std::int32_t toInt(const QString& text);
 
-// Lenient reading: the fallback when the text is not a number.
-inline double toRealOr(const QString& text, double fallback) { return parseReal(text).value_or(fallback); }
-inline std::int32_t toIntOr(const QString& text, std::int32_t fallback) { return parseInt(text).value_or(fallback); }
-
 } // namespace numberform
 } // namespace mirelto

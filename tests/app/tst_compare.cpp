@@ -127,10 +127,10 @@ private slots:
     void menusSitWhereTheyBelong()
     {
         Window w = makeWindow(false);
-        const QStringList file = actionTexts(w->fileMenu());
+        const QStringList file = actionTexts(w.child<QMenu>("MenuFile"));
         QCOMPARE(file.mid(file.size() - 3),
                  (QStringList{QStringLiteral("Save experiment image"), QStringLiteral("Save experiment data"), QStringLiteral("Exit")}));
-        const QStringList edit = actionTexts(w->editMenu());
+        const QStringList edit = actionTexts(w.child<QMenu>("MenuEdit"));
         QCOMPARE(edit.mid(edit.size() - 2), (QStringList{QStringLiteral("Copy experiment image to clipboard"),
                                                          QStringLiteral("Copy experiment data to clipboard")}));
         QStringList bar;
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(kept.x.front(), 0.0);
         QCOMPARE(parameterDifferences(kept.params, w->lastExperiment()->params, ResultKind::Psth), QString());
 
-        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int) {
+        connect(w.child<QProgressBar>("ExperimentProgressBar"), &QProgressBar::valueChanged, this, [&](int) {
             if (w.m().ExperimentIndex == 5)
                 w->StopCircularStimulusOfVariableRadiusExperimentButtonClick();
         });

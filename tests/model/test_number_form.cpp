@@ -283,8 +283,6 @@ TEST(NumberFormStrict, ErrorsNameTheText)
     } catch (const ModelError& e) {
         EXPECT_LT(std::string(e.what()).size(), 100u) << "a long text is shortened";
     }
-    EXPECT_EQ(toRealOr("1,5", 7), 7);
-    EXPECT_EQ(toIntOr("x", 9), 9);
     setDecimalSeparatorOverride(std::nullopt);
 }
 
