@@ -68,7 +68,7 @@ void redraw(benchmark::State& state, ComparisonPage* page, bool screen)
     QApplication::processEvents();
     const QSize size = page->chartView()->viewport()->size();
     for (auto _ : state) {
-        page->refreshPlot();
+        page->chartView()->refresh();
         if (screen)
             QApplication::processEvents();
         const QImage image = page->plotImage(1);

@@ -1,29 +1,28 @@
 #include "comparison_feature.h"
 
 #include "app/comparison_window.h"
-#include "app/neuron_unit.h"
+#include "app/window_services.h"
+#include "model/neuron_model.h"
+#include "ui/menu_item.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 
 namespace mirelto {
 
-ComparisonFeature::ComparisonFeature(TMireltoMainForm& window) : QObject(&window), window_(window)
+ComparisonFeature::ComparisonFeature(WindowServices& window) : QObject(&window), window_(window)
 {
     setObjectName(QStringLiteral("ComparisonFeature"));
-    menu_ = new QMenu(QStringLiteral("Compare"), &window);
+    menu_ = new QMenu(QStringLiteral("Compare"), window.mainWindow());
     menu_->setObjectName(QStringLiteral("MenuCompare"));
-    window.menuBar()->insertMenu(window.helpMenu()->menuAction(), menu_);
+    window.addMenu(menu_);
     auto item = [this](const char* name, const QString& caption, void (ComparisonFeature::*handler)()) {
-        QAction* a = menu_->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, handler);
+        addMenuItem(menu_, name, caption, this, handler);
     };
     item("MenuKeepPSTH", QStringLiteral("Keep PSTH for comparison"), &ComparisonFeature::keepPsth);
     item("MenuShowComparison", QStringLiteral("Show comparison window"), &ComparisonFeature::showWindow);
     item("MenuClearKept", QStringLiteral("Clear kept results"), &ComparisonFeature::clearKept);
-    connect(&window, &TMireltoMainForm::experimentEnded, this, &ComparisonFeature::experimentEnded);
+    connect(&window, &WindowServices::experimentEnded, this, &ComparisonFeature::experimentEnded);
 }
 
 ComparisonFeature::~ComparisonFeature() { delete comparison_.data(); }
@@ -32,14 +31,8 @@ ComparisonWindow* ComparisonFeature::comparisonWindow()
 {
     if (!comparison_)
         comparison_ = new ComparisonWindow(sizeTuning_, psth_, [this]() -> DialogService& { return window_.dialogs(); },
-                                           &window_);
+                                           window_.mainWindow());
     return comparison_;
-}
-
-void ComparisonFeature::changed()
-{
-    if (comparison_)
-        comparison_->refresh();
 }
 
 void ComparisonFeature::experimentEnded()
@@ -48,32 +41,30 @@ void ComparisonFeature::experimentEnded()
     if (!last || !last->completed || last->averages.empty())
         return; // a stopped run is partial, and a field too small for any step measured nothing
     if (const QString refused = sizeTuning_.keep(keptFromExperiment(*last)); !refused.isEmpty()) {
-        window_.dialogs().showMessage(&window_, QStringLiteral("The experiment was not kept for comparison: ") + refused);
+        window_.dialogs().showMessage(window_.mainWindow(),
+                                      QStringLiteral("The experiment was not kept for comparison: ") + refused);
         return;
     }
-    if (comparison_)
-        comparison_->sizeTuningPage()->refresh();
 }
 
 void ComparisonFeature::keepPsth()
 {
     const NeuronModel& m = window_.model();
     if (window_.experimentRunning()) {
-        window_.dialogs().showMessage(&window_, QStringLiteral("The PSTH can be kept once the experiment has ended."));
+        window_.dialogs().showMessage(window_.mainWindow(),
+                                      QStringLiteral("The PSTH can be kept once the experiment has ended."));
         return;
     }
     if (m.PSTHOutdated || m.Timing.ComputedPointCount <= 0) {
         window_.dialogs().showMessage(
-            &window_, QStringLiteral("The PSTH has not been computed for the current parameters; "
+            window_.mainWindow(), QStringLiteral("The PSTH has not been computed for the current parameters; "
                                      "compute it on the PSTH page first."));
         return;
     }
     if (const QString refused = psth_.keep(keptFromPsth(m)); !refused.isEmpty()) {
-        window_.dialogs().showMessage(&window_, QStringLiteral("The PSTH was not kept: ") + refused);
+        window_.dialogs().showMessage(window_.mainWindow(), QStringLiteral("The PSTH was not kept: ") + refused);
         return;
     }
-    if (comparison_)
-        comparison_->psthPage()->refresh();
 }
 
 void ComparisonFeature::showWindow()
@@ -88,7 +79,6 @@ void ComparisonFeature::clearKept()
 {
     sizeTuning_.clear();
     psth_.clear();
-    changed();
 }
 
 } // namespace mirelto

@@ -1,7 +1,7 @@
 #pragma once
 // The "Compare" menu: keeps every completed experiment and, on request, the current PSTH,
 // and opens the comparison window that shows them.
-#include "io/kept_results.h"
+#include "model/kept_results.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,13 +12,13 @@ class QMenu;
 namespace mirelto {
 
 class ComparisonWindow;
-class TMireltoMainForm;
+class WindowServices;
 
 class ComparisonFeature : public QObject {
     Q_OBJECT
 public:
     // Puts the "Compare" menu between Edit and Help.
-    explicit ComparisonFeature(TMireltoMainForm& window);
+    explicit ComparisonFeature(WindowServices& window);
     // The window shows the stores held here: it goes first.
     ~ComparisonFeature() override;
 
@@ -34,9 +34,8 @@ public:
 
 private:
     void experimentEnded();
-    void changed();
 
-    TMireltoMainForm& window_;
+    WindowServices& window_;
     KeptResults sizeTuning_{ResultKind::SizeTuning};
     KeptResults psth_{ResultKind::Psth};
     QMenu* menu_ = nullptr;

@@ -1,6 +1,6 @@
 #include "control_tips.h"
 
-#include "neuron_unit.h"
+#include "app/window_services.h"
 
 #include <QTabWidget>
 #include <QWidget>
@@ -183,11 +183,12 @@ QString tooltipText(const QString& text)
     return out;
 }
 
-void applyControlTips(TMireltoMainForm& window)
+void applyControlTips(WindowServices& services)
 {
-    QTabWidget* pages = window.NeuronPageControl;
+    const QWidget* window = services.mainWindow();
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("NeuronPageControl"));
     for (const ControlTip& tip : controlTips()) {
-        auto* widget = window.findChild<QWidget*>(QString::fromLatin1(tip.objectName));
+        auto* widget = window->findChild<QWidget*>(QString::fromLatin1(tip.objectName));
         if (!widget)
             continue;
         const QString shown = tooltipText(tip.text);

@@ -7,7 +7,7 @@
 
 namespace mirelto {
 
-class TMireltoMainForm;
+class WindowServices;
 
 struct ControlTip {
     const char* objectName; // a control of the window, or a page of its page control
@@ -23,6 +23,6 @@ QString tooltipText(const QString& text);
 
 // Sets the tooltip and the accessible description of every control named in the table, and
 // the tab tooltip of every page. A name the window no longer has is skipped.
-void applyControlTips(TMireltoMainForm& window);
+void applyControlTips(WindowServices& window);
 
 } // namespace mirelto

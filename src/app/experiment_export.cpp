@@ -1,10 +1,12 @@
 #include "experiment_export.h"
 
-#include "app/neuron_unit.h"
+#include "app/window_services.h"
 #include "io/export.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
+#include "model/neuron_model.h"
 #include "model/number_form.h"
+#include "ui/menu_item.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,40 +16,25 @@
 
 namespace mirelto {
 
-namespace {
-
-const QString CsvFilter = QStringLiteral("CSV file (*.csv)|*.csv|");
-
-QAction* menuItem(QObject* owner, const char* name, const QString& caption, void (ExperimentExport::*handler)(),
-                  ExperimentExport* target)
-{
-    auto* a = new QAction(caption, owner);
-    a->setObjectName(QString::fromLatin1(name));
-    QObject::connect(a, &QAction::triggered, target, handler);
-    return a;
-}
-
-} // namespace
-
-ExperimentExport::ExperimentExport(TMireltoMainForm& window) : QObject(&window), window_(window)
+ExperimentExport::ExperimentExport(WindowServices& window) : QObject(&window), window_(window)
 {
     QMenu* file = window.fileMenu();
-    file->insertAction(window.exitAction(), menuItem(file, "MenuSaveExperimentImage", QStringLiteral("Save experiment image"),
-                                                     &ExperimentExport::saveImage, this));
-    file->insertAction(window.exitAction(), menuItem(file, "MenuSaveExperimentData", QStringLiteral("Save experiment data"),
-                                                     &ExperimentExport::saveData, this));
+    addMenuItem(file, "MenuSaveExperimentImage", QStringLiteral("Save experiment image"), this, &ExperimentExport::saveImage,
+                window.fileMenuEnd());
+    addMenuItem(file, "MenuSaveExperimentData", QStringLiteral("Save experiment data"), this, &ExperimentExport::saveData,
+                window.fileMenuEnd());
     QMenu* edit = window.editMenu();
-    edit->addAction(menuItem(edit, "MenuCopyExperimentImage", QStringLiteral("Copy experiment image to clipboard"),
-                             &ExperimentExport::copyImage, this));
-    edit->addAction(menuItem(edit, "MenuCopyExperimentData", QStringLiteral("Copy experiment data to clipboard"),
-                             &ExperimentExport::copyData, this));
+    addMenuItem(edit, "MenuCopyExperimentImage", QStringLiteral("Copy experiment image to clipboard"), this,
+                &ExperimentExport::copyImage);
+    addMenuItem(edit, "MenuCopyExperimentData", QStringLiteral("Copy experiment data to clipboard"), this,
+                &ExperimentExport::copyData);
 }
 
 bool ExperimentExport::haveExperiment()
 {
     if (window_.lastExperiment())
         return true;
-    window_.dialogs().showMessage(&window_, QStringLiteral("No experiment has completed yet."));
+    window_.dialogs().showMessage(window_.mainWindow(), QStringLiteral("No experiment has completed yet."));
     return false;
 }
 
@@ -61,14 +48,14 @@ void ExperimentExport::saveData()
 {
     if (!haveExperiment())
         return;
-    const auto choice = window_.dialogs().saveFile(&window_, CsvFilter, window_.lastSaveChoice());
+    const auto choice = window_.dialogs().saveFile(window_.mainWindow(), CsvFileFilter, window_.lastSaveChoice());
     if (!choice)
         return;
     window_.lastSaveChoice() = *choice;
     const QByteArray csv = experimentCsv(*window_.lastExperiment(), programAndVersion(), resultsTimestamp());
     QString error;
     if (!writeFileAtomically(replaceExtension(choice->fileName, QStringLiteral(".csv")), csv, &error))
-        window_.dialogs().showError(&window_, error);
+        window_.dialogs().showError(window_.mainWindow(), error);
 }
 
 void ExperimentExport::copyImage()

@@ -6,14 +6,14 @@
 
 namespace mirelto {
 
-class TMireltoMainForm;
+class WindowServices;
 
 class ExperimentExport : public QObject {
     Q_OBJECT
 public:
     // Adds "Save experiment image" and "Save experiment data" before Exit, and the two
     // copy items at the end of the Edit menu.
-    explicit ExperimentExport(TMireltoMainForm& window);
+    explicit ExperimentExport(WindowServices& window);
 
     void saveImage();
     void saveData();
@@ -24,7 +24,7 @@ private:
     // Says so and returns false before any experiment has ended.
     bool haveExperiment();
 
-    TMireltoMainForm& window_;
+    WindowServices& window_;
 };
 
 } // namespace mirelto

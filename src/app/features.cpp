@@ -1,21 +1,25 @@
 #include "features.h"
 
 #include "app/comparison_feature.h"
+#include "app/control_tips.h"
 #include "app/experiment_export.h"
-#include "control_tips.h"
-#include "neuron_unit.h"
-#include "parameter_history.h"
-#include "user_guide_window.h"
+#include "app/laboratory.h"
+#include "app/parameter_history.h"
+#include "app/recording_feature.h"
+#include "app/user_guide_window.h"
+#include "app/window_services.h"
 
 namespace mirelto {
 
-void attachFeatures(TMireltoMainForm& window)
+void attachFeatures(WindowServices& window)
 {
     applyControlTips(window);
     attachUserGuide(window);
-    new ParameterHistory(window); // owned by the window
+    new ParameterHistory(window); // each is owned by the services
     new ExperimentExport(window);
-    new ComparisonFeature(window);
+    auto* lab = new Laboratory(window); // its "Experiments" menu goes before "Compare"
+    auto* comparison = new ComparisonFeature(window);
+    new RecordingFeature(window, *lab, comparison);
 }
 
 } // namespace mirelto

@@ -1,12 +1,13 @@
 #pragma once
-// The features that go beyond the main window's own pages live in classes of their own;
-// the window only calls this once, at the end of its construction, and each feature
-// attaches its menu items, windows and connections to it here.
+// The features that go beyond the main window's own pages live in classes of their own.
+// The program and the tests attach them once, right after creating the window; each adds
+// its menu items, windows and connections through the window's services, and is owned by
+// them.
 
 namespace mirelto {
 
-class TMireltoMainForm;
+class WindowServices;
 
-void attachFeatures(TMireltoMainForm& window);
+void attachFeatures(WindowServices& window);
 
 } // namespace mirelto

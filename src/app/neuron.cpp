@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/features.h"
 #include "app/neuron_unit.h"
 
 int main(int argc, char** argv)
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
         return *request.exitCode;
     mirelto::MireltoApplication app(argc, argv);
     mirelto::TMireltoMainForm window;
+    mirelto::attachFeatures(window.services());
     if (request.parameterFile)
         mirelto::loadParametersWhenStarted(window, *request.parameterFile);
     window.show();

@@ -6,13 +6,13 @@
 
 #include <QMainWindow>
 #include <QPen>
-#include <array>
 #include <memory>
 #include <optional>
 
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -28,9 +28,12 @@ namespace mirelto {
 class PictureView;
 class StringGrid;
 class TrackBar;
+class WindowServices;
 
-// The main window: its layout, its life, and every handler. The numbers and pictures are
-// computed by the model functions; the handlers read and write the controls around them.
+// The main window: its pages and every handler. The numbers and pictures are computed by
+// the model functions; the handlers read and write the controls around them. Features
+// beside the pages attach to services() (app/window_services.h), not to this class.
+// Tests find the controls by their objectName.
 class TMireltoMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -39,51 +42,24 @@ public:
 
     NeuronModel& model() { return m_; }
     const NeuronModel& model() const { return m_; }
+    // What features attach to; it lives as long as the window.
+    WindowServices& services() const;
     // Replaces the message boxes and file dialogs (tests answer them with a script).
     void setDialogService(std::unique_ptr<DialogService> dialogs);
+    DialogService& dialogs() const { return *dialogs_; }
     const QString& settingsFilePath() const { return settingsFilePath_; }
     bool startupDone() const { return startupDone_; }
     bool experimentRunning() const { return experimentRunning_; }
-    DialogService& dialogs() const { return *dialogs_; }
-
-    // What the features beside the specified window attach to (see app/features.h).
-    QMenu* fileMenu() const { return fileMenu_; }
-    QMenu* editMenu() const { return editMenu_; }
-    QMenu* helpMenu() const { return helpMenu_; }
-    QAction* exitAction() const { return exitAction_; } // stays the File menu's last item
-    // The file choice the window's save dialogs start from and remember; features that
-    // save from the window's menus share it.
-    DialogService::FileChoice& lastSaveChoice() { return lastSave_; }
-    // Saves a picture as the picture items of the File menu do (file dialog, format by the
-    // chosen filter, busy pointer, error box); copies one to the clipboard.
-    void savePicture(const QImage& image);
-    void copyPicture(const QImage& image);
     // The last experiment that ran to its end or was stopped; none before the first.
     const std::optional<ExperimentResult>& lastExperiment() const { return lastExperiment_; }
 
 signals:
+    // Once, when the first timer tick has applied the stored settings.
+    void startupFinished();
     // After an experiment has drawn its result (lastExperiment() holds it).
     void experimentEnded();
 
 public:
-
-    // Whole parameter sets for undo and redo (app/parameter_history.h).
-    ParameterSnapshot parameterSnapshot() const;
-    // Puts a snapshot back into the model and every control without running the controls'
-    // handlers, recomputes what had been computed from it and shows the current page; an
-    // error is shown in a box like that of any other change.
-    void restoreParameterSnapshot(const ParameterSnapshot& snapshot);
-    // One "Distance to soma 18 → 25" for each editor whose value differs.
-    QStringList parameterChanges(const ModelParameters& from, const ModelParameters& to) const;
-
-signals:
-    // Around every outermost handler, that is one user action; source is the control or
-    // menu item whose signal started it (null for the text boxes' keys and focus).
-    void userActionStarted(QObject* source);
-    void userActionFinished();
-
-public:
-
     // Start-up, page switching, closing
     void FormCreate();
     void Timer1Timer();
@@ -132,15 +108,6 @@ public:
     void MenuSavePSTHdataClick();
     void MenuCopyPSTHDataClick();
 
-    // Pointer-placement state, read by tests.
-    bool moveStimulusMode() const { return moveStimulusMode_; }
-    bool resizeStimulusMode() const { return resizeStimulusMode_; }
-    double pointerDistance() const { return pointerDistance_; }
-
-signals:
-    // Once, when the first timer tick has applied the stored settings.
-    void startupFinished();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -148,19 +115,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class Services;
     struct EditorDef;
     struct Editor;
-    static constexpr int kEditorCount = 13;
-    static const EditorDef kEditors[kEditorCount];
+    static const EditorDef kEditors[];
 
+    // Layout (main_window_layout.cpp)
     void buildWindow();
+    void buildPages(QWidget* central);
+    void buildLegend(QWidget* central);
     void buildMenus();
     void buildEditors();
     void fillAboutText();
     // Runs a handler as the outermost one: an error ends it and is shown in an error box.
     template <class F> void guarded(F&& handler);
 
-    // Editors
+    // Editors (parameter_editors.cpp)
     void editorEnter(int i);
     void editorExit(int i);
     bool editorKeyDown(int i, QKeyEvent* event); // true: key discarded
@@ -172,12 +142,18 @@ private:
     QString editorText(int i, double v) const;
     QString rangeMessage(int i) const;
     void runEditorComputation(int i);
+    void restoreParameterSnapshot(const ParameterSnapshot& snapshot);
+
+    // The picture (window_picture.cpp)
     void drawStimulusPreview();
     void drawDiscPreview(QPointF corner, QPointF oppositeCorner);
     void drawRangeMarkers();
-
-    void clearPSTHResults();
     void showPicture(const QImage& image);
+    void savePicture(const QImage& image);
+    void copyPicture(const QImage& image);
+
+    void applyLoadedParameters(const ModelParameters& params, std::int32_t activePage);
+    void clearPSTHResults();
     void setRotationControlsVisible(bool visible);
     void selectStimulusType();
     void finishExperiment(bool completed);
@@ -194,8 +170,8 @@ private:
     bool closePending_ = false;
     bool closing_ = false;
     bool settingsWritten_ = false;
-    bool exitMessageShowing_ = false;
-    int actionDepth_ = 0; // handlers running inside one another
+    bool computedInAction_ = false; // a computation ran in the current user action
+    int actionDepth_ = 0;           // handlers running inside one another
     // Pointer placement
     double pointerDistance_ = 0;
     bool moveStimulusMode_ = false, resizeStimulusMode_ = false;
@@ -208,8 +184,8 @@ private:
     QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *helpMenu_ = nullptr;
     QAction* exitAction_ = nullptr;
     std::optional<ExperimentResult> lastExperiment_;
+    Services* services_ = nullptr;
 
-public:
     // Controls (objectName = the member's name)
     PictureView* OutputImage = nullptr;
     QTabWidget* NeuronPageControl = nullptr;
@@ -237,11 +213,8 @@ public:
     QPushButton* CalculatePeriStimulusTimeHistogramButton = nullptr;
     QPushButton* ResetPSTHButton = nullptr;
     QPlainTextEdit* AboutMemo = nullptr;
-    QLabel* RotationOfStimulusEdit_Label = nullptr;
     QLabel* SpeedEdit_Label = nullptr;
     QLabel* PeriodEdit_Label = nullptr;
-    QLineEdit* edit(int i) const;
-    TrackBar* trackBar(int i) const;
 };
 
 } // namespace mirelto

@@ -1,27 +1,18 @@
 #include "parameter_history.h"
 
-#include "neuron_unit.h"
+#include "app/window_services.h"
+#include "model/neuron_model.h"
 #include "ui/track_bar.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QEvent>
-#include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
-#include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace mirelto {
 
 namespace {
-
-QString plainCaption(const QString& caption)
-{
-    QString t = caption;
-    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    t.remove(QChar('&'));
-    t.replace(QChar(1), QChar('&'));
-    return t.simplified();
-}
 
 // Menu texts take '&' as the mark of a shortcut letter.
 QString menuText(const QString& text) { return QString(text).replace(QChar('&'), QStringLiteral("&&")); }
@@ -67,7 +58,7 @@ private:
     bool recorded_ = false;
 };
 
-ParameterHistory::ParameterHistory(TMireltoMainForm& window) : QObject(&window), window_(window)
+ParameterHistory::ParameterHistory(WindowServices& window) : QObject(&window), window_(window)
 {
     setObjectName(QStringLiteral("ParameterHistory"));
     stack_.setUndoLimit(StepLimit);
@@ -90,13 +81,13 @@ ParameterHistory::ParameterHistory(TMireltoMainForm& window) : QObject(&window),
     connect(&stack_, &QUndoStack::indexChanged, this, &ParameterHistory::updateActions);
     connect(&stack_, &QUndoStack::undoTextChanged, this, &ParameterHistory::updateActions);
     connect(&stack_, &QUndoStack::redoTextChanged, this, &ParameterHistory::updateActions);
-    connect(&window, &TMireltoMainForm::userActionStarted, this, &ParameterHistory::actionStarted);
-    connect(&window, &TMireltoMainForm::userActionFinished, this, &ParameterHistory::actionFinished);
+    connect(&window, &WindowServices::userActionStarted, this, &ParameterHistory::actionStarted);
+    connect(&window, &WindowServices::userActionFinished, this, &ParameterHistory::actionFinished);
     // A track bar moves while its button is held and key by key; its handlers cannot
     // tell, its events can. (The shortcuts need no guard for the text boxes: a focused
     // box claims its own undo and redo keys.)
-    for (TrackBar* bar : window.findChildren<TrackBar*>())
-        bar->installEventFilter(this);
+    for (const EditorDescriptor& editor : window.editors())
+        editor.track->installEventFilter(this);
     updateActions();
 }
 
@@ -124,20 +115,14 @@ void ParameterHistory::move(bool back)
         stack_.undo();
     else
         stack_.redo();
-    settled_ = window_.parameterSnapshot();
+    settled_ = snapshot();
     updateActions();
 }
 
 void ParameterHistory::apply(const ParameterSnapshot& snapshot)
 {
-    const bool was = applying_;
-    applying_ = true;
-    struct Back {
-        bool& flag;
-        bool value;
-        ~Back() { flag = value; }
-    } back{applying_, was};
-    window_.restoreParameterSnapshot(snapshot);
+    const QScopedValueRollback applying(applying_, true);
+    window_.restoreParameters(snapshot);
 }
 
 bool ParameterHistory::eventFilter(QObject* watched, QEvent* event)
@@ -192,7 +177,7 @@ void ParameterHistory::actionStarted(QObject* source)
         commit();
     }
     Pending p;
-    ParameterSnapshot live = window_.parameterSnapshot();
+    ParameterSnapshot live = snapshot();
     // The controls as the last action left them: the box being typed into, or the track
     // bar whose move starts this action, already shows a value the model does not hold yet.
     p.before = settled_ && sameUserParameters(settled_->params, live.params) ? *settled_ : std::move(live);
@@ -210,7 +195,7 @@ void ParameterHistory::actionFinished()
         if (window_.startupDone()) {
             started_ = true;
             stack_.clear();
-            settled_ = window_.parameterSnapshot();
+            settled_ = snapshot();
         }
     } else if (!applying_ && !(pending_ && pressed_ && pending_->source == pressed_)) {
         commit(); // unless it is a gesture still held
@@ -224,7 +209,7 @@ void ParameterHistory::commit()
         return;
     Pending p = std::move(*pending_);
     pending_.reset();
-    ParameterSnapshot after = window_.parameterSnapshot();
+    ParameterSnapshot after = snapshot();
     if (sameUserParameters(p.before.params, after.params)) {
         // No step; but results and ranges may have moved on (a page visit computes). The
         // texts stay those of the last step: a box may hold typing not taken over yet.
@@ -242,23 +227,42 @@ void ParameterHistory::commit()
 
 QString ParameterHistory::stepName(QObject* source, const ParameterSnapshot& before, const ParameterSnapshot& after) const
 {
-    if (const auto* a = qobject_cast<const QAction*>(source))
-        return plainCaption(a->text());
-    if (const auto* r = qobject_cast<const QRadioButton*>(source)) {
-        if (const auto* group = qobject_cast<const QGroupBox*>(r->parentWidget()))
-            return tr("%1: %2").arg(plainCaption(group->title()), plainCaption(r->text()));
-        return plainCaption(r->text());
-    }
-    if (const auto* c = qobject_cast<const QCheckBox*>(source))
-        return (c->isChecked() ? tr("%1 on") : tr("%1 off")).arg(plainCaption(c->text()));
-    if (const auto* b = qobject_cast<const QAbstractButton*>(source))
-        return plainCaption(b->text());
-    const QStringList changes = window_.parameterChanges(before.params, after.params);
+    if (const QString name = window_.actionName(source); !name.isEmpty())
+        return name;
+    const QStringList changes = this->changes(before.params, after.params);
     if (changes.isEmpty())
         return tr("Parameter change");
     if (changes.size() > 3)
         return tr("Change of %1 parameters").arg(changes.size());
     return changes.join(QStringLiteral(", "));
+}
+
+ParameterSnapshot ParameterHistory::snapshot() const
+{
+    ParameterSnapshot s;
+    const NeuronModel& m = window_.model();
+    s.params = m.P;
+    for (const EditorDescriptor& e : window_.editors()) {
+        s.texts.push_back(e.edit->text());
+        s.bars.push_back({e.track->minimum(), e.track->maximum(), e.track->position()});
+    }
+    s.fieldComputed = !m.ReceptiveFieldOutdated;
+    s.stimulusComputed = !m.StimulusOutdated;
+    s.psthComputed = !m.PSTHOutdated;
+    return s;
+}
+
+QStringList ParameterHistory::changes(const ModelParameters& from, const ModelParameters& to) const
+{
+    QStringList changes;
+    for (const EditorDescriptor& e : window_.editors()) {
+        if (!e.userSet)
+            continue; // computed, never set
+        const double a = e.value(from), b = e.value(to);
+        if (a != b)
+            changes << e.caption() + QStringLiteral(" ") + e.text(a) + QStringLiteral(" \u2192 ") + e.text(b);
+    }
+    return changes;
 }
 
 void ParameterHistory::updateActions()

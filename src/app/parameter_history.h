@@ -10,11 +10,11 @@ class QAction;
 
 namespace mirelto {
 
-class TMireltoMainForm;
+class WindowServices;
 
 // Undo and redo of the window's parameters. Every user action passes through the
 // window's outermost handler, which tells this class where the action begins and ends
-// (TMireltoMainForm::userActionStarted / userActionFinished); an action that leaves the
+// (WindowServices::userActionStarted / userActionFinished); an action that leaves the
 // parameters changed becomes one step holding the whole parameter set before and after
 // it. So a new control gets undo by being wired like the others, with nothing added here.
 //
@@ -23,14 +23,14 @@ class TMireltoMainForm;
 //   the release (dragged through many values, it is still one step);
 // - consecutive keyboard or wheel changes of one track bar merge into one step;
 // - an action that changes nothing records nothing.
-// Undo and redo put a whole set back through TMireltoMainForm::restoreParameterSnapshot;
+// Undo and redo put a whole set back through WindowServices::restoreParameters;
 // they are refused while an action (the experiment, say) is running.
 class ParameterHistory : public QObject {
     Q_OBJECT
 public:
     static constexpr int StepLimit = 200;
 
-    explicit ParameterHistory(TMireltoMainForm& window);
+    explicit ParameterHistory(WindowServices& window);
     ~ParameterHistory() override;
 
     const QUndoStack& stack() const { return stack_; }
@@ -39,6 +39,11 @@ public:
     bool available() const; // false before start-up has finished and while an action runs
     void undo();
     void redo();
+
+    // The window's parameters as the editors show them.
+    ParameterSnapshot snapshot() const;
+    // One "Distance to soma 18 → 25" for each editor whose value differs.
+    QStringList changes(const ModelParameters& from, const ModelParameters& to) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,7 +64,7 @@ private:
     QString stepName(QObject* source, const ParameterSnapshot& before, const ParameterSnapshot& after) const;
     void updateActions();
 
-    TMireltoMainForm& window_;
+    WindowServices& window_;
     QUndoStack stack_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

@@ -8,7 +8,7 @@ namespace mirelto {
 
 // The parameters as the window shows them: the model's values, each editor's text and
 // track bar, and which results were computed from them. Undo and redo put such a
-// snapshot back as a whole (TMireltoMainForm::restoreParameterSnapshot).
+// snapshot back as a whole (WindowServices::restoreParameters).
 struct ParameterSnapshot {
     struct Bar {
         int minimum = 0, maximum = 0, position = 0;

@@ -1,7 +1,7 @@
 #include "recording_window.h"
 
 #include "app/click_player.h"
-#include "io/kept_results.h"
+#include "model/kept_results.h"
 #include "io/lab_settings.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"

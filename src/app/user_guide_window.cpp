@@ -2,7 +2,8 @@
 
 #include "dialogs.h"
 #include "io/save_file.h"
-#include "neuron_unit.h"
+#include "app/window_services.h"
+#include "ui/menu_item.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -252,24 +253,23 @@ bool UserGuideWindow::saveAsPdf()
     return true;
 }
 
-void attachUserGuide(TMireltoMainForm& window)
+void attachUserGuide(WindowServices& window)
 {
     QMenu* help = window.helpMenu();
-    auto* action = new QAction(QStringLiteral("User guide"), help);
-    action->setObjectName(QStringLiteral("MenuUserGuide"));
-    action->setShortcut(QKeySequence(Qt::Key_F1));
-    help->insertAction(help->actions().isEmpty() ? nullptr : help->actions().constFirst(), action);
     // The window is made once and kept, so it opens where the reader left it.
     auto guide = std::make_shared<QPointer<UserGuideWindow>>();
-    TMireltoMainForm* owner = &window;
-    QObject::connect(action, &QAction::triggered, &window, [owner, guide] {
+    WindowServices* owner = &window;
+    const auto open = [owner, guide] {
         if (!*guide)
-            *guide = new UserGuideWindow([owner]() -> DialogService& { return owner->dialogs(); }, owner);
+            *guide = new UserGuideWindow([owner]() -> DialogService& { return owner->dialogs(); }, owner->mainWindow());
         UserGuideWindow* w = *guide;
         w->show();
         w->raise();
         w->activateWindow();
-    });
+    };
+    QAction* item = addMenuItem(help, "MenuUserGuide", QStringLiteral("User guide"), &window, open,
+                                help->actions().value(0));
+    item->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 } // namespace mirelto

@@ -64,7 +64,7 @@ private:
 
 // Adds "User guide" (F1) at the top of the window's Help menu; the guide window is made
 // on first use and kept.
-class TMireltoMainForm;
-void attachUserGuide(TMireltoMainForm& window);
+class WindowServices;
+void attachUserGuide(WindowServices& window);
 
 } // namespace mirelto

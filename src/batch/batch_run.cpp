@@ -1,7 +1,8 @@
 #include "batch_run.h"
 
-#include "model/model_error.h"
 #include "io/results_csv.h"
+#include "model/experiment_engine.h"
+#include "model/model_error.h"
 #include "model/parameter_ranges.h"
 
 #include <algorithm>
@@ -19,8 +20,8 @@ namespace {
 void checkWindowEnd(const char* name, std::int32_t value, std::int32_t top)
 {
     if (value < 0 || value > top)
-        throw ModelError(std::string(name) + "=" + std::to_string(value) + " is outside the PSTH; please enter a value from 0 to " +
-                         std::to_string(top));
+        throw ModelError(std::string(name) + "=" + std::to_string(value) + " is outside the PSTH; please enter a value from " +
+                         rangeText({0, top, 1}, QChar('.')).toStdString());
 }
 
 } // namespace
@@ -28,8 +29,6 @@ void checkWindowEnd(const char* name, std::int32_t value, std::int32_t top)
 void applyLoadRules(ModelParameters& p)
 {
     correctAppliedParameters(p);
-    if (p.StimulusType < 1 || p.StimulusType > 2)
-        p.StimulusType = 1;
     p.InvertedStimulus = p.InvertedStimulus != 0 ? 1 : 0;
     // A value no editor would accept is refused rather than moved silently into range.
     for (const ParameterKey& k : runParameterKeys()) {
@@ -39,8 +38,7 @@ void applyLoadRules(ModelParameters& p)
         const double v = p.*k.real;
         if (range && !inRange(*range, v))
             throw ModelError(std::string(k.name) + "=" + shortestReal(v).toStdString() + " is outside its range " +
-                             shortestReal(range->min / double(range->scale)).toStdString() + " to " +
-                             shortestReal(range->max / double(range->scale)).toStdString());
+                             rangeText(*range, QChar('.')).toStdString());
     }
 }
 
@@ -127,8 +125,11 @@ void runSweep(const SweepPlan& plan, QChar decimalSeparator,
             if (plan.psth)
                 out.psth = m.PSTHSeries;
             out.params = m.P;
-            if (plan.experiment)
-                out.experiment = runExperiment(m, decimalSeparator);
+            if (plan.experiment) {
+                // A sweep writes the experiment's numbers, not its chart.
+                ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
+                out.experiment = ExperimentEngine(variableRadiusExperiment()).run(m);
+            }
         } catch (const std::exception& e) {
             out.error = QString::fromUtf8(e.what());
         }

@@ -75,17 +75,6 @@ QByteArray commentLine(const QString& key, const QString& value, const QString& 
     return line.toUtf8() + Eol;
 }
 
-QString shortestReal(double value)
-{
-    if (!std::isfinite(value))
-        return {};
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (result.ec != std::errc())
-        return {};
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
-}
-
 std::optional<double> parseCsvReal(QStringView text)
 {
     const QByteArray bytes = text.trimmed().toLatin1();

@@ -2,7 +2,8 @@
 // Results as text for other programs: the experiment's curve as CSV (RFC 4180, UTF-8,
 // numbers with a full stop whatever the locale, in the shortest form that reads back to
 // the same double) and as tab-separated clipboard text in the locale's form.
-#include "io/kept_results.h"
+#include "model/kept_results.h"
+#include "model/number_form.h"
 #include "model/parameters.h"
 #include "model/simulation.h"
 
@@ -17,6 +18,9 @@
 
 namespace mirelto {
 
+// The filter of every file dialog for a results CSV.
+inline const QString CsvFileFilter = QStringLiteral("CSV file (*.csv)|*.csv|");
+
 // "Mirelto 2.6", the first line of every results file the window or the batch runner writes.
 QString programAndVersion();
 // Now, in local time with its offset from UTC, so that a file says when it was written
@@ -28,9 +32,9 @@ QByteArray resultsHeaderLines(const QString& programAndVersion, const QDateTime&
 // One "# Key=value" line ("# prefix Key=value" with a prefix), ending with "\r\n".
 QByteArray commentLine(const QString& key, const QString& value, const QString& prefix = {});
 
-// The shortest text that reads back (with a full stop) to exactly this double; an
-// empty text for a value that is not finite.
-QString shortestReal(double value);
+// Every number of a results file is written in the shortest form that reads back to the
+// same double.
+using numberform::shortestReal;
 // Reads a number as shortestReal writes it (also any plain decimal or exponent form
 // with a full stop); none for anything else, or a value that is not finite.
 std::optional<double> parseCsvReal(QStringView text);

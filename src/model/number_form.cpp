@@ -69,8 +69,9 @@ void setDecimalSeparatorOverride(std::optional<QChar> separator) { g_separatorOv
 
 QString formatInt(std::int64_t value) { return QString::number(value); }
 
-QString formatReal(double value, QChar separator)
+QString formatReal(double value, QChar separator, int significantDigits)
 {
+    significantDigits = std::clamp(significantDigits, 1, 15);
     if (std::isnan(value))
         return QStringLiteral("NaN");
     if (std::isinf(value))
@@ -78,20 +79,21 @@ QString formatReal(double value, QChar separator)
     if (value == 0)
         return QStringLiteral("0");
 
-    // Round to 15 significant digits first; the exponent of the rounded value decides
+    // Round to the significant digits first; the exponent of the rounded value decides
     // the notation (9.999999999999999E-6 rounds up into fixed notation, for example).
     // to_chars, unlike printf, ignores LC_NUMERIC, which QCoreApplication sets from the
     // environment: under a comma locale printf would write "1,5e+00".
     char buf[64];
-    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    // buf: [-]d.dddddddddddddde[+-]xx
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significantDigits - 1);
+    // buf: [-]d[.ddd]e[+-]xx
     const char* p = buf;
     const char* const end = written.ptr;
     const bool negative = *p == '-';
     if (negative)
         ++p;
     QString digits;
-    digits.reserve(15);
+    digits.reserve(significantDigits);
     for (; p != end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             digits.append(QChar(*p));
@@ -105,7 +107,7 @@ QString formatReal(double value, QChar separator)
     if (negative)
         out.append(QChar('-'));
     // The rounded mantissa lies in [1, 10), so its exponent alone places the magnitude.
-    if (exponent < -5 || exponent >= 15) {
+    if (exponent < -5 || exponent >= significantDigits) {
         out.append(digits.at(0));
         if (digits.size() > 1) {
             out.append(separator);
@@ -132,6 +134,17 @@ QString formatReal(double value, QChar separator)
         out.append(digits);
     }
     return out;
+}
+
+QString shortestReal(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (result.ec != std::errc())
+        return {};
+    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
 }
 
 std::optional<double> parseReal(const QString& text, QChar separator)

@@ -1,5 +1,6 @@
 #include "parameter_ranges.h"
 
+#include "number_form.h"
 #include "parameter_keys.h"
 
 #include <cstring>
@@ -37,6 +38,14 @@ const ParameterRange* parameterRange(QStringView key)
     return nullptr;
 }
 
+QString rangeText(const ParameterRange& r, QChar decimalSeparator)
+{
+    const auto bound = [&](int v) {
+        return r.scale == 1 ? numberform::formatInt(v) : numberform::formatReal(v / double(r.scale), decimalSeparator);
+    };
+    return bound(r.min) + QStringLiteral(" to ") + bound(r.max);
+}
+
 void correctAppliedParameters(ModelParameters& p)
 {
     for (double* v : {&p.RadiusOfReceptiveField, &p.DistanceToSoma, &p.Speed, &p.Period})
@@ -48,6 +57,8 @@ void correctAppliedParameters(ModelParameters& p)
         p.TimeScale = 1;
     if (p.RadiusOfStimulus < 0)
         p.RadiusOfStimulus = 0;
+    if (p.StimulusType < ranges::StimulusType.min || p.StimulusType > ranges::StimulusType.max)
+        p.StimulusType = 1;
 }
 
 } // namespace mirelto

@@ -3,6 +3,8 @@
 // batch runner check a typed value against the same ranges.
 #include "neuron_model.h"
 
+#include <QChar>
+#include <QString>
 #include <QStringView>
 
 namespace mirelto {
@@ -40,9 +42,14 @@ const ParameterRange* parameterRange(QStringView key);
 
 inline bool inRange(const ParameterRange& r, double v) { return r.min <= v * r.scale && v * r.scale <= r.max; }
 
+// The values a range accepts as every message naming it writes them: "0 to 0.5"; whole
+// numbers when the scale is 1.
+QString rangeText(const ParameterRange& r, QChar decimalSeparator);
+
 // What putting a parameter set into the editors corrects before anything is computed:
 // negative field lengths become 1, a spontaneous activity below 0 becomes 0, a time scale
-// that is not positive becomes 1 and a negative stimulus size 0.
+// that is not positive becomes 1, a negative stimulus size 0 and a stimulus type other
+// than 1 (circular) or 2 (grating) becomes 1.
 void correctAppliedParameters(ModelParameters& p);
 
 } // namespace mirelto

@@ -49,15 +49,6 @@ QString StringGridModel::cell(int column, int row) const
     return cells_[column][static_cast<size_t>(row - 1)];
 }
 
-void StringGridModel::setCell(int column, int row, const QString& text)
-{
-    if (column < 0 || column > 1 || row < 1 || row > rowCount())
-        return;
-    cells_[column][static_cast<size_t>(row - 1)] = text;
-    const QModelIndex i = index(row - 1, column);
-    emit dataChanged(i, i);
-}
-
 void StringGridModel::clearDataRows()
 {
     for (auto& c : cells_)

@@ -20,7 +20,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     QString cell(int column, int row) const;
-    void setCell(int column, int row, const QString& text);
     // Empties both cells of every data row (one change notification).
     void clearDataRows();
     // Sets rows firstRow.. from the two columns (one change notification).

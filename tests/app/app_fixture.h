@@ -2,7 +2,11 @@
 // Shared pieces of the window tests: scripted dialogs, an isolated settings folder, and a
 // started window.
 #include "app/dialogs.h"
+#ifndef MIRELTO_WINDOW_ONLY
+#include "app/features.h"
+#endif
 #include "app/neuron_unit.h"
+#include "app/window_services.h"
 #include "model/number_form.h"
 #include "ui/picture_view.h"
 #include "ui/string_grid.h"
@@ -13,6 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,6 +27,7 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <deque>
 #include <memory>
@@ -90,12 +98,16 @@ struct Window {
     TrackBar* track(const char* name) const { return child<TrackBar>(name); }
 };
 
-// Creates the window with scripted dialogs; with start, shows it and waits for the first
+// Creates the window with its features (none where MIRELTO_WINDOW_ONLY is defined) and
+// scripted dialogs; with start, shows it and waits for the first
 // timer tick to have done its work.
 inline Window makeWindow(bool start = true)
 {
     Window w;
     w.form = std::make_unique<TMireltoMainForm>();
+#ifndef MIRELTO_WINDOW_ONLY
+    attachFeatures(w.form->services());
+#endif
     auto dialogs = std::make_unique<ScriptedDialogs>();
     w.log = dialogs->log;
     w.form->setDialogService(std::move(dialogs));

@@ -90,7 +90,7 @@ private slots:
         {
             Window w = makeWindow();
             w.track("SpeedTrackBar")->setValue(9);
-            w->GratingStimulusRadioButton->setChecked(true);
+            w.child<QRadioButton>("GratingStimulusRadioButton")->setChecked(true);
             w.track("RotationOfStimulusTrackBar")->setValue(30);
             w.log->answers.push_back(DialogService::FileChoice{file, 1});
             w->menuSaveNeuronParametersClick();

@@ -12,10 +12,11 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <cstring>
 
 using namespace mirelto;
@@ -63,7 +64,57 @@ QStringList actionTexts(const QMenu* menu)
     return out;
 }
 
-int shownCurves(const ComparisonPage* page) { return page->drawnCurveCount(); }
+int shownCurves(const ComparisonPage* page) { return page->chartView()->drawnCurveCount(); }
+
+QListView* resultList(const ComparisonPage* page)
+{
+    auto* list = page->findChild<QListView*>(QStringLiteral("KeptResultsList"));
+    if (!list)
+        qFatal("no list of kept results");
+    return list;
+}
+
+// What the list shows in row `row` (its label), and what a user's tick or edit there does.
+QString listed(const ComparisonPage* page, int row)
+{
+    return resultList(page)->model()->index(row, 0).data().toString();
+}
+int listedCount(const ComparisonPage* page) { return resultList(page)->model()->rowCount(); }
+bool tick(const ComparisonPage* page, int row, bool ticked)
+{
+    QAbstractItemModel* m = resultList(page)->model();
+    return m->setData(m->index(row, 0), ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+// As a user does it: the label's editor opened in the list, the text typed, Return.
+void renameInList(const ComparisonPage* page, int row, const QString& text)
+{
+    QListView* list = resultList(page);
+    const QModelIndex index = list->model()->index(row, 0);
+    list->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(list->indexWidget(index));
+    if (!editor)
+        qFatal("no label editor");
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+// The space bar on the current row, as a user ticks or unticks it.
+void toggleInList(const ComparisonPage* page, int row)
+{
+    QListView* list = resultList(page);
+    list->setCurrentIndex(list->model()->index(row, 0));
+    QTest::keyClick(list, Qt::Key_Space);
+}
+
+QAbstractItemModel* summary(const ComparisonPage* page)
+{
+    auto* table = page->findChild<QTableView*>(QStringLiteral("SizeTuningSummary"));
+    if (!table)
+        qFatal("no size-tuning summary");
+    return table->model();
+}
+QString cell(const ComparisonPage* page, int row, int column) { return summary(page)->index(row, column).data().toString(); }
 
 } // namespace
 
@@ -76,10 +127,10 @@ private slots:
     void menusSitWhereTheyBelong()
     {
         Window w = makeWindow(false);
-        const QStringList file = actionTexts(w->fileMenu());
+        const QStringList file = actionTexts(w.child<QMenu>("MenuFile"));
         QCOMPARE(file.mid(file.size() - 3),
                  (QStringList{QStringLiteral("Save experiment image"), QStringLiteral("Save experiment data"), QStringLiteral("Exit")}));
-        const QStringList edit = actionTexts(w->editMenu());
+        const QStringList edit = actionTexts(w.child<QMenu>("MenuEdit"));
         QCOMPARE(edit.mid(edit.size() - 2), (QStringList{QStringLiteral("Copy experiment image to clipboard"),
                                                          QStringLiteral("Copy experiment data to clipboard")}));
         QStringList bar;
@@ -161,7 +212,7 @@ private slots:
         QCOMPARE(kept.x.front(), 0.0);
         QCOMPARE(parameterDifferences(kept.params, w->lastExperiment()->params, ResultKind::Psth), QString());
 
-        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int) {
+        connect(w.child<QProgressBar>("ExperimentProgressBar"), &QProgressBar::valueChanged, this, [&](int) {
             if (w.m().ExperimentIndex == 5)
                 w->StopCircularStimulusOfVariableRadiusExperimentButtonClick();
         });
@@ -220,7 +271,7 @@ private slots:
         f->comparisonWindow()->tabs()->setCurrentWidget(page);
         QCoreApplication::processEvents();
         QStringList named;
-        for (QLegendMarker* m : page->chart()->legend()->markers())
+        for (QLegendMarker* m : page->chartView()->chart()->legend()->markers())
             if (m->isVisible())
                 named << m->label();
         QCOMPARE(named.count(QStringLiteral("Signal ON")), 1);
@@ -230,7 +281,7 @@ private slots:
         for (int scale : {1, 2}) {
             const QImage image = page->plotImage(scale);
             auto grey = [&](double t) {
-                const QPointF at = page->chart()->mapToScene(page->chart()->mapToPosition(QPointF(t, 7.5))) * scale;
+                const QPointF at = page->chartView()->chart()->mapToScene(page->chartView()->chart()->mapToPosition(QPointF(t, 7.5))) * scale;
                 const QRgb c = image.pixel(at.toPoint());
                 if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c))
                     return -1;
@@ -240,17 +291,17 @@ private slots:
             QVERIFY2(0 < both && both < one && one < none && none == 255,
                      qPrintable(QStringLiteral("%1 %2 %3 at %4x").arg(both).arg(one).arg(none).arg(scale)));
             // Even from row to row: the shading is filled in bands of rows.
-            const QPointF high = page->chart()->mapToScene(page->chart()->mapToPosition(QPointF(45, 7.9))) * scale;
-            const QPointF low = page->chart()->mapToScene(page->chart()->mapToPosition(QPointF(45, 7.1))) * scale;
+            const QPointF high = page->chartView()->chart()->mapToScene(page->chartView()->chart()->mapToPosition(QPointF(45, 7.9))) * scale;
+            const QPointF low = page->chartView()->chart()->mapToScene(page->chartView()->chart()->mapToPosition(QPointF(45, 7.1))) * scale;
             QVERIFY(low.y() - high.y() > 60);
             for (int y = int(high.y()); y <= int(low.y()); ++y)
                 QCOMPARE(image.pixel(int(high.x()), y), image.pixel(high.toPoint()));
         }
         // Hiding the longer period's result leaves one band.
-        page->list()->item(1)->setCheckState(Qt::Unchecked);
+        QVERIFY(tick(page, 1, false));
         const QImage image = page->plotImage(1);
         auto value = [&](double t) {
-            return qRed(image.pixel((page->chart()->mapToScene(page->chart()->mapToPosition(QPointF(t, 7.5)))).toPoint()));
+            return qRed(image.pixel((page->chartView()->chart()->mapToScene(page->chartView()->chart()->mapToPosition(QPointF(t, 7.5)))).toPoint()));
         };
         QVERIFY(value(15) < 255);
         QCOMPARE(value(45), 255);
@@ -278,43 +329,52 @@ private slots:
             QVERIFY2(b, caption);
             QCOMPARE(b->accessibleName(), b->text());
         }
-        QCOMPARE(page->list()->count(), 3);
+        QCOMPARE(listedCount(page), 3);
         QCOMPARE(shownCurves(page), 3);
 
         // Summary: values of the summary function, index as a percentage, differences named.
-        QTableWidget* t = page->summaryTable();
-        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(summary(page)->rowCount(), 3);
         const auto s = summarizeSizeTuning({30, 50, 62, 45, 46}, 0, 30);
-        QCOMPARE(t->item(0, 1)->text(), numberform::formatReal(s->optimalRadius));
-        QCOMPARE(t->item(0, 2)->text(), numberform::formatReal(s->peak));
-        QCOMPARE(t->item(0, 3)->text(), numberform::formatReal(s->final));
-        QCOMPARE(t->item(0, 5)->text(), numberform::formatReal(s->trough));
-        QCOMPARE(t->item(0, 6)->text(), QStringLiteral("50.0 %")); // (62 - 46) / (62 - 30)
-        QCOMPARE(t->item(1, 7)->text(), QStringLiteral("ExponentialDecay 0.05 \u2192 0.1"));
-        QCOMPARE(t->item(2, 7)->text(), QStringLiteral("InvertedStimulus 0 \u2192 1"));
-        QCOMPARE(t->item(2, 6)->text(), QString()); // the peak does not exceed the spontaneous level
-        QCOMPARE(page->hoverText(1, 1.2), QStringLiteral("Run 2: radius 1, average spike frequency 70"));
+        QCOMPARE(cell(page, 0, 1), numberform::formatReal(s->optimalRadius));
+        QCOMPARE(cell(page, 0, 2), numberform::formatReal(s->peak));
+        QCOMPARE(cell(page, 0, 3), numberform::formatReal(s->final));
+        QCOMPARE(cell(page, 0, 5), numberform::formatReal(s->trough));
+        QCOMPARE(cell(page, 0, 6), QStringLiteral("50.0 %")); // (62 - 46) / (62 - 30)
+        QCOMPARE(cell(page, 1, 7), QStringLiteral("ExponentialDecay 0.05 \u2192 0.1"));
+        QCOMPARE(cell(page, 2, 7), QStringLiteral("InvertedStimulus 0 \u2192 1"));
+        QCOMPARE(cell(page, 2, 6), QString()); // the peak does not exceed the spontaneous level
+        QCOMPARE(page->chartView()->hoverText(1, 1.2), QStringLiteral("Run 2: radius 1, average spike frequency 70"));
 
         // Labels are edited in place; a taken one is refused and put back.
-        QListWidgetItem* second = page->list()->item(1);
-        second->setText(QStringLiteral("strong decay"));
+        renameInList(page, 1, QStringLiteral("strong decay"));
         QCOMPARE(f->sizeTuning().at(1).label, QStringLiteral("strong decay"));
-        QCOMPARE(t->item(1, 0)->text(), QStringLiteral("strong decay"));
-        second->setText(QStringLiteral("Run 1"));
+        QCOMPARE(cell(page, 1, 0), QStringLiteral("strong decay"));
+        renameInList(page, 1, QStringLiteral("Run 1"));
         QCOMPARE(f->sizeTuning().at(1).label, QStringLiteral("strong decay"));
-        QCOMPARE(page->list()->item(1)->text(), QStringLiteral("strong decay"));
+        QCOMPARE(listed(page, 1), QStringLiteral("strong decay"));
         QCOMPARE(w.log->messages.size(), 1);
         // Unticking hides the curve; removing takes the selected ones.
-        page->list()->item(0)->setCheckState(Qt::Unchecked);
+        toggleInList(page, 0);
         QVERIFY(!f->sizeTuning().at(0).visible);
         QCOMPARE(shownCurves(page), 2);
-        page->list()->item(2)->setSelected(true);
+        QListView* list = resultList(page);
+        list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::ClearAndSelect);
         page->button(QStringLiteral("Remove"))->click();
         QCOMPARE(f->sizeTuning().size(), 2);
-        QCOMPARE(page->list()->count(), 2);
-        QCOMPARE(t->rowCount(), 2);
+        QCOMPARE(listedCount(page), 2);
+        QCOMPARE(summary(page)->rowCount(), 2);
         page->button(QStringLiteral("Clear"))->click();
         QVERIFY(f->sizeTuning().empty());
+        QCOMPARE(shownCurves(page), 0);
+
+        // The open window follows what is kept and cleared elsewhere.
+        QCOMPARE(f->sizeTuning().keep(curve(0.2, {30, 40})), QString());
+        QCOMPARE(listedCount(page), 1);
+        QCOMPARE(summary(page)->rowCount(), 1);
+        QCOMPARE(shownCurves(page), 1);
+        trigger(w, "MenuClearKept");
+        QCOMPARE(listedCount(page), 0);
+        QCOMPARE(summary(page)->rowCount(), 0);
         QCOMPARE(shownCurves(page), 0);
     }
 
@@ -394,7 +454,7 @@ private slots:
             trigger(w, "MenuKeepPSTH");
             trigger(w, "MenuShowComparison");
             ComparisonPage* page = f->comparisonWindow()->sizeTuningPage();
-            page->list()->item(2)->setCheckState(Qt::Unchecked); // only what is shown is exported
+            QVERIFY(tick(page, 2, false)); // only what is shown is exported
             w.log->answers.push_back({dir.filePath(QStringLiteral("kept")), 1});
             page->button(QStringLiteral("Export data..."))->click();
             QVERIFY(w.log->errors.isEmpty());
@@ -425,7 +485,7 @@ private slots:
             QVERIFY(sameBits(back.x, originals[std::size_t(i)].x));
             QCOMPARE(parameterDifferences(back.params, originals[std::size_t(i)].params, ResultKind::Psth), QString());
         }
-        QCOMPARE(cw->sizeTuningPage()->summaryTable()->rowCount(), 3);
+        QCOMPARE(summary(cw->sizeTuningPage())->rowCount(), 3);
         QVERIFY(cw->loadFile(dir.filePath(QStringLiteral("psth.csv"))));
         QCOMPARE(f->psth().size(), 1);
         QCOMPARE(cw->tabs()->currentWidget(), cw->psthPage());
@@ -452,7 +512,7 @@ private slots:
             QVERIFY2(w.log->errors[0].contains(QStringLiteral("bad.csv")), qPrintable(w.log->errors[0]));
             QCOMPARE(f->sizeTuning().size(), 3);
             QCOMPARE(f->psth().size(), 1);
-            QCOMPARE(cw->sizeTuningPage()->list()->count(), 3);
+            QCOMPARE(listedCount(cw->sizeTuningPage()), 3);
         }
         // More than fit: refused whole.
         for (int i = 0; i < 28; ++i)

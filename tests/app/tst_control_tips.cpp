@@ -59,12 +59,12 @@ private slots:
             QVERIFY2(!c->accessibleDescription().isEmpty(), name.constData());
             QVERIFY2(c->toolTip() == tooltipText(c->accessibleDescription()), name.constData());
         }
-        QTabWidget* pages = w->NeuronPageControl;
+        QTabWidget* pages = w.child<QTabWidget>("NeuronPageControl");
         for (int i = 0; i < pages->count(); ++i) {
             QVERIFY2(!pages->tabToolTip(i).isEmpty(), qPrintable(pages->tabText(i)));
             QCOMPARE(tooltipText(pages->widget(i)->accessibleDescription()), pages->tabToolTip(i));
         }
-        const QString picture = w->OutputImage->accessibleDescription();
+        const QString picture = w.child<PictureView>("OutputImage")->accessibleDescription();
         for (const char* words : {"Stimulus page", "drag inside", "move", "rim", "resize"})
             QVERIFY2(picture.contains(QString::fromLatin1(words)), words);
     }
@@ -101,7 +101,7 @@ private slots:
     {
         Window w = makeWindow();
         QWidget* slider = w.track("DistanceToSomaTrackBar");
-        w->NeuronPageControl->setCurrentWidget(w->ReceptiveFieldTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("ReceptiveFieldTabSheet"));
         const QPoint at = slider->rect().center();
         QHelpEvent hover(QEvent::ToolTip, at, slider->mapToGlobal(at));
         QApplication::sendEvent(slider, &hover);

@@ -87,7 +87,7 @@ private slots:
         QFETCH(QString, message);
         Window w = makeWindow();
         if (edit.startsWith("PSTH"))
-            w->NeuronPageControl->setCurrentWidget(w->CircularStimulusOfVariableRadiusExperimentTabSheet);
+            w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
         QLineEdit* e = w.edit(qPrintable(edit));
         const QString before = e->text();
         typeInto(e, text);
@@ -149,7 +149,7 @@ private slots:
         typeInto(e, typed);
         QCOMPARE(e->text(), expected);
         // The integer boxes take digits only.
-        w->NeuronPageControl->setCurrentWidget(w->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
         QLineEdit* begin = w.edit("PSTHbeginLabeledEdit");
         typeInto(begin, "1.2,3a");
         QCOMPARE(begin->text(), QStringLiteral("123"));
@@ -194,7 +194,7 @@ private slots:
     void integerReturnMovesTheTrackBarAndDrawsMarkers()
     {
         Window w = makeWindow();
-        w->NeuronPageControl->setCurrentWidget(w->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
         w.m().PSTHOutdated = true;
         QLineEdit* e = w.edit("PSTHendLabeledEdit");
         typeInto(e, "100");
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(w.m().P.PSTHEnd, 100);
         QCOMPARE(w.track("PSTHendTrackBar")->value(), 100);
         QVERIFY(w.m().PSTHOutdated); // nothing recomputed
-        const QImage& out = w->OutputImage->picture();
+        const QImage& out = w.child<PictureView>("OutputImage")->picture();
         QCOMPARE(out.pixelColor(35 + 100, 250), QColor(0, 0, 0));
         QCOMPARE(out.pixelColor(35 + 0, 10), QColor(0, 0, 0)); // begin marker
         QCOMPARE(out.pixelColor(300, 10), w.m().PSTHImage.pixelColor(300, 10));
@@ -211,7 +211,7 @@ private slots:
     void dragPreviewsAndReleaseComputes()
     {
         Window w = makeWindow();
-        w->NeuronPageControl->setCurrentWidget(w->StimulusTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("StimulusTabSheet"));
         TrackBar* size = w.track("RadiusOfStimulusTrackBar");
         const QImage stimulus = w.m().StimulusImage;
         focus(size);
@@ -222,20 +222,20 @@ private slots:
         QVERIFY(!w.m().PSTHOutdated || w.m().StimulusImage == stimulus);
         QCOMPARE(w.m().StimulusImage, stimulus);
         // The preview: a white disc on a copy of the field picture.
-        const QImage& out = w->OutputImage->picture();
+        const QImage& out = w.child<PictureView>("OutputImage")->picture();
         QCOMPARE(out.pixelColor(250, 220), QColor(255, 255, 255));
         QCOMPARE(out.pixelColor(250, 120), w.m().ReceptiveFieldImage.pixelColor(250, 120));
         QCOMPARE(w.m().ReceptiveFieldImage.pixelColor(250, 250), QColor(0, 255, 0));
         // A mouse release over the bar recomputes the stimulus.
         QTest::mouseClick(size, Qt::LeftButton, {}, handleCentre(size));
         QVERIFY(w.m().StimulusImage != stimulus);
-        QCOMPARE(w->OutputImage->picture(), w.m().StimulusImage);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().StimulusImage);
     }
 
     void rotationKeepsRadians()
     {
         Window w = makeWindow();
-        w->GratingStimulusRadioButton->setChecked(true);
+        w.child<QRadioButton>("GratingStimulusRadioButton")->setChecked(true);
         const QImage stimulus = w.m().StimulusImage;
         w.track("RotationOfStimulusTrackBar")->setValue(90);
         QCOMPARE(w.m().P.StimulusRotationAngle, 90.0);

@@ -17,17 +17,17 @@ private slots:
     void defaultRun()
     {
         Window w = makeWindow();
-        w->NeuronPageControl->setCurrentWidget(w->PSTHTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("PSTHTabSheet"));
         const QImage psthPicture = w.m().PSTHImage;
-        const QString psthCell = w->PSTHStringGrid->cell(1, 10);
+        const QString psthCell = w.child<StringGrid>("PSTHStringGrid")->cell(1, 10);
         QList<int> progress;
-        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int v) { progress << v; });
+        connect(w.child<QProgressBar>("ExperimentProgressBar"), &QProgressBar::valueChanged, this, [&](int v) { progress << v; });
         w->CircularStimulusOfVariableRadiusExperimentButtonClick();
         QVERIFY(w.log->errors.isEmpty());
         // 106 steps: radii 0..105, rows 1..105 listed, the radius ends at 106.
         QCOMPARE(w.m().P.RadiusOfStimulus, 106.0);
         QCOMPARE(w.track("RadiusOfStimulusTrackBar")->value(), 106);
-        auto* grid = w->CircularStimulusOfVariableRadiusExperimentStringGrid;
+        auto* grid = w.child<StringGrid>("CircularStimulusOfVariableRadiusExperimentStringGrid");
         QCOMPARE(grid->cell(0, 1), QStringLiteral("1"));
         QCOMPARE(grid->cell(0, 105), QStringLiteral("105"));
         QCOMPARE(grid->cell(0, 106), QString());
@@ -47,13 +47,13 @@ private slots:
         QCOMPARE(progress, expected);
         QCOMPARE(expected.at(expected.size() - 2), 99); // Floor(100 * 105 / 106)
         // The chart is shown whatever the page; the PSTH page keeps its last display run.
-        QCOMPARE(w->OutputImage->picture(), w.m().ExperimentImage);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().ExperimentImage);
         QCOMPARE(w.m().PSTHImage, psthPicture);
-        QCOMPARE(w->PSTHStringGrid->cell(1, 10), psthCell);
+        QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(1, 10), psthCell);
         // Everything back as before the run.
         QVERIFY(w.m().PSTHDisplayEnabled);
-        QVERIFY(w->CircularStimulusOfVariableRadiusExperimentButton->isEnabled());
-        QVERIFY(!w->StopCircularStimulusOfVariableRadiusExperimentButton->isEnabled());
+        QVERIFY(w.child<QPushButton>("CircularStimulusOfVariableRadiusExperimentButton")->isEnabled());
+        QVERIFY(!w.child<QPushButton>("StopCircularStimulusOfVariableRadiusExperimentButton")->isEnabled());
         QVERIFY(w.track("PSTHbeginTrackBar")->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(w.m().P.StimulusXOffset, 0.0);
@@ -70,8 +70,8 @@ private slots:
         w->ResetCircularExperimentButtonClick();
         w.track("PSTHendTrackBar")->setValue(w.track("PSTHendTrackBar")->maximum());
         w->CircularStimulusOfVariableRadiusExperimentButtonClick();
-        QCOMPARE(w->ExperimentProgressBar->value(), 100);
-        QCOMPARE(w->CircularStimulusOfVariableRadiusExperimentStringGrid->cell(0, 1), QString());
+        QCOMPARE(w.child<QProgressBar>("ExperimentProgressBar")->value(), 100);
+        QCOMPARE(w.child<StringGrid>("CircularStimulusOfVariableRadiusExperimentStringGrid")->cell(0, 1), QString());
         QCOMPARE(w.m().ExperimentImage.pixelColor(200, 460), QColor(0, 0, 0)); // zero line
     }
 
@@ -113,23 +113,23 @@ private slots:
         QCOMPARE(w.log->messages.size(), 1);
         QVERIFY(w.log->errors.isEmpty());
         QCOMPARE(w.m().P.RadiusOfStimulus, 36.0);
-        QVERIFY(w->CircularStimulusOfVariableRadiusExperimentButton->isEnabled());
+        QVERIFY(w.child<QPushButton>("CircularStimulusOfVariableRadiusExperimentButton")->isEnabled());
     }
 
     void stopKeepsTheMeasuredRadii()
     {
         Window w = makeWindow();
         // Press Stop from the event loop while step 5 runs.
-        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int) {
+        connect(w.child<QProgressBar>("ExperimentProgressBar"), &QProgressBar::valueChanged, this, [&](int) {
             if (w.m().ExperimentIndex == 5)
-                QTest::mouseClick(w->StopCircularStimulusOfVariableRadiusExperimentButton, Qt::LeftButton);
+                QTest::mouseClick(w.child<QPushButton>("StopCircularStimulusOfVariableRadiusExperimentButton"), Qt::LeftButton);
         });
         w->CircularStimulusOfVariableRadiusExperimentButtonClick();
         for (int r = 0; r <= 5; ++r)
             QVERIFY(w.m().ExperimentSeries[r] != 0);
         QCOMPARE(w.m().ExperimentSeries[6], 0.0);
-        QCOMPARE(w->CircularStimulusOfVariableRadiusExperimentStringGrid->cell(1, 50), QStringLiteral("0"));
-        QCOMPARE(w->CircularStimulusOfVariableRadiusExperimentStringGrid->cell(0, 105), QStringLiteral("105"));
+        QCOMPARE(w.child<StringGrid>("CircularStimulusOfVariableRadiusExperimentStringGrid")->cell(1, 50), QStringLiteral("0"));
+        QCOMPARE(w.child<StringGrid>("CircularStimulusOfVariableRadiusExperimentStringGrid")->cell(0, 105), QStringLiteral("105"));
         QCOMPARE(w.m().P.RadiusOfStimulus, 6.0);
         QVERIFY(!w.m().ExperimentStopRequested);
     }
@@ -140,10 +140,10 @@ private slots:
         Window reference = makeWindow();
         reference->CircularStimulusOfVariableRadiusExperimentButtonClick();
         bool switched = false;
-        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int) {
+        connect(w.child<QProgressBar>("ExperimentProgressBar"), &QProgressBar::valueChanged, this, [&](int) {
             if (!switched && w.m().ExperimentIndex == 3) {
                 switched = true;
-                w->NeuronPageControl->setCurrentWidget(w->StimulusTabSheet);
+                w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("StimulusTabSheet"));
                 // Another control's PSTH run during the experiment is a display run.
                 w.edit("SpontaneousActivityEdit")->setText(QStringLiteral("30"));
                 w->CalculatePeriStimulusTimeHistogramButtonClick();
@@ -158,16 +158,16 @@ private slots:
     void anErrorEndsTheRunCleanly()
     {
         Window w = makeWindow();
-        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int) {
+        connect(w.child<QProgressBar>("ExperimentProgressBar"), &QProgressBar::valueChanged, this, [&](int) {
             if (w.m().ExperimentIndex == 2)
                 w.edit("SpeedEdit")->setText(QStringLiteral("0"));
         });
-        QTest::mouseClick(w->CircularStimulusOfVariableRadiusExperimentButton, Qt::LeftButton);
+        QTest::mouseClick(w.child<QPushButton>("CircularStimulusOfVariableRadiusExperimentButton"), Qt::LeftButton);
         QCOMPARE(w.log->errors.size(), 1);
         QVERIFY(!w->experimentRunning());
         QVERIFY(w.m().PSTHDisplayEnabled);
-        QVERIFY(w->CircularStimulusOfVariableRadiusExperimentButton->isEnabled());
-        QVERIFY(!w->StopCircularStimulusOfVariableRadiusExperimentButton->isEnabled());
+        QVERIFY(w.child<QPushButton>("CircularStimulusOfVariableRadiusExperimentButton")->isEnabled());
+        QVERIFY(!w.child<QPushButton>("StopCircularStimulusOfVariableRadiusExperimentButton")->isEnabled());
         QVERIFY(w.edit("PSTHbeginLabeledEdit")->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!w.m().PSTHInProgress);
@@ -176,7 +176,7 @@ private slots:
     void gratingRunStartsAtRadiusOne()
     {
         Window w = makeWindow();
-        w->GratingStimulusRadioButton->setChecked(true);
+        w.child<QRadioButton>("GratingStimulusRadioButton")->setChecked(true);
         w->CircularStimulusOfVariableRadiusExperimentButtonClick();
         QVERIFY(w.log->errors.isEmpty());
         QCOMPARE(w.m().ExperimentSeries[0], 0.0);
@@ -188,7 +188,7 @@ private slots:
     void closingDuringARunStopsItAndWritesOnce()
     {
         Window w = makeWindow();
-        connect(w->ExperimentProgressBar, &QProgressBar::valueChanged, this, [&](int) {
+        connect(w.child<QProgressBar>("ExperimentProgressBar"), &QProgressBar::valueChanged, this, [&](int) {
             if (w.m().ExperimentIndex == 4)
                 w->close();
         });

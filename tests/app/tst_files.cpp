@@ -22,14 +22,14 @@ private slots:
             Window w = makeWindow();
             w.track("SpeedTrackBar")->setValue(1); // equal to the old compare value
             w.track("TimeScaleTrackBar")->setValue(500);
-            w->GratingStimulusRadioButton->setChecked(true);
+            w.child<QRadioButton>("GratingStimulusRadioButton")->setChecked(true);
             w->close();
         }
         Window again = makeWindow();
         QCOMPARE(again.m().P.Speed, 1.0);
         QCOMPARE(again.m().P.TimeScale, 0.5);
         QCOMPARE(again.m().P.StimulusType, 2);
-        QVERIFY(again->GratingStimulusRadioButton->isChecked());
+        QVERIFY(again.child<QRadioButton>("GratingStimulusRadioButton")->isChecked());
     }
 
     void parameterFileRoundTrip()
@@ -37,11 +37,11 @@ private slots:
         const QString base = isolation_->config.dir.path() + QStringLiteral("/cell");
         {
             Window w = makeWindow();
-            w->GratingStimulusRadioButton->setChecked(true);
+            w.child<QRadioButton>("GratingStimulusRadioButton")->setChecked(true);
             w.track("RotationOfStimulusTrackBar")->setValue(30);
             w.track("StimulusXOffsetTrackBar")->setValue(-40);
             w.track("DistanceToSomaTrackBar")->setValue(20);
-            w->InvertedStimulusCheckBox->setChecked(true);
+            w.child<QCheckBox>("InvertedStimulusCheckBox")->setChecked(true);
             w.log->answers.push_back(DialogService::FileChoice{base + QStringLiteral(".dat"), 1});
             w->menuSaveNeuronParametersClick();
             QCOMPARE(w.log->filters.constLast(), QStringLiteral("TXT file (*.txt)|*.txt|"));
@@ -60,8 +60,8 @@ private slots:
         QCOMPARE(w.m().P.StimulusXOffset, -40.0);
         QCOMPARE(w.m().P.DistanceToSoma, 20.0);
         QCOMPARE(w.m().P.InvertedStimulus, 1);
-        QVERIFY(w->GratingStimulusRadioButton->isChecked());
-        QCOMPARE(w->NeuronPageControl->currentWidget(), w->ReceptiveFieldTabSheet);
+        QVERIFY(w.child<QRadioButton>("GratingStimulusRadioButton")->isChecked());
+        QCOMPARE(w.child<QTabWidget>("NeuronPageControl")->currentWidget(), w.child<QWidget>("ReceptiveFieldTabSheet"));
     }
 
     void unreadableOrUnconvertibleChangesNothing()

@@ -63,13 +63,13 @@ private slots:
         for (int type : {0, 3}) {
             w.m().P.StimulusType = 2;
             w->ApplyParametersToControls();
-            QVERIFY(w->GratingStimulusRadioButton->isChecked());
-            QVERIFY(!w->RotationOfStimulusEdit_Label->isHidden());
+            QVERIFY(w.child<QRadioButton>("GratingStimulusRadioButton")->isChecked());
+            QVERIFY(!w.child<QLabel>("RotationOfStimulusEdit_Label")->isHidden());
             w.m().P.StimulusType = type;
             w->ApplyParametersToControls();
             QCOMPARE(w.m().P.StimulusType, 1);
-            QVERIFY(w->CircularStimulusRadioButton->isChecked());
-            QVERIFY(w->RotationOfStimulusEdit_Label->isHidden());
+            QVERIFY(w.child<QRadioButton>("CircularStimulusRadioButton")->isChecked());
+            QVERIFY(w.child<QLabel>("RotationOfStimulusEdit_Label")->isHidden());
             QVERIFY(w.edit("RotationOfStimulusEdit")->isHidden());
         }
     }
@@ -100,15 +100,15 @@ private slots:
         QCOMPARE(p.RadiusOfReceptiveField, 106.0);
         QVERIFY(!w.m().PSTHOutdated);
         // Stimulus: the grating's rotation controls hide, the radians are 0.
-        w->GratingStimulusRadioButton->setChecked(true);
+        w.child<QRadioButton>("GratingStimulusRadioButton")->setChecked(true);
         w.track("RotationOfStimulusTrackBar")->setValue(90);
-        w->InvertedStimulusCheckBox->setChecked(true);
+        w.child<QCheckBox>("InvertedStimulusCheckBox")->setChecked(true);
         QTest::mouseClick(w.child<QPushButton>("ResetStimulusButton"), Qt::LeftButton);
         QCOMPARE(p.StimulusType, 1);
         QCOMPARE(p.InvertedStimulus, 0);
         QCOMPARE(w.m().StimulusRotationRadians, 0.0);
-        QVERIFY(w->RotationOfStimulusEdit_Label->isHidden());
-        QVERIFY(!w->InvertedStimulusCheckBox->isChecked());
+        QVERIFY(w.child<QLabel>("RotationOfStimulusEdit_Label")->isHidden());
+        QVERIFY(!w.child<QCheckBox>("InvertedStimulusCheckBox")->isChecked());
         // PSTH
         w.track("TimeScaleTrackBar")->setValue(700);
         QTest::mouseClick(w.child<QPushButton>("ResetPSTHButton"), Qt::LeftButton);
@@ -154,7 +154,7 @@ private slots:
         // The run went on: a flat series at the spontaneous activity, drawn and listed.
         for (double v : w.m().PSTHSeries)
             QCOMPARE(v, 30.0);
-        QCOMPARE(w->PSTHStringGrid->cell(1, 100), QStringLiteral("30"));
+        QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(1, 100), QStringLiteral("30"));
         QVERIFY(!w.m().PSTHOutdated);
         QVERIFY(w.log->errors.isEmpty());
     }

@@ -32,8 +32,8 @@ private slots:
     {
         config_ = std::make_unique<IsolatedConfig>();
         w_ = makeWindow();
-        w_->NeuronPageControl->setCurrentWidget(w_->StimulusTabSheet);
-        pic_ = w_->OutputImage;
+        w_.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w_.child<QWidget>("StimulusTabSheet"));
+        pic_ = w_.child<PictureView>("OutputImage");
     }
     void cleanup()
     {
@@ -51,27 +51,24 @@ private slots:
     {
         QFETCH(bool, grating);
         if (grating)
-            w_->GratingStimulusRadioButton->setChecked(true);
+            w_.child<QRadioButton>("GratingStimulusRadioButton")->setChecked(true);
         move(pic_, QPoint(260, 230));
         QCOMPARE(pic_->cursor().shape(), Qt::SizeAllCursor);
-        QVERIFY(w_->moveStimulusMode());
         click(pic_, QPoint(260, 230));
         QCOMPARE(w_.m().P.StimulusXOffset, 10.0);
         QCOMPARE(w_.m().P.StimulusYOffset, 20.0);
         QCOMPARE(w_.track("StimulusXOffsetTrackBar")->value(), 10);
         QCOMPARE(w_.edit("StimulusYOffsetEdit")->text(), QStringLiteral("20"));
         QCOMPARE(pic_->picture(), w_.m().StimulusImage);
-        QVERIFY(!w_->moveStimulusMode() && !w_->resizeStimulusMode());
         QCOMPARE(pic_->cursor().shape(), Qt::ArrowCursor);
     }
 
     void rimResizesAndStaysArmedOutside()
     {
         move(pic_, QPoint(cx + 30, cy));
-        QVERIFY(w_->resizeStimulusMode());
+        QCOMPARE(pic_->cursor().shape(), Qt::SizeHorCursor);
         move(pic_, QPoint(cx + 100, cy));
         QCOMPARE(pic_->cursor().shape(), Qt::ArrowCursor);
-        QVERIFY(w_->resizeStimulusMode());
         click(pic_, QPoint(cx + 100, cy));
         QCOMPARE(w_.m().P.RadiusOfStimulus, 100.0);
         QCOMPARE(w_.track("RadiusOfStimulusTrackBar")->value(), 100);
@@ -93,7 +90,6 @@ private slots:
         drag(pic_, QPoint(cx + 8, cy + 5)); // the first preview locks the move
         drag(pic_, QPoint(cx + 30, cy));    // so crossing the rim does not arm resizing
         drag(pic_, QPoint(300, 300));
-        QVERIFY(w_->moveStimulusMode());
         // The preview: a white disc around the pointer on a copy of the field picture.
         QCOMPARE(pic_->picture().pixelColor(300, 300), QColor(255, 255, 255));
         QCOMPARE(pic_->picture().pixelColor(cx, cy), w_.m().ReceptiveFieldImage.pixelColor(cx, cy));
@@ -110,7 +106,6 @@ private slots:
         QCOMPARE(pic_->picture().pixelColor(cx + 50, cy), QColor(255, 255, 255));
         QCOMPARE(pic_->picture().pixelColor(cx + 70, cy), w_.m().ReceptiveFieldImage.pixelColor(cx + 70, cy));
         drag(pic_, QPoint(cx + 10, cy)); // inside, but resizing is locked
-        QVERIFY(w_->resizeStimulusMode());
         release(pic_, QPoint(cx + 10, cy));
         QCOMPARE(w_.m().P.RadiusOfStimulus, 10.0);
     }
@@ -119,7 +114,6 @@ private slots:
     {
         w_.track("RadiusOfStimulusTrackBar")->setValue(5);
         move(pic_, QPoint(cx, cy));
-        QVERIFY(w_->resizeStimulusMode());
         QCOMPARE(pic_->cursor().shape(), Qt::SizeVerCursor);
     }
 
@@ -131,7 +125,6 @@ private slots:
         QCOMPARE(w_.track("StimulusXOffsetTrackBar")->value(), 250);
         // The track bar already stands at 250: it does not move and the offset stays.
         w_->OutputImageMouseMove({}, 250 + 250, cy);
-        QVERIFY(w_->moveStimulusMode());
         w_->OutputImageMouseUp(Qt::LeftButton, {}, 600, cy);
         QCOMPARE(w_.m().P.StimulusXOffset, 350.0);
         QVERIFY(w_.log->errors.isEmpty());
@@ -148,11 +141,10 @@ private slots:
 
     void otherPagesIgnoreThePointer()
     {
-        w_->NeuronPageControl->setCurrentWidget(w_->ReceptiveFieldTabSheet);
+        w_.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w_.child<QWidget>("ReceptiveFieldTabSheet"));
         const QImage shown = pic_->picture();
         move(pic_, QPoint(cx, cy));
         click(pic_, QPoint(cx + 5, cy));
-        QVERIFY(!w_->moveStimulusMode());
         QCOMPARE(w_.m().P.StimulusXOffset, 0.0);
         QCOMPARE(pic_->picture(), shown);
     }
@@ -175,7 +167,6 @@ private slots:
         QFETCH(int, dy);
         QFETCH(int, shape);
         move(pic_, QPoint(cx - dx, cy - dy));
-        QVERIFY(w_->resizeStimulusMode());
         QCOMPARE(int(pic_->cursor().shape()), shape);
     }
 

@@ -58,8 +58,8 @@ private slots:
     {
         const SeparatorOverride dot;
         Window w = makeWindow();
-        w->NeuronPageControl->setCurrentWidget(w->StimulusTabSheet);
-        PictureView* view = w->OutputImage;
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("StimulusTabSheet"));
+        PictureView* view = w.child<PictureView>("OutputImage");
         // Start-up moves the range track bars, whose markers leave the 2-pixel pen set.
         const int penWidth = 2;
         auto editorStep = [&](const char* track, int value) {
@@ -120,10 +120,10 @@ private slots:
     {
         const SeparatorOverride dot;
         Window w = makeWindow();
-        w->NeuronPageControl->setCurrentWidget(w->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
         // Off-centre offsets first: the run moves the disc back to the centre.
         w.track("StimulusXOffsetTrackBar")->setValue(-120);
-        PictureView* view = w->OutputImage;
+        PictureView* view = w.child<PictureView>("OutputImage");
         int checked = 0, wrong = 0, wrongOnScreen = 0;
         // Connected after the window's own handler, so it sees the picture that step drew.
         connect(w.track("RadiusOfStimulusTrackBar"), &QSlider::valueChanged, view, [&] {

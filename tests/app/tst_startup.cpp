@@ -21,19 +21,19 @@ private slots:
         Window w = makeWindow(false);
         QCOMPARE(w->windowTitle(), QStringLiteral("Loading... Mirelto"));
         // Before the tick a page change starts nothing.
-        w->NeuronPageControl->setCurrentWidget(w->StimulusTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("StimulusTabSheet"));
         QVERIFY(w.m().StimulusOutdated);
         QCOMPARE(w.edit("SpeedEdit")->text(), QString());
-        w->NeuronPageControl->setCurrentWidget(w->PSTHTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("PSTHTabSheet"));
         w->show();
         QTRY_VERIFY(w->startupDone());
         QCOMPARE(w->windowTitle(), QStringLiteral("Mirelto"));
-        QCOMPARE(w->NeuronPageControl->currentWidget(), w->ReceptiveFieldTabSheet);
+        QCOMPARE(w.child<QTabWidget>("NeuronPageControl")->currentWidget(), w.child<QWidget>("ReceptiveFieldTabSheet"));
         QCOMPARE(w.edit("RadiusOfReceptiveFieldEdit")->text(), QStringLiteral("106"));
         QCOMPARE(w.track("RadiusOfReceptiveFieldTrackBar")->maximum(), 106);
         QCOMPARE(w.track("RadiusOfReceptiveFieldTrackBar")->value(), 106);
         QVERIFY(!w.m().ReceptiveFieldOutdated && !w.m().StimulusOutdated && !w.m().PSTHOutdated);
-        QCOMPARE(w->OutputImage->picture(), w.m().ReceptiveFieldImage);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().ReceptiveFieldImage);
         QCOMPARE(w.m().ReceptiveFieldImage.pixelColor(250, 250), QColor(0, 255, 0));
         QVERIFY(w.log->errors.isEmpty());
 
@@ -43,21 +43,11 @@ private slots:
         QVERIFY(w.m().StimulusOutdated);
     }
 
-    void controlsCarryTheirCaptionsAndNames()
+    void controlsCarryTheirNamesRangesAndMenus()
     {
         Window w = makeWindow();
-        QCOMPARE(w.child<QLabel>("SpeedEdit_Label")->text(), QStringLiteral("Parameter #1"));
-        QCOMPARE(w.child<QLabel>("PeriodEdit_Label")->text(), QStringLiteral("Parameter #2"));
-        QCOMPARE(w->NeuronPageControl->count(), 5);
-        const QStringList tabs = {"Receptive field", "Stimulus", "Circular stimulus of variable radius experiment",
-                                  "Peri-stimulus-time-histogram (PSTH)", "About"};
-        for (int i = 0; i < tabs.size(); ++i)
-            QCOMPARE(w->NeuronPageControl->tabText(i), tabs.at(i));
-        QCOMPARE(w.child<QAbstractButton>("ResetNeuronButton")->text(), QStringLiteral("Reset neuron  settings"));
-        QVERIFY(!w->CreateNeuronButton->isVisible());
-        QVERIFY(!w.edit("RadiusOfReceptiveFieldEdit")->isEnabled());
-        QCOMPARE(w->OutputImage->size(), QSize(500, 500));
-        QCOMPARE(w->OutputImage->accessibleName(), QStringLiteral("Output picture"));
+        // Places and captions are checked by the layout test.
+        QCOMPARE(w.child<PictureView>("OutputImage")->accessibleName(), QStringLiteral("Output picture"));
         QCOMPARE(w.track("RadiusOfStimulusTrackBar")->maximum(), 600);
         QCOMPARE(w.track("StimulusXOffsetTrackBar")->minimum(), -250);
         QCOMPARE(w.track("TimeScaleTrackBar")->minimum(), 1);
@@ -85,21 +75,20 @@ private slots:
                                      "MenuCopyExperimentData", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept",
                                      "MenuUserGuide", "MenuAbout"}));
         // The grids' title cells
-        QCOMPARE(w->PSTHStringGrid->cell(0, 0), QStringLiteral("Time"));
-        QCOMPARE(w->PSTHStringGrid->cell(1, 0), QStringLiteral("Spike frequency"));
-        QCOMPARE(w->CircularStimulusOfVariableRadiusExperimentStringGrid->cell(0, 0), QStringLiteral("Radius of stimulus"));
+        QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(0, 0), QStringLiteral("Time"));
+        QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(1, 0), QStringLiteral("Spike frequency"));
+        QCOMPARE(w.child<StringGrid>("CircularStimulusOfVariableRadiusExperimentStringGrid")->cell(0, 0), QStringLiteral("Radius of stimulus"));
     }
 
     void aboutText()
     {
         Window w = makeWindow();
-        const QStringList lines = w->AboutMemo->toPlainText().split(QChar('\n'));
+        const QStringList lines = w.child<QPlainTextEdit>("AboutMemo")->toPlainText().split(QChar('\n'));
         QCOMPARE(lines.size(), 17);
         QCOMPARE(lines.at(0), QStringLiteral("Mirelto v. 2.6"));
         QCOMPARE(lines.at(13), QStringLiteral("Last updated: 2021-06-27"));
         QCOMPARE(lines.at(16), config_->iniPath());
         QVERIFY(lines.at(11).startsWith(QStringLiteral("http")));
-        QCOMPARE(w->AboutMemo->geometry(), QRect(0, 0, 486, 595));
     }
 
     void pageSwitchingRecomputesOnlyWhatIsOutdated()
@@ -110,24 +99,24 @@ private slots:
         w->CreateNeuronButtonClick();
         QVERIFY(w.m().StimulusOutdated && w.m().PSTHOutdated);
         const QImage before = w.m().StimulusImage;
-        w->NeuronPageControl->setCurrentWidget(w->StimulusTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("StimulusTabSheet"));
         QCOMPARE(w.m().ActivePageNumber, 2);
         QVERIFY(!w.m().StimulusOutdated);
         QVERIFY(w.m().StimulusImage != before);
-        QCOMPARE(w->OutputImage->picture(), w.m().StimulusImage);
-        w->NeuronPageControl->setCurrentWidget(w->PSTHTabSheet);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().StimulusImage);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("PSTHTabSheet"));
         QCOMPARE(w.m().ActivePageNumber, 3);
         QVERIFY(!w.m().PSTHOutdated);
-        QCOMPARE(w->OutputImage->picture(), w.m().PSTHImage);
-        QVERIFY(!w->PSTHStringGrid->cell(1, 1).isEmpty());
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().PSTHImage);
+        QVERIFY(!w.child<StringGrid>("PSTHStringGrid")->cell(1, 1).isEmpty());
         // The experiment page shows its picture; About keeps the page number and picture.
-        w->NeuronPageControl->setCurrentWidget(w->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
         QCOMPARE(w.m().ActivePageNumber, 4);
-        QCOMPARE(w->OutputImage->picture(), w.m().ExperimentImage);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().ExperimentImage);
         w->MenuAboutClick();
-        QCOMPARE(w->NeuronPageControl->currentWidget(), w->AboutTabSheet);
+        QCOMPARE(w.child<QTabWidget>("NeuronPageControl")->currentWidget(), w.child<QWidget>("AboutTabSheet"));
         QCOMPARE(w.m().ActivePageNumber, 4);
-        QCOMPARE(w->OutputImage->picture(), w.m().ExperimentImage);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().ExperimentImage);
     }
 
     void storedPageIsChosenAtStartup_data()
@@ -149,12 +138,12 @@ private slots:
         f.write(QStringLiteral("[MireltoDemo]\nActivePage=%1\n").arg(page).toUtf8());
         f.close();
         Window w = makeWindow();
-        QCOMPARE(w->NeuronPageControl->currentWidget()->objectName(), expectedTab);
+        QCOMPARE(w.child<QTabWidget>("NeuronPageControl")->currentWidget()->objectName(), expectedTab);
         QCOMPARE(w.m().ActivePageNumber, page.toInt());
         if (page == QLatin1String("7")) {
             // No page picture was copied: the picture is the blank one shown at creation
             // and the outdated flags are what the chain left.
-            QVERIFY(w->OutputImage->picture() != w.m().PSTHImage);
+            QVERIFY(w.child<PictureView>("OutputImage")->picture() != w.m().PSTHImage);
         }
     }
 
@@ -162,7 +151,7 @@ private slots:
     {
         {
             Window w = makeWindow();
-            w->NeuronPageControl->setCurrentWidget(w->StimulusTabSheet);
+            w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("StimulusTabSheet"));
             w->MenuAboutClick();
             w->menuExitClick();
             QVERIFY(!w->isVisible());
@@ -172,7 +161,7 @@ private slots:
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY2(text.startsWith(QStringLiteral("[MireltoDemo]\nActivePage=2\n")), qPrintable(text));
         Window again = makeWindow();
-        QCOMPARE(again->NeuronPageControl->currentWidget(), again->StimulusTabSheet);
+        QCOMPARE(again.child<QTabWidget>("NeuronPageControl")->currentWidget(), again.child<QWidget>("StimulusTabSheet"));
     }
 
     void unwritableSettingsAreReportedOnClose()

@@ -43,7 +43,7 @@ ParameterHistory& history(const Window& w)
     return *h;
 }
 
-QWidget* pageAt(const Window& w, int index) { return w->NeuronPageControl->widget(index); }
+QWidget* pageAt(const Window& w, int index) { return w.child<QTabWidget>("NeuronPageControl")->widget(index); }
 
 // Everything undo must put back: the parameters, every control showing them, and the
 // pictures and table computed from them.
@@ -61,19 +61,20 @@ Shown shown(const Window& w)
     Shown s;
     s.p = w.m().P;
     for (int i = 0; i < 13; ++i) {
-        s.texts << w->edit(i)->text();
-        s.bars << w->trackBar(i)->minimum() << w->trackBar(i)->maximum() << w->trackBar(i)->value();
+        s.texts << w->services().editors()[i].edit->text();
+        const TrackBar* t = w->services().editors()[i].track;
+        s.bars << t->minimum() << t->maximum() << t->value();
     }
-    s.circular = w->CircularStimulusRadioButton->isChecked();
-    s.grating = w->GratingStimulusRadioButton->isChecked();
-    s.inverted = w->InvertedStimulusCheckBox->isChecked();
-    s.rotationShown = !w->RotationOfStimulusEdit_Label->isHidden();
+    s.circular = w.child<QRadioButton>("CircularStimulusRadioButton")->isChecked();
+    s.grating = w.child<QRadioButton>("GratingStimulusRadioButton")->isChecked();
+    s.inverted = w.child<QCheckBox>("InvertedStimulusCheckBox")->isChecked();
+    s.rotationShown = !w.child<QLabel>("RotationOfStimulusEdit_Label")->isHidden();
     s.field = w.m().ReceptiveFieldImage;
     s.stimulus = w.m().StimulusImage;
     s.psth = w.m().PSTHImage;
-    s.output = w->OutputImage->picture().copy();
-    for (int row = 0; row < w->PSTHStringGrid->model()->rowCount(); ++row)
-        s.table << w->PSTHStringGrid->cell(0, row) + QChar('|') + w->PSTHStringGrid->cell(1, row);
+    s.output = w.child<PictureView>("OutputImage")->picture().copy();
+    for (int row = 0; row < w.child<StringGrid>("PSTHStringGrid")->model()->rowCount(); ++row)
+        s.table << w.child<StringGrid>("PSTHStringGrid")->cell(0, row) + QChar('|') + w.child<StringGrid>("PSTHStringGrid")->cell(1, row);
     return s;
 }
 
@@ -103,7 +104,7 @@ void computeEverything(const Window& w)
 
 void shortcut(const Window& w, QKeyCombination keys)
 {
-    focus(w->NeuronPageControl);
+    focus(w.child<QTabWidget>("NeuronPageControl"));
     QTest::keyClick(w.form.get(), keys.key(), keys.keyboardModifiers());
 }
 
@@ -126,7 +127,7 @@ private slots:
     void editMenuBeginsWithUndoAndRedo()
     {
         Window w = makeWindow();
-        const QList<QAction*> items = w->editMenu()->actions();
+        const QList<QAction*> items = w.child<QMenu>("MenuEdit")->actions();
         QCOMPARE(items.value(0)->objectName(), QStringLiteral("MenuUndo"));
         QCOMPARE(items.value(1)->objectName(), QStringLiteral("MenuRedo"));
         QVERIFY(items.value(2)->isSeparator());
@@ -189,14 +190,14 @@ private slots:
             Window other = makeWindow();
             other.track("DistanceToSomaTrackBar")->setValue(22);
             other.track("StimulusXOffsetTrackBar")->setValue(-40);
-            other->GratingStimulusRadioButton->setChecked(true);
+            other.child<QRadioButton>("GratingStimulusRadioButton")->setChecked(true);
             other.log->answers.push_back(DialogService::FileChoice{file, 1});
             other->menuSaveNeuronParametersClick();
             QVERIFY(QFile::exists(file));
         }
         Window w = makeWindow();
         ParameterHistory& h = history(w);
-        w->NeuronPageControl->setCurrentWidget(pageAt(w, page));
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(pageAt(w, page));
         // A value to reset first.
         switch (act) {
         case Act::ResetNeuron:
@@ -262,35 +263,35 @@ private slots:
             break;
         }
         case Act::MovePointer:
-            pointerGesture(w->OutputImage, QPoint(250, 220), QPoint(270, 200));
+            pointerGesture(w.child<PictureView>("OutputImage"), QPoint(250, 220), QPoint(270, 200));
             break;
         case Act::ResizePointer:
-            pointerGesture(w->OutputImage, QPoint(250 + 33, 220), QPoint(250 + 50, 220));
+            pointerGesture(w.child<PictureView>("OutputImage"), QPoint(250 + 33, 220), QPoint(250 + 50, 220));
             break;
         case Act::GratingRadio:
-            QTest::mouseClick(w->GratingStimulusRadioButton, Qt::LeftButton);
+            QTest::mouseClick(w.child<QRadioButton>("GratingStimulusRadioButton"), Qt::LeftButton);
             break;
         case Act::InvertedCheck:
-            QTest::mouseClick(w->InvertedStimulusCheckBox, Qt::LeftButton);
+            QTest::mouseClick(w.child<QCheckBox>("InvertedStimulusCheckBox"), Qt::LeftButton);
             break;
         case Act::ResetNeuron:
-            QTest::mouseClick(w->ResetNeuronButton, Qt::LeftButton);
+            QTest::mouseClick(w.child<QPushButton>("ResetNeuronButton"), Qt::LeftButton);
             break;
         case Act::ResetStimulus:
-            QTest::mouseClick(w->ResetStimulusButton, Qt::LeftButton);
+            QTest::mouseClick(w.child<QPushButton>("ResetStimulusButton"), Qt::LeftButton);
             break;
         case Act::ResetPSTH:
-            QTest::mouseClick(w->ResetPSTHButton, Qt::LeftButton);
+            QTest::mouseClick(w.child<QPushButton>("ResetPSTHButton"), Qt::LeftButton);
             break;
         case Act::ResetExperiment:
-            QTest::mouseClick(w->ResetCircularExperimentButton, Qt::LeftButton);
+            QTest::mouseClick(w.child<QPushButton>("ResetCircularExperimentButton"), Qt::LeftButton);
             break;
         case Act::LoadFile:
             w.log->answers.push_back(DialogService::FileChoice{file, 1});
             w.child<QAction>("menuLoadNeuronParameters")->trigger();
             break;
         case Act::Experiment:
-            QTest::mouseClick(w->CircularStimulusOfVariableRadiusExperimentButton, Qt::LeftButton);
+            QTest::mouseClick(w.child<QPushButton>("CircularStimulusOfVariableRadiusExperimentButton"), Qt::LeftButton);
             QVERIFY(QTest::qWaitFor([&] { return !w->experimentRunning(); }, 60000));
             break;
         case Act::ReturnInRangeBox:
@@ -357,7 +358,7 @@ private slots:
     {
         Window w = makeWindow();
         const ParameterHistory& h = history(w);
-        w->NeuronPageControl->setCurrentWidget(w->StimulusTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("StimulusTabSheet"));
         TrackBar* size = w.track("RadiusOfStimulusTrackBar");
         TrackBar* x = w.track("StimulusXOffsetTrackBar");
         focus(size);
@@ -425,7 +426,7 @@ private slots:
     {
         Window w = makeWindow();
         const ParameterHistory& h = history(w);
-        w->NeuronPageControl->setCurrentWidget(w->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
         QLineEdit* begin = w.edit("PSTHbeginLabeledEdit");
         for (int i = 1; i <= 201; ++i)
             enter(begin, QString::number(i % 2 ? 1 : 2));
@@ -442,7 +443,7 @@ private slots:
         Window w = makeWindow();
         const ParameterHistory& h = history(w);
         enter(w.edit("DistanceToSomaEdit"), "20");
-        w->NeuronPageControl->setCurrentWidget(w->CircularStimulusOfVariableRadiusExperimentTabSheet);
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
         bool checked = false, enabled = true;
         double distance = 0;
         QTimer::singleShot(0, this, [&] {
@@ -454,7 +455,7 @@ private slots:
             distance = w.m().P.DistanceToSoma;
             checked = true;
         });
-        QTest::mouseClick(w->CircularStimulusOfVariableRadiusExperimentButton, Qt::LeftButton);
+        QTest::mouseClick(w.child<QPushButton>("CircularStimulusOfVariableRadiusExperimentButton"), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return !w->experimentRunning(); }, 60000));
         QVERIFY(checked);
         QVERIFY(!enabled);

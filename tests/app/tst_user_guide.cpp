@@ -47,7 +47,7 @@ private slots:
     void opensFromTheHelpMenuAndWithF1()
     {
         Window w = makeWindow();
-        const QList<QAction*> help = w->helpMenu()->actions();
+        const QList<QAction*> help = w.child<QMenu>("MenuHelp")->actions();
         QVERIFY(help.size() >= 2);
         QCOMPARE(help.at(0)->text(), QStringLiteral("User guide"));
         QCOMPARE(help.at(0)->shortcut(), QKeySequence(Qt::Key_F1));

@@ -26,7 +26,7 @@ inline void typeInto(QLineEdit* e, const QString& text)
 }
 
 // Moving the focus to another control is what "leaving" a text box means.
-inline void leave(const Window& w) { focus(w->NeuronPageControl); }
+inline void leave(const Window& w) { focus(w.child<QTabWidget>("NeuronPageControl")); }
 
 inline QPoint handleCentre(TrackBar* t)
 {

@@ -3,6 +3,7 @@
 // this test runs the model with the exercise's values, works out what the guide should say,
 // and compares. A change to the model or to the guide that makes an exercise false fails
 // here.
+#include "model/experiment_engine.h"
 #include "model/spike_train.h"
 #include "model_test_support.h"
 
@@ -92,20 +93,14 @@ struct Experiment {
 
 Experiment runExperiment(NeuronModel& m)
 {
-    m.P.StimulusXOffset = 0;
-    m.P.StimulusYOffset = 0;
     computeReceptiveField(m);
-    const int radius = static_cast<int>(m.P.RadiusOfReceptiveField);
+    const ExperimentResult r = ExperimentEngine(variableRadiusExperiment()).run(m);
     Experiment e;
-    e.first = m.P.StimulusType == 2 ? 1 : 0;
-    e.last = radius - 1;
+    e.first = r.firstRadius;
+    e.last = r.firstRadius + static_cast<int>(r.averages.size()) - 1;
     e.spontaneous = m.P.SpontaneousActivity;
-    e.average.assign(static_cast<std::size_t>(std::max(radius, 1)), std::numeric_limits<double>::quiet_NaN());
-    for (int r = e.first; r <= e.last; ++r) {
-        m.P.RadiusOfStimulus = r;
-        psthRun(m);
-        e.average[r] = psthWindowAverage(m);
-    }
+    e.average.assign(static_cast<std::size_t>(std::max(e.last + 1, 1)), std::numeric_limits<double>::quiet_NaN());
+    std::copy(r.averages.begin(), r.averages.end(), e.average.begin() + e.first);
     return e;
 }
 

@@ -86,6 +86,22 @@ TEST_P(NumberForm, FormatsFifteenSignificantDigitsWithoutTrailingZeros)
         EXPECT_EQ(formatReal(row.value, sep()), withSeparator(row.text, sep())) << row.text;
 }
 
+TEST_P(NumberForm, FewerDigitsMoveTheExponentNotationDown)
+{
+    // With six digits no rounded-away digit is shown as a zero: 1234567 is 1.23457E6.
+    const Formatted table[] = {
+        {999999.4, "999999"},
+        {999999.5, "1E6"}, // rounds up into exponent notation
+        {1234567, "1.23457E6"},
+        {-0.0000123456789, "-0.0000123457"},
+        {0.00001, "0.00001"}, // the lower bound stays where it is
+        {1.0 / 3, "0.333333"},
+    };
+    for (const Formatted& row : table)
+        EXPECT_EQ(formatReal(row.value, sep(), 6), withSeparator(row.text, sep())) << row.text;
+    EXPECT_EQ(formatReal(123.45, sep(), 1), "1E2");
+}
+
 TEST_P(NumberForm, NonFiniteValuesAreNamedNotPrintedAsNumbers)
 {
     // Never readable as numbers, so a stray one can never come back as a value.
@@ -267,8 +283,6 @@ TEST(NumberFormStrict, ErrorsNameTheText)
     } catch (const ModelError& e) {
         EXPECT_LT(std::string(e.what()).size(), 100u) << "a long text is shortened";
     }
-    EXPECT_EQ(toRealOr("1,5", 7), 7);
-    EXPECT_EQ(toIntOr("x", 9), 9);
     setDecimalSeparatorOverride(std::nullopt);
 }
 

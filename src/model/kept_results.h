@@ -1,10 +1,12 @@
 #pragma once
 // Results kept side by side for comparison: size-tuning curves of experiments and PSTHs,
-// each with the parameters of its run. No widgets; the comparison window draws these.
+// each with the parameters of its run. No widgets; the comparison window draws these and
+// follows the store's signals.
 #include "model/neuron_model.h"
 #include "model/simulation.h"
 #include "model/size_tuning.h"
 
+#include <QObject>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -49,9 +51,18 @@ QString parameterDifferences(const ModelParameters& a, const ModelParameters& b,
 // to MaxLabelLength.
 QString cleanLabel(const QString& label);
 
-class KeptResults {
+// The results of one kind. Every change is announced, so that views follow the store
+// instead of being refreshed by hand:
+// - a change of the list's rows comes as a pair, before and after (aboutToAdd/added,
+//   aboutToRemove/removed, aboutToClear/cleared), as item models need it;
+// - a change inside one result comes once it is done (renamed, visibilityChanged);
+// - changed() closes every call that changed anything, once, so that a removal of
+//   several results or a load of many redraws once.
+// A call that changes nothing (a refusal, hiding a hidden result) emits nothing.
+class KeptResults : public QObject {
+    Q_OBJECT
 public:
-    explicit KeptResults(ResultKind kind) : kind_(kind) {}
+    explicit KeptResults(ResultKind kind, QObject* parent = nullptr) : QObject(parent), kind_(kind) {}
 
     ResultKind kind() const { return kind_; }
     const std::vector<KeptResult>& results() const { return results_; }
@@ -68,10 +79,23 @@ public:
     // Refuses (message, nothing changed) an empty label or one another result has.
     QString rename(int i, const QString& label);
     void setVisible(int i, bool visible);
+    // Indices out of range and repeated ones are ignored; the rest go from the last.
     void remove(std::vector<int> indices);
     void clear();
 
     bool labelTaken(const QString& label, int except = -1) const;
+
+signals:
+    void aboutToAdd(int first, int last);
+    void added(int first, int last);
+    // The results after index move up by one.
+    void aboutToRemove(int index);
+    void removed(int index);
+    void aboutToClear();
+    void cleared();
+    void renamed(int index);
+    void visibilityChanged(int index);
+    void changed();
 
 private:
     QString uniqueLabel(const QString& wanted) const;

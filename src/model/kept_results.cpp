@@ -1,6 +1,6 @@
 #include "kept_results.h"
 
-#include "io/results_csv.h"
+#include "model/number_form.h"
 #include "model/parameter_keys.h"
 
 #include <algorithm>
@@ -77,7 +77,7 @@ QString parameterDifferences(const ModelParameters& a, const ModelParameters& b,
             const double va = parameterValue(a, k), vb = parameterValue(b, k);
             if (va != vb && !(std::isnan(va) && std::isnan(vb)))
                 parts << QStringLiteral("%1 %2 \u2192 %3")
-                             .arg(QLatin1String(k.name), shortestReal(va), shortestReal(vb));
+                             .arg(QLatin1String(k.name), numberform::shortestReal(va), numberform::shortestReal(vb));
         }
     return parts.join(QStringLiteral(", "));
 }
@@ -130,7 +130,11 @@ QString KeptResults::keep(KeptResult r)
         ++nextNumber_;
     r.label = stem.arg(nextNumber_++);
     r.visible = true;
+    const int index = size();
+    emit aboutToAdd(index, index);
     results_.push_back(std::move(r));
+    emit added(index, index);
+    emit changed();
     return {};
 }
 
@@ -145,8 +149,11 @@ QString KeptResults::keepAll(std::vector<KeptResult> rs)
     for (const KeptResult& r : rs)
         if (QString problem = keptResultProblem(r, kind_); !problem.isEmpty())
             return problem;
-    const std::size_t before = results_.size();
-    results_.reserve(before + rs.size());
+    if (rs.empty())
+        return {};
+    const int first = size(), last = first + static_cast<int>(rs.size()) - 1;
+    emit aboutToAdd(first, last);
+    results_.reserve(results_.size() + rs.size());
     for (KeptResult& r : rs) {
         QString label = cleanLabel(r.label);
         if (label.isEmpty())
@@ -154,6 +161,8 @@ QString KeptResults::keepAll(std::vector<KeptResult> rs)
         r.label = uniqueLabel(label);
         results_.push_back(std::move(r));
     }
+    emit added(first, last);
+    emit changed();
     return {};
 }
 
@@ -166,25 +175,49 @@ QString KeptResults::rename(int i, const QString& label)
         return QStringLiteral("A label cannot be empty.");
     if (labelTaken(clean, i))
         return QStringLiteral("Another result is already labelled \"%1\".").arg(clean);
-    results_[static_cast<std::size_t>(i)].label = clean;
+    KeptResult& r = results_[static_cast<std::size_t>(i)];
+    if (r.label == clean)
+        return {};
+    r.label = clean;
+    emit renamed(i);
+    emit changed();
     return {};
 }
 
 void KeptResults::setVisible(int i, bool visible)
 {
-    if (i >= 0 && i < size())
-        results_[static_cast<std::size_t>(i)].visible = visible;
+    if (i < 0 || i >= size() || results_[static_cast<std::size_t>(i)].visible == visible)
+        return;
+    results_[static_cast<std::size_t>(i)].visible = visible;
+    emit visibilityChanged(i);
+    emit changed();
 }
 
 void KeptResults::remove(std::vector<int> indices)
 {
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    bool any = false;
+    // From the last, so that the indices still to go keep their meaning.
     for (auto it = indices.rbegin(); it != indices.rend(); ++it)
-        if (*it >= 0 && *it < size())
+        if (*it >= 0 && *it < size()) {
+            emit aboutToRemove(*it);
             results_.erase(results_.begin() + *it);
+            emit removed(*it);
+            any = true;
+        }
+    if (any)
+        emit changed();
 }
 
-void KeptResults::clear() { results_.clear(); }
+void KeptResults::clear()
+{
+    if (results_.empty())
+        return;
+    emit aboutToClear();
+    results_.clear();
+    emit cleared();
+    emit changed();
+}
 
 } // namespace mirelto

@@ -1,0 +1,177 @@
+#include "kept_results_model.h"
+
+#include "model/number_form.h"
+#include "ui/plot_items.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace mirelto {
+
+namespace {
+
+QIcon swatch(int index)
+{
+    QPixmap pixmap(28, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(curvePen(index));
+    p.drawLine(QPointF(1, 6), QPointF(27, 6));
+    return QIcon(pixmap);
+}
+
+bool inside(const QModelIndex& index, const QAbstractItemModel* model)
+{
+    return index.isValid() && index.model() == model && index.row() < model->rowCount() &&
+           index.column() < model->columnCount();
+}
+
+// Six digits read at a glance; the exported data keeps every bit.
+QString summaryNumber(double v) { return numberform::formatReal(v, numberform::decimalSeparator(), 6); }
+
+} // namespace
+
+KeptResultsModel::KeptResultsModel(KeptResults& store, QObject* parent) : QAbstractTableModel(parent), store_(store)
+{
+    connect(&store_, &KeptResults::aboutToAdd, this, [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&store_, &KeptResults::added, this, [this] { endInsertRows(); });
+    connect(&store_, &KeptResults::aboutToRemove, this, [this](int i) { beginRemoveRows({}, i, i); });
+    connect(&store_, &KeptResults::removed, this, [this](int i) {
+        endRemoveRows();
+        // The results after it take new colours; without the first, every row differs
+        // from another one.
+        if (i < rowCount())
+            emit dataChanged(index(i, 0), index(rowCount() - 1, columnCount() - 1));
+    });
+    connect(&store_, &KeptResults::aboutToClear, this, [this] { beginResetModel(); });
+    connect(&store_, &KeptResults::cleared, this, [this] { endResetModel(); });
+    connect(&store_, &KeptResults::renamed, this, [this](int i) { emit dataChanged(index(i, Label), index(i, Label)); });
+    connect(&store_, &KeptResults::visibilityChanged, this,
+            [this](int i) { emit dataChanged(index(i, Label), index(i, Label), {Qt::CheckStateRole}); });
+}
+
+int KeptResultsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : store_.size(); }
+
+int KeptResultsModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return store_.kind() == ResultKind::SizeTuning ? SizeTuningColumns : 1;
+}
+
+QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
+{
+    if (!inside(index, this))
+        return {};
+    const int row = index.row();
+    const KeptResult& r = store_.at(row);
+    const int column = index.column();
+    if (column == Label) {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return r.label;
+        case Qt::CheckStateRole:
+            return r.visible ? Qt::Checked : Qt::Unchecked;
+        case Qt::DecorationRole: {
+            QIcon& icon = swatches_[static_cast<std::size_t>(row) % swatches_.size()];
+            if (icon.isNull())
+                icon = swatch(row);
+            return icon;
+        }
+        default:
+            return {};
+        }
+    }
+    if (role == Qt::TextAlignmentRole)
+        return column == Differs ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    if (column == Differs) {
+        if (row == 0)
+            return QString();
+        const QString differs = parameterDifferences(store_.at(0).params, r.params, store_.kind());
+        return differs.isEmpty() ? QStringLiteral("none") : differs;
+    }
+    const auto s = summaryOf(r);
+    if (!s)
+        return QString();
+    switch (column) {
+    case OptimalRadius:
+        return summaryNumber(s->optimalRadius);
+    case Peak:
+        return summaryNumber(s->peak);
+    case Final:
+        return summaryNumber(s->final);
+    case TroughRadius:
+        return summaryNumber(s->troughRadius);
+    case Trough:
+        return summaryNumber(s->trough);
+    case SuppressionIndex: {
+        if (!s->suppressionIndex)
+            return QString();
+        QString text = QString::number(*s->suppressionIndex * 100, 'f', 1) + QStringLiteral(" %");
+        text.replace(QLatin1Char('.'), numberform::decimalSeparator());
+        return text;
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant KeptResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const char* const captions[] = {"Label",  "Optimal radius",    "Peak", "Final", "Trough radius",
+                                           "Trough", "Suppression index", "Differs from the first run"};
+    if (section < 0 || section >= columnCount())
+        return {};
+    return QString::fromLatin1(captions[section]);
+}
+
+Qt::ItemFlags KeptResultsModel::flags(const QModelIndex& index) const
+{
+    if (!inside(index, this))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    if (index.column() == Label)
+        f |= Qt::ItemIsEditable | Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool KeptResultsModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!inside(index, this) || index.column() != Label)
+        return false;
+    const int row = index.row();
+    if (role == Qt::CheckStateRole) {
+        store_.setVisible(row, value.toInt() == Qt::Checked);
+        return true;
+    }
+    if (role != Qt::EditRole)
+        return false;
+    const QString text = value.toString();
+    if (text == store_.at(row).label)
+        return true;
+    if (const QString error = store_.rename(row, text); !error.isEmpty()) {
+        emit refused(error);
+        return false;
+    }
+    return true;
+}
+
+QVariant PlainLabels::data(const QModelIndex& index, int role) const
+{
+    if (index.column() == KeptResultsModel::Label && (role == Qt::CheckStateRole || role == Qt::DecorationRole))
+        return {};
+    return QIdentityProxyModel::data(index, role);
+}
+
+Qt::ItemFlags PlainLabels::flags(const QModelIndex& index) const
+{
+    return QIdentityProxyModel::flags(index) & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+}
+
+} // namespace mirelto

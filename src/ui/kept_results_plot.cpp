@@ -1,0 +1,231 @@
+#include "kept_results_plot.h"
+
+#include "model/number_form.h"
+#include "ui/plot_items.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QToolTip>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace mirelto {
+
+namespace {
+
+void showMarkers(QChart* chart, QAbstractSeries* series, bool visible)
+{
+    for (QLegendMarker* m : chart->legend()->markers(series))
+        m->setVisible(visible);
+}
+
+struct Ranges {
+    double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
+};
+
+} // namespace
+
+KeptResultsPlot::KeptResultsPlot(const KeptResults& store, QWidget* parent)
+    : ZoomableChartView(new QChart, parent), store_(store)
+{
+    const bool sizeTuning = store_.kind() == ResultKind::SizeTuning;
+    QChart* c = chart();
+    c->legend()->setAlignment(Qt::AlignBottom);
+    c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries); // dash patterns tell results past eight apart
+    c->setMargins(QMargins(6, 6, 6, 6));
+    axisX_ = new QValueAxis(c);
+    axisY_ = new QValueAxis(c);
+    axisX_->setTitleText(sizeTuning ? QStringLiteral("Stimulus radius (pixels)") : QStringLiteral("Time"));
+    axisY_->setTitleText(sizeTuning ? QStringLiteral("Average spike frequency") : QStringLiteral("Spike frequency"));
+    for (QValueAxis* axis : {axisX_, axisY_}) {
+        keepRoundTicks(axis);
+        axis->setLabelFormat(QStringLiteral("%.6g")); // localised labels need the precision spelled out
+    }
+    c->setLocalizeNumbers(true);
+    c->addAxis(axisX_, Qt::AlignBottom);
+    c->addAxis(axisY_, Qt::AlignLeft);
+
+    auto add = [&](QAbstractSeries* s) {
+        c->addSeries(s);
+        s->attachAxis(axisX_);
+        s->attachAxis(axisY_);
+        s->setVisible(false);
+        showMarkers(c, s, false);
+    };
+    // Created once, in drawing order: shading under the lines, the spontaneous level
+    // under the curves. Refreshing only fills them.
+    if (!sizeTuning) {
+        // The shading itself is periodsItem_'s; this series only names it in the legend.
+        auto* area = new QAreaSeries(new QLineSeries(c), new QLineSeries(c));
+        area->setPen(Qt::NoPen);
+        area->setBrush(QColor(0, 0, 0, 24));
+        area->setName(QStringLiteral("Signal ON"));
+        add(area);
+        onLegend_ = area;
+        periodsItem_ = new PeriodsItem(c, axisX_);
+    }
+    for (int i = 0; i < MaxKeptResults; ++i) {
+        auto* line = new QLineSeries;
+        QPen pen(QColor(90, 90, 90), 1.5, Qt::DashLine);
+        line->setPen(pen);
+        add(line);
+        spontaneous_.push_back(line);
+    }
+    for (int i = 0; i < MaxKeptResults; ++i) {
+        auto* entry = new QLineSeries;
+        add(entry);
+        legend_.push_back(entry);
+    }
+    curvesItem_ = new CurvesItem(c, axisX_, axisY_, [this](int curve, double x, const QPoint& screenPos) {
+        if (curve < 0 || curve >= static_cast<int>(curveResult_.size()))
+            return;
+        const QString text = hoverText(curveResult_[static_cast<std::size_t>(curve)], x);
+        emit hovered(text);
+        QToolTip::showText(screenPos, text, this);
+    });
+
+    setObjectName(sizeTuning ? QStringLiteral("SizeTuningPlot") : QStringLiteral("PsthPlot"));
+    setAccessibleName(sizeTuning ? QStringLiteral("Size tuning plot") : QStringLiteral("PSTH plot"));
+    setRenderHint(QPainter::Antialiasing);
+    setRubberBand(QChartView::RectangleRubberBand);
+    setMinimumSize(400, 260);
+
+    connect(&store_, &KeptResults::changed, this, &KeptResultsPlot::refresh);
+    refresh();
+}
+
+void KeptResultsPlot::refresh()
+{
+    QChart* c = chart();
+    Ranges range;
+    bool any = false;
+    std::vector<double> levels, periods;
+    std::vector<CurvesItem::Curve> curves;
+    curveResult_.clear();
+    for (int i = 0; i < store_.size(); ++i) {
+        const KeptResult& r = store_.at(i);
+        if (!r.visible || r.x.empty() || curves.size() >= legend_.size())
+            continue;
+        std::vector<QPointF> points(r.x.size());
+        for (std::size_t j = 0; j < r.x.size(); ++j)
+            points[j] = QPointF(r.x[j], r.y[j]);
+        const auto [yLow, yHigh] = std::minmax_element(r.y.begin(), r.y.end());
+        const double lo = std::min(*yLow, r.params.SpontaneousActivity);
+        const double hi = std::max(*yHigh, r.params.SpontaneousActivity);
+        if (!any) {
+            range = {r.x.front(), r.x.back(), lo, hi};
+            any = true;
+        } else {
+            range = {std::min(range.xMin, r.x.front()), std::max(range.xMax, r.x.back()), std::min(range.yMin, lo),
+                     std::max(range.yMax, hi)};
+        }
+        levels.push_back(r.params.SpontaneousActivity);
+        if (r.signalOnDuration > 0)
+            periods.push_back(r.signalOnDuration);
+
+        CurvesItem::Curve curve;
+        curve.points = std::move(points);
+        curve.pen = curvePen(i);
+        // The legend's entry changes only when its result does: each change lays the legend out again.
+        QLineSeries* entry = legend_[curves.size()];
+        if (entry->name() != r.label)
+            entry->setName(r.label);
+        if (entry->pen() != curve.pen)
+            entry->setPen(curve.pen);
+        if (!entry->isVisible()) {
+            entry->setVisible(true);
+            showMarkers(c, entry, true);
+        }
+        curveResult_.push_back(i);
+        curves.push_back(std::move(curve));
+    }
+    for (std::size_t k = curves.size(); k < legend_.size(); ++k)
+        if (legend_[k]->isVisible()) {
+            legend_[k]->setVisible(false);
+            showMarkers(c, legend_[k], false);
+        }
+    curvesItem_->setCurves(std::move(curves));
+
+    if (any) {
+        if (range.xMax <= range.xMin) {
+            range.xMin -= 1;
+            range.xMax += 1;
+        }
+        const double pad = range.yMax > range.yMin ? (range.yMax - range.yMin) * 0.05 : std::max(1.0, std::fabs(range.yMax) * 0.05);
+        range.yMin -= pad;
+        range.yMax += pad;
+    }
+
+    auto distinct = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    distinct(levels);
+    distinct(periods);
+    for (std::size_t k = 0; k < spontaneous_.size(); ++k) {
+        QLineSeries* line = spontaneous_[k];
+        const bool shown = k < levels.size();
+        if (shown) {
+            const QList<QPointF> ends{QPointF(range.xMin, levels[k]), QPointF(range.xMax, levels[k])};
+            if (line->points() != ends)
+                line->replace(ends);
+            if (line->name().isEmpty())
+                line->setName(QStringLiteral("Spontaneous activity"));
+        } else if (line->count() > 0) {
+            line->clear();
+        }
+        if (line->isVisible() != shown) {
+            line->setVisible(shown);
+            showMarkers(c, line, shown && k == 0);
+        }
+    }
+    // Where the ON periods differ, disjoint bands darker the more periods cover them.
+    if (periodsItem_) {
+        std::vector<PeriodsItem::Band> bands;
+        for (std::size_t k = 0; k < periods.size(); ++k) {
+            const int covering = static_cast<int>(periods.size() - k);
+            bands.push_back({k == 0 ? 0 : periods[k - 1], periods[k], QColor(0, 0, 0, std::min(24 + 8 * (covering - 1), 72))});
+        }
+        periodsItem_->setBands(std::move(bands));
+        if (onLegend_->isVisible() != !periods.empty()) {
+            onLegend_->setVisible(!periods.empty());
+            showMarkers(c, onLegend_, !periods.empty());
+        }
+    }
+
+    axisX_->setRange(range.xMin, range.xMax);
+    axisY_->setRange(range.yMin, range.yMax);
+}
+
+int KeptResultsPlot::drawnCurveCount() const { return curvesItem_->count(); }
+
+void KeptResultsPlot::resetZoom()
+{
+    chart()->zoomReset();
+    refresh();
+}
+
+QString KeptResultsPlot::hoverText(int index, double x) const
+{
+    if (index < 0 || index >= store_.size())
+        return {};
+    const KeptResult& r = store_.at(index);
+    if (r.x.empty())
+        return {};
+    auto it = std::lower_bound(r.x.begin(), r.x.end(), x);
+    if (it == r.x.end() || (it != r.x.begin() && x - *(it - 1) < *it - x))
+        --it;
+    const std::size_t j = static_cast<std::size_t>(it - r.x.begin());
+    const QChar sep = numberform::decimalSeparator();
+    if (store_.kind() == ResultKind::SizeTuning)
+        return QStringLiteral("%1: radius %2, average spike frequency %3")
+            .arg(r.label, numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+    return QStringLiteral("%1: time %2, spike frequency %3")
+        .arg(r.label, numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+}
+
+} // namespace mirelto

@@ -1,0 +1,54 @@
+#pragma once
+// The plot of one tab of kept results: every shown result's curve, the spontaneous
+// levels and, for PSTHs, the shaded signal-ON periods, with a legend. It follows the
+// store's changes by itself.
+#include "model/kept_results.h"
+#include "ui/plot_export.h"
+#include "ui/plot_view.h"
+
+#include <vector>
+
+class QAreaSeries;
+class QLineSeries;
+
+namespace mirelto {
+
+class CurvesItem;
+class PeriodsItem;
+
+class KeptResultsPlot : public ZoomableChartView {
+    Q_OBJECT
+public:
+    // The store must outlive the plot.
+    explicit KeptResultsPlot(const KeptResults& store, QWidget* parent = nullptr);
+
+    // Plots the shown results as they are now, the axes over all of them (so the zoom
+    // goes back to the whole). Runs on every change of the store.
+    void refresh();
+    void resetZoom();
+
+    // The text shown when the pointer rests on result `index` near x.
+    QString hoverText(int index, double x) const;
+    // How many curves the plot draws now.
+    int drawnCurveCount() const;
+    // The plot as shown, for a file or the clipboard.
+    PlotDrawing drawing() const { return viewDrawing(*this); }
+
+signals:
+    // The pointer rests near a curve: its nearest point, as hoverText gives it.
+    void hovered(const QString& text);
+
+private:
+    const KeptResults& store_;
+    QValueAxis *axisX_ = nullptr, *axisY_ = nullptr;
+    // The legend's entries for the shown results; the curves themselves are drawn by
+    // curvesItem_, which is many times faster than the chart's own line series.
+    std::vector<QLineSeries*> legend_;
+    CurvesItem* curvesItem_ = nullptr;
+    std::vector<int> curveResult_;          // the store index of each drawn curve
+    std::vector<QLineSeries*> spontaneous_; // one per distinct spontaneous activity
+    PeriodsItem* periodsItem_ = nullptr;     // PSTH: the shaded signal-ON periods
+    QAreaSeries* onLegend_ = nullptr;        // PSTH: their legend entry
+};
+
+} // namespace mirelto
