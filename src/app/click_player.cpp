@@ -86,7 +86,9 @@ bool ClickPlayer::start(ClickStream::NextTrial next, QString* error)
     sink_->setBufferSize(BufferBytes);
     sink_->setVolume(volume_);
     stream_ = new ClickStream(std::move(next), this);
-    stream_->open(QIODevice::ReadOnly);
+    // Unbuffered: QIODevice would otherwise read ahead 16 KiB, a fifth of a second of sound
+    // made before it is needed.
+    stream_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
         if (state == QAudio::StoppedState && !stopping_ && sink_ && sink_->error() != QAudio::NoError) {
             const QString reason = QStringLiteral("The sound output stopped (error %1).").arg(int(sink_->error()));

@@ -43,7 +43,8 @@ QString rangeMessage(const QString& lo, const QString& hi)
 
 QString statisticsPart(const CountStatistics& s, const QChar sep)
 {
-    auto real = [sep](double v) { return nf::formatReal(v, sep); };
+    // As many digits as the comparison's summary shows: enough to compare, few enough to read.
+    auto real = [sep](double v) { return nf::formatReal(v, sep, 6); };
     QString text = QStringLiteral("mean %1").arg(real(s.mean));
     text += s.variance ? QStringLiteral(", variance %1").arg(real(*s.variance)) : QStringLiteral(", variance -");
     text += s.fano ? QStringLiteral(", Fano factor %1").arg(real(*s.fano)) : QStringLiteral(", Fano factor -");

@@ -56,11 +56,13 @@ void drawFrameAndTicks(QPainter& p, const QRectF& area, const Axis& x, const Axi
                 p.drawText(QPointF(px - fm.horizontalAdvance(text) / 2, area.bottom() + 5 + fm.ascent()), text);
             }
         }
-    double yStep = spikePlotTickStep(y.hi - y.lo, std::max(2, static_cast<int>(area.height() / 40)));
+    // A raster's trial axis runs downward: its ends come in the other order.
+    const double yMin = std::min(y.lo, y.hi), yMax = std::max(y.lo, y.hi);
+    double yStep = spikePlotTickStep(yMax - yMin, std::max(2, static_cast<int>(area.height() / 40)));
     if (integerY)
         yStep = std::max(1.0, yStep);
     if (yStep > 0)
-        for (double v = std::ceil(y.lo / yStep) * yStep; v <= y.hi + yStep * 1e-9; v += yStep) {
+        for (double v = std::ceil(yMin / yStep) * yStep; v <= yMax + yStep * 1e-9; v += yStep) {
             const double py = y.at(v, area.bottom(), area.top());
             p.drawLine(QPointF(area.left() - 4, py), QPointF(area.left(), py));
             const QString text = tickLabel(v, yStep);
