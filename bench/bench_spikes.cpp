@@ -4,6 +4,10 @@
 #include "model/neuron_model.h"
 #include "model/simulation.h"
 #include "model/spike_train.h"
+#include "ui/spike_plot.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -55,6 +59,43 @@ void ClickTrackOfTwentyTrials(benchmark::State& state)
         benchmark::DoNotOptimize(clickTrack(trials, trialMs));
 }
 BENCHMARK(ClickTrackOfTwentyTrials)->Unit(benchmark::kMillisecond);
+
+// The raster and the spike PSTH of 1000 trials drawn as the window draws them, at the
+// window's default plot size.
+void RedrawThousandTrials(benchmark::State& state)
+{
+    const auto& series = defaultResponse();
+    SpikePlotData d;
+    d.trials = drawTrials(series, ModelDefaults.TimeScale, {}, 1, 1000);
+    d.trialMs = trialDurationMs(series.size(), ModelDefaults.TimeScale, {});
+    d.pointMs = ModelDefaults.TimeScale;
+    d.signalOnMs = 58.6;
+    const auto h = spikeHistogram(d.trials, series.size(), ModelDefaults.TimeScale, {}, 4);
+    d.binStartMs = h.binStartMs;
+    d.binEndMs = h.binEndMs;
+    d.binRate = h.rate;
+    d.exactRate = series;
+    QImage image(800, 420, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter p(&image);
+        drawSpikePlot(p, QRectF(0, 0, 800, 420), d);
+    }
+}
+BENCHMARK(RedrawThousandTrials)->Unit(benchmark::kMillisecond);
+
+// What "Listen" computes before the sound output gets its first samples: the next trial
+// and its clicks. The output then holds at most 40 ms of sound ahead of the speaker.
+void FirstListenBuffer(benchmark::State& state)
+{
+    const auto& series = defaultResponse();
+    const double trialMs = trialDurationMs(series.size(), ModelDefaults.TimeScale, {});
+    std::uint64_t trial = 21;
+    for (auto _ : state) {
+        const std::vector<std::vector<double>> one = {drawTrial(series, ModelDefaults.TimeScale, {}, 1, trial++)};
+        benchmark::DoNotOptimize(clickTrack(one, trialMs, 20));
+    }
+}
+BENCHMARK(FirstListenBuffer)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
