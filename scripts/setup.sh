@@ -13,9 +13,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins libgl-dev
-          qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
+          qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core)
-if [ "$mode" = run ]; then packages+=(libqt6widgets6 libqt6charts6 libqt6svg6); fi
+if [ "$mode" = run ]; then packages+=(libqt6widgets6 libqt6charts6 libqt6svg6 libqt6multimedia6); fi
 if [ "$mode" = test ]; then packages+=(desktop-file-utils appstream); fi
 if [ "$mode" = package ]; then packages+=(dpkg-dev); fi
 

@@ -3,7 +3,9 @@
 #include "app/comparison_feature.h"
 #include "app/control_tips.h"
 #include "app/experiment_export.h"
+#include "app/laboratory.h"
 #include "app/parameter_history.h"
+#include "app/recording_feature.h"
 #include "app/user_guide_window.h"
 #include "app/window_services.h"
 
@@ -15,7 +17,9 @@ void attachFeatures(WindowServices& window)
     attachUserGuide(window);
     new ParameterHistory(window); // each is owned by the services
     new ExperimentExport(window);
-    new ComparisonFeature(window);
+    auto* lab = new Laboratory(window); // its "Experiments" menu goes before "Compare"
+    auto* comparison = new ComparisonFeature(window);
+    new RecordingFeature(window, *lab, comparison);
 }
 
 } // namespace mirelto

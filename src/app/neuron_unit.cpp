@@ -205,6 +205,7 @@ void TMireltoMainForm::closeEvent(QCloseEvent* event)
     if (!settingsWritten_) {
         settingsWritten_ = true;
         WriteSettings();
+        emit services_->closing();
     }
     closing_ = true;
     event->accept();

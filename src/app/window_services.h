@@ -104,6 +104,9 @@ signals:
     // menu item whose signal started it (null for the text boxes' keys and focus).
     void userActionStarted(QObject* source);
     void userActionFinished();
+    // The window is closing for good, after it has written its own settings: features
+    // write theirs now.
+    void closing();
 };
 
 } // namespace mirelto

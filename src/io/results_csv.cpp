@@ -21,17 +21,12 @@ const QByteArray Eol = QByteArrayLiteral("\r\n");
 
 QByteArray comment(const QString& prefix, const QString& key, const QString& value)
 {
-    QString line = QStringLiteral("# ");
-    if (!prefix.isEmpty())
-        line += prefix + QLatin1Char(' ');
-    line += key + QLatin1Char('=') + value;
-    return line.toUtf8() + Eol;
+    return commentLine(key, value, prefix);
 }
 
 QByteArray header(const QString& programAndVersion, const QDateTime& when)
 {
-    return QByteArrayLiteral("# ") + programAndVersion.toUtf8() + Eol + QByteArrayLiteral("# ") +
-           when.toString(Qt::ISODate).toUtf8() + Eol;
+    return resultsHeaderLines(programAndVersion, when);
 }
 
 QString optionalReal(const std::optional<double>& v) { return v ? shortestReal(*v) : QString(); }
@@ -63,6 +58,21 @@ QDateTime resultsTimestamp()
 {
     const QDateTime now = QDateTime::currentDateTime();
     return now.toOffsetFromUtc(now.offsetFromUtc());
+}
+
+QByteArray resultsHeaderLines(const QString& programAndVersion, const QDateTime& when)
+{
+    return QByteArrayLiteral("# ") + programAndVersion.toUtf8() + Eol + QByteArrayLiteral("# ") +
+           when.toString(Qt::ISODate).toUtf8() + Eol;
+}
+
+QByteArray commentLine(const QString& key, const QString& value, const QString& prefix)
+{
+    QString line = QStringLiteral("# ");
+    if (!prefix.isEmpty())
+        line += prefix + QLatin1Char(' ');
+    line += key + QLatin1Char('=') + value;
+    return line.toUtf8() + Eol;
 }
 
 std::optional<double> parseCsvReal(QStringView text)

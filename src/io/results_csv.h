@@ -27,6 +27,11 @@ QString programAndVersion();
 // wherever it is read.
 QDateTime resultsTimestamp();
 
+// "# <program>" and "# <date and time>": the first two lines of every results file.
+QByteArray resultsHeaderLines(const QString& programAndVersion, const QDateTime& when);
+// One "# Key=value" line ("# prefix Key=value" with a prefix), ending with "\r\n".
+QByteArray commentLine(const QString& key, const QString& value, const QString& prefix = {});
+
 // Every number of a results file is written in the shortest form that reads back to the
 // same double.
 using numberform::shortestReal;

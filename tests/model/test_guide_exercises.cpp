@@ -4,6 +4,7 @@
 // and compares. A change to the model or to the guide that makes an exercise false fails
 // here.
 #include "model/experiment_engine.h"
+#include "model/spike_train.h"
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +303,35 @@ void psthExercises(Facts& f)
     }
 }
 
+// Exercise 9: the default neuron recorded with seed 1.
+void recordingExercises(Facts& f)
+{
+    auto m = newModel();
+    psthRun(*m);
+    const std::uint64_t seed = 1;
+    f.set("ex9-seed", plain(seed));
+    const double trialMs = trialDurationMs(m->PSTHSeries.size(), m->P.TimeScale, {});
+    f.set("ex9-expected", fixed(expectedSpikesPerTrial(m->PSTHSeries, m->P.TimeScale, {}), 2));
+    const int trials[] = {1, 20, 1000};
+    f.set("ex9-trials-a", plain(trials[0]));
+    f.set("ex9-trials-b", plain(trials[1]));
+    f.set("ex9-trials-c", plain(trials[2]));
+    const auto first = drawTrials(m->PSTHSeries, m->P.TimeScale, {}, seed, 4);
+    for (int k = 0; k < 4; ++k)
+        f.set("ex9-count-" + std::to_string(k + 1), plain(static_cast<double>(first[k].size())));
+    const auto twenty = countStatistics(drawTrials(m->PSTHSeries, m->P.TimeScale, {}, seed, trials[1]), 0, trialMs);
+    f.set("ex9-mean-b", plain(twenty.mean));
+    const auto all = countStatistics(drawTrials(m->PSTHSeries, m->P.TimeScale, {}, seed, trials[2]), 0, trialMs);
+    f.set("ex9-mean-c", plain(all.mean));
+    f.set("ex9-fano-c", fixed(all.fano.value_or(NAN), 2));
+    const double refractory = 5;
+    f.set("ex9-refractory", plain(refractory));
+    const auto dead =
+        countStatistics(drawTrials(m->PSTHSeries, m->P.TimeScale, {1, refractory}, seed, trials[2]), 0, trialMs);
+    f.set("ex9-mean-refractory", plain(dead.mean));
+    f.set("ex9-fano-refractory", fixed(dead.fano.value_or(NAN), 2));
+}
+
 TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
 {
     const std::string guide = readGuide();
@@ -312,6 +342,7 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
     experimentExercises(computed);
     fieldExercises(computed);
     psthExercises(computed);
+    recordingExercises(computed);
 
     for (const auto& [name, text] : stated) {
         const auto it = computed.all().find(name);

@@ -1,0 +1,100 @@
+#include "lab_settings.h"
+
+#include "ini_file.h"
+#include "results_csv.h"
+#include "settings.h"
+#include "model/spike_train.h"
+
+#include <cmath>
+
+namespace mirelto {
+
+namespace {
+
+const QString Recording = QStringLiteral("Recording");
+const QString Rig = QStringLiteral("Rig");
+const QString View = QStringLiteral("View");
+const QString Window = QStringLiteral("Window");
+
+void readReal(const IniFile& ini, const QString& section, const QString& key, double lo, double hi, double& out)
+{
+    if (const auto text = ini.value(section, key))
+        if (const auto v = parseCsvReal(*text); v && std::isfinite(*v) && lo <= *v && *v <= hi)
+            out = *v;
+}
+
+void readBool(const IniFile& ini, const QString& section, const QString& key, bool& out)
+{
+    if (const auto text = ini.value(section, key); text && (*text == QLatin1String("0") || *text == QLatin1String("1")))
+        out = *text == QLatin1String("1");
+}
+
+std::optional<int> readInt(const IniFile& ini, const QString& section, const QString& key)
+{
+    bool ok = false;
+    const auto text = ini.value(section, key);
+    const int v = text ? text->toInt(&ok) : 0;
+    return ok ? std::optional(v) : std::nullopt;
+}
+
+// Window sizes beyond this are no screen's: a hand-edited file cannot make the window huge.
+constexpr int MaxWindowExtent = 100000;
+
+} // namespace
+
+QString labSettingsFilePath()
+{
+    const QString folder = settingsFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("mirelto.ini");
+}
+
+LabSettings readLabSettings(const QString& path)
+{
+    LabSettings s;
+    if (path.isEmpty())
+        return s;
+    IniFile ini(path);
+    if (!ini.load())
+        return s;
+    readReal(ini, Recording, QStringLiteral("TimeUnitMs"), SpikeLimits::MinTimeUnitMs, SpikeLimits::MaxTimeUnitMs,
+             s.timeUnitMs);
+    readReal(ini, Recording, QStringLiteral("RefractoryMs"), SpikeLimits::MinRefractoryMs,
+             SpikeLimits::MaxRefractoryMs, s.refractoryMs);
+    readReal(ini, Rig, QStringLiteral("PixelsPerDegree"), LabSettings::MinPixelsPerDegree,
+             LabSettings::MaxPixelsPerDegree, s.pixelsPerDegree);
+    readBool(ini, View, QStringLiteral("LiveResponse"), s.liveResponse);
+    const auto x = readInt(ini, Window, QStringLiteral("X")), y = readInt(ini, Window, QStringLiteral("Y"));
+    const auto w = readInt(ini, Window, QStringLiteral("Width")), h = readInt(ini, Window, QStringLiteral("Height"));
+    if (x && y && w && h && std::abs(*x) <= MaxWindowExtent && std::abs(*y) <= MaxWindowExtent && *w > 0 &&
+        *h > 0 && *w <= MaxWindowExtent && *h <= MaxWindowExtent)
+        s.windowGeometry = QRect(*x, *y, *w, *h);
+    readBool(ini, Window, QStringLiteral("Maximized"), s.windowMaximized);
+    return s;
+}
+
+bool writeLabSettings(const QString& path, const LabSettings& s, QString* error)
+{
+    if (path.isEmpty())
+        return true;
+    IniFile ini(path);
+    auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    ini.setValue(Recording, QStringLiteral("TimeUnitMs"), shortestReal(s.timeUnitMs));
+    ini.setValue(Recording, QStringLiteral("RefractoryMs"), shortestReal(s.refractoryMs));
+    ini.setValue(Rig, QStringLiteral("PixelsPerDegree"), shortestReal(s.pixelsPerDegree));
+    ini.setValue(View, QStringLiteral("LiveResponse"), flag(s.liveResponse));
+    if (s.windowGeometry) {
+        const QRect& g = *s.windowGeometry;
+        ini.setValue(Window, QStringLiteral("X"), QString::number(g.x()));
+        ini.setValue(Window, QStringLiteral("Y"), QString::number(g.y()));
+        ini.setValue(Window, QStringLiteral("Width"), QString::number(g.width()));
+        ini.setValue(Window, QStringLiteral("Height"), QString::number(g.height()));
+    }
+    ini.setValue(Window, QStringLiteral("Maximized"), flag(s.windowMaximized));
+    if (ini.save())
+        return true;
+    if (error)
+        *error = ini.error();
+    return false;
+}
+
+} // namespace mirelto

@@ -1,0 +1,42 @@
+#pragma once
+// The program's second settings file, "mirelto.ini" beside "neuron.ini": everything the
+// laboratory's windows remember (recording, rig, view, window placement). neuron.ini keeps
+// its own layout untouched; what it has no keys for lives here.
+//
+// Read once at start-up and written once at closing through the atomic save. A missing
+// or unreadable file, and any key that is missing, does not convert or lies outside its
+// range, reads as its default; writing replaces whatever was there. Numbers are written
+// with a full stop in the shortest form that reads back to the same value, whatever the
+// locale.
+#include <QRect>
+#include <QString>
+#include <optional>
+
+namespace mirelto {
+
+struct LabSettings {
+    // Recording
+    double timeUnitMs = 1;
+    double refractoryMs = 0;
+    // Tuning curves: how many pixels of the picture make one degree of visual angle.
+    double pixelsPerDegree = 100;
+    // View
+    bool liveResponse = false;
+    // The main window's normal geometry and whether it was maximised; none until it closed once.
+    std::optional<QRect> windowGeometry;
+    bool windowMaximized = false;
+
+    static constexpr double MinPixelsPerDegree = 1, MaxPixelsPerDegree = 10000;
+
+    friend bool operator==(const LabSettings&, const LabSettings&) = default;
+};
+
+// "<settings folder>/mirelto.ini"; empty when the folder cannot be created.
+QString labSettingsFilePath();
+
+LabSettings readLabSettings(const QString& path);
+// Returns false with an error naming the file and the reason; an empty path writes
+// nothing and succeeds.
+bool writeLabSettings(const QString& path, const LabSettings& s, QString* error);
+
+} // namespace mirelto

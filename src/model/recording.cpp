@@ -1,0 +1,28 @@
+#include "recording.h"
+
+#include "simulation.h"
+
+namespace mirelto {
+
+Recording record(NeuronModel& m, const ModelParameters& p, const RecordingSettings& settings)
+{
+    m.P = p;
+    const bool covered = computePSTHChain(m);
+    Recording r = recordComputed(m, settings);
+    r.covered = covered;
+    return r;
+}
+
+Recording recordComputed(const NeuronModel& m, const RecordingSettings& settings)
+{
+    Recording r;
+    r.rate = m.PSTHSeries;
+    r.timeScale = m.P.TimeScale;
+    r.pointMs = r.timeScale * settings.spikes.timeUnitMs;
+    r.trialMs = trialDurationMs(r.rate.size(), r.timeScale, settings.spikes);
+    r.signalOnMs = m.Timing.SignalOnDuration * settings.spikes.timeUnitMs;
+    r.trials = drawTrials(r.rate, r.timeScale, settings.spikes, settings.seed, settings.trials);
+    return r;
+}
+
+} // namespace mirelto
