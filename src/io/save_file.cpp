@@ -17,8 +17,10 @@ namespace mirelto {
 namespace {
 
 // The file a chain of symbolic links ends in, whether or not it exists yet: replacing
-// that file keeps the links. The system's own limit on a chain's length.
-bool followLinks(QByteArray& path, int* errorNumber)
+// that file keeps the links. The system's own limit on a chain's length. A chain through
+// /proc (/dev/stdout is /proc/self/fd/1) names a file this process has open, as a
+// shell's redirection: that is not a file to replace, see OutputFile::open.
+bool followLinks(QByteArray& path, bool* openByThisProcess, int* errorNumber)
 {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st;
@@ -31,6 +33,8 @@ bool followLinks(QByteArray& path, int* errorNumber)
             return false;
         }
         link.truncate(n);
+        if (link.startsWith("/proc/"))
+            *openByThisProcess = true;
         if (link.startsWith('/'))
             path = link;
         else {
@@ -95,6 +99,13 @@ int writeAll(int fd, const char* data, qsizetype size)
     return 0;
 }
 
+// The permission bits of an existing file; -1 for none.
+int keptModeOf(const QByteArray& path)
+{
+    struct stat st;
+    return ::stat(path.constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
 QByteArray temporaryName(const QByteArray& target)
 {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -137,26 +148,36 @@ bool OutputFile::open()
     const QByteArray name = QFile::encodeName(path_);
     if (name.isEmpty() || name.contains('\0'))
         return fail(ENOENT);
+    const auto openInPlace = [&](int flags) {
+        fd_ = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | flags);
+        if (fd_ < 0)
+            return fail(errno);
+        ownsFd_ = true;
+        return true;
+    };
     struct stat st;
-    if (::stat(name.constData(), &st) == 0) {
+    const bool exists = ::stat(name.constData(), &st) == 0;
+    if (exists) {
         if (S_ISDIR(st.st_mode))
             return fail(EISDIR);
-        if (!S_ISREG(st.st_mode)) {
-            fd_ = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-            if (fd_ < 0)
-                return fail(errno);
-            ownsFd_ = true;
-            return true;
-        }
+        if (!S_ISREG(st.st_mode))
+            return openInPlace(0);
     } else if (errno != ENOENT) {
         return fail(errno);
     }
 
     target_ = name;
+    bool openByThisProcess = false;
     int e = 0;
-    if (!followLinks(target_, &e))
+    if (!followLinks(target_, &openByThisProcess, &e))
         return fail(e);
-    keptMode_ = ::stat(target_.constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    // "/dev/stdout >> results.csv": the shell opened the file, truncated or not; the
+    // output goes after what it holds rather than replacing it.
+    if (openByThisProcess && exists) {
+        target_.clear();
+        return openInPlace(O_APPEND);
+    }
+    keptMode_ = keptModeOf(target_);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         const QByteArray candidate = temporaryName(target_);
         // 0666 less the umask, as any new file gets.

@@ -12,7 +12,9 @@ QString cannotWriteMessage(const QString& path, const QString& reason);
 //    temporary file beside the link's final target and renamed over it, so the old file
 //    stays whole until the new one is, and the links stay links;
 //  - an existing device, FIFO or socket (/dev/null, a pipe named on the command line)
-//    is written in place: renaming a file over it would destroy it;
+//    is written in place: renaming a file over it would destroy it; so is a file this
+//    process already has open, reached through /proc (/dev/stdout redirected by a
+//    shell), at its end;
 //  - "-" is standard output where the caller says so (a command-line tool), and a file
 //    called "-" everywhere else.
 // Every write, the flush to the disk and the close are checked, and a failure is told

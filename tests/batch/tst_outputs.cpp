@@ -71,6 +71,21 @@ private slots:
         QCOMPARE(rows(r.out).size(), qsizetype(2));
     }
 
+    // "--psth /dev/stdout >> file": the shell's file gets the output after what it held.
+    void standardOutputRedirectedToAFile()
+    {
+        const QString file = folder_->filePath(QStringLiteral("all.csv"));
+        writeText(file, "# earlier runs\n");
+        const Result r = batch({QStringLiteral("-c"), QStringLiteral("exec \"$0\" run \"$1\" --psth /dev/stdout >> \"$2\""),
+                                QStringLiteral(MIRELTO_BATCH_PROGRAM), params_, file},
+                               scriptEnvironment(), QStringLiteral("sh"));
+        QVERIFY2(r.code == 0, r.err.constData());
+        const QByteArray all = readAll(file);
+        QVERIFY(all.startsWith("# earlier runs\n# Mirelto "));
+        QCOMPARE(rows(all).size(), qsizetype(1024));
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), (QStringList{QStringLiteral("all.csv"), QStringLiteral("neuron.txt")}));
+    }
+
     // Scratch device nodes: the null device takes everything, the full one refuses with
     // "No space left on device". Written in place, directly or behind a link, and still
     // devices afterwards.
