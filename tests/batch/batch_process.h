@@ -22,13 +22,28 @@ inline QProcessEnvironment scriptEnvironment()
     return env;
 }
 
-// Runs the program (or, with a program given, that one with args) and waits for it.
+// The words that start the batch runner: the built program, under its emulator when
+// the tests were cross-built for another processor.
+inline QStringList batchCommand()
+{
+    QStringList command;
+#ifdef MIRELTO_BATCH_EMULATOR
+    command << QStringLiteral(MIRELTO_BATCH_EMULATOR);
+#endif
+    return command << QStringLiteral(MIRELTO_BATCH_PROGRAM);
+}
+
+// Runs the batch runner with args (or, with a program given, that program with args)
+// and waits for it.
 inline Result batch(const QStringList& args, const QProcessEnvironment& env = scriptEnvironment(),
-                    const QString& program = QStringLiteral(MIRELTO_BATCH_PROGRAM))
+                    const QString& program = {})
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(program, args);
+    if (program.isEmpty())
+        p.start(batchCommand().front(), batchCommand().mid(1) + args);
+    else
+        p.start(program, args);
     if (!p.waitForFinished(300000))
         qFatal("mirelto-batch did not finish");
     Result r;

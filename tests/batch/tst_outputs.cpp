@@ -76,8 +76,9 @@ private slots:
     {
         const QString file = folder_->filePath(QStringLiteral("all.csv"));
         writeText(file, "# earlier runs\n");
-        const Result r = batch({QStringLiteral("-c"), QStringLiteral("exec \"$0\" run \"$1\" --psth /dev/stdout >> \"$2\""),
-                                QStringLiteral(MIRELTO_BATCH_PROGRAM), params_, file},
+        const Result r = batch(QStringList{QStringLiteral("-c"), QStringLiteral("out=$1; shift; exec \"$@\" >> \"$out\""),
+                                           QStringLiteral("sh"), file} +
+                                   batchCommand() + QStringList{QStringLiteral("run"), params_, QStringLiteral("--psth"), QStringLiteral("/dev/stdout")},
                                scriptEnvironment(), QStringLiteral("sh"));
         QVERIFY2(r.code == 0, r.err.constData());
         const QByteArray all = readAll(file);
@@ -151,16 +152,18 @@ private slots:
     void fullDiskLeavesNothingBehind()
     {
         const QString script = QStringLiteral(
-            "mount -t tmpfs -o size=4k none \"$1\" 2>/dev/null || exit 77\n"
-            "printf old > \"$1/old.csv\"\n"
-            "\"$2\" run \"$3\" --psth \"$1/old.csv\" --experiment \"$1/new.csv\"\n"
+            "dir=$1; shift\n"
+            "mount -t tmpfs -o size=4k none \"$dir\" 2>/dev/null || exit 77\n"
+            "printf old > \"$dir/old.csv\"\n"
+            "\"$@\" --psth \"$dir/old.csv\" --experiment \"$dir/new.csv\"\n"
             "code=$?\n"
-            "ls -A \"$1\"; cat \"$1/old.csv\"\n"
+            "ls -A \"$dir\"; cat \"$dir/old.csv\"\n"
             "exit $code\n");
         QTemporaryDir mountPoint;
         QVERIFY(mountPoint.isValid());
-        const Result r = batch({QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
-                                mountPoint.path(), QStringLiteral(MIRELTO_BATCH_PROGRAM), params_},
+        const Result r = batch(QStringList{QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+                                           mountPoint.path()} +
+                                   batchCommand() + QStringList{QStringLiteral("run"), params_},
                                scriptEnvironment(), QStringLiteral("unshare"));
         if (r.code == 77 || r.code == -1 || r.err.startsWith("unshare"))
             QSKIP("cannot mount a small file system here; run as root to test a full disk");
