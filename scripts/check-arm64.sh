@@ -3,8 +3,9 @@
 # Debian's cross toolchain, and runs the tests under qemu-user. As root on Debian 12
 # (amd64); installs what it needs, including the arm64 Qt and GoogleTest libraries:
 #   bash scripts/check-arm64.sh
-# The build is in build/arm64. It takes a while (the tests run emulated) and is not part
-# of the test command.
+# The build is in build/arm64 (with a driver for the batch tests built for this machine
+# in build/arm64/host). It takes a while (the tests run emulated) and is not part of the
+# test command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,11 +51,19 @@ EOF
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/$dir/toolchain.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
-cmake --build "$dir" -j "$jobs" --target test_model test_io mirelto-batch batch_tst_outputs
+cmake --build "$dir" -j "$jobs" --target test_model test_io mirelto-batch
+file "$dir/tests/test_model" "$dir/src/mirelto-batch" | grep -c "ARM aarch64" | grep -qx 2
 
-# The model and file tests, and the batch runner's outputs; the window's tests are not
-# built here.
-file "$dir/tests/test_model" | grep -q "ARM aarch64"
+# The model and file tests, emulated; the window's tests are not built here.
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
-(cd "$dir" && ctest --output-on-failure -j "$jobs" -E '^(app_|ui_|install_tree$|batch_tst_batch$)')
+(cd "$dir" && ctest --output-on-failure -j "$jobs" -E '^(app_|ui_|batch_|install_tree$)')
+
+# The batch runner's output tests start the program: qemu-user cannot start a process
+# from an emulated one (Qt's QProcess clones with CLONE_VFORK and a pidfd, which it
+# refuses), so a test driver built for this machine runs the arm64 program emulated.
+host=$dir/host
+launcher=(); command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+cmake --build "$host" -j "$jobs" --target batch_tst_outputs
+MIRELTO_BATCH_COMMAND="qemu-aarch64-static $PWD/$dir/src/mirelto-batch" "$host/tests/batch_tst_outputs"
 echo "arm64: the model, io and batch tests pass"

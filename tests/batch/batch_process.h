@@ -22,15 +22,15 @@ inline QProcessEnvironment scriptEnvironment()
     return env;
 }
 
-// The words that start the batch runner: the built program, under its emulator when
-// the tests were cross-built for another processor.
+// The words that start the batch runner: the built program, or the command in
+// MIRELTO_BATCH_COMMAND (scripts/check-arm64.sh runs these tests against the arm64
+// program in an emulator, which cannot start processes itself).
 inline QStringList batchCommand()
 {
-    QStringList command;
-#ifdef MIRELTO_BATCH_EMULATOR
-    command << QStringLiteral(MIRELTO_BATCH_EMULATOR);
-#endif
-    return command << QStringLiteral(MIRELTO_BATCH_PROGRAM);
+    const QString given = qEnvironmentVariable("MIRELTO_BATCH_COMMAND");
+    if (!given.isEmpty())
+        return given.split(u' ', Qt::SkipEmptyParts);
+    return {QStringLiteral(MIRELTO_BATCH_PROGRAM)};
 }
 
 // Runs the batch runner with args (or, with a program given, that program with args)
