@@ -16,7 +16,8 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core)
 if [ "$mode" = run ]; then packages+=(libqt6widgets6 libqt6charts6 libqt6svg6 libqt6multimedia6); fi
-if [ "$mode" = test ]; then packages+=(desktop-file-utils appstream); fi
+# clang with its runtime libraries (libFuzzer among them) for the fuzz runs of the readers.
+if [ "$mode" = test ]; then packages+=(desktop-file-utils appstream clang libclang-rt-14-dev); fi
 if [ "$mode" = package ]; then packages+=(dpkg-dev); fi
 
 missing=()
@@ -44,6 +45,10 @@ case "$mode" in
   test)
     build build/release -DCMAKE_BUILD_TYPE=Release
     (cd build/release && ctest --output-on-failure -j "$jobs")
+    # The model's plain loops, which other processors run, against the same bit-exact tests.
+    cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRELTO_SIMD=OFF >/dev/null
+    cmake --build build/portable -j "$jobs" --target test_model
+    (cd build/portable && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ./tests/test_model --gtest_brief=1)
     build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DMIRELTO_SANITIZE=ON
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     # The leak checker of g++ 12 guesses the bounds of a thread's dynamic TLS block from
@@ -53,6 +58,17 @@ case "$mode" in
     export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build/sanitize && ctest --output-on-failure -j "$jobs")
+    # A short fuzz run of every file reader (fuzz/CMakeLists.txt lists them); a finding
+    # fails the run and its input stays in build/fuzz/fuzz/runs/<reader>/findings.
+    if command -v clang++ >/dev/null; then
+      unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+      CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DMIRELTO_BUILD_FUZZ=ON -DMIRELTO_BUILD_TESTS=OFF >/dev/null
+      cmake --build build/fuzz -j "$jobs" --target fuzzers
+      (cd build/fuzz && ctest --output-on-failure -L fuzz -j "$jobs")
+    else
+      echo "clang++ not found: the fuzz run is left out"
+    fi
     ;;
   package)
     build build/package -DCMAKE_BUILD_TYPE=Release -DMIRELTO_BUILD_TESTS=OFF

@@ -200,8 +200,18 @@ Options parseArguments(const QStringList& args)
     Options o;
     QStringList positional;
     QSet<QString> keysUsed;
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        QString arg = args[i];
+        const QString arg = args[i];
+        // After "--" nothing is an option: a file may be called "--help" or "-x".
+        if (optionsEnded) {
+            positional << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             o.command = Options::Command::Help;
             return o;
@@ -210,9 +220,7 @@ Options parseArguments(const QStringList& args)
             o.command = Options::Command::Version;
             return o;
         }
-        if (!arg.startsWith(QLatin1String("--")) || arg == QLatin1String("--")) {
-            if (arg == QLatin1String("--") && i + 1 < args.size())
-                arg = args[++i];
+        if (!arg.startsWith(QLatin1String("--"))) {
             positional << arg;
             continue;
         }
@@ -340,6 +348,9 @@ QString usageText()
         "  --shard K/N          compute only runs K, K+N, K+2N, ... (1 <= K <= N)\n"
         "  --no-header          leave out the comment lines and the column line\n"
         "  --jobs N             threads to use (default: one per core)\n"
+        "\n"
+        "A FILE of - is standard output; a device or a named pipe is written in place. After --\n"
+        "every argument is a file name, even one that begins with -.\n"
         "\n"
         "Numbers are written with a full stop. Parameters: %1.\n"
         "\n"

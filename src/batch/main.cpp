@@ -12,11 +12,12 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -102,8 +103,11 @@ int runCommand(const Options& o)
     int code = Done;
     QString error;
     const auto write = [&](const QString& path, const QByteArray& bytes) {
-        if (!path.isEmpty() && !writeFileAtomically(path, bytes, &error)) {
-            say(error);
+        if (path.isEmpty())
+            return;
+        OutputFile file(path, OutputFile::Dash::StandardOutput);
+        if (!file.open() || !file.write(bytes) || !file.commit()) {
+            say(file.error());
             code = FileProblem;
         }
     };
@@ -122,33 +126,32 @@ int runCommand(const Options& o)
     return code;
 }
 
-// One output of a sweep, written as the runs arrive and renamed into place at the end.
+// One output of a sweep, written as the runs arrive and put in place at the end.
 struct StreamedOutput {
     QString path;
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<OutputFile> file;
 
     bool open()
     {
-        file = std::make_unique<QSaveFile>(path);
-        if (!file->open(QIODevice::WriteOnly)) {
-            say(cannotWriteMessage(path, file->errorString()));
+        file = std::make_unique<OutputFile>(path, OutputFile::Dash::StandardOutput);
+        if (!file->open()) {
+            say(file->error());
             return false;
         }
         return true;
     }
     bool write(const QByteArray& bytes)
     {
-        if (file->write(bytes) != bytes.size()) {
-            say(cannotWriteMessage(path, file->errorString()));
+        if (!file->write(bytes)) {
+            say(file->error());
             return false;
         }
         return true;
     }
     bool finish()
     {
-        QString reason;
-        if (!finishSaveFile(*file, &reason)) {
-            say(cannotWriteMessage(path, reason));
+        if (!file->commit()) {
+            say(file->error());
             return false;
         }
         return true;
@@ -257,7 +260,7 @@ int sweepCommand(const Options& o)
     }
     if (writeFailed) {
         bar.end();
-        return FileProblem; // the save files discard what they hold when they go
+        return FileProblem; // the outputs discard what they hold when they go
     }
     bool written = true;
     for (StreamedOutput* out : outputs)
@@ -303,6 +306,15 @@ int main(int argc, char** argv)
     case Options::Command::Run: {
         // Chart labels are drawn with fonts, which need the GUI application; the sweep
         // draws no picture and keeps fonts out of its threads.
+        // A starting GUI application looks into the user's runtime folder (for a sandbox's
+        // marker file) and warns when the session names none, as under cron, over a bare
+        // ssh or in a container. A private one for this run, removed at exit, is all it needs.
+        std::optional<QTemporaryDir> runtime;
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            runtime.emplace(); // made readable by its owner only, as such a folder must be
+            if (runtime->isValid())
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+        }
         QGuiApplication app(argc, argv);
         return runCommand(o);
     }

@@ -3,9 +3,9 @@
 #include "model/number_form.h"
 #include "save_file.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace mirelto {
 
@@ -81,29 +81,23 @@ QString savePicture(const QImage& image, const QString& path, PictureFormat f, Q
         break;
     }
 
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, cannotWriteMessage(target, file.errorString()));
-        return {};
-    }
-    QImageWriter writer(&file, format);
+    // Encoded whole before the file is touched: a device or a pipe can take the bytes
+    // only once, and a picture that cannot be encoded leaves the old file as it was.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (f == PictureFormat::Jpeg) {
         writer.setQuality(75);
         writer.setProgressiveScanWrite(false);
         writer.setOptimizedWrite(false);
     }
     if (!writer.write(out)) {
-        // The device's own message says more than the writer's when the disk refused.
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
-        setError(error, cannotWriteMessage(target, reason));
+        setError(error, cannotWriteMessage(target, writer.errorString()));
         return {};
     }
-    QString reason;
-    if (!finishSaveFile(file, &reason)) {
-        setError(error, cannotWriteMessage(target, reason));
+    if (!writeFileAtomically(target, bytes, error))
         return {};
-    }
     return target;
 }
 

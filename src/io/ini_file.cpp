@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace mirelto {
 
@@ -217,8 +218,15 @@ bool IniFile::load()
         error_ = QStringLiteral("Cannot read \"%1\": %2").arg(shownPath(path_), file.errorString());
         return false;
     }
-    // Read one byte past the limit rather than trusting size(): devices report 0.
-    const QByteArray bytes = file.read(MaxFileSize + 1);
+    // Read up to one byte past the limit rather than trusting size() (devices report 0),
+    // in pieces: one read of the whole limit would reserve its 64 MB for every file.
+    QByteArray bytes;
+    while (bytes.size() <= MaxFileSize) {
+        const QByteArray piece = file.read(std::min<qint64>(64 * 1024, MaxFileSize + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (file.error() != QFileDevice::NoError) {
         error_ = QStringLiteral("Cannot read \"%1\": %2").arg(shownPath(path_), file.errorString());
         return false;

@@ -53,6 +53,12 @@ QString keptResultProblem(const KeptResult& r, ResultKind kind)
     }
     if (kind == ResultKind::SizeTuning && (r.x[0] != std::floor(r.x[0]) || r.x[0] < 0))
         return QStringLiteral("The result's radii are not consecutive whole numbers.");
+    // An experiment measures the radii of its series and no others; an edited file could
+    // otherwise name radii no radius counter holds.
+    if (kind == ResultKind::SizeTuning &&
+        r.x[0] + static_cast<double>(r.x.size()) > static_cast<double>(NeuronModel::ExperimentPointCount))
+        return QStringLiteral("The result's radii go beyond %1, the largest radius of an experiment.")
+            .arg(NeuronModel::ExperimentPointCount - 1);
     if (!plottable(r.params.SpontaneousActivity) || !plottable(r.signalOnDuration) || r.signalOnDuration < 0)
         return QStringLiteral("The result's spontaneous activity or signal period is not a number or too large to plot.");
     return {};
@@ -60,7 +66,7 @@ QString keptResultProblem(const KeptResult& r, ResultKind kind)
 
 std::optional<SizeTuningSummary> summaryOf(const KeptResult& r)
 {
-    if (r.x.empty() || r.x.size() != r.y.size())
+    if (r.x.empty() || r.x.size() != r.y.size() || !(r.x[0] >= 0 && r.x[0] < NeuronModel::ExperimentPointCount))
         return std::nullopt;
     return summarizeSizeTuning(r.y, static_cast<std::int32_t>(r.x[0]), r.params.SpontaneousActivity);
 }

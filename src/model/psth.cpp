@@ -16,9 +16,9 @@
 #include "model_cache.h"
 #include "model_error.h"
 #include "numeric.h"
+#include "vector_code.h"
 
 #include <algorithm>
-#include <emmintrin.h>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -187,10 +187,11 @@ bool simpleOrderMatches(const NeuronModel::Cache& c, const NeuronModel& m)
 bool stimulusAsBits(const std::vector<double>& map, std::vector<std::uint64_t>& bits)
 {
     const double* v = map.data();
-    const __m128d zero = _mm_setzero_pd();
-    const __m128d one = _mm_set1_pd(1.0);
     int bad = 0;
     int i = 0;
+#if MIRELTO_SSE2
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d one = _mm_set1_pd(1.0);
     for (std::size_t word = 0; i + 64 <= Pixels; ++word) {
         std::uint64_t w = 0;
         for (int k = 0; k < 64; k += 2, i += 2) {
@@ -202,6 +203,19 @@ bool stimulusAsBits(const std::vector<double>& map, std::vector<std::uint64_t>& 
         }
         bits[word] = w;
     }
+#else
+    for (std::size_t word = 0; i + 64 <= Pixels; ++word) {
+        std::uint64_t w = 0;
+        for (int k = 0; k < 64; ++k, ++i) {
+            std::uint64_t b;
+            std::memcpy(&b, v + i, sizeof b);
+            const bool isOne = b == 0x3ff0000000000000u;
+            bad |= !(isOne || b == 0);
+            w |= static_cast<std::uint64_t>(isOne) << k;
+        }
+        bits[word] = w;
+    }
+#endif
     std::uint64_t w = 0;
     for (int k = 0; i < Pixels; ++i, ++k) {
         std::uint64_t b;
@@ -290,6 +304,7 @@ bool coverageTest(NeuronModel& m)
     constexpr double largest = std::numeric_limits<double>::max();
     const double* stimulus = m.StimulusMap.data();
     const double* delay = m.DelayMap.data();
+#if MIRELTO_SSE2
     // Two lanes at a time in four independent minima: the smallest positive delay of a lit
     // pixel is the same whichever order the pixels are compared in. The candidates are
     // never NaN (a NaN delay fails d > 0), so minpd is the plain comparison.
@@ -308,6 +323,14 @@ bool coverageTest(NeuronModel& m)
     double lanes[2];
     _mm_storeu_pd(lanes, _mm_min_pd(_mm_min_pd(best[0], best[1]), _mm_min_pd(best[2], best[3])));
     const double shortest = lanes[0] < lanes[1] ? lanes[0] : lanes[1];
+#else
+    // The smallest of a set of numbers that are never NaN, in any order of comparison.
+    double shortest = largest;
+    for (int i = 0; i < Pixels; ++i) {
+        const double candidate = stimulus[i] > 0 && delay[i] > 0 ? delay[i] : largest;
+        shortest = candidate < shortest ? candidate : shortest;
+    }
+#endif
     if (shortest == largest) {
         m.ShortestCoveredDelay = 0;
         return false;

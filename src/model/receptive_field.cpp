@@ -10,12 +10,12 @@
 #include "model_cache.h"
 #include "model_error.h"
 #include "numeric.h"
+#include "vector_code.h"
 
 #include <QColor>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <emmintrin.h>
 
 namespace mirelto {
 namespace {
@@ -128,19 +128,23 @@ void fillFieldMap(const NeuronModel::Cache& c, const std::vector<double>& table,
 // +0.0 throughout, bit for bit (a -0.0 is not what a fresh run writes).
 bool allZeroBits(const double* begin, const double* end)
 {
-    __m128i any[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
     const double* p = begin;
+#if MIRELTO_SSE2
+    __m128i any[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
     for (; end - p >= 8; p += 8)
         for (int lane = 0; lane < 4; ++lane)
             any[lane] = _mm_or_si128(any[lane], _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * lane)));
+    const __m128i all = _mm_or_si128(_mm_or_si128(any[0], any[1]), _mm_or_si128(any[2], any[3]));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_setzero_si128())) != 0xffff)
+        return false;
+#endif
     std::uint64_t rest = 0;
     for (; p != end; ++p) {
         std::uint64_t bits;
         std::memcpy(&bits, p, sizeof bits);
         rest |= bits;
     }
-    const __m128i all = _mm_or_si128(_mm_or_si128(any[0], any[1]), _mm_or_si128(any[2], any[3]));
-    return rest == 0 && _mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_setzero_si128())) == 0xffff;
+    return rest == 0;
 }
 
 } // namespace

@@ -9,6 +9,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace iotest {
 
@@ -55,5 +60,49 @@ private:
 
 // True when a folder's permissions keep this process out (not so for root).
 bool permissionsApply(const QString& readOnlyFolder);
+
+// A named pipe and a thread that reads it to the end. If the writer never opens the pipe
+// (a program that replaced it by a file), finish() lets the thread go rather than hang.
+class FifoReader {
+public:
+    explicit FifoReader(const QString& path) : path_(QFile::encodeName(path)), spare_(path_ + ".spare")
+    {
+        made_ = ::mkfifo(path_.constData(), 0600) == 0 && ::link(path_.constData(), spare_.constData()) == 0;
+        if (made_)
+            thread_ = std::thread([this] {
+                const int fd = ::open(spare_.constData(), O_RDONLY);
+                char buffer[4096];
+                ssize_t n;
+                while (fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+                    received_.append(buffer, n);
+                if (fd >= 0)
+                    ::close(fd);
+            });
+    }
+    ~FifoReader() { finish(); }
+    FifoReader(const FifoReader&) = delete;
+    FifoReader& operator=(const FifoReader&) = delete;
+
+    bool made() const { return made_; }
+    // Everything written to the pipe, once the writer is done with it.
+    QByteArray finish()
+    {
+        if (thread_.joinable()) {
+            // A reader still waiting for a writer gets one that writes nothing.
+            const int fd = ::open(spare_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            thread_.join();
+            ::unlink(spare_.constData());
+        }
+        return received_;
+    }
+
+private:
+    QByteArray path_, spare_;
+    bool made_ = false;
+    std::thread thread_;
+    QByteArray received_;
+};
 
 } // namespace iotest

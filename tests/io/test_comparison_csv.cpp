@@ -88,12 +88,16 @@ TEST(KeptResults, RefusesWhatCannotBePlotted)
         {"infinity", sizeTuning({}, 0.05, {inf})},
         {"beyond the plot's range", sizeTuning({}, 0.05, {2e12})},
         {"radii not whole", sizeTuning({}, 0.05, {1, 2}, 0.5)},
+        {"radii beyond the experiment's series", sizeTuning({}, 0.05, {1, 2}, 1023)},
+        {"radius beyond any counter", sizeTuning({}, 0.05, {1}, 1e11)},
     };
     for (auto& c : cases) {
         KeptResults store(ResultKind::SizeTuning);
         EXPECT_FALSE(store.keep(c.r).isEmpty()) << c.what;
         EXPECT_TRUE(store.empty()) << c.what;
     }
+    KeptResults last(ResultKind::SizeTuning);
+    EXPECT_EQ(last.keep(sizeTuning({}, 0.05, {1}, 1023)), QString()); // the series' last radius
     KeptResult gap = sizeTuning({}, 0.05, {1, 2, 3});
     gap.x[2] = 5;
     KeptResults store(ResultKind::SizeTuning);
@@ -214,6 +218,8 @@ TEST(ComparisonCsv, HostileFilesAreRefusedWithAMessage)
         {"parameter twice", replaced("# [B] TimeScale=0.3\r\n", "# [B] TimeScale=0.3\r\n# [B] TimeScale=0.4\r\n"), "twice"},
         {"unknown entry", replaced("# [B] TimeScale=0.3\r\n", "# [B] TimeScale=0.3\r\n# [B] Colour=1\r\n"), "no entry"},
         {"radii with a gap", replaced("A,2,35\r\n", "A,3,35\r\n"), "consecutive"},
+        {"radii beyond the experiment", replaced("B,0,31\r\nB,1,41", "B,100000000000,31\r\nB,100000000001,41"),
+         "beyond 1023"},
         {"value too large to plot", replaced("A,1,40\r\n", "A,1,1e300\r\n"), "too large"},
         {"truncated in a row", good.left(good.size() - 3), "truncated"},
         {"truncated at a line end", good.left(good.lastIndexOf("B,1,41")), "truncated"},

@@ -45,8 +45,15 @@ struct Scene {
         }
         window.resize(520, 180);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    // Checked by the test itself: a failed check inside a constructor would only leave
+    // the constructor, and the test would go on with a scene that is not on screen.
+    bool exposed()
+    {
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
         QCoreApplication::processEvents();
+        return true;
     }
     // What the window's backing store holds where the bar is.
     QImage shown() const
@@ -76,6 +83,7 @@ private slots:
         std::unique_ptr<QStyle> owned(QStyleFactory::create(style));
         QVERIFY(owned);
         Scene s(owned.get());
+        QVERIFY(s.exposed());
         if (!text.isEmpty())
             s.bar->setFormat(text);
         PaintAreas paints;

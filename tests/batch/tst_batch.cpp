@@ -1,12 +1,12 @@
 // mirelto-batch computes and writes what the window shows and saves, bit for bit, and
 // its command line fails with the documented exit codes.
-#include "app_fixture.h"
-#include "parameter_sets.h"
+#include "app/app_fixture.h"
+#include "app/parameter_sets.h"
+#include "batch/batch_process.h"
 
 #include "io/export.h"
 #include "io/results_csv.h"
 
-#include <QProcess>
 #include <algorithm>
 #include <cstring>
 
@@ -14,55 +14,6 @@ using namespace mirelto;
 using namespace mirelto::testing;
 
 namespace {
-
-struct Result {
-    int code = -1;
-    QByteArray out, err;
-};
-
-Result batch(const QStringList& args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the program must choose offscreen by itself
-    env.remove(QStringLiteral("DISPLAY"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(MIRELTO_BATCH_PROGRAM), args);
-    if (!p.waitForFinished(300000))
-        qFatal("mirelto-batch did not finish");
-    Result r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
-        qFatal("cannot write the fixture");
-}
-
-// The data lines of a CSV (no comments, no column line), split into fields.
-QList<QList<QByteArray>> rows(const QByteArray& csv)
-{
-    QList<QList<QByteArray>> out;
-    for (QByteArray line : csv.split('\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith('#') || !(line[0] >= '0' && line[0] <= '9'))
-            continue;
-        out << line.split(',');
-    }
-    return out;
-}
 
 double number(const QByteArray& text)
 {
@@ -272,6 +223,36 @@ private slots:
         r = batch({QStringLiteral("--version")});
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.startsWith("mirelto-batch 2."));
+    }
+
+    // After "--" every argument is a name, even one that looks like an option; a "--"
+    // at the end names nothing.
+    void doubleDashEndsTheOptions_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        const auto s = [](const char* text) { return QString::fromLatin1(text).split(u' '); };
+        QTest::newRow("names after --") << s("--psth out.csv -- run --odd.txt") << 0 << QString();
+        QTest::newRow("trailing -- after the names") << s("--psth out.csv -- run --odd.txt --") << 2
+                                                      << "unexpected argument \"--\"";
+        QTest::newRow("lone trailing --") << s("run P --psth out.csv --") << 0 << QString();
+        QTest::newRow("an option after --") << s("run P -- --psth out.csv") << 2 << "unexpected argument \"--psth\"";
+    }
+
+    void doubleDashEndsTheOptions()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QDir::setCurrent(dir_.path());
+        QFile::remove(dir_.filePath(QStringLiteral("out.csv")));
+        writeText(dir_.filePath(QStringLiteral("--odd.txt")), parameterFile(ModelParameters{}));
+        writeText(dir_.filePath(QStringLiteral("P")), parameterFile(ModelParameters{}));
+        const Result r = batch(args);
+        QVERIFY2(r.code == code, r.err.constData());
+        QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
+        QCOMPARE(QFileInfo::exists(dir_.filePath(QStringLiteral("out.csv"))), code == 0);
     }
 
     void filesThatCannotBeReadOrWritten()
