@@ -2,7 +2,10 @@
 
 #include "model/model_error.h"
 #include "io/results_csv.h"
+#include "io/settings.h"
 #include "model/parameter_ranges.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <condition_variable>
@@ -42,6 +45,25 @@ void applyLoadRules(ModelParameters& p)
                              shortestReal(range->min / double(range->scale)).toStdString() + " to " +
                              shortestReal(range->max / double(range->scale)).toStdString());
     }
+}
+
+ModelParameters loadParameterFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw FileError(QStringLiteral("Cannot read \"%1\": no such file").arg(path).toStdString());
+    if (info.isDir())
+        throw FileError(QStringLiteral("Cannot read \"%1\": it is a folder").arg(path).toStdString());
+    StoredState s;
+    QString error;
+    if (!readParameterFile(path, s, &error))
+        throw FileError(error.toStdString());
+    try {
+        applyLoadRules(s.params);
+    } catch (const std::exception& e) {
+        throw ModelError(QStringLiteral("Cannot read \"%1\": %2").arg(path, QString::fromUtf8(e.what())).toStdString());
+    }
+    return s.params;
 }
 
 RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& settings,
