@@ -14,9 +14,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins libgl-dev
           qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core)
+          libgtest-dev libbenchmark-dev fonts-dejavu-core
+          pybind11-dev python3-dev python3-numpy)
 if [ "$mode" = run ]; then packages+=(libqt6widgets6 libqt6charts6 libqt6svg6); fi
-if [ "$mode" = test ]; then packages+=(desktop-file-utils appstream); fi
+if [ "$mode" = test ]; then packages+=(desktop-file-utils appstream python3-pytest python3-distributed); fi
 if [ "$mode" = package ]; then packages+=(dpkg-dev); fi
 
 missing=()

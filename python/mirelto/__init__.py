@@ -19,6 +19,7 @@ a sweep here or as tasks on a Dask cluster.
 from __future__ import annotations
 
 import itertools
+import os
 from dataclasses import dataclass, field as _field
 from typing import Any, Iterable, Mapping, Optional, Sequence
 
@@ -50,15 +51,13 @@ def defaults() -> dict[str, float | int]:
     return _core.defaults()
 
 
-def load(path: str | "os.PathLike[str]") -> dict[str, float | int]:
+def load(path: str | os.PathLike[str]) -> dict[str, float | int]:
     """The parameters of a neuron parameter file or a settings file, as a new dict.
 
     The file is read and corrected as ``mirelto-batch`` reads it. Raises ``OSError``
     naming the file when it is missing or cannot be read, ``ValueError`` naming the file
     and the key when it holds a value outside the key's range.
     """
-    import os
-
     return _core.load(os.fsdecode(os.fspath(path)))
 
 
@@ -78,7 +77,7 @@ class _Result:
 
 
 @dataclass(repr=False, eq=False)
-class Field(_Result, ):
+class Field(_Result):
     """The receptive field.
 
     picture: 500 x 500 x 3 uint8, RGB, row = y (green ON, red OFF, black outside, blue ring).

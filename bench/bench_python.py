@@ -1,0 +1,73 @@
+"""Timings of the Python module (Release build; run when the machine is otherwise idle).
+
+    PYTHONPATH=build/release/python /usr/bin/python3 bench/bench_python.py [--runs 64]
+
+1. A Python call of Neuron.psth() (the copy into numpy included) against the C++ chain it
+   runs, timed in C++ by the module's hidden helper Model._time_chain on the same neuron
+   and model: the same computeRun, repeated, with no Python in between. The rounds of the
+   two alternate, and each side reports its fastest round, so that a burst of load on the
+   machine does not fall on one side only.
+2. A sweep of 64 experiments on a Dask LocalCluster of two worker processes against one
+   of one worker process (clusters started and warmed before the clock starts).
+"""
+
+import argparse
+import os
+import time
+from pathlib import Path
+
+import mirelto
+
+
+def psth_overhead(calls: int, rounds: int) -> tuple[float, float]:
+    n = mirelto.Neuron()
+    n.psth()
+    python_best = cpp_best = float("inf")
+    for _ in range(rounds):
+        start = time.perf_counter()
+        for _ in range(calls):
+            n.psth()
+        python_best = min(python_best, (time.perf_counter() - start) / calls)
+        cpp_best = min(cpp_best, n._model._time_chain(calls))
+    return python_best, cpp_best
+
+
+def sweep_seconds(workers: int, runs: int) -> float:
+    import distributed
+
+    parent = str(Path(mirelto.__file__).resolve().parent.parent)
+    os.environ["PYTHONPATH"] = os.pathsep.join(filter(None, [parent, os.environ.get("PYTHONPATH", "")]))
+    decays = [0.02 + 0.001 * i for i in range(runs)]
+    with distributed.LocalCluster(n_workers=workers, threads_per_worker=1, processes=True, host="127.0.0.1",
+                                  dashboard_address=None, silence_logs=40) as cluster:
+        with distributed.Client(cluster) as client:
+            client.wait_for_workers(workers)
+            mirelto.sweep(None, {"ExponentialDecay": decays[: 2 * workers]}, client=client)  # warm the workers
+            start = time.perf_counter()
+            results = mirelto.sweep(None, {"ExponentialDecay": decays}, client=client)
+            seconds = time.perf_counter() - start
+    assert len(results) == runs
+    return seconds
+
+
+def main() -> None:
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--calls", type=int, default=200)
+    ap.add_argument("--rounds", type=int, default=10)
+    ap.add_argument("--runs", type=int, default=64)
+    ap.add_argument("--skip-dask", action="store_true")
+    a = ap.parse_args()
+
+    py, cpp = psth_overhead(a.calls, a.rounds)
+    print(f"psth(): Python call {py * 1e3:.3f} ms, C++ chain {cpp * 1e3:.3f} ms, "
+          f"Python costs {100 * (py / cpp - 1):+.1f} % (limit +5 %)")
+    if a.skip_dask:
+        return
+    one = sweep_seconds(1, a.runs)
+    two = sweep_seconds(2, a.runs)
+    print(f"sweep of {a.runs} experiments: 1 worker {one:.2f} s, 2 workers {two:.2f} s, "
+          f"ratio {two / one:.2f} (limit 0.70)")
+
+
+if __name__ == "__main__":
+    main()
