@@ -41,8 +41,8 @@ if [ -n "$pydeb" ]; then
   for d in 'python3 (>=' python3-numpy libqt6core6; do
     grep -qF "$d" <<<"$depends" || fail "python3-mirelto's Depends lacks $d"
   done
-  dpkg-deb -c "$pydeb" | grep -q '/usr/lib/python3/dist-packages/mirelto/_core\..*\.so$' || fail "python3-mirelto lacks the module"
-  dpkg-deb -c "$deb" | grep -q 'dist-packages' && fail "the program's package carries the Python module"
+  grep -q '/usr/lib/python3/dist-packages/mirelto/_core\..*\.so$' <<<"$(dpkg-deb -c "$pydeb")" || fail "python3-mirelto lacks the module"
+  grep -q 'dist-packages' <<<"${paths[*]}" && fail "the program's package carries the Python module"
 fi
 
 if [ "$(id -u)" != 0 ]; then
