@@ -8,10 +8,12 @@
    two alternate, and each side reports its fastest round, so that a burst of load on the
    machine does not fall on one side only.
 2. A sweep of 64 experiments on a Dask LocalCluster of two worker processes against one
-   of one worker process (clusters started and warmed before the clock starts).
+   of one worker process: both clusters started and warmed before the clock starts,
+   their rounds alternating, the fastest round of each reported.
 """
 
 import argparse
+import contextlib
 import os
 import time
 from pathlib import Path
@@ -32,22 +34,32 @@ def psth_overhead(calls: int, rounds: int) -> tuple[float, float]:
     return python_best, cpp_best
 
 
-def sweep_seconds(workers: int, runs: int) -> float:
+def sweep_seconds(runs: int, rounds: int) -> tuple[float, float]:
+    """The fastest of `rounds` sweeps on one worker and on two; both clusters run
+    throughout and their rounds alternate, so that both see the same load."""
     import distributed
 
     parent = str(Path(mirelto.__file__).resolve().parent.parent)
     os.environ["PYTHONPATH"] = os.pathsep.join(filter(None, [parent, os.environ.get("PYTHONPATH", "")]))
     decays = [0.02 + 0.001 * i for i in range(runs)]
-    with distributed.LocalCluster(n_workers=workers, threads_per_worker=1, processes=True, host="127.0.0.1",
-                                  dashboard_address=None, silence_logs=40) as cluster:
-        with distributed.Client(cluster) as client:
+    clients = []
+    with contextlib.ExitStack() as stack:
+        for workers in (1, 2):
+            cluster = stack.enter_context(distributed.LocalCluster(
+                n_workers=workers, threads_per_worker=1, processes=True, host="127.0.0.1",
+                dashboard_address=None, silence_logs=40))
+            client = stack.enter_context(distributed.Client(cluster))
             client.wait_for_workers(workers)
             mirelto.sweep(None, {"ExponentialDecay": decays[: 2 * workers]}, client=client)  # warm the workers
-            start = time.perf_counter()
-            results = mirelto.sweep(None, {"ExponentialDecay": decays}, client=client)
-            seconds = time.perf_counter() - start
-    assert len(results) == runs
-    return seconds
+            clients.append(client)
+        best = [float("inf"), float("inf")]
+        for _ in range(rounds):
+            for i, client in enumerate(clients):
+                start = time.perf_counter()
+                results = mirelto.sweep(None, {"ExponentialDecay": decays}, client=client)
+                best[i] = min(best[i], time.perf_counter() - start)
+                assert len(results) == runs
+    return best[0], best[1]
 
 
 def main() -> None:
@@ -55,6 +67,7 @@ def main() -> None:
     ap.add_argument("--calls", type=int, default=200)
     ap.add_argument("--rounds", type=int, default=10)
     ap.add_argument("--runs", type=int, default=64)
+    ap.add_argument("--sweep-rounds", type=int, default=2)
     ap.add_argument("--skip-dask", action="store_true")
     a = ap.parse_args()
 
@@ -63,8 +76,7 @@ def main() -> None:
           f"Python costs {100 * (py / cpp - 1):+.1f} % (limit +5 %)")
     if a.skip_dask:
         return
-    one = sweep_seconds(1, a.runs)
-    two = sweep_seconds(2, a.runs)
+    one, two = sweep_seconds(a.runs, a.sweep_rounds)
     print(f"sweep of {a.runs} experiments: 1 worker {one:.2f} s, 2 workers {two:.2f} s, "
           f"ratio {two / one:.2f} (limit 0.70)")
 
