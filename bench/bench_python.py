@@ -6,7 +6,8 @@
    runs, timed in C++ by the module's hidden helper Model._time_chain on the same neuron
    and model: the same computeRun, repeated, with no Python in between. The rounds of the
    two alternate, and each side reports its fastest round, so that a burst of load on the
-   machine does not fall on one side only.
+   machine does not fall on one side only. Wall-clock and calling-thread CPU time are
+   both reported: on a machine shared with other work the CPU time is the steadier one.
 2. A sweep of 64 experiments on a Dask LocalCluster of two worker processes against one
    of one worker process: both clusters started and warmed before the clock starts,
    their rounds alternating, the fastest round of each reported.
@@ -21,17 +22,20 @@ from pathlib import Path
 import mirelto
 
 
-def psth_overhead(calls: int, rounds: int) -> tuple[float, float]:
+def psth_overhead(calls: int, rounds: int) -> tuple[tuple[float, float], tuple[float, float]]:
+    """(wall, CPU) seconds of one psth() call and of one C++ chain, each the fastest round."""
     n = mirelto.Neuron()
     n.psth()
-    python_best = cpp_best = float("inf")
+    python_best = [float("inf")] * 2
+    cpp_best = [float("inf")] * 2
     for _ in range(rounds):
-        start = time.perf_counter()
+        start, cpu = time.perf_counter(), time.thread_time()
         for _ in range(calls):
             n.psth()
-        python_best = min(python_best, (time.perf_counter() - start) / calls)
-        cpp_best = min(cpp_best, n._model._time_chain(calls))
-    return python_best, cpp_best
+        spent = ((time.perf_counter() - start) / calls, (time.thread_time() - cpu) / calls)
+        python_best = [min(a, b) for a, b in zip(python_best, spent)]
+        cpp_best = [min(a, b) for a, b in zip(cpp_best, n._model._time_chain(calls))]
+    return tuple(python_best), tuple(cpp_best)
 
 
 def sweep_seconds(runs: int, rounds: int) -> tuple[float, float]:
@@ -64,16 +68,17 @@ def sweep_seconds(runs: int, rounds: int) -> tuple[float, float]:
 
 def main() -> None:
     ap = argparse.ArgumentParser()
-    ap.add_argument("--calls", type=int, default=200)
-    ap.add_argument("--rounds", type=int, default=10)
+    ap.add_argument("--calls", type=int, default=50)
+    ap.add_argument("--rounds", type=int, default=40)
     ap.add_argument("--runs", type=int, default=64)
     ap.add_argument("--sweep-rounds", type=int, default=2)
     ap.add_argument("--skip-dask", action="store_true")
     a = ap.parse_args()
 
     py, cpp = psth_overhead(a.calls, a.rounds)
-    print(f"psth(): Python call {py * 1e3:.3f} ms, C++ chain {cpp * 1e3:.3f} ms, "
-          f"Python costs {100 * (py / cpp - 1):+.1f} % (limit +5 %)")
+    for i, clock in enumerate(("wall", "CPU")):
+        print(f"psth() ({clock} time): Python call {py[i] * 1e3:.3f} ms, C++ chain {cpp[i] * 1e3:.3f} ms, "
+              f"Python costs {100 * (py[i] / cpp[i] - 1):+.1f} % (limit +5 %)")
     if a.skip_dask:
         return
     one, two = sweep_seconds(a.runs, a.sweep_rounds)

@@ -25,6 +25,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <time.h>
+#include <utility>
 
 namespace py = pybind11;
 using namespace mirelto;
@@ -281,17 +283,21 @@ public:
     }
 
     // The C++ chain alone, as psth() runs it, for the benchmark that times psth() against
-    // it: the mean seconds of one run over `repeats` runs.
-    double timeChain(int repeats)
+    // it: the mean wall-clock and calling-thread CPU seconds of one run over `repeats`
+    // runs. The CPU time is what a machine shared with other work still measures well.
+    std::pair<double, double> timeChain(int repeats)
     {
         Computing c(*this);
         auto& m = model();
         batch::computeRun(m, in_, QChar(u'.'), false); // warm, as a repeated psth() call is
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
         for (int i = 0; i < repeats; ++i)
             batch::computeRun(m, in_, QChar(u'.'), false);
+        const double cpu = threadCpuSeconds() - cpuStart;
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        return spent.count() / std::max(repeats, 1);
+        const int n = std::max(repeats, 1);
+        return {spent.count() / n, cpu / n};
     }
 
 private:
@@ -301,6 +307,13 @@ private:
         py::gil_scoped_release release; // constructed first: waiting for the model must not block Python
         std::lock_guard<std::mutex> lock;
     };
+
+    static double threadCpuSeconds()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
 
     template <typename T>
     static T boundedIndex(const py::object& value, const char* name, T outside)
