@@ -110,15 +110,11 @@ batch::RunInput checkedInput(const py::object& params, const py::dict& overrides
         }
     };
     if (!params.is_none()) {
-        if (!py::isinstance<py::dict>(params)) {
-            // Any mapping will do (a dict subclass passes the check above).
-            py::object asDict = py::module_::import("builtins").attr("dict");
-            if (!py::hasattr(params, "keys"))
-                typeError("params must be a dict of parameters, not " + std::string(Py_TYPE(params.ptr())->tp_name));
-            read(asDict(params), loaded);
-        } else {
-            read(params, loaded);
-        }
+        if (!py::isinstance<py::dict>(params) && !py::hasattr(params, "keys"))
+            typeError("params must be a dict of parameters, not " + std::string(Py_TYPE(params.ptr())->tp_name));
+        // A copy of our own: converting a value runs the caller's code, which must not
+        // change the mapping while it is read.
+        read(py::module_::import("builtins").attr("dict")(params), loaded);
     }
     read(overrides, typed);
     for (const batch::Setting& s : loaded)

@@ -4,6 +4,7 @@ checks, as Python exceptions naming the key."""
 import math
 import pickle
 import re
+import types
 
 import numpy as np
 import pytest
@@ -69,8 +70,11 @@ def test_wrong_values_raise_naming_the_key(overrides, error, pattern):
 def test_values_python_calls_numbers_are_taken():
     n = mirelto.Neuron({"parameter1": np.float32(7.5)}, StimulusType=np.int64(2), InvertedStimulus=True)
     assert (n.params["Parameter1"], n.params["StimulusType"], n.params["InvertedStimulus"]) == (7.5, 2, 1)
+    assert mirelto.Neuron(types.MappingProxyType({"Parameter2": 4})).params["Parameter2"] == 4
     with pytest.raises(TypeError, match="params must be a dict"):
         mirelto.Neuron([("Parameter1", 3)])
+    with pytest.raises(TypeError, match="parameter names are texts"):
+        mirelto.Neuron({1: 3})
 
 
 def test_failures_only_the_computation_finds():
