@@ -1,6 +1,6 @@
 # What `cmake --install` puts under the prefix, and the Debian package made of it
-# (`cpack -G DEB`). Only the program and its desktop files are installed: the static
-# libraries and the tests stay in the build tree.
+# (`cpack -G DEB`). Only the program, its desktop files and the Python module are
+# installed: the static libraries and the tests stay in the build tree.
 include(GNUInstallDirs)
 
 set(MIRELTO_APP_ID org.pelmorin.Mirelto)
@@ -57,4 +57,29 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MIRELTO_WEB_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+
+# Two packages: the program (mirelto) and the Python module (python3-mirelto). The module
+# needs Python and numpy, which the desktop program has no use for, and Debian ships a
+# Python module in a python3-<name> package of its own. The module carries the model
+# itself, so it does not need the program's package.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL program)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME mirelto)
+set(CPACK_DEBIAN_PROGRAM_FILE_NAME DEB-DEFAULT)
+set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+if(MIRELTO_PYTHON_BUILT)
+  list(APPEND CPACK_COMPONENTS_ALL python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-mirelto)
+  set(CPACK_DEBIAN_PYTHON_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  # The module is built for this Python's ABI only.
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+      "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}), python3 (<< ${Python3_VERSION_MAJOR}.${MIRELTO_NEXT_PYTHON_MINOR}), python3-numpy")
+  # CPack puts the package summary above it.
+  string(JOIN "\n" CPACK_COMPONENT_PYTHON_DESCRIPTION
+      "The Python module mirelto computes the receptive field, the stimulus, the"
+      "peri-stimulus time histogram (PSTH) and the variable-radius experiment of"
+      "Mirelto as numpy arrays, with the same model as the program, and runs"
+      "parameter sweeps locally or as tasks on a Dask cluster.")
+endif()
 include(CPack)

@@ -30,6 +30,21 @@ for p in "${paths[@]}"; do
   esac
 done
 
+# The Python module's package, when the module was built.
+pydebs=(build/package/python3-mirelto_*.deb)
+pydeb=${pydebs[0]:-}
+if [ -n "$pydeb" ]; then
+  echo "Package $pydeb:"
+  dpkg-deb -f "$pydeb" Package Version Depends | sed 's/^/  /'
+  [ "$(basename "$pydeb")" = "python3-mirelto_${version}_${arch}.deb" ] || fail "$pydeb is not named python3-mirelto_<version>_<arch>.deb"
+  depends=$(dpkg-deb -f "$pydeb" Depends)
+  for d in 'python3 (>=' python3-numpy libqt6core6; do
+    grep -qF "$d" <<<"$depends" || fail "python3-mirelto's Depends lacks $d"
+  done
+  grep -q '/usr/lib/python3/dist-packages/mirelto/_core\..*\.so$' <<<"$(dpkg-deb -c "$pydeb")" || fail "python3-mirelto lacks the module"
+  grep -q 'dist-packages' <<<"${paths[*]}" && fail "the program's package carries the Python module"
+fi
+
 if [ "$(id -u)" != 0 ]; then
   echo "Not root: the package was built and checked, not installed."
   exit 0
@@ -68,6 +83,19 @@ for size in 16 32 48 64 128 256; do
 done
 [ -f /usr/share/metainfo/$id.metainfo.xml ] || fail "no AppStream metadata"
 [ -f /usr/share/man/man1/mirelto.1 ] || fail "no manual page"
+
+if [ -n "$pydeb" ]; then
+  dpkg-query -W -f='${Status}' python3-mirelto 2>/dev/null | grep -q 'ok installed' &&
+    fail "python3-mirelto is installed already; remove it first (dpkg -r python3-mirelto)"
+  dpkg -i "$pydeb"
+  pyhome=$(mktemp -d)
+  out=$(cd / && env -u PYTHONPATH HOME="$pyhome" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -c \
+        'import mirelto; print(mirelto.Neuron().psth().turn_off_point)') || out="(fails)"
+  rm -rf "$pyhome"
+  dpkg -r python3-mirelto >/dev/null
+  [ "$out" = 195 ] || fail "the installed module computes \"$out\""
+  [ ! -e /usr/lib/python3/dist-packages/mirelto ] || fail "dpkg -r python3-mirelto leaves the module behind"
+fi
 
 mapfile -t listed < <(dpkg -L mirelto)
 [ ${#listed[@]} -gt 0 ] || fail "dpkg -L lists nothing"

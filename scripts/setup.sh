@@ -14,10 +14,14 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins libgl-dev
           qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core)
+          libgtest-dev libbenchmark-dev fonts-dejavu-core
+          pybind11-dev python3-dev python3-numpy)
 if [ "$mode" = run ]; then packages+=(libqt6widgets6 libqt6charts6 libqt6svg6 libqt6multimedia6); fi
-# clang with its runtime libraries (libFuzzer among them) for the fuzz runs of the readers.
-if [ "$mode" = test ]; then packages+=(desktop-file-utils appstream clang libclang-rt-14-dev); fi
+# clang with its runtime libraries (libFuzzer among them) for the fuzz runs of the readers;
+# pytest and Dask for the Python module's tests.
+if [ "$mode" = test ]; then
+  packages+=(desktop-file-utils appstream clang libclang-rt-14-dev python3-pytest python3-distributed)
+fi
 if [ "$mode" = package ]; then packages+=(dpkg-dev); fi
 
 missing=()

@@ -38,6 +38,8 @@ double parseNumber(const QString& text, const QString& what)
     return *v;
 }
 
+} // namespace
+
 QString keyList()
 {
     QStringList names;
@@ -48,39 +50,54 @@ QString keyList()
     return names.join(QStringLiteral(", "));
 }
 
-const ParameterKey* settableKey(const QString& name, const QString& option)
+namespace {
+
+// "option: message", or the message alone for a caller that has no option.
+[[noreturn]] void refuse(const QString& option, const QString& message)
 {
-    const ParameterKey* key = findParameterKey(name);
-    if (!key)
-        usage(QStringLiteral("%1: unknown parameter \"%2\"; the parameters are %3").arg(option, shown(name), keyList()));
-    if (std::string_view(key->name) == "RadiusOfReceptiveField")
-        usage(QStringLiteral("%1: RadiusOfReceptiveField is computed from the other receptive field parameters and "
-                             "cannot be set")
-                  .arg(option));
-    return key;
+    usage(option.isEmpty() ? message : option + QStringLiteral(": ") + message);
 }
 
 bool isAveragingWindow(const ParameterKey* key) { return key->integer == &ModelParameters::PSTHBegin || key->integer == &ModelParameters::PSTHEnd; }
 
-// The check an editor makes of a typed value. The averaging window's range is that of
-// the run's PSTH, so only its lower end is known here.
+} // namespace
+
+const ParameterKey* settableKey(const QString& name, const QString& option)
+{
+    const ParameterKey* key = findParameterKey(name);
+    if (!key)
+        refuse(option, QStringLiteral("unknown parameter \"%1\"; the parameters are %2").arg(shown(name), keyList()));
+    if (std::string_view(key->name) == "RadiusOfReceptiveField")
+        refuse(option, QStringLiteral("RadiusOfReceptiveField is computed from the other receptive field parameters "
+                                      "and cannot be set"));
+    return key;
+}
+
 void checkValue(const ParameterKey* key, double value, const QString& option)
 {
     const QString name = QLatin1String(key->name);
-    if (key->integer && value != std::floor(value))
-        usage(QStringLiteral("%1: %2=%3 is not a whole number").arg(option, name, shortestReal(value)));
     const ParameterRange* range = parameterRange(name);
+    const auto bound = [&](int b) { return shortestReal(b / double(range->scale)); };
+    if (!std::isfinite(value)) {
+        const QString text = std::isnan(value) ? QStringLiteral("nan") : value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+        if (isAveragingWindow(key) || !range)
+            refuse(option, QStringLiteral("%1=%2 is not a finite number").arg(name, text));
+        refuse(option, QStringLiteral("%1=%2 is not a finite number; please enter a value from %3 to %4")
+                           .arg(name, text, bound(range->min), bound(range->max)));
+    }
+    if (key->integer && value != std::floor(value))
+        refuse(option, QStringLiteral("%1=%2 is not a whole number").arg(name, shortestReal(value)));
     if (isAveragingWindow(key)) {
         if (value < 0 || value > 2147483647.0)
-            usage(QStringLiteral("%1: %2=%3 is outside the PSTH").arg(option, name, shortestReal(value)));
+            refuse(option, QStringLiteral("%1=%2 is outside the PSTH").arg(name, shortestReal(value)));
         return;
     }
-    if (range && !inRange(*range, value)) {
-        const auto bound = [&](int b) { return shortestReal(b / double(range->scale)); };
-        usage(QStringLiteral("%1: %2=%3 is outside its range; please enter a value from %4 to %5")
-                  .arg(option, name, shortestReal(value), bound(range->min), bound(range->max)));
-    }
+    if (range && !inRange(*range, value))
+        refuse(option, QStringLiteral("%1=%2 is outside its range; please enter a value from %3 to %4")
+                           .arg(name, shortestReal(value), bound(range->min), bound(range->max)));
 }
+
+namespace {
 
 std::pair<QString, QString> splitAt(const QString& text, QChar c, const QString& option, const QString& form)
 {

@@ -62,4 +62,15 @@ std::vector<double> evenlySpaced(double start, double stop, std::int64_t count);
 
 QString usageText();
 
+// The settable parameters' names, comma-separated, as the usage text lists them.
+QString keyList();
+// The checks --set makes of Key=value, for every caller that takes values by name. The
+// key by name in any letter case (throws UsageError listing the parameters for an unknown
+// name or the computed field radius); the value against the key's editor range, or for
+// the averaging window against what a PSTH can hold (throws UsageError naming the key and
+// its range, also for a value that is not a finite number). Messages start with
+// "option: " when option is not empty.
+const ParameterKey* settableKey(const QString& name, const QString& option);
+void checkValue(const ParameterKey* key, double value, const QString& option);
+
 } // namespace mirelto::batch

@@ -3,7 +3,10 @@
 #include "io/results_csv.h"
 #include "model/experiment_engine.h"
 #include "model/model_error.h"
+#include "io/settings.h"
 #include "model/parameter_ranges.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <condition_variable>
@@ -40,6 +43,25 @@ void applyLoadRules(ModelParameters& p)
             throw ModelError(std::string(k.name) + "=" + shortestReal(v).toStdString() + " is outside its range " +
                              rangeText(*range, QChar('.')).toStdString());
     }
+}
+
+ModelParameters loadParameterFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw FileError(QStringLiteral("Cannot read \"%1\": no such file").arg(path).toStdString());
+    if (info.isDir())
+        throw FileError(QStringLiteral("Cannot read \"%1\": it is a folder").arg(path).toStdString());
+    StoredState s;
+    QString error;
+    if (!readParameterFile(path, s, &error))
+        throw FileError(error.toStdString());
+    try {
+        applyLoadRules(s.params);
+    } catch (const std::exception& e) {
+        throw ModelError(QStringLiteral("Cannot read \"%1\": %2").arg(path, QString::fromUtf8(e.what())).toStdString());
+    }
+    return s.params;
 }
 
 RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& settings,

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace mirelto::batch {
@@ -18,6 +19,18 @@ namespace mirelto::batch {
 // file: negative lengths replaced, the stimulus type and inversion made valid. Throws
 // ModelError, naming the key, for a value outside its editor's range.
 void applyLoadRules(ModelParameters& p);
+
+// A parameter file that cannot be read: missing, a folder, or unreadable.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a parameter file (as the window saves it, or the settings file) and applies the
+// load rules. A file that is not there is an error here, where the window would take the
+// defaults. Throws FileError when it cannot be read and ModelError for a value the load
+// rules refuse; both messages name the file.
+ModelParameters loadParameterFile(const QString& path);
 
 // Parameters of one run and which averaging-window ends were typed (checked against the
 // PSTH's range) rather than loaded (moved into it, as the sliders do).

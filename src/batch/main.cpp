@@ -40,30 +40,12 @@ QString parameterText(const std::vector<Variation>& variations, const std::vecto
     return parts.join(QStringLiteral(", "));
 }
 
-// Reads PARAMS; a file that is not there is an error here, where the window would take
-// the defaults.
 bool loadParameters(const QString& path, ModelParameters& p)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        say(QStringLiteral("Cannot read \"%1\": no such file").arg(path));
-        return false;
-    }
-    if (info.isDir()) {
-        say(QStringLiteral("Cannot read \"%1\": it is a folder").arg(path));
-        return false;
-    }
-    StoredState s;
-    QString error;
-    if (!readParameterFile(path, s, &error)) {
-        say(error);
-        return false;
-    }
-    p = s.params;
     try {
-        applyLoadRules(p);
+        p = loadParameterFile(path);
     } catch (const std::exception& e) {
-        say(QStringLiteral("Cannot read \"%1\": %2").arg(path, QString::fromUtf8(e.what())));
+        say(QString::fromUtf8(e.what()));
         return false;
     }
     return true;

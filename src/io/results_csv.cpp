@@ -34,15 +34,23 @@ QString optionalReal(const std::optional<double>& v) { return v ? shortestReal(*
 const char* const SummaryKeys[] = {"optimal_radius", "peak_average_spike_frequency", "final_average_spike_frequency",
                                    "trough_radius", "trough_average_spike_frequency", "suppression_index"};
 
-QByteArray summaryLines(const std::optional<SizeTuningSummary>& s, const QString& prefix)
+std::vector<std::pair<const char*, std::optional<double>>> summaryFieldsOf(const std::optional<SizeTuningSummary>& s)
 {
     const std::optional<double> values[] = {
         s ? std::optional(s->optimalRadius) : std::nullopt, s ? std::optional(s->peak) : std::nullopt,
         s ? std::optional(s->final) : std::nullopt,         s ? std::optional(s->troughRadius) : std::nullopt,
         s ? std::optional(s->trough) : std::nullopt,        s ? s->suppressionIndex : std::nullopt};
-    QByteArray out;
+    std::vector<std::pair<const char*, std::optional<double>>> out;
     for (std::size_t i = 0; i < std::size(SummaryKeys); ++i)
-        out += comment(prefix, QLatin1String(SummaryKeys[i]), optionalReal(values[i]));
+        out.emplace_back(SummaryKeys[i], values[i]);
+    return out;
+}
+
+QByteArray summaryLines(const std::optional<SizeTuningSummary>& s, const QString& prefix)
+{
+    QByteArray out;
+    for (const auto& [key, value] : summaryFieldsOf(s))
+        out += comment(prefix, QLatin1String(key), optionalReal(value));
     return out;
 }
 
@@ -105,6 +113,11 @@ QByteArray summaryCommentLines(const ExperimentResult& r, const QString& prefix)
     return summaryLines(summarizeSizeTuning(r.averages, r.firstRadius, r.params.SpontaneousActivity), prefix);
 }
 
+std::vector<std::pair<const char*, std::optional<double>>> summaryFields(const ExperimentResult& r)
+{
+    return summaryFieldsOf(summarizeSizeTuning(r.averages, r.firstRadius, r.params.SpontaneousActivity));
+}
+
 QByteArray experimentCsv(const ExperimentResult& r, const QString& programAndVersion, const QDateTime& when)
 {
     QByteArray out = header(programAndVersion, when);
@@ -136,7 +149,7 @@ QByteArray psthCsv(const ModelParameters& p, const std::vector<double>& series, 
     out += parameterCommentLines(p);
     out += QByteArrayLiteral("time,spike_frequency") + Eol;
     for (std::size_t j = 0; j < series.size(); ++j)
-        out += shortestReal(static_cast<double>(j) * p.TimeScale).toLatin1() + ',' + shortestReal(series[j]).toLatin1() + Eol;
+        out += shortestReal(psthTime(j, p.TimeScale)).toLatin1() + ',' + shortestReal(series[j]).toLatin1() + Eol;
     return out;
 }
 
@@ -227,7 +240,7 @@ QByteArray sweepPsthRows(std::int64_t run, const std::vector<double>& values, co
     QByteArray out;
     out.reserve(static_cast<qsizetype>(series.size()) * (prefix.size() + 32));
     for (std::size_t j = 0; j < series.size(); ++j)
-        out += prefix + shortestReal(static_cast<double>(j) * p.TimeScale).toLatin1() + ',' +
+        out += prefix + shortestReal(psthTime(j, p.TimeScale)).toLatin1() + ',' +
                shortestReal(series[j]).toLatin1() + Eol;
     return out;
 }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace mirelto {
@@ -44,6 +45,11 @@ std::optional<double> parseCsvReal(QStringView text);
 QByteArray parameterCommentLines(const ModelParameters& p, const QString& prefix = {});
 // The size-tuning summary's comment lines (an empty value where it is undefined).
 QByteArray summaryCommentLines(const ExperimentResult& r, const QString& prefix = {});
+// The same summary as named values, in the order of those lines (none where undefined).
+std::vector<std::pair<const char*, std::optional<double>>> summaryFields(const ExperimentResult& r);
+
+// The time of PSTH point j, as the PSTH's time column gives it.
+inline double psthTime(std::size_t point, double timeScale) { return static_cast<double>(point) * timeScale; }
 
 // The experiment CSV: program and version, date and time, parameters, window, summary,
 // then "radius,average_spike_frequency" and one row per measured radius.

@@ -16,8 +16,10 @@ prefix=$work/usr
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 share=$prefix/share
 
-# Only the program and its data: nothing of the build (static libraries, headers, tests).
-stray=$(cd "$prefix" && find . -type f ! -path './bin/*' ! -path './share/*' -o -type f \( -name '*.a' -o -name '*.h' -o -name 'test_*' -o -name '*tst_*' \))
+# Only the program, its data and the Python module: nothing of the build (static
+# libraries, headers, tests).
+pymodule=lib/python3/dist-packages/mirelto
+stray=$(cd "$prefix" && find . -type f ! -path './bin/*' ! -path './share/*' ! -path "./$pymodule/*" -o -type f \( -name '*.a' -o -name '*.h' -o -name 'test_*' -o -name '*tst_*' \))
 [ -z "$stray" ] || fail "installed files that are no part of the program: $stray"
 [ "$(ls "$prefix/bin" | tr '\n' ' ')" = "mirelto mirelto-batch " ] ||
   fail "bin/ holds $(ls "$prefix/bin"), not just mirelto and mirelto-batch"
@@ -73,4 +75,13 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" "$prefix
   fail "mirelto-batch --version exits with $?"
 grep -q "$version" <<<"$out" || fail "mirelto-batch --version prints \"$out\""
 [ -z "$(find "$home" -mindepth 1)" ] || fail "the program wrote into the home folder: $(find "$home" -mindepth 1)"
+# The Python module, where it is built, imports from the prefix and computes.
+if ls "$prefix/$pymodule"/_core.*.so >/dev/null 2>&1; then
+  for f in __init__.py _core.pyi py.typed; do [ -f "$prefix/$pymodule/$f" ] || fail "the Python module lacks $f"; done
+  out=$(cd / && env -u DISPLAY HOME="$home" PYTHONPATH="$prefix/lib/python3/dist-packages" PYTHONDONTWRITEBYTECODE=1 \
+        /usr/bin/python3 -c 'import mirelto; print(mirelto.Neuron().psth().turn_off_point)') ||
+    fail "the installed Python module does not import or compute"
+  [ "$out" = 195 ] || fail "the installed Python module computes \"$out\""
+  [ -z "$(find "$home" -mindepth 1)" ] || fail "the Python module wrote into the home folder"
+fi
 echo "installed tree OK"

@@ -1,0 +1,288 @@
+"""Mirelto's model of one visual neuron, for notebooks and clusters.
+
+The receptive field, the stimulus, the PSTH and the variable-radius experiment as numpy
+arrays, computed by the same C++ library as the program and ``mirelto-batch``: every
+array equals, bit for bit, what the window shows and the batch runner writes.
+
+    >>> import mirelto
+    >>> n = mirelto.Neuron(ExponentialDecay=0.08)
+    >>> e = n.experiment()
+    >>> e.radius[:3], e.average[:3]                    # doctest: +SKIP
+
+Parameters go by the names ``mirelto-batch --help`` lists (``Parameter1`` is the
+signal's speed, ``Parameter2`` its period). Wrong values raise ``ValueError`` or
+``TypeError`` naming the parameter. The model computes with the interpreter lock
+released, so neurons of different threads compute at the same time, and ``sweep`` runs
+a sweep here or as tasks on a Dask cluster.
+"""
+
+from __future__ import annotations
+
+import itertools
+import os
+from dataclasses import dataclass, field as _field
+from typing import Any, Iterable, Mapping, Optional, Sequence
+
+import numpy as np
+
+from . import _core
+
+__all__ = [
+    "defaults",
+    "load",
+    "parameter_names",
+    "Neuron",
+    "Field",
+    "Stimulus",
+    "PSTH",
+    "Experiment",
+    "sweep",
+    "SWEEP_RESULTS",
+]
+
+
+def parameter_names() -> list[str]:
+    """The names of the parameters, in the order ``mirelto-batch --help`` lists them."""
+    return _core.parameter_names()
+
+
+def defaults() -> dict[str, float | int]:
+    """A new dict of every parameter at its default value."""
+    return _core.defaults()
+
+
+def load(path: str | os.PathLike[str]) -> dict[str, float | int]:
+    """The parameters of a neuron parameter file or a settings file, as a new dict.
+
+    The file is read and corrected as ``mirelto-batch`` reads it. Raises ``OSError``
+    naming the file when it is missing or cannot be read, ``ValueError`` naming the file
+    and the key when it holds a value outside the key's range.
+    """
+    return _core.load(os.fsdecode(os.fspath(path)))
+
+
+def _shape(a: np.ndarray) -> str:
+    return f"<{a.dtype} {' x '.join(map(str, a.shape))}>"
+
+
+class _Result:
+    """Results print their numbers and the shapes of their arrays, not the arrays."""
+
+    def __repr__(self) -> str:
+        parts = []
+        for name in self.__dataclass_fields__:  # type: ignore[attr-defined]
+            value = getattr(self, name)
+            parts.append(f"{name}={_shape(value) if isinstance(value, np.ndarray) else repr(value)}")
+        return f"{type(self).__name__}({', '.join(parts)})"
+
+
+@dataclass(repr=False, eq=False)
+class Field(_Result):
+    """The receptive field.
+
+    picture: 500 x 500 x 3 uint8, RGB, row = y (green ON, red OFF, black outside, blue ring).
+    delay: 500 x 500 float64, row = y: the time a point's signal needs to reach the soma.
+    response: 500 x 500 float64, row = y: the signed weight of each point.
+    radius: the radius of the field in pixels.
+    maximal_delay: the delay from the field's edge to the soma.
+    """
+
+    picture: np.ndarray
+    delay: np.ndarray
+    response: np.ndarray
+    radius: float
+    maximal_delay: float
+
+
+@dataclass(repr=False, eq=False)
+class Stimulus(_Result):
+    """The stimulus laid over the field.
+
+    picture: 500 x 500 x 3 uint8, RGB, row = y (lit points brightened).
+    lit: 500 x 500 bool, row = y: the points the stimulus lights.
+    """
+
+    picture: np.ndarray
+    lit: np.ndarray
+
+
+@dataclass(repr=False, eq=False)
+class PSTH(_Result):
+    """The peri-stimulus time histogram.
+
+    time: 1024 float64, point j at j x TimeScale.
+    rate: 1024 float64, the spike frequency of each point.
+    signal_on_duration: when the stimulus is switched off.
+    turn_off_point: the last PSTH point of the signal-ON period.
+    covered: whether the stimulus lights a point of the field (else the rate is flat).
+    """
+
+    time: np.ndarray
+    rate: np.ndarray
+    signal_on_duration: float
+    turn_off_point: int
+    covered: bool
+
+
+@dataclass(repr=False, eq=False)
+class Experiment(_Result):
+    """The variable-radius experiment: a centred stimulus grown one pixel a step.
+
+    radius: float64, the stimulus radii measured.
+    average: float64, the average spike frequency over the averaging window at each.
+    summary: the size-tuning summary by the keys of the experiment CSV
+        (optimal_radius, peak_average_spike_frequency, final_average_spike_frequency,
+        trough_radius, trough_average_spike_frequency, suppression_index); None where
+        it is undefined.
+    field_radius: the radius of the receptive field.
+    """
+
+    radius: np.ndarray
+    average: np.ndarray
+    summary: dict = _field(default_factory=dict)
+    field_radius: float = 0.0
+
+
+class Neuron:
+    """One neuron: its parameters, and the computations on them.
+
+    ``Neuron(params=None, **overrides)``: the defaults, then ``params`` (a dict such as
+    ``defaults()`` or ``load()`` give), then the keyword overrides. Every value is checked
+    as ``mirelto-batch --set`` checks it: ``ValueError`` naming the key and its range for
+    an unknown key, a value out of range, NaN or infinity; ``TypeError`` naming the key for
+    a text, a list or anything else that is no number. The averaging window (``PSTHBegin``,
+    ``PSTHEnd``) of ``params`` is moved into the PSTH as the window's sliders move it;
+    given as an override it must lie within the PSTH, or the computation raises
+    ``ValueError``. So does any failure only the computation finds (``Parameter1=0``),
+    with the model's message.
+
+    A neuron computes on one thread at a time; use one neuron per thread to compute in
+    parallel. Neurons pickle (by their parameters).
+    """
+
+    def __init__(self, params: Optional[Mapping[str, Any]] = None, **overrides: Any) -> None:
+        self._model = _core.Model(params, overrides)
+
+    @property
+    def params(self) -> dict[str, float | int]:
+        """A new dict of the neuron's parameters."""
+        return self._model.parameters
+
+    def __repr__(self) -> str:
+        changed = {k: v for k, v in self.params.items() if v != _DEFAULTS[k]}
+        return f"Neuron({', '.join(f'{k}={v!r}' for k, v in changed.items())})"
+
+    def __reduce__(self):
+        params = self.params
+        typed = {}
+        for key, flag in (("PSTHBegin", self._model.begin_typed), ("PSTHEnd", self._model.end_typed)):
+            if flag:
+                typed[key] = params.pop(key)
+        return (_rebuild, (params, typed))
+
+    def field(self) -> Field:
+        """The receptive field: picture, delay and response maps, radius, maximal delay."""
+        return Field(**self._model.field())
+
+    def stimulus(self) -> Stimulus:
+        """The stimulus over the field: picture and the map of lit points."""
+        return Stimulus(**self._model.stimulus())
+
+    def psth(self) -> PSTH:
+        """The PSTH: time and rate (1024 points each), signal-ON duration, turn-off point."""
+        return PSTH(**self._model.psth())
+
+    def experiment(self) -> Experiment:
+        """The variable-radius experiment: radius, average and the size-tuning summary."""
+        return Experiment(**self._model.experiment())
+
+    def spikes(self, trials: int, seed: int, time_unit_ms: float = 1, refractory_ms: float = 0) -> list[np.ndarray]:
+        """Spike trains drawn from the PSTH: a list of ``trials`` float64 arrays of spike
+        times in milliseconds from the stimulus onset, one per trial.
+
+        The same ``seed`` draws the same spikes on every machine, and trial k is the same
+        whatever the number of trials. ``time_unit_ms`` is the length of one model time
+        unit; ``refractory_ms`` removes every spike closer than that to the last one kept.
+        Raises ``ValueError`` for trials outside 1..1000, a seed outside 0..2**63-1, a time
+        unit outside 0.1..1000 ms or a refractory period outside 0..5 ms.
+        """
+        return self._model.spikes(trials, seed, time_unit_ms, refractory_ms)
+
+
+def _rebuild(params: dict, typed: dict) -> Neuron:
+    return Neuron(params, **typed)
+
+
+_DEFAULTS = _core.defaults()
+
+#: What ``sweep`` can compute: the names of Neuron's methods that take no arguments.
+SWEEP_RESULTS = ("field", "stimulus", "psth", "experiment")
+
+
+def _run(neuron: Neuron, what: str):
+    """The task of one run of a sweep: module-level, so that it pickles by name and a
+    worker that imports mirelto can run it."""
+    return getattr(neuron, what)()
+
+
+def sweep(
+    params: Optional[Mapping[str, Any]] = None,
+    vary: Optional[Mapping[str, Iterable[Any]]] = None,
+    what: str = "experiment",
+    client: Any = None,
+) -> list:
+    """Computes ``what`` for every combination of the varied values, as
+    ``mirelto-batch sweep`` does, and returns the results in run order.
+
+    params: the parameters of every run (a dict as ``defaults()`` or ``load()`` give).
+    vary: {key: values, ...}; the runs are the Cartesian product, the first key varying
+        slowest. Each value is checked as an override of ``Neuron`` is, before any run.
+    what: "experiment", "psth", "field" or "stimulus".
+    client: a ``dask.distributed.Client``: the runs are submitted to its workers as tasks
+        (the workers must be able to import mirelto). The results are the same, bit for
+        bit, as those of a sweep here. Without one the runs are computed here in turn.
+
+    A run that fails raises its error, prefixed with the run's number and values.
+    """
+    if what not in SWEEP_RESULTS:
+        raise ValueError(f"what must be one of {', '.join(SWEEP_RESULTS)}, not {what!r}")
+    vary = dict(vary or {})
+    keys: list[str] = []
+    columns: list[Sequence[Any]] = []
+    for key, values in vary.items():
+        if isinstance(values, (str, bytes)) or not isinstance(values, Iterable):
+            raise TypeError(f"the values of {key} must be a sequence of numbers, not {type(values).__name__}")
+        keys.append(key)
+        columns.append(list(values))
+    runs = list(itertools.product(*columns))
+    neurons = []
+    for number, values in enumerate(runs, start=1):
+        try:
+            neurons.append(Neuron(params, **dict(zip(keys, values))))
+        except (ValueError, TypeError) as e:
+            raise type(e)(f"run {number} ({_describe(keys, values)}): {e}") from e
+
+    if client is None:
+        results = []
+        for number, (neuron, values) in enumerate(zip(neurons, runs), start=1):
+            try:
+                results.append(_run(neuron, what))
+            except ValueError as e:
+                raise ValueError(f"run {number} ({_describe(keys, values)}): {e}") from e
+        return results
+
+    futures = client.map(_run, neurons, what=what, pure=False)
+    try:
+        return client.gather(futures)
+    except ValueError as e:
+        failed = next((i for i, f in enumerate(futures) if f.status == "error"), None)
+        if failed is None:
+            raise
+        raise ValueError(f"run {failed + 1} ({_describe(keys, runs[failed])}): {e}") from e
+    finally:
+        for f in futures:
+            f.release()
+
+
+def _describe(keys: Sequence[str], values: Sequence[Any]) -> str:
+    return ", ".join(f"{k}={v!r}" for k, v in zip(keys, values)) or "no varied values"

@@ -1,0 +1,393 @@
+// mirelto._core: the model and the batch runner's rules, called from Python. Every number
+// comes from the C++ libraries; this file only checks Python values, runs the model with
+// the interpreter lock released and copies the results into numpy arrays. The Python-level
+// parts (result classes, Neuron, sweep) live in mirelto/__init__.py.
+// Python's headers first: Qt's keyword macros (slots) would break them.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include "batch/batch_options.h"
+#include "batch/batch_run.h"
+#include "io/results_csv.h"
+#include "model/model_error.h"
+#include "model/neuron_model.h"
+#include "model/parameter_keys.h"
+#include "model/simulation.h"
+#include "model/spike_train.h"
+
+#include <QImage>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <time.h>
+#include <utility>
+
+namespace py = pybind11;
+using namespace mirelto;
+
+namespace {
+
+constexpr int W = NeuronModel::PictureWidth;
+constexpr int H = NeuronModel::PictureHeight;
+
+// The keys a caller may set, in the order `mirelto-batch --help` lists them.
+std::vector<const ParameterKey*> settableKeys()
+{
+    std::vector<const ParameterKey*> keys;
+    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
+        for (const ParameterKey& k : *list)
+            if (k.real != &ModelParameters::RadiusOfReceptiveField)
+                keys.push_back(&k);
+    return keys;
+}
+
+py::dict parameterDict(const ModelParameters& p)
+{
+    py::dict d;
+    for (const ParameterKey* k : settableKeys()) {
+        if (k->real)
+            d[k->name] = p.*k->real;
+        else
+            d[k->name] = p.*k->integer;
+    }
+    return d;
+}
+
+[[noreturn]] void typeError(const std::string& message)
+{
+    PyErr_SetString(PyExc_TypeError, message.c_str());
+    throw py::error_already_set();
+}
+
+// A real number of Python (int, float, bool, numpy scalars), never a text that merely
+// reads as one. An int too large for a double is infinite, which the range check names.
+double realValue(py::handle value, const std::string& key)
+{
+    PyObject* o = value.ptr();
+    if (PyUnicode_Check(o) || PyBytes_Check(o) || PyByteArray_Check(o) || o == Py_None)
+        typeError(key + " must be a number, not " + std::string(Py_TYPE(o)->tp_name));
+    PyObject* f = PyNumber_Float(o);
+    if (!f) {
+        if (PyErr_ExceptionMatches(PyExc_OverflowError)) {
+            PyErr_Clear();
+            return PyObject_RichCompareBool(o, py::int_(0).ptr(), Py_GT) == 1 ? HUGE_VAL : -HUGE_VAL;
+        }
+        PyErr_Clear();
+        typeError(key + " must be a number, not " + std::string(Py_TYPE(o)->tp_name));
+    }
+    const double v = PyFloat_AsDouble(f);
+    Py_DECREF(f);
+    return v;
+}
+
+// The parameters of a neuron: defaults, then `params` taken as a loaded parameter file is
+// (the averaging window moved into the PSTH as the sliders do), then `overrides` taken as
+// --set values (the averaging window checked against the PSTH). Every value is checked
+// as --set checks it.
+batch::RunInput checkedInput(const py::object& params, const py::dict& overrides)
+{
+    batch::RunInput in;
+    std::vector<batch::Setting> loaded, typed;
+    const auto read = [](const py::handle& mapping, std::vector<batch::Setting>& into) {
+        std::vector<const ParameterKey*> seen;
+        for (const auto& item : py::reinterpret_borrow<py::dict>(mapping)) {
+            if (!py::isinstance<py::str>(item.first))
+                typeError("parameter names are texts, not " + std::string(Py_TYPE(item.first.ptr())->tp_name));
+            const QString name = QString::fromStdString(item.first.cast<std::string>());
+            const ParameterKey* key = batch::settableKey(name, {});
+            if (std::find(seen.begin(), seen.end(), key) != seen.end())
+                throw batch::UsageError(std::string(key->name) + " is given twice");
+            seen.push_back(key);
+            const double v = realValue(item.second, key->name);
+            batch::checkValue(key, v, {});
+            into.push_back({key, v});
+        }
+    };
+    if (!params.is_none()) {
+        if (!py::isinstance<py::dict>(params) && !py::hasattr(params, "keys"))
+            typeError("params must be a dict of parameters, not " + std::string(Py_TYPE(params.ptr())->tp_name));
+        // A copy of our own: converting a value runs the caller's code, which must not
+        // change the mapping while it is read.
+        read(py::module_::import("builtins").attr("dict")(params), loaded);
+    }
+    read(overrides, typed);
+    for (const batch::Setting& s : loaded)
+        setParameterValue(in.params, *s.key, s.value);
+    batch::RunInput withTyped = batch::runInput(in.params, typed);
+    return withTyped;
+}
+
+py::array_t<std::uint8_t> newPicture() { return py::array_t<std::uint8_t>({H, W, 3}); }
+py::array_t<double> newMap() { return py::array_t<double>({H, W}); }
+
+// A picture of the model (BGR in memory) as rows of RGB pixels.
+void copyPicture(const QImage& image, std::uint8_t* out)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < H; ++y)
+        std::memcpy(out + static_cast<std::size_t>(y) * W * 3, rgb.constScanLine(y), static_cast<std::size_t>(W) * 3);
+}
+
+// A per-pixel map (pixel (x, y) at x * PictureHeight + y) as rows y of columns x.
+template <typename T, typename F>
+void copyMap(const std::vector<double>& map, T* out, F convert)
+{
+    for (int x = 0; x < W; ++x)
+        for (int y = 0; y < H; ++y)
+            out[static_cast<std::size_t>(y) * W + x] = convert(map[static_cast<std::size_t>(x) * H + y]);
+}
+
+py::array_t<double> toArray(const std::vector<double>& v)
+{
+    py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
+    if (!v.empty())
+        std::memcpy(a.mutable_data(), v.data(), v.size() * sizeof(double));
+    return a;
+}
+
+py::object optionalReal(const std::optional<double>& v) { return v ? py::object(py::float_(*v)) : py::object(py::none()); }
+
+// One neuron and the model it computes on. The model is used by one thread at a time;
+// the interpreter lock is released while it computes, so neurons of other threads go on.
+class Model {
+public:
+    Model(const py::object& params, const py::dict& overrides) : in_(checkedInput(params, overrides)) {}
+
+    py::dict parameters() const { return parameterDict(in_.params); }
+    bool beginTyped() const { return in_.beginTyped; }
+    bool endTyped() const { return in_.endTyped; }
+
+    py::dict field()
+    {
+        auto picture = newPicture();
+        auto delay = newMap(), response = newMap();
+        double radius = 0, maximalDelay = 0;
+        {
+            Computing c(*this);
+            auto& m = model();
+            prepare(m);
+            computeReceptiveField(m);
+            copyPicture(m.ReceptiveFieldImage, picture.mutable_data());
+            copyMap(m.DelayMap, delay.mutable_data(), [](double v) { return v; });
+            copyMap(m.ResponseMap, response.mutable_data(), [](double v) { return v; });
+            radius = m.P.RadiusOfReceptiveField;
+            maximalDelay = m.MaximalDelay;
+        }
+        py::dict d;
+        d["picture"] = picture;
+        d["delay"] = delay;
+        d["response"] = response;
+        d["radius"] = radius;
+        d["maximal_delay"] = maximalDelay;
+        return d;
+    }
+
+    py::dict stimulus()
+    {
+        auto picture = newPicture();
+        py::array_t<bool> lit({H, W});
+        {
+            Computing c(*this);
+            auto& m = model();
+            prepare(m);
+            // The stimulus is laid over the field it belongs to, at the angle it is shown at.
+            computeReceptiveField(m);
+            m.StimulusRotationRadians = rotationRadians(m.P.StimulusRotationAngle);
+            computeStimulus(m);
+            copyPicture(m.StimulusImage, picture.mutable_data());
+            copyMap(m.StimulusMap, lit.mutable_data(), [](double v) { return v > 0; });
+        }
+        py::dict d;
+        d["picture"] = picture;
+        d["lit"] = lit;
+        return d;
+    }
+
+    py::dict psth()
+    {
+        auto time = py::array_t<double>(NeuronModel::PSTHPointCount);
+        auto rate = py::array_t<double>(NeuronModel::PSTHPointCount);
+        double signalOn = 0;
+        std::int32_t turnOff = 0;
+        bool covered = true;
+        {
+            Computing c(*this);
+            auto& m = model();
+            covered = batch::computeRun(m, in_, QChar(u'.'), false);
+            double* t = time.mutable_data();
+            for (std::size_t j = 0; j < m.PSTHSeries.size(); ++j)
+                t[j] = psthTime(j, m.P.TimeScale);
+            std::memcpy(rate.mutable_data(), m.PSTHSeries.data(), m.PSTHSeries.size() * sizeof(double));
+            signalOn = m.Timing.SignalOnDuration;
+            turnOff = m.P.TurnOffSignalPSTHResponse;
+        }
+        py::dict d;
+        d["time"] = time;
+        d["rate"] = rate;
+        d["signal_on_duration"] = signalOn;
+        d["turn_off_point"] = turnOff;
+        d["covered"] = covered;
+        return d;
+    }
+
+    py::dict experiment()
+    {
+        ExperimentResult r;
+        {
+            Computing c(*this);
+            auto& m = model();
+            batch::computeRun(m, in_, QChar(u'.'), false);
+            r = runExperiment(m, QChar(u'.'));
+        }
+        std::vector<double> radius(r.averages.size());
+        for (std::size_t i = 0; i < radius.size(); ++i)
+            radius[i] = static_cast<double>(r.firstRadius) + static_cast<double>(i);
+        py::dict summary;
+        for (const auto& [key, value] : summaryFields(r))
+            summary[key] = optionalReal(value);
+        py::dict d;
+        d["radius"] = toArray(radius);
+        d["average"] = toArray(r.averages);
+        d["summary"] = summary;
+        d["field_radius"] = r.fieldRadius;
+        return d;
+    }
+
+    py::list spikes(const py::object& trials, const py::object& seed, double timeUnitMs, double refractoryMs)
+    {
+        // Counts and seeds that no C++ integer holds are handed on as values the model's
+        // own checks refuse, so that every refusal reads the same.
+        const int count = boundedIndex<int>(trials, "trials", 0);
+        const std::uint64_t seedValue = boundedIndex<std::uint64_t>(seed, "seed", std::numeric_limits<std::uint64_t>::max());
+        std::vector<std::vector<double>> drawn;
+        {
+            Computing c(*this);
+            auto& m = model();
+            batch::computeRun(m, in_, QChar(u'.'), false);
+            drawn = drawTrials(m.PSTHSeries, m.P.TimeScale, SpikeSettings{timeUnitMs, refractoryMs}, seedValue, count);
+        }
+        py::list out;
+        for (const auto& trial : drawn)
+            out.append(toArray(trial));
+        return out;
+    }
+
+    // The C++ chain alone, as psth() runs it, for the benchmark that times psth() against
+    // it: the mean wall-clock and calling-thread CPU seconds of one run over `repeats`
+    // runs. The CPU time is what a machine shared with other work still measures well.
+    std::pair<double, double> timeChain(int repeats)
+    {
+        Computing c(*this);
+        auto& m = model();
+        batch::computeRun(m, in_, QChar(u'.'), false); // warm, as a repeated psth() call is
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
+        for (int i = 0; i < repeats; ++i)
+            batch::computeRun(m, in_, QChar(u'.'), false);
+        const double cpu = threadCpuSeconds() - cpuStart;
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        const int n = std::max(repeats, 1);
+        return {spent.count() / n, cpu / n};
+    }
+
+private:
+    // Releases the interpreter lock, then takes the model's own.
+    struct Computing {
+        explicit Computing(Model& owner) : lock(owner.mutex_) {}
+        py::gil_scoped_release release; // constructed first: waiting for the model must not block Python
+        std::lock_guard<std::mutex> lock;
+    };
+
+    static double threadCpuSeconds()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+
+    template <typename T>
+    static T boundedIndex(const py::object& value, const char* name, T outside)
+    {
+        if (!PyIndex_Check(value.ptr()) || PyBool_Check(value.ptr()))
+            typeError(std::string(name) + " must be a whole number, not " + std::string(Py_TYPE(value.ptr())->tp_name));
+        const py::int_ i = py::reinterpret_steal<py::int_>(PyNumber_Index(value.ptr()));
+        if (PyObject_RichCompareBool(i.ptr(), py::int_(0).ptr(), Py_LT) == 1 ||
+            PyObject_RichCompareBool(i.ptr(), py::int_(std::numeric_limits<T>::max()).ptr(), Py_GT) == 1)
+            return outside;
+        return i.cast<T>();
+    }
+
+    // Field and stimulus as a run computes them: the field inputs as the text boxes show them.
+    void prepare(NeuronModel& m) const
+    {
+        m.P = in_.params;
+        m.P.GraphicsEngine = 1;
+        roundFieldInputsAsShown(m.P);
+    }
+
+    NeuronModel& model()
+    {
+        if (!model_)
+            model_ = std::make_unique<NeuronModel>();
+        return *model_;
+    }
+
+    batch::RunInput in_;
+    std::unique_ptr<NeuronModel> model_; // made on first use: a neuron only checked costs no maps
+    std::mutex mutex_;
+};
+
+} // namespace
+
+PYBIND11_MODULE(_core, m)
+{
+    m.doc() = "The compiled core of mirelto; use the package mirelto.";
+
+    py::register_exception_translator([](std::exception_ptr p) {
+        try {
+            if (p)
+                std::rethrow_exception(p);
+        } catch (const batch::FileError& e) {
+            PyErr_SetString(PyExc_OSError, e.what());
+        } catch (const ModelError& e) {
+            PyErr_SetString(PyExc_ValueError, e.what());
+        } catch (const batch::UsageError& e) {
+            PyErr_SetString(PyExc_ValueError, e.what());
+        }
+    });
+
+    m.def("parameter_names", [] {
+        std::vector<std::string> names;
+        for (const ParameterKey* k : settableKeys())
+            names.emplace_back(k->name);
+        return names;
+    });
+    m.def("defaults", [] { return parameterDict(ModelDefaults); });
+    m.def("load", [](const std::string& path) {
+        ModelParameters p;
+        {
+            py::gil_scoped_release release;
+            p = batch::loadParameterFile(QString::fromStdString(path));
+        }
+        return parameterDict(p);
+    });
+
+    py::class_<Model>(m, "Model")
+        .def(py::init<const py::object&, const py::dict&>(), py::arg("params"), py::arg("overrides"))
+        .def_property_readonly("parameters", &Model::parameters)
+        .def_property_readonly("begin_typed", &Model::beginTyped)
+        .def_property_readonly("end_typed", &Model::endTyped)
+        .def("field", &Model::field)
+        .def("stimulus", &Model::stimulus)
+        .def("psth", &Model::psth)
+        .def("experiment", &Model::experiment)
+        .def("spikes", &Model::spikes, py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"),
+             py::arg("refractory_ms"))
+        .def("_time_chain", &Model::timeChain, py::arg("repeats"));
+}
