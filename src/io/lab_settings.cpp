@@ -48,14 +48,11 @@ QString labSettingsFilePath()
     return folder.isEmpty() ? QString() : folder + QStringLiteral("mirelto.ini");
 }
 
-LabSettings readLabSettings(const QString& path)
+namespace {
+
+LabSettings fromIni(const IniFile& ini)
 {
     LabSettings s;
-    if (path.isEmpty())
-        return s;
-    IniFile ini(path);
-    if (!ini.load())
-        return s;
     readReal(ini, Recording, QStringLiteral("TimeUnitMs"), SpikeLimits::MinTimeUnitMs, SpikeLimits::MaxTimeUnitMs,
              s.timeUnitMs);
     readReal(ini, Recording, QStringLiteral("RefractoryMs"), SpikeLimits::MinRefractoryMs,
@@ -72,11 +69,8 @@ LabSettings readLabSettings(const QString& path)
     return s;
 }
 
-bool writeLabSettings(const QString& path, const LabSettings& s, QString* error)
+void toIni(IniFile& ini, const LabSettings& s)
 {
-    if (path.isEmpty())
-        return true;
-    IniFile ini(path);
     auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
     ini.setValue(Recording, QStringLiteral("TimeUnitMs"), shortestReal(s.timeUnitMs));
     ini.setValue(Recording, QStringLiteral("RefractoryMs"), shortestReal(s.refractoryMs));
@@ -90,6 +84,40 @@ bool writeLabSettings(const QString& path, const LabSettings& s, QString* error)
         ini.setValue(Window, QStringLiteral("Height"), QString::number(g.height()));
     }
     ini.setValue(Window, QStringLiteral("Maximized"), flag(s.windowMaximized));
+}
+
+} // namespace
+
+LabSettings readLabSettings(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    IniFile ini(path);
+    if (!ini.load())
+        return {};
+    return fromIni(ini);
+}
+
+LabSettings parseLabSettings(const QString& text)
+{
+    IniFile ini;
+    ini.parse(text);
+    return fromIni(ini);
+}
+
+QString labSettingsText(const LabSettings& s)
+{
+    IniFile ini;
+    toIni(ini, s);
+    return ini.toText();
+}
+
+bool writeLabSettings(const QString& path, const LabSettings& s, QString* error)
+{
+    if (path.isEmpty())
+        return true;
+    IniFile ini(path);
+    toIni(ini, s);
     if (ini.save())
         return true;
     if (error)

@@ -35,6 +35,10 @@ struct LabSettings {
 QString labSettingsFilePath();
 
 LabSettings readLabSettings(const QString& path);
+// The same from the file's text (what readLabSettings does once the file is read), and
+// the text writeLabSettings writes.
+LabSettings parseLabSettings(const QString& text);
+QString labSettingsText(const LabSettings& s);
 // Returns false with an error naming the file and the reason; an empty path writes
 // nothing and succeeds.
 bool writeLabSettings(const QString& path, const LabSettings& s, QString* error);

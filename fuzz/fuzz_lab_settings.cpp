@@ -1,0 +1,43 @@
+// Feeds arbitrary bytes to the reader of the second settings file, and checks what must
+// hold for any input: no crash, every value inside its range, and what is written back
+// reads back as it was.
+#include "io/lab_settings.h"
+#include "model/spike_train.h"
+
+#include <QString>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace mirelto;
+
+namespace {
+
+void require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_lab_settings: %s\n", what);
+        std::abort();
+    }
+}
+
+bool within(double v, double lo, double hi) { return std::isfinite(v) && lo <= v && v <= hi; }
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // The file is read one byte per character, as every settings file of the program.
+    const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const LabSettings s = parseLabSettings(text);
+    require(within(s.timeUnitMs, SpikeLimits::MinTimeUnitMs, SpikeLimits::MaxTimeUnitMs), "time unit out of range");
+    require(within(s.refractoryMs, SpikeLimits::MinRefractoryMs, SpikeLimits::MaxRefractoryMs),
+            "refractory period out of range");
+    require(within(s.pixelsPerDegree, LabSettings::MinPixelsPerDegree, LabSettings::MaxPixelsPerDegree),
+            "pixels per degree out of range");
+    require(!s.windowGeometry || (s.windowGeometry->width() > 0 && s.windowGeometry->height() > 0),
+            "an empty window");
+    require(parseLabSettings(labSettingsText(s)) == s, "written settings read back differently");
+    return 0;
+}
