@@ -136,7 +136,8 @@ private slots:
         QStringList bar;
         for (const QAction* a : w->menuBar()->actions())
             bar << a->text();
-        QCOMPARE(bar, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Compare"), QStringLiteral("Help")}));
+        QCOMPARE(bar, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Experiments"),
+                                   QStringLiteral("Compare"), QStringLiteral("Help")}));
         QCOMPARE(actionTexts(feature(w)->menu()),
                  (QStringList{QStringLiteral("Keep PSTH for comparison"), QStringLiteral("Show comparison window"),
                               QStringLiteral("Clear kept results")}));
