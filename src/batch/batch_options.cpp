@@ -180,6 +180,34 @@ void parseShard(const QString& text, Options& o)
     o.shardCount = *N;
 }
 
+// --trials, --seed, --time-unit-ms and --refractory-ms: each checked against the range
+// the recording window's text boxes accept.
+void parseRecordingOption(const QString& name, const QString& value, RecordingSettings& r)
+{
+    using L = SpikeLimits;
+    if (name == QLatin1String("--trials")) {
+        const auto n = parseCount(value);
+        if (!n || *n < L::MinTrials || *n > L::MaxTrials)
+            usage(QStringLiteral("--trials expects a whole number from %1 to %2, not \"%3\"")
+                      .arg(L::MinTrials).arg(L::MaxTrials).arg(shown(value)));
+        r.trials = static_cast<int>(*n);
+    } else if (name == QLatin1String("--seed")) {
+        bool ok = false;
+        const qulonglong seed = value.toULongLong(&ok);
+        if (!ok || value.startsWith(u'+') || value.startsWith(u'-') || seed > L::MaxSeed)
+            usage(QStringLiteral("--seed expects a whole number from 0 to %1, not \"%2\"").arg(L::MaxSeed).arg(shown(value)));
+        r.seed = seed;
+    } else {
+        const bool unit = name == QLatin1String("--time-unit-ms");
+        const double lo = unit ? L::MinTimeUnitMs : L::MinRefractoryMs, hi = unit ? L::MaxTimeUnitMs : L::MaxRefractoryMs;
+        const double v = parseNumber(value, name);
+        if (v < lo || v > hi)
+            usage(QStringLiteral("%1 expects a number from %2 to %3, not \"%4\"")
+                      .arg(name, shortestReal(lo), shortestReal(hi), shown(value)));
+        (unit ? r.spikes.timeUnitMs : r.spikes.refractoryMs) = v;
+    }
+}
+
 } // namespace
 
 std::vector<double> evenlySpaced(double start, double stop, std::int64_t count)
@@ -216,7 +244,7 @@ Options parseArguments(const QStringList& args)
 {
     Options o;
     QStringList positional;
-    QSet<QString> keysUsed;
+    QSet<QString> keysUsed, recordingGiven;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString arg = args[i];
@@ -254,9 +282,14 @@ Options parseArguments(const QStringList& args)
             o.header = false;
             continue;
         }
-        static const QStringList withValue{QStringLiteral("--set"),     QStringLiteral("--vary"),  QStringLiteral("--psth"),
-                                           QStringLiteral("--experiment"), QStringLiteral("--summary"), QStringLiteral("--picture"),
-                                           QStringLiteral("--shard"),   QStringLiteral("--jobs")};
+        static const QStringList withValue{
+            QStringLiteral("--set"),     QStringLiteral("--vary"),   QStringLiteral("--psth"),
+            QStringLiteral("--experiment"), QStringLiteral("--summary"), QStringLiteral("--picture"),
+            QStringLiteral("--shard"),   QStringLiteral("--jobs"),   QStringLiteral("--spikes"),
+            QStringLiteral("--sound"),   QStringLiteral("--trials"), QStringLiteral("--seed"),
+            QStringLiteral("--time-unit-ms"), QStringLiteral("--refractory-ms")};
+        static const QStringList recordingOptions{QStringLiteral("--trials"), QStringLiteral("--seed"),
+                                                  QStringLiteral("--time-unit-ms"), QStringLiteral("--refractory-ms")};
         if (!withValue.contains(name))
             usage(QStringLiteral("unknown option \"%1\"").arg(shown(name)));
         if (!hasValue) {
@@ -280,13 +313,22 @@ Options parseArguments(const QStringList& args)
             o.pictures.push_back(parsePicture(value));
         } else if (name == QLatin1String("--shard")) {
             parseShard(value, o);
+        } else if (recordingOptions.contains(name)) {
+            if (recordingGiven.contains(name))
+                usage(QStringLiteral("%1 is given twice").arg(name));
+            recordingGiven.insert(name);
+            parseRecordingOption(name, value, o.recording);
         } else if (name == QLatin1String("--jobs")) {
             const auto n = parseCount(value);
             if (!n || *n < 1 || *n > 1024)
                 usage(QStringLiteral("--jobs expects a whole number from 1 to 1024, not \"%1\"").arg(shown(value)));
             o.jobs = static_cast<int>(*n);
         } else {
-            QString& target = name == QLatin1String("--psth") ? o.psth : name == QLatin1String("--experiment") ? o.experiment : o.summary;
+            QString& target = name == QLatin1String("--psth")         ? o.psth
+                              : name == QLatin1String("--experiment") ? o.experiment
+                              : name == QLatin1String("--spikes")     ? o.spikes
+                              : name == QLatin1String("--sound")      ? o.sound
+                                                                      : o.summary;
             if (!target.isEmpty())
                 usage(QStringLiteral("%1 is given twice").arg(name));
             if (value.isEmpty())
@@ -320,14 +362,19 @@ Options parseArguments(const QStringList& args)
     onlyFor(run && !o.header, "--no-header", "sweep");
     onlyFor(run && o.jobs != 0, "--jobs", "sweep");
     onlyFor(!run && !o.pictures.empty(), "--picture", "run");
+    onlyFor(!run && !o.sound.isEmpty(), "--sound", "run");
+    if (!recordingGiven.isEmpty() && o.spikes.isEmpty() && o.sound.isEmpty())
+        usage(QStringLiteral("%1 is for --spikes or --sound only").arg(*recordingGiven.cbegin()));
     if (!run && o.variations.empty())
         usage(QStringLiteral("sweep needs at least one --vary Key=start:stop:count"));
-    if (o.psth.isEmpty() && o.experiment.isEmpty() && o.summary.isEmpty() && o.pictures.empty())
-        usage(QStringLiteral("nothing to write; give --psth, --experiment%1").arg(run ? QStringLiteral(" or --picture") : QStringLiteral(" or --summary")));
+    if (o.psth.isEmpty() && o.experiment.isEmpty() && o.summary.isEmpty() && o.pictures.empty() && o.spikes.isEmpty() &&
+        o.sound.isEmpty())
+        usage(QStringLiteral("nothing to write; give --psth, --experiment, --spikes%1")
+                  .arg(run ? QStringLiteral(", --sound or --picture") : QStringLiteral(" or --summary")));
 
     // Two outputs under one name would overwrite each other, and none may replace the
     // parameters it was computed from.
-    QStringList outputs{o.psth, o.experiment, o.summary};
+    QStringList outputs{o.psth, o.experiment, o.summary, o.spikes, o.sound};
     for (const PictureOutput& p : o.pictures)
         outputs << p.path;
     QSet<QString> seen{QFileInfo(o.params).absoluteFilePath()};
@@ -347,9 +394,11 @@ QString usageText()
     return QStringLiteral(
         "Usage:\n"
         "  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]\n"
-        "                [--picture field|stimulus|psth|experiment=FILE]...\n"
+        "                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]\n"
+        "                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
         "  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...\n"
-        "                (--experiment FILE | --psth FILE | --summary FILE)... [--shard K/N] [--no-header] [--jobs N]\n"
+        "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE)... [--shard K/N]\n"
+        "                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
         "  mirelto-batch --help | --version\n"
         "\n"
         "Computes the neuron of a parameter file (as the window saves it, or its settings file)\n"
@@ -362,6 +411,12 @@ QString usageText()
         "  --vary Key=a:b:n     n values evenly spaced from a to b, both included; the runs are every\n"
         "                       combination, the first --vary varying slowest (at most 10000000 runs)\n"
         "  --summary FILE       one row per run: its varied values and the size-tuning summary\n"
+        "  --spikes FILE        spike trains drawn from the PSTH as CSV trial,time_ms (sweep: run,<keys>,trial,time_ms)\n"
+        "  --sound FILE         the trials' clicks back to back as a WAV file (16-bit mono, 44.1 kHz)\n"
+        "  --trials N           trials to record, 1 to 1000 (default 20)\n"
+        "  --seed S             the generator's seed, 0 to 9223372036854775807 (default 1)\n"
+        "  --time-unit-ms U     milliseconds per model time unit, 0.1 to 1000 (default 1)\n"
+        "  --refractory-ms R    absolute refractory period, 0 to 5 ms (default 0)\n"
         "  --shard K/N          compute only runs K, K+N, K+2N, ... (1 <= K <= N)\n"
         "  --no-header          leave out the comment lines and the column line\n"
         "  --jobs N             threads to use (default: one per core)\n"

@@ -2,6 +2,7 @@
 // The command line of mirelto-batch: what to compute and where to write it.
 #include "io/export.h"
 #include "model/parameter_keys.h"
+#include "model/recording.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,9 @@ struct Options {
     std::vector<Variation> variations;
     QString psth, experiment, summary;
     std::vector<PictureOutput> pictures;
+    // The recording: spike trains (run and sweep) and their clicks (run) drawn from the PSTH.
+    QString spikes, sound;
+    RecordingSettings recording;
     std::int64_t shardIndex = 1, shardCount = 1; // --shard K/N
     bool header = true;
     int jobs = 0; // 0: one per core

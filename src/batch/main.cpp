@@ -6,6 +6,10 @@
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/settings.h"
+#include "io/spikes_csv.h"
+#include "io/wav_file.h"
+#include "model/click_sound.h"
+#include "model/recording.h"
 #include "model/number_form.h"
 
 #include <QCoreApplication>
@@ -59,7 +63,7 @@ int runCommand(const Options& o)
     const QChar separator = numberform::decimalSeparator();
     auto m = std::make_unique<NeuronModel>();
     const QDateTime now = resultsTimestamp();
-    QByteArray psthText, experimentText;
+    QByteArray psthText, experimentText, spikesText, soundBytes;
     QImage field, stimulus, psthPicture, experimentPicture;
     const bool needExperiment = !o.experiment.isEmpty() ||
                                 std::any_of(o.pictures.begin(), o.pictures.end(),
@@ -72,6 +76,13 @@ int runCommand(const Options& o)
         stimulus = m->StimulusImage.copy();
         psthPicture = m->PSTHImage.copy();
         psthText = psthCsv(m->P, m->PSTHSeries, Program, now);
+        if (!o.spikes.isEmpty() || !o.sound.isEmpty()) {
+            const Recording rec = recordComputed(*m, o.recording);
+            if (!o.spikes.isEmpty())
+                spikesText = spikesCsv(m->P, o.recording, rec.trials, Program, now);
+            if (!o.sound.isEmpty())
+                soundBytes = wavBytes(clickTrack(rec.trials, rec.trialMs), SoundSampleRate);
+        }
         if (needExperiment) {
             const ExperimentResult r = runExperiment(*m, separator);
             experimentText = experimentCsv(r, Program, now);
@@ -95,6 +106,8 @@ int runCommand(const Options& o)
     };
     write(o.psth, psthText);
     write(o.experiment, experimentText);
+    write(o.spikes, spikesText);
+    write(o.sound, soundBytes);
     for (const PictureOutput& p : o.pictures) {
         const QImage& image = p.kind == PictureKind::Field      ? field
                               : p.kind == PictureKind::Stimulus ? stimulus
@@ -178,7 +191,7 @@ int sweepCommand(const Options& o)
         return FileProblem;
     plan.settings = o.settings;
     plan.variations = o.variations;
-    plan.psth = !o.psth.isEmpty();
+    plan.psth = !o.psth.isEmpty() || !o.spikes.isEmpty(); // the spikes are drawn from it
     plan.experiment = !o.experiment.isEmpty() || !o.summary.isEmpty();
     plan.shardIndex = o.shardIndex;
     plan.shardCount = o.shardCount;
@@ -190,9 +203,10 @@ int sweepCommand(const Options& o)
         keys << QLatin1String(v.key->name);
     const ModelParameters base = runInput(plan.loaded, plan.settings).params;
 
-    StreamedOutput psth{o.psth, nullptr}, experiment{o.experiment, nullptr}, summary{o.summary, nullptr};
+    StreamedOutput psth{o.psth, nullptr}, experiment{o.experiment, nullptr}, summary{o.summary, nullptr},
+        spikes{o.spikes, nullptr};
     std::vector<StreamedOutput*> outputs;
-    for (StreamedOutput* out : {&psth, &experiment, &summary})
+    for (StreamedOutput* out : {&psth, &experiment, &summary, &spikes})
         if (!out->path.isEmpty()) {
             if (!out->open())
                 return FileProblem;
@@ -206,6 +220,12 @@ int sweepCommand(const Options& o)
             ok &= experiment.write(sweepHeader(base, keys, Program, SweepExperimentColumns));
         if (summary.file)
             ok &= summary.write(sweepHeader(base, keys, Program, SweepSummaryColumns));
+        if (spikes.file) {
+            // The recording's settings go with the fixed parameters, before the column line.
+            const QByteArray header = sweepHeader(base, keys, Program, SweepSpikeColumns);
+            const qsizetype columns = header.lastIndexOf('\n', header.size() - 2) + 1;
+            ok &= spikes.write(header.left(columns) + recordingCommentLines(o.recording) + header.mid(columns));
+        }
         if (!ok)
             return FileProblem;
     }
@@ -231,6 +251,17 @@ int sweepCommand(const Options& o)
                     ok &= experiment.write(sweepExperimentRows(run, out.values, *out.experiment));
                 if (summary.file)
                     ok &= summary.write(sweepSummaryRow(run, out.values, *out.experiment));
+                if (spikes.file) {
+                    try {
+                        const auto trials = drawTrials(out.psth, out.params.TimeScale, o.recording.spikes,
+                                                       o.recording.seed, o.recording.trials);
+                        ok &= spikes.write(sweepSpikeRows(run, out.values, trials));
+                    } catch (const std::exception& e) {
+                        failures.push_back(QStringLiteral("run %1 (%2): %3")
+                                               .arg(run)
+                                               .arg(parameterText(o.variations, out.values), QString::fromUtf8(e.what())));
+                    }
+                }
                 writeFailed = !ok;
                 return ok;
             },

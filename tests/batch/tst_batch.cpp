@@ -7,6 +7,8 @@
 #include "io/export.h"
 #include "io/results_csv.h"
 
+#include <QAction>
+
 #include <algorithm>
 #include <cstring>
 
@@ -109,6 +111,74 @@ private slots:
         }
     }
 
+    // The recording's files: the same bytes as the window's "Save spikes..." and "Save
+    // sound..." for the same neuron and settings (the date line apart), and a sweep's spike
+    // trains equal those of the same parameters recorded alone.
+    void recordingSameAsTheWindow()
+    {
+        const SeparatorOverride separator(QChar('.'));
+        ModelParameters params = ModelDefaults;
+        params.DistanceToSoma = 25;
+        const QString file = dir_.filePath(QStringLiteral("neuron.txt"));
+        writeText(file, parameterFile(params));
+
+        Window w = makeWindow();
+        QVERIFY(w->loadNeuronParameters(file));
+        w.child<QAction>("MenuRecordSpikes")->trigger();
+        auto* rec = w->findChild<QWidget*>(QStringLiteral("RecordingWindow"));
+        QVERIFY(rec);
+        const auto set = [&](const char* name, const char* text) {
+            auto* e = rec->findChild<QLineEdit*>(QString::fromLatin1(name));
+            e->setText(QString::fromLatin1(text));
+            emit e->editingFinished();
+        };
+        set("TrialsEdit", "7");
+        set("SeedEdit", "12345");
+        set("TimeUnitEdit", "0.5");
+        set("RefractoryPeriodEdit", "2");
+        for (const char* name : {"spikes.csv", "sound.wav"}) {
+            w.log->answers.push_back({dir_.filePath(QStringLiteral("w-") + QLatin1String(name)), 1});
+            rec->findChild<QPushButton*>(QString::fromLatin1(name[1] == 'p' ? "SaveSpikesButton" : "SaveSoundButton"))->click();
+        }
+        QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
+
+        const QStringList recording{QStringLiteral("--trials"), QStringLiteral("7"), QStringLiteral("--seed"),
+                                    QStringLiteral("12345"), QStringLiteral("--time-unit-ms"), QStringLiteral("0.5"),
+                                    QStringLiteral("--refractory-ms"), QStringLiteral("2")};
+        const Result r = batch(QStringList{QStringLiteral("run"), file, QStringLiteral("--spikes"),
+                                           dir_.filePath(QStringLiteral("b-spikes.csv")), QStringLiteral("--sound"),
+                                           dir_.filePath(QStringLiteral("b-sound.wav"))} + recording);
+        QVERIFY2(r.code == 0, r.err.constData());
+        QVERIFY(r.out.isEmpty() && r.err.isEmpty());
+        const auto withoutDate = [](const QByteArray& csv) {
+            const int first = csv.indexOf('\n');
+            return csv.left(first + 1) + csv.mid(csv.indexOf('\n', first + 1) + 1);
+        };
+        const QByteArray windowCsv = readAll(dir_.filePath(QStringLiteral("w-spikes.csv")));
+        QVERIFY(windowCsv.contains("\r\ntrial,time_ms\r\n1,"));
+        QCOMPARE(withoutDate(readAll(dir_.filePath(QStringLiteral("b-spikes.csv")))), withoutDate(windowCsv));
+        const QByteArray windowWav = readAll(dir_.filePath(QStringLiteral("w-sound.wav")));
+        QVERIFY(windowWav.startsWith("RIFF"));
+        QCOMPARE(readAll(dir_.filePath(QStringLiteral("b-sound.wav"))), windowWav);
+
+        // In a sweep: run 2 (DistanceToSoma 25) holds the trains recorded alone.
+        const Result s = batch(QStringList{QStringLiteral("sweep"), file, QStringLiteral("--vary"),
+                                           QStringLiteral("DistanceToSoma=18:25:2"), QStringLiteral("--spikes"),
+                                           dir_.filePath(QStringLiteral("sweep.csv"))} + recording);
+        QVERIFY2(s.code == 0, s.err.constData());
+        const QByteArray sweep = readAll(dir_.filePath(QStringLiteral("sweep.csv")));
+        QVERIFY(sweep.contains("# Seed=12345\r\n# Trials=7\r\n# TimeUnitMs=0.5\r\n# RefractoryMs=2\r\nrun,DistanceToSoma,trial,time_ms\r\n"));
+        QByteArray alone;
+        for (const auto& row : rows(windowCsv))
+            alone += row.join(',') + '\n';
+        QByteArray fromSweep;
+        for (const auto& row : rows(sweep))
+            if (row[0] == "2")
+                fromSweep += row.mid(2).join(',') + '\n';
+        QVERIFY(!alone.isEmpty());
+        QCOMPARE(fromSweep, alone);
+    }
+
     // Shards concatenate into the full sweep, rows come in run order whatever the
     // threads did, and a sweep's run equals the same parameters computed alone.
     void shardsMakeTheWholeSweep()
@@ -202,6 +272,15 @@ private slots:
         QTest::newRow("nothing to write") << s("run P") << "nothing to write";
         QTest::newRow("sweep without vary") << s("sweep P --experiment a.csv") << "--vary";
         QTest::newRow("key twice") << s("sweep P --experiment a.csv --set Parameter1=3 --vary parameter1=1:2:2") << "twice";
+        QTest::newRow("trials 0") << s("run P --spikes a.csv --trials 0") << "from 1 to 1000";
+        QTest::newRow("trials 1001") << s("run P --spikes a.csv --trials 1001") << "from 1 to 1000";
+        QTest::newRow("seed 2^63") << s("run P --spikes a.csv --seed 9223372036854775808") << "from 0 to 9223372036854775807";
+        QTest::newRow("seed negative") << s("run P --spikes a.csv --seed -1") << "from 0 to 9223372036854775807";
+        QTest::newRow("time unit") << s("run P --spikes a.csv --time-unit-ms 0.05") << "from 0.1 to 1000";
+        QTest::newRow("refractory") << s("run P --spikes a.csv --refractory-ms 5.5") << "from 0 to 5";
+        QTest::newRow("refractory nan") << s("run P --spikes a.csv --refractory-ms nan") << "not a finite number";
+        QTest::newRow("trials without spikes") << s("run P --psth a.csv --trials 3") << "for --spikes or --sound only";
+        QTest::newRow("sound in a sweep") << s("sweep P --sound a.wav --vary DistanceToSoma=1:2:2") << "for run only";
     }
 
     void usageErrors()
