@@ -8,6 +8,7 @@
 #include "app/neuron_unit.h"
 #include "app/window_services.h"
 #include "model/number_form.h"
+#include "support/test_support.h"
 #include "ui/picture_view.h"
 #include "ui/string_grid.h"
 #include "ui/track_bar.h"
@@ -65,14 +66,6 @@ struct IsolatedConfig {
     QTemporaryDir dir;
     IsolatedConfig() { qputenv("XDG_CONFIG_HOME", dir.path().toUtf8()); }
     QString iniPath() const { return dir.path() + QStringLiteral("/Pelmorin/Mirelto/neuron.ini"); }
-};
-
-// Fixes the decimal separator for one test, whatever the machine's locale.
-struct SeparatorOverride {
-    explicit SeparatorOverride(QChar separator = QChar('.')) { numberform::setDecimalSeparatorOverride(separator); }
-    ~SeparatorOverride() { numberform::setDecimalSeparatorOverride(std::nullopt); }
-    SeparatorOverride(const SeparatorOverride&) = delete;
-    SeparatorOverride& operator=(const SeparatorOverride&) = delete;
 };
 
 // What most window tests start from: a fresh settings folder and a full stop as separator.

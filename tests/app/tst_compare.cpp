@@ -40,11 +40,6 @@ void trigger(const Window& w, const char* name)
     a->trigger();
 }
 
-bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-}
-
 KeptResult curve(double decay, std::vector<double> y, int inverted = 0)
 {
     KeptResult r;

@@ -37,12 +37,6 @@ std::vector<double> chainSeries(const ModelParameters& p)
     return m.PSTHSeries;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The file without its second line, the date and time it was written.
 QByteArray withoutDate(const QByteArray& csv)
 {

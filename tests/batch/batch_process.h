@@ -1,5 +1,7 @@
 #pragma once
 // Running the built batch runner as a script would, and reading what it wrote.
+#include "support/test_support.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
@@ -53,11 +55,6 @@ inline Result batch(const QStringList& args, const QProcessEnvironment& env = sc
     return r;
 }
 
-inline QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 inline void writeText(const QString& path, const QByteArray& text)
 {

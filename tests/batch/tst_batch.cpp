@@ -25,8 +25,6 @@ double number(const QByteArray& text)
     return *v;
 }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 QByteArray parameterFile(const ModelParameters& p)
 {
     const auto n = [](double v) { return shortestReal(v).toLatin1(); };

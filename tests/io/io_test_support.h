@@ -2,6 +2,7 @@
 // Helpers shared by the io tests: isolated folders, the decimal separator, whole-file
 // reads and a file size limit that makes writes fail even for root.
 #include "model/number_form.h"
+#include "support/test_support.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -17,28 +18,9 @@
 
 namespace iotest {
 
-// Sets the separator for one test and puts the previous one back.
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(QChar separator) { mirelto::numberform::setDecimalSeparatorOverride(separator); }
-    ~SeparatorGuard() { mirelto::numberform::setDecimalSeparatorOverride(std::nullopt); }
-    SeparatorGuard(const SeparatorGuard&) = delete;
-    SeparatorGuard& operator=(const SeparatorGuard&) = delete;
-};
-
-inline QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-inline bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using SeparatorGuard = mirelto::testing::SeparatorOverride;
+using mirelto::testing::readAll;
+using mirelto::testing::writeAll;
 
 inline QStringList entries(const QString& folder)
 {

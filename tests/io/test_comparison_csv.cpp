@@ -8,6 +8,7 @@
 #include <limits>
 
 using namespace mirelto;
+using mirelto::testing::sameBits;
 
 namespace {
 
@@ -35,11 +36,6 @@ KeptResult psth(const QString& label, double timeScale, std::size_t n)
         r.y.push_back(30 + 1.0 / 3 * static_cast<double>(j % 17) - 1e-17 * static_cast<double>(j));
     }
     return r;
-}
-
-bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
 std::vector<const KeptResult*> pointers(const std::vector<KeptResult>& rs)

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/neuron_model.h"
+#include "support/test_support.h"
 
 #include <QImage>
 #include <array>
@@ -29,14 +30,6 @@ inline bool sameBytes(const QImage& a, const QImage& b)
     return true;
 }
 
-template <typename T>
-bool sameBits(const std::vector<T>& a, const std::vector<T>& b)
-{
-    // Empty vectors may hold no storage at all, and memcmp must not see a null pointer.
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
-
-inline bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Models are large and share their cache when copied, so tests hold them by pointer.
 inline std::unique_ptr<NeuronModel> newModel() { return std::make_unique<NeuronModel>(); }
