@@ -227,8 +227,7 @@ QString TMireltoMainForm::editorText(int i, double v) const { return services_->
 QString TMireltoMainForm::rangeMessage(int i) const
 {
     const TrackBar* t = editors_[i].track;
-    return QStringLiteral("Please enter value from ") +
-           rangeText({t->minimum(), t->maximum(), kEditors[i].scale}, nf::decimalSeparator());
+    return mirelto::rangeMessage({t->minimum(), t->maximum(), kEditors[i].scale}, nf::decimalSeparator());
 }
 
 bool TMireltoMainForm::eventFilter(QObject* watched, QEvent* event)

@@ -10,6 +10,7 @@
 #include "model/click_sound.h"
 #include "model/model_error.h"
 #include "model/number_form.h"
+#include "model/parameter_ranges.h"
 #include "ui/plot_export.h"
 #include "ui/spike_plot.h"
 
@@ -33,13 +34,7 @@ namespace nf = numberform;
 
 namespace {
 
-const QString CsvFilter = QStringLiteral("CSV file (*.csv)|*.csv|");
 const QString WavFilter = QStringLiteral("WAV sound (*.wav)|*.wav|");
-
-QString rangeMessage(const QString& lo, const QString& hi)
-{
-    return QStringLiteral("Please enter value from ") + lo + QStringLiteral(" to ") + hi;
-}
 
 QString statisticsPart(const CountStatistics& s, const QChar sep)
 {
@@ -57,7 +52,7 @@ QString statisticsPart(const CountStatistics& s, const QChar sep)
 struct RecordingWindow::Field {
     const char* name;
     QString caption;
-    double min, max;
+    ParameterRange range; // what the box takes: min / scale to max / scale
     bool integer;
     std::function<double(const RecordingWindow&)> get;
     std::function<void(RecordingWindow&, double)> set;
@@ -87,20 +82,22 @@ void RecordingWindow::build()
 {
     using L = SpikeLimits;
     fields_.reset(new Field[4]{
-        {"TrialsEdit", QStringLiteral("Trials"), L::MinTrials, L::MaxTrials, true,
+        {"TrialsEdit", QStringLiteral("Trials"), {L::MinTrials, L::MaxTrials, 1}, true,
          [](const RecordingWindow& w) { return double(w.settings_.trials); },
          [](RecordingWindow& w, double v) { w.settings_.trials = static_cast<int>(v); }},
-        {"TimeUnitEdit", QStringLiteral("Time unit (ms)"), L::MinTimeUnitMs, L::MaxTimeUnitMs, false,
+        {"TimeUnitEdit", QStringLiteral("Time unit (ms)"),
+         {int(L::MinTimeUnitMs * 1000), int(L::MaxTimeUnitMs * 1000), 1000}, false,
          [](const RecordingWindow& w) { return w.settings_.spikes.timeUnitMs; },
          [](RecordingWindow& w, double v) {
              w.settings_.spikes.timeUnitMs = v;
              if (w.context_.lab)
                  w.context_.lab->timeUnitMs = v;
          }},
-        {"BinWidthEdit", QStringLiteral("Bin width (points)"), L::MinBinWidth, L::MaxBinWidth, true,
+        {"BinWidthEdit", QStringLiteral("Bin width (points)"), {L::MinBinWidth, L::MaxBinWidth, 1}, true,
          [](const RecordingWindow& w) { return double(w.binWidth_); },
          [](RecordingWindow& w, double v) { w.binWidth_ = static_cast<int>(v); }},
-        {"RefractoryPeriodEdit", QStringLiteral("Refractory period (ms)"), L::MinRefractoryMs, L::MaxRefractoryMs, false,
+        {"RefractoryPeriodEdit", QStringLiteral("Refractory period (ms)"),
+         {int(L::MinRefractoryMs), int(L::MaxRefractoryMs), 1}, false,
          [](const RecordingWindow& w) { return w.settings_.spikes.refractoryMs; },
          [](RecordingWindow& w, double v) {
              w.settings_.spikes.refractoryMs = v;
@@ -128,8 +125,8 @@ void RecordingWindow::build()
                 const qulonglong v = seed->text().trimmed().toULongLong(&ok);
                 if (!ok || v > SpikeLimits::MaxSeed) {
                     seed->setText(QString::number(settings_.seed));
-                    context_.dialogs().showMessage(this, rangeMessage(QStringLiteral("0"),
-                                                                      QString::number(SpikeLimits::MaxSeed)));
+                    context_.dialogs().showMessage(this, mirelto::rangeMessage(QStringLiteral("0"),
+                                                                               QString::number(SpikeLimits::MaxSeed)));
                     return;
                 }
                 if (v != settings_.seed) {
@@ -213,9 +210,9 @@ void RecordingWindow::commitField(Field& f)
     };
     const auto v = nf::parseReal(f.edit->text().trimmed());
     const bool whole = v && std::floor(*v) == *v;
-    if (!v || !std::isfinite(*v) || *v < f.min || *v > f.max || (f.integer && !whole)) {
+    if (!v || !std::isfinite(*v) || !inRange(f.range, *v) || (f.integer && !whole)) {
         f.edit->setText(shown(f.get(*this)));
-        context_.dialogs().showMessage(this, rangeMessage(shown(f.min), shown(f.max)));
+        context_.dialogs().showMessage(this, mirelto::rangeMessage(f.range, nf::decimalSeparator()));
         return;
     }
     if (*v != f.get(*this)) {
@@ -342,36 +339,44 @@ void RecordingWindow::newSeed()
     rerecord();
 }
 
-void RecordingWindow::saveSpikes()
+bool RecordingWindow::haveRecording()
 {
-    if (!error_.isEmpty() || !haveParams_)
-        return context_.dialogs().showMessage(this, error_.isEmpty() ? QStringLiteral("Nothing has been recorded yet.") : error_);
-    const auto choice = context_.dialogs().saveFile(this, CsvFilter, lastSpikes_);
+    if (haveParams_ && error_.isEmpty())
+        return true;
+    context_.dialogs().showMessage(this, error_.isEmpty() ? QStringLiteral("Nothing has been recorded yet.") : error_);
+    return false;
+}
+
+void RecordingWindow::saveAs(const QString& filter, DialogService::FileChoice& last,
+                             const std::function<QByteArray()>& bytes)
+{
+    const auto choice = context_.dialogs().saveFile(this, filter, last);
     if (!choice)
         return;
-    lastSpikes_ = *choice;
+    last = *choice;
     QString error;
-    if (!writeFileAtomically(choice->fileName,
-                             spikesCsv(params_, settings_, recording_.trials, programAndVersion(), resultsTimestamp()),
-                             &error))
-        context_.dialogs().showError(this, error);
+    try {
+        if (!writeFileAtomically(choice->fileName, bytes(), &error))
+            context_.dialogs().showError(this, error);
+    } catch (const ModelError& e) { // a sound too long to make
+        context_.dialogs().showError(this, QString::fromUtf8(e.what()));
+    }
+}
+
+void RecordingWindow::saveSpikes()
+{
+    if (haveRecording())
+        saveAs(CsvFileFilter, lastSpikes_, [this] {
+            return spikesCsv(params_, settings_, recording_.trials, programAndVersion(), resultsTimestamp());
+        });
 }
 
 void RecordingWindow::saveSound()
 {
-    if (!error_.isEmpty() || !haveParams_)
-        return context_.dialogs().showMessage(this, error_.isEmpty() ? QStringLiteral("Nothing has been recorded yet.") : error_);
-    const auto choice = context_.dialogs().saveFile(this, WavFilter, lastSound_);
-    if (!choice)
-        return;
-    lastSound_ = *choice;
-    QString error;
-    try {
-        if (!writeWavFile(choice->fileName, clickTrack(recording_.trials, recording_.trialMs), SoundSampleRate, &error))
-            context_.dialogs().showError(this, error);
-    } catch (const ModelError& e) {
-        context_.dialogs().showError(this, QString::fromUtf8(e.what()));
-    }
+    if (haveRecording())
+        saveAs(WavFilter, lastSound_, [this] {
+            return wavBytes(clickTrack(recording_.trials, recording_.trialMs), SoundSampleRate);
+        });
 }
 
 void RecordingWindow::exportPlot()
@@ -390,10 +395,8 @@ void RecordingWindow::exportPlot()
 
 void RecordingWindow::keepForComparison()
 {
-    if (!context_.keepPsth)
+    if (!context_.keepPsth || !haveRecording())
         return;
-    if (recording_.trials.empty())
-        return context_.dialogs().showMessage(this, error_.isEmpty() ? QStringLiteral("Nothing has been recorded yet.") : error_);
     const SpikeHistogram h =
         spikeHistogram(recording_.trials, recording_.rate.size(), recording_.timeScale, settings_.spikes, binWidth_);
     KeptResult k;

@@ -62,6 +62,10 @@ protected:
 private:
     struct Field;
     void build();
+    // Says why not, when nothing can be saved.
+    bool haveRecording();
+    // Asks for a file and writes what bytes() makes; a failure is shown.
+    void saveAs(const QString& filter, DialogService::FileChoice& last, const std::function<QByteArray()>& bytes);
     void commitField(Field& f);
     void rerecord();
     void redraw();

@@ -1,7 +1,5 @@
 #include "wav_file.h"
 
-#include "save_file.h"
-
 namespace mirelto {
 
 namespace {
@@ -41,11 +39,6 @@ QByteArray wavBytes(std::span<const std::int16_t> samples, int sampleRate)
     for (std::int16_t s : samples)
         put16(b, static_cast<std::uint16_t>(s));
     return b;
-}
-
-bool writeWavFile(const QString& path, std::span<const std::int16_t> samples, int sampleRate, QString* error)
-{
-    return writeFileAtomically(path, wavBytes(samples, sampleRate), error);
 }
 
 } // namespace mirelto

@@ -46,6 +46,16 @@ QString rangeText(const ParameterRange& r, QChar decimalSeparator)
     return bound(r.min) + QStringLiteral(" to ") + bound(r.max);
 }
 
+QString rangeMessage(const QString& lowest, const QString& highest)
+{
+    return QStringLiteral("Please enter value from ") + lowest + QStringLiteral(" to ") + highest;
+}
+
+QString rangeMessage(const ParameterRange& r, QChar decimalSeparator)
+{
+    return QStringLiteral("Please enter value from ") + rangeText(r, decimalSeparator);
+}
+
 void correctAppliedParameters(ModelParameters& p)
 {
     for (double* v : {&p.RadiusOfReceptiveField, &p.DistanceToSoma, &p.Speed, &p.Period})

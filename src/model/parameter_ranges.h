@@ -45,6 +45,10 @@ inline bool inRange(const ParameterRange& r, double v) { return r.min <= v * r.s
 // The values a range accepts as every message naming it writes them: "0 to 0.5"; whole
 // numbers when the scale is 1.
 QString rangeText(const ParameterRange& r, QChar decimalSeparator);
+// "Please enter value from <lowest> to <highest>": what every text box says of a value it
+// does not take.
+QString rangeMessage(const QString& lowest, const QString& highest);
+QString rangeMessage(const ParameterRange& r, QChar decimalSeparator);
 
 // What putting a parameter set into the editors corrects before anything is computed:
 // negative field lengths become 1, a spontaneous activity below 0 becomes 0, a time scale

@@ -1,8 +1,6 @@
 // WAV files of the recording's sound.
 #include "io/wav_file.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -29,20 +27,6 @@ TEST(WavFile, HeaderAndSamplesAreLittleEndianPcm)
     EXPECT_EQ(qFromLittleEndian<quint32>(d + 40), 10u);
     for (std::size_t i = 0; i < samples.size(); ++i)
         EXPECT_EQ(qFromLittleEndian<qint16>(d + 44 + 2 * i), samples[i]);
-}
-
-TEST(WavFile, WritesThroughTheSaveAndReportsFailure)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("clicks.wav"));
-    QString error;
-    const std::vector<std::int16_t> samples(100, 7);
-    ASSERT_TRUE(writeWavFile(path, samples, 44100, &error)) << error.toStdString();
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), wavBytes(samples, 44100));
-    EXPECT_FALSE(writeWavFile(dir.filePath(QStringLiteral("missing/x.wav")), samples, 44100, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("x.wav"))) << error.toStdString();
 }
 
 } // namespace
