@@ -2,6 +2,7 @@
 // input: no crash, and whatever it accepts is within the limits the comparison window
 // relies on (finite values, at most 32 results of at most 1024 points, ascending x) and
 // writes back to a file that reads back to exactly the same results.
+#include "fuzz_support.h"
 #include "model/kept_results.h"
 #include "io/results_csv.h"
 
@@ -14,21 +15,9 @@
 #include <cstring>
 
 using namespace mirelto;
+using namespace mirelto::fuzz;
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_comparison_csv: %s\n", what);
-        std::abort();
-    }
-}
-
-bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // must hold for any input: no crash, no value that is NaN or infinite, text the file
 // writes reads back to itself, settings written back read back as they were, and
 // numbers written read back to the same text.
+#include "fuzz_support.h"
 #include "io/ini_file.h"
 #include "io/settings.h"
 #include "model/number_form.h"
@@ -15,27 +16,9 @@
 #include <cstring>
 
 using namespace mirelto;
+using namespace mirelto::fuzz;
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_ini_reader: %s\n", what);
-        std::abort();
-    }
-}
-
-bool finite(const StoredState& s)
-{
-    const ModelParameters& p = s.params;
-    for (double v : {p.RadiusOfReceptiveField, p.ExponentialDecay, p.DistanceToSoma, p.Speed, p.Period,
-                     p.RadiusOfStimulus, p.StimulusXOffset, p.StimulusYOffset, p.StimulusRotationAngle,
-                     p.SpontaneousActivity, p.TimeScale})
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
 
 bool same(const StoredState& a, const StoredState& b)
 {
@@ -88,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     StoredState s;
     readStoredKeys(ini, s, StoredState{}, true);
-    require(finite(s), "a stored value is NaN or infinite");
+    require(finite(s.params), "a stored value is NaN or infinite");
 
     // Write the values back as the program does at closing, then start again.
     applySettingsKeys(ini, s);
@@ -96,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     restarted.parse(ini.toText());
     StoredState next;
     readStoredKeys(restarted, next, StoredState{}, true);
-    require(finite(next), "a value read after writing is NaN or infinite");
+    require(finite(next.params), "a value read after writing is NaN or infinite");
     require(same(next, s), "settings written back do not read back as they were");
 
     // The whole input, and each of its values, as a number text.

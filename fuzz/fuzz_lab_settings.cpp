@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the reader of the second settings file, and checks what must
 // hold for any input: no crash, every value inside its range, and what is written back
 // reads back as it was.
+#include "fuzz_support.h"
 #include "io/lab_settings.h"
 #include "model/spike_train.h"
 
@@ -11,16 +12,9 @@
 #include <cstdlib>
 
 using namespace mirelto;
+using namespace mirelto::fuzz;
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_lab_settings: %s\n", what);
-        std::abort();
-    }
-}
 
 bool within(double v, double lo, double hi) { return std::isfinite(v) && lo <= v && v <= hi; }
 

@@ -3,6 +3,7 @@
 // checks what must hold for any input: no crash, a file that exists reads, every value
 // read is finite, and the corrections made when the values reach the editors leave
 // lengths, activity and time scale where the model takes them.
+#include "fuzz_support.h"
 #include "io/settings.h"
 #include "model/parameter_ranges.h"
 
@@ -16,26 +17,9 @@
 #include <unistd.h>
 
 using namespace mirelto;
+using namespace mirelto::fuzz;
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_parameter_file: %s\n", what);
-        std::abort();
-    }
-}
-
-bool finite(const ModelParameters& p)
-{
-    for (double v : {p.RadiusOfReceptiveField, p.ExponentialDecay, p.DistanceToSoma, p.Speed, p.Period,
-                     p.RadiusOfStimulus, p.StimulusXOffset, p.StimulusYOffset, p.StimulusRotationAngle,
-                     p.SpontaneousActivity, p.TimeScale})
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
 
 // One file in memory for the whole run, read under its /proc name like any file.
 int memoryFile()
