@@ -13,6 +13,7 @@
 #include "user_input.h"
 
 #include <QAction>
+#include <QImage>
 
 using namespace mirelto;
 using namespace mirelto::testing;
@@ -141,6 +142,26 @@ private slots:
         QCOMPARE(track.size(), std::size_t(sampleAt(3 * r->recording().trialMs)));
         const double firstSpike = r->recording().trials.front().front();
         QCOMPARE(track[std::size_t(sampleAt(firstSpike))], clickWaveform()[0]);
+    }
+
+    void exportsItsPlot()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        RecordingWindow* r = openRecording(w);
+        QTemporaryDir dir;
+        const QString svg = dir.filePath(QStringLiteral("plot.svg")), png = dir.filePath(QStringLiteral("plot.png"));
+        w.log->answers.push_back({svg, 1});
+        w.log->answers.push_back({png, 4}); // the PNG at twice the size on the screen
+        r->findChild<QPushButton*>("ExportPlotButton")->click();
+        r->findChild<QPushButton*>("ExportPlotButton")->click();
+        QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
+        const QByteArray svgText = readAll(svg);
+        QVERIFY(svgText.contains("<svg"));
+        QVERIFY(svgText.contains("Raster plot"));
+        const QImage picture(png);
+        auto* plot = r->findChild<QWidget*>("SpikePlot");
+        QCOMPARE(picture.size(), plot->size() * 2);
     }
 
     void saysSoWhenTheCellIsSilent()
