@@ -74,3 +74,16 @@ def test_pictures(batch_files):
 def test_load_reads_the_file_as_written(tmp_path):
     params = {**mirelto.defaults(), **NEURONS["grating"]}
     assert mirelto.load(write_parameter_file(tmp_path / "n.txt", params)) == params
+
+
+def test_spikes(batch_files, run_batch, tmp_path):
+    neuron, out = batch_files
+    path = out["psth.csv"].parent / "neuron.txt"
+    spikes = tmp_path / "spikes.csv"
+    r = run_batch("run", path, "--spikes", spikes, "--trials", "5", "--seed", "99",
+                  "--time-unit-ms", "0.5", "--refractory-ms", "1")
+    assert r.returncode == 0, r.stderr
+    trains = neuron.spikes(5, 99, time_unit_ms=0.5, refractory_ms=1)
+    rows = csv_rows(spikes.read_text())
+    for k, train in enumerate(trains, start=1):
+        assert same_bits(train, np.array([float(t) for trial, t in rows if int(trial) == k], dtype=np.float64)), k
