@@ -76,7 +76,13 @@ RecordingWindow::RecordingWindow(Context context, QWidget* parent)
     resize(820, 720);
 }
 
-RecordingWindow::~RecordingWindow() = default;
+RecordingWindow::~RecordingWindow()
+{
+    // Taking the window apart moves the focus out of its text boxes, which would finish
+    // their edits on a window that is no longer whole.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        disconnect(e, nullptr, this, nullptr);
+}
 
 void RecordingWindow::build()
 {

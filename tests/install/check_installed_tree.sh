@@ -78,7 +78,10 @@ grep -q "$version" <<<"$out" || fail "mirelto-batch --version prints \"$out\""
 # The Python module, where it is built, imports from the prefix and computes.
 if ls "$prefix/$pymodule"/_core.*.so >/dev/null 2>&1; then
   for f in __init__.py _core.pyi py.typed; do [ -f "$prefix/$pymodule/$f" ] || fail "the Python module lacks $f"; done
-  out=$(cd / && env -u DISPLAY HOME="$home" PYTHONPATH="$prefix/lib/python3/dist-packages" PYTHONDONTWRITEBYTECODE=1 \
+  # A sanitizer build's module needs the sanitizers' runtimes loaded before the interpreter.
+  preload=()
+  [ -n "${MIRELTO_PYTHON_PRELOAD:-}" ] && preload=(LD_PRELOAD="$MIRELTO_PYTHON_PRELOAD" ASAN_OPTIONS=detect_leaks=0)
+  out=$(cd / && env -u DISPLAY "${preload[@]}" HOME="$home" PYTHONPATH="$prefix/lib/python3/dist-packages" PYTHONDONTWRITEBYTECODE=1 \
         /usr/bin/python3 -c 'import mirelto; print(mirelto.Neuron().psth().turn_off_point)') ||
     fail "the installed Python module does not import or compute"
   [ "$out" = 195 ] || fail "the installed Python module computes \"$out\""
