@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
@@ -68,6 +69,12 @@ RecordingWindow::RecordingWindow(Context context, QWidget* parent)
     if (context_.lab)
         settings_.spikes = {context_.lab->timeUnitMs, context_.lab->refractoryMs};
     player_ = new ClickPlayer(this);
+    // Asking the sound system is slow: once, and again only when the outputs change.
+    noSound_ = ClickPlayer::unavailableReason();
+    connect(new QMediaDevices(this), &QMediaDevices::audioOutputsChanged, this, [this] {
+        noSound_ = ClickPlayer::unavailableReason();
+        updateListenState();
+    });
     connect(player_, &ClickPlayer::stoppedByItself, this, [this](const QString& reason) {
         updateListenState();
         context_.dialogs().showError(this, reason);
@@ -302,10 +309,10 @@ QString RecordingWindow::statisticsText() const
 
 void RecordingWindow::updateListenState()
 {
-    const QString why = ClickPlayer::unavailableReason();
     const bool playing = player_->isPlaying();
-    listen_->setEnabled(why.isEmpty() && !playing && error_.isEmpty() && haveParams_);
-    listen_->setToolTip(why.isEmpty() ? QStringLiteral("Play the spikes as clicks, trial after trial, until Stop") : why);
+    listen_->setEnabled(noSound_.isEmpty() && !playing && error_.isEmpty() && haveParams_);
+    listen_->setToolTip(noSound_.isEmpty() ? QStringLiteral("Play the spikes as clicks, trial after trial, until Stop")
+                                           : noSound_);
     stop_->setEnabled(playing);
 }
 
@@ -403,15 +410,14 @@ void RecordingWindow::keepForComparison()
 {
     if (!context_.keepPsth || !haveRecording())
         return;
-    const SpikeHistogram h =
-        spikeHistogram(recording_.trials, recording_.rate.size(), recording_.timeScale, settings_.spikes, binWidth_);
+    // The spike PSTH as shown. The comparison plots PSTHs against model time; the bins
+    // start at whole points.
+    const SpikePlotData& shown = plot_->data();
     KeptResult k;
     k.params = params_;
-    // The comparison plots PSTHs against model time; the bins start at whole points.
-    for (std::size_t b = 0; b < h.rate.size(); ++b) {
-        k.x.push_back(h.binStartMs[b] / settings_.spikes.timeUnitMs);
-        k.y.push_back(h.rate[b]);
-    }
+    k.y = shown.binRate;
+    for (double start : shown.binStartMs)
+        k.x.push_back(start / settings_.spikes.timeUnitMs);
     k.signalOnDuration = recording_.signalOnMs / settings_.spikes.timeUnitMs;
     const QString refusal = context_.keepPsth(std::move(k));
     if (!refusal.isEmpty())

@@ -79,6 +79,7 @@ private:
     int binWidth_ = DefaultBinWidth;
     Recording recording_;
     QString error_; // why there is no recording
+    QString noSound_; // why nothing can be played here; empty when a sound output exists
     std::uint64_t nextListenTrial_ = 0;
     double slowDown_ = 1;
 

@@ -7,10 +7,8 @@ namespace mirelto {
 Recording record(NeuronModel& m, const ModelParameters& p, const RecordingSettings& settings)
 {
     m.P = p;
-    const bool covered = computePSTHChain(m);
-    Recording r = recordComputed(m, settings);
-    r.covered = covered;
-    return r;
+    computePSTHChain(m); // an unlit field fires at the spontaneous rate: still a recording
+    return recordComputed(m, settings);
 }
 
 Recording recordComputed(const NeuronModel& m, const RecordingSettings& settings)

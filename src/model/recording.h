@@ -23,7 +23,6 @@ struct Recording {
     double pointMs = 1;                      // one point in milliseconds
     double trialMs = 0;                      // the whole trial
     double signalOnMs = 0;                   // the stimulus is on from 0 to this
-    bool covered = true;                     // whether the stimulus lights the field
     std::vector<std::vector<double>> trials; // spike times in ms, trial 1 first
 };
 
@@ -31,7 +30,7 @@ struct Recording {
 // settings.trials trials from it. Throws ModelError as the chain and the generator do.
 Recording record(NeuronModel& m, const ModelParameters& p, const RecordingSettings& settings);
 // Draws the trials from the PSTH m holds (computed by a caller that has already run the
-// chain its own way); covered is left true. Throws ModelError as the generator does.
+// chain its own way). Throws ModelError as the generator does.
 Recording recordComputed(const NeuronModel& m, const RecordingSettings& settings);
 
 } // namespace mirelto
