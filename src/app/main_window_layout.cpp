@@ -1,9 +1,11 @@
 #include "main_window_parts.h"
 
 #include "ui/menu_item.h"
+#include "ui/page_tabs.h"
 #include "ui/picture_view.h"
 #include "ui/string_grid.h"
 #include "ui/track_bar.h"
+#include "app/window_reflow.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -57,7 +59,6 @@ void TMireltoMainForm::buildWindow()
     setWindowTitle(loadingCaption());
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
-    central->setFixedSize(1035, 644);
     setCentralWidget(central);
 
     OutputImage = place(new PictureView(central), "OutputImage", 8, 8, 505, 500);
@@ -68,7 +69,7 @@ void TMireltoMainForm::buildWindow()
         guarded([&] { OutputImageMouseUp(b, bs, x, y); });
     });
 
-    NeuronPageControl = place(new QTabWidget(central), "NeuronPageControl", 521, 8, 506, 615);
+    NeuronPageControl = place(new PageControl(central), "NeuronPageControl", 521, 8, 506, 615);
     auto page = [this](const char* name, const QString& caption) {
         auto* w = new QWidget;
         w->setObjectName(QString::fromLatin1(name));
@@ -82,7 +83,6 @@ void TMireltoMainForm::buildWindow()
     PSTHTabSheet = page("PSTHTabSheet", QStringLiteral("Peri-stimulus-time-histogram (PSTH)"));
     AboutTabSheet = page("AboutTabSheet", QStringLiteral("About"));
     NeuronPageControl->setCurrentWidget(PSTHTabSheet);
-    NeuronPageControl->setUsesScrollButtons(true);
     connect(NeuronPageControl, &QTabWidget::currentChanged, this, [this](int) {
         if (handlersAttached_)
             guarded([&] { NeuronPageControlChange(); });
@@ -175,17 +175,22 @@ void TMireltoMainForm::buildWindow()
     AboutMemo->setAccessibleName(QStringLiteral("About"));
 
     // Colour legend
-    label(central, "Label2", QStringLiteral("Color markings and their meanings"), 8, 525, 229, 17);
-    label(central, "Label3", QStringLiteral("Stimulus signal field (white)"), 304, 520, 182, 17);
-    label(central, "Label4", QStringLiteral("Peri-stimulus-time-histogram (PSTH):"), 10, 560, 245, 17);
-    label(central, "Label5", QStringLiteral("signal ON (yellow)"), 32, 584, 121, 17);
-    label(central, "Label6", QStringLiteral("signal OFF (gray)"), 32, 608, 113, 17);
-    label(central, "Label7", QStringLiteral("Receptive field of the neuron:"), 280, 544, 192, 17);
-    label(central, "Label8", QStringLiteral("ON field (green)"), 304, 569, 104, 17);
-    label(central, "Label9", QStringLiteral("OFF field (red)"), 304, 594, 94, 17);
-    label(central, "Label10", QStringLiteral("end of field (blue)"), 304, 616, 115, 17);
-    auto shape = [central](const char* name, int x, int y, QColor c) {
+    QList<QWidget*> legend;
+    auto legendLabel = [&](const char* name, const QString& caption, int x, int y, int width, int height) {
+        legend << label(central, name, caption, x, y, width, height);
+    };
+    legendLabel("Label2", QStringLiteral("Color markings and their meanings"), 8, 525, 229, 17);
+    legendLabel("Label3", QStringLiteral("Stimulus signal field (white)"), 304, 520, 182, 17);
+    legendLabel("Label4", QStringLiteral("Peri-stimulus-time-histogram (PSTH):"), 10, 560, 245, 17);
+    legendLabel("Label5", QStringLiteral("signal ON (yellow)"), 32, 584, 121, 17);
+    legendLabel("Label6", QStringLiteral("signal OFF (gray)"), 32, 608, 113, 17);
+    legendLabel("Label7", QStringLiteral("Receptive field of the neuron:"), 280, 544, 192, 17);
+    legendLabel("Label8", QStringLiteral("ON field (green)"), 304, 569, 104, 17);
+    legendLabel("Label9", QStringLiteral("OFF field (red)"), 304, 594, 94, 17);
+    legendLabel("Label10", QStringLiteral("end of field (blue)"), 304, 616, 115, 17);
+    auto shape = [central, &legend](const char* name, int x, int y, QColor c) {
         auto* f = place(new QFrame(central), name, x, y, 18, 18);
+        legend << f;
         f->setFrameShape(QFrame::Box);
         f->setAutoFillBackground(true);
         QPalette pal = f->palette();
@@ -205,6 +210,9 @@ void TMireltoMainForm::buildWindow()
     Timer1->setInterval(100);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] { guarded([&] { Timer1Timer(); }); });
+
+    // The window grows from its designed size; the About text follows the page control.
+    new WindowReflow(central, OutputImage, NeuronPageControl, legend, [this] { FormResize(); });
 
     buildMenus();
     NeuronPageControl->setFocus();

@@ -41,7 +41,9 @@ const QString kCoverageMessage = QStringLiteral(
     "Error: stimulus does not cover the receptive field of neuron.\r\n"
     "Please create new stimulus which covers the receptive field of neuron.");
 const QString kTxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
-const QString kPictureFilter = QStringLiteral("PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|");
+const QString kPictureFilter = QStringLiteral("PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|"
+                                              "PNG image, twice the size (*.png)|*.png|"
+                                              "PNG image, four times the size (*.png)|*.png|");
 
 } // namespace
 
@@ -419,7 +421,8 @@ void TMireltoMainForm::savePicture(const QImage& image)
     QString written;
     {
         const BusyCursor busy;
-        written = mirelto::savePicture(image, choice->fileName, pictureFormatForFilterIndex(choice->filterIndex), &error);
+        const PictureChoice how = pictureChoiceForFilterIndex(choice->filterIndex);
+        written = mirelto::savePicture(enlargeByBlocks(image, how.scale), choice->fileName, how.format, &error);
     }
     if (written.isEmpty())
         dialogs_->showError(this, error);

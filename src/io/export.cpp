@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <cstring>
 
 namespace mirelto {
 
@@ -39,6 +40,46 @@ PictureFormat pictureFormatForFilterIndex(int index)
     default:
         return PictureFormat::Bmp;
     }
+}
+
+PictureChoice pictureChoiceForFilterIndex(int index)
+{
+    switch (index) {
+    case 4:
+        return {PictureFormat::Png, 2};
+    case 5:
+        return {PictureFormat::Png, 4};
+    default:
+        return {pictureFormatForFilterIndex(index), 1};
+    }
+}
+
+QImage enlargeByBlocks(const QImage& image, int factor)
+{
+    if (factor == 1 || image.isNull())
+        return image;
+    // A picture's side and row must stay within int; QImage refuses larger ones anyway.
+    constexpr qint64 MaxSide = 32768;
+    if (factor < 1 || qint64(image.width()) * factor > MaxSide || qint64(image.height()) * factor > MaxSide)
+        return {};
+    const QImage from = image.depth() % 8 == 0 ? image : image.convertToFormat(QImage::Format_ARGB32);
+    QImage out(from.width() * factor, from.height() * factor, from.format());
+    if (out.isNull())
+        return {};
+    out.setColorTable(from.colorTable());
+    const int bytes = from.depth() / 8;
+    const size_t rowBytes = size_t(out.width()) * size_t(bytes);
+    for (int y = 0; y < from.height(); ++y) {
+        const uchar* s = from.constScanLine(y);
+        uchar* first = out.scanLine(y * factor);
+        for (int x = 0; x < from.width(); ++x, s += bytes)
+            for (int k = 0; k < factor; ++k, first += bytes)
+                std::memcpy(first, s, size_t(bytes));
+        const uchar* row = out.constScanLine(y * factor);
+        for (int k = 1; k < factor; ++k)
+            std::memcpy(out.scanLine(y * factor + k), row, rowBytes);
+    }
+    return out;
 }
 
 QString pictureExtension(PictureFormat f)

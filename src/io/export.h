@@ -17,6 +17,20 @@ enum class PictureFormat { Png, Jpeg, Bmp };
 PictureFormat pictureFormatForFilterIndex(int index);
 QString pictureExtension(PictureFormat f);
 
+// The same filter with two enlarged PNG entries after the three formats,
+// "...|PNG image, twice the size (*.png)|*.png|PNG image, four times the size (*.png)|*.png|":
+// 1 PNG, 2 JPEG, 3 BMP, 4 PNG at twice the size, 5 PNG at four times; anything else BMP.
+struct PictureChoice {
+    PictureFormat format = PictureFormat::Bmp;
+    int scale = 1; // every pixel becomes a scale x scale block
+    friend bool operator==(const PictureChoice&, const PictureChoice&) = default;
+};
+PictureChoice pictureChoiceForFilterIndex(int index);
+// image with every pixel repeated as a factor x factor block (nearest neighbour, exact);
+// factor 1 gives image itself. A null picture for a factor below 1 or a size beyond what a
+// picture can hold.
+QImage enlargeByBlocks(const QImage& image, int factor);
+
 // Saves image to path with its extension replaced by the format's one, through a
 // temporary file renamed into place. JPEG: quality 75, baseline, colour. Returns the
 // written path, or an empty string with error set (naming the file and the reason).

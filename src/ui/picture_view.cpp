@@ -161,7 +161,7 @@ void PictureView::overlayOnDisplay(const QImage& base, const QRect& bounds, cons
     baseKey_ = base.cacheKey();
     overlay_ = drawn;
     if (reuse)
-        update(changed);
+        updatePictureArea(changed);
     else
         update();
 }
@@ -190,7 +190,7 @@ void PictureView::overlayOnPicture(const QImage& base, const QRect& bounds, cons
     pictureKey_ = picture_.cacheKey();
     refreshDisplay(reuse ? changed : picture_.rect(), reuse && displayWasCurrent);
     if (reuse)
-        update(changed);
+        updatePictureArea(changed);
     else
         update();
 }
@@ -215,6 +215,55 @@ void PictureView::refreshDisplay(const QRect& changed, bool displayWasCurrent)
     displayKey_ = picture_.cacheKey();
 }
 
+PictureView::Scale PictureView::scale() const
+{
+    const QSize picture = display_.isNull() ? picture_.size() : display_.size();
+    if (picture.isEmpty() || width() <= 0 || height() <= 0)
+        return {};
+    // The smaller of the two ratios, compared without division.
+    if (qint64(width()) * picture.height() <= qint64(height()) * picture.width())
+        return {width(), picture.width()};
+    return {height(), picture.height()};
+}
+
+QRectF PictureView::shownArea() const
+{
+    const QSize picture = display_.isNull() ? picture_.size() : display_.size();
+    const Scale s = scale();
+    return QRectF(0, 0, double(picture.width()) * double(s.numerator) / double(s.denominator),
+                  double(picture.height()) * double(s.numerator) / double(s.denominator));
+}
+
+QPoint PictureView::toPicture(QPointF viewPoint) const
+{
+    const Scale s = scale();
+    auto map = [&](double v) {
+        // Pointer positions are far inside the int range; floor keeps negatives consistent.
+        if (s.identity())
+            return static_cast<int>(std::floor(v));
+        // v * den / num in one rounding: exact for whole positions, whose quotient is
+        // never close enough to a whole number to round onto it.
+        return static_cast<int>(std::floor(v * double(s.denominator) / double(s.numerator)));
+    };
+    return QPoint(map(viewPoint.x()), map(viewPoint.y()));
+}
+
+QRect PictureView::toView(const QRect& pictureArea) const
+{
+    const Scale s = scale();
+    if (s.identity() || pictureArea.isEmpty())
+        return pictureArea;
+    auto down = [&](qint64 v) { return qint64(std::floor(double(v * s.numerator) / double(s.denominator))); };
+    auto up = [&](qint64 v) { return qint64(std::ceil(double(v * s.numerator) / double(s.denominator))); };
+    // Smooth scaling blends each pixel into its neighbours' screen pixels: one picture
+    // pixel of margin covers that.
+    const qint64 left = down(pictureArea.left() - 1), top = down(pictureArea.top() - 1);
+    const qint64 right = up(qint64(pictureArea.right()) + 2), bottom = up(qint64(pictureArea.bottom()) + 2);
+    return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))) & rect();
+}
+
+void PictureView::updatePictureArea(const QRect& pictureArea) { update(toView(pictureArea)); }
+
 void PictureView::paintEvent(QPaintEvent* event)
 {
     // A caller that drew on picture() directly changed its cacheKey.
@@ -222,35 +271,43 @@ void PictureView::paintEvent(QPaintEvent* event)
         refreshDisplay(picture_.rect(), false);
     QPainter p(this);
     const QRect area = event->rect();
+    const Scale s = scale();
+    const QRectF shown = display_.isNull() ? QRectF() : shownArea();
     // An opaque picture covers the background under it; fill only around it.
     QRegion background(area);
     if (!display_.isNull() && !display_.hasAlphaChannel())
-        background -= display_.rect();
+        background -= shown.toAlignedRect() & shown.toRect();
     for (const QRect& r : background)
         p.fillRect(r, palette().window());
-    if (!display_.isNull()) {
-        const QRect shown = area & display_.rect();
-        if (!shown.isEmpty())
-            p.drawImage(shown.topLeft(), display_, shown);
+    if (display_.isNull())
+        return;
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (s.identity() && ratio == 1.0) {
+        const QRect part = area & display_.rect();
+        if (!part.isEmpty())
+            p.drawImage(part.topLeft(), display_, part);
+        return;
     }
-}
-
-static int pictureCoordinate(double v)
-{
-    // Pointer positions are far inside the int range; floor keeps negatives consistent.
-    return static_cast<int>(std::floor(v));
+    // Whole device pixels per picture pixel: nearest neighbour gives exact blocks (Qt's
+    // scaling is exact at whole factors). Otherwise blend, so that no pixel row is doubled
+    // at random.
+    const double devicePixels = double(s.numerator) / double(s.denominator) * ratio;
+    const bool whole = std::fabs(devicePixels - std::round(devicePixels)) < 1e-9;
+    p.setRenderHint(QPainter::SmoothPixmapTransform, !whole);
+    p.setClipRect(area);
+    p.drawImage(shown, display_);
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position();
-    emit pointerMoved(event->buttons(), pictureCoordinate(p.x()), pictureCoordinate(p.y()));
+    const QPoint p = toPicture(event->position());
+    emit pointerMoved(event->buttons(), p.x(), p.y());
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position();
-    emit pointerReleased(event->button(), event->buttons(), pictureCoordinate(p.x()), pictureCoordinate(p.y()));
+    const QPoint p = toPicture(event->position());
+    emit pointerReleased(event->button(), event->buttons(), p.x(), p.y());
 }
 
 } // namespace mirelto

@@ -8,9 +8,14 @@ class QPainter;
 
 namespace mirelto {
 
-// Shows one picture 1:1 and reports pointer movements and button releases in picture
-// coordinates. While a button is held, movements beyond the edges still arrive (Qt's
-// implicit grab), with coordinates outside the picture.
+// Shows one picture, as large as the view allows at its own aspect ratio (1:1 when the view
+// has the picture's size), from the view's top-left corner, and reports pointer movements
+// and button releases in picture coordinates. While a button is held, movements beyond the
+// edges still arrive (Qt's implicit grab), with coordinates outside the picture.
+//
+// On the screen every picture pixel becomes an exact block of k x k device pixels when the
+// view's scale times the screen's device pixel ratio is a whole number k; between whole
+// numbers the picture is scaled smoothly.
 class PictureView : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +34,15 @@ public:
     QImage& picture();
     const QImage& picture() const;
 
+    // The picture point under a view point: each coordinate times the picture's size over
+    // the shown size, rounded toward minus infinity (exact for any scale, and the identity
+    // at 1:1). Points outside the picture map outside it.
+    QPoint toPicture(QPointF viewPoint) const;
+    // The view's area that shows (or, smoothly scaled, is touched by) a picture area.
+    QRect toView(const QRect& pictureArea) const;
+    // The view's area the picture is shown in.
+    QRectF shownArea() const;
+
 signals:
     void pointerMoved(Qt::MouseButtons buttons, int x, int y);
     void pointerReleased(Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y);
@@ -39,6 +53,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The scale is numerator / denominator: the shown side over the picture's side.
+    struct Scale {
+        qint64 numerator = 1, denominator = 1;
+        bool identity() const { return numerator == denominator; }
+    };
+    Scale scale() const;
+    void updatePictureArea(const QRect& pictureArea);
     void overlayOnDisplay(const QImage& base, const QRect& bounds, const std::function<void(QPainter&)>& draw);
     void overlayOnPicture(const QImage& base, const QRect& bounds, const std::function<void(QPainter&)>& draw);
     void refreshDisplay(const QRect& changed, bool displayWasCurrent);

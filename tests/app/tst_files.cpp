@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QRadioButton>
+#include <functional>
 
 using namespace mirelto;
 using namespace mirelto::testing;
@@ -116,8 +117,44 @@ private slots:
         if (filter != 2)
             QCOMPARE(read.convertToFormat(QImage::Format_RGB888), drawn.convertToFormat(QImage::Format_RGB888));
         QVERIFY(!QApplication::overrideCursor());
+        // The three formats first, in their order; the enlarged PNG entries after them.
         QCOMPARE(w.log->filters.constLast(),
-                 QStringLiteral("PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|"));
+                 QStringLiteral("PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|"
+                                "PNG image, twice the size (*.png)|*.png|PNG image, four times the size (*.png)|*.png|"));
+    }
+
+    void enlargedPicturesAreWholePixelBlocks_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<int>("factor");
+        QTest::newRow("twice the size") << 4 << 2;
+        QTest::newRow("four times the size") << 5 << 4;
+    }
+    void enlargedPicturesAreWholePixelBlocks()
+    {
+        QFETCH(int, filter);
+        QFETCH(int, factor);
+        Window w = makeWindow();
+        const QString base = isolation_->config.dir.path() + QStringLiteral("/big.jpg");
+        const QString written = isolation_->config.dir.path() + QStringLiteral("/big.png");
+        // The File menu's items and the features' save share one path.
+        const std::function<void()> saves[] = {
+            [&] { w->MenuSavePSTHimageClick(); },
+            [&] { w->services().savePicture(w.m().PSTHImage); },
+        };
+        for (const auto& save : saves) {
+            QFile::remove(written);
+            w.log->answers.push_back(DialogService::FileChoice{base, filter});
+            save();
+            QVERIFY(w.log->errors.isEmpty());
+            QImageReader reader(written);
+            QCOMPARE(reader.format(), QByteArray("png"));
+            const QImage read = reader.read().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = w.m().PSTHImage.convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(read.size(), QSize(500, 500) * factor);
+            QCOMPARE(read, drawn.scaled(drawn.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            QVERIFY(!QFile::exists(base));
+        }
     }
 
     void cancelAndUnwritableTargets()

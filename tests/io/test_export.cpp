@@ -150,6 +150,49 @@ TEST(ReplaceExtension, ReplacesOnlyTheFilesOwnExtension)
         EXPECT_EQ(replaceExtension(in, ".txt"), out) << in.toStdString();
 }
 
+TEST(PictureFormat, EnlargedEntriesFollowTheThreeFormats)
+{
+    const struct {
+        int index;
+        PictureChoice choice;
+    } cases[] = {
+        {1, {PictureFormat::Png, 1}}, {2, {PictureFormat::Jpeg, 1}}, {3, {PictureFormat::Bmp, 1}},
+        {4, {PictureFormat::Png, 2}}, {5, {PictureFormat::Png, 4}}, {6, {PictureFormat::Bmp, 1}},
+        {0, {PictureFormat::Bmp, 1}}, {-1, {PictureFormat::Bmp, 1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pictureChoiceForFilterIndex(c.index), c.choice) << c.index;
+}
+
+TEST(PictureFormat, EnlargingGivesWholePixelBlocks)
+{
+    const QImage picture = testPicture();
+    for (int factor : {2, 4}) {
+        const QImage big = enlargeByBlocks(picture, factor);
+        ASSERT_EQ(big.size(), picture.size() * factor);
+        EXPECT_EQ(big.format(), picture.format());
+        // Qt's own nearest-neighbour scaling at a whole factor is the reference.
+        EXPECT_EQ(big, picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+            << factor;
+        for (int y = 0; y < big.height(); y += 7)
+            for (int x = 0; x < big.width(); x += 3)
+                ASSERT_EQ(big.pixel(x, y), picture.pixel(x / factor, y / factor)) << x << "," << y;
+    }
+    EXPECT_EQ(enlargeByBlocks(picture, 1), picture);
+    EXPECT_TRUE(enlargeByBlocks(picture, 0).isNull());
+    EXPECT_TRUE(enlargeByBlocks(picture, 100).isNull()); // 50000 pixels a side: refused
+    EXPECT_TRUE(enlargeByBlocks(QImage(), 2).isNull());
+    // A picture of fewer than 8 bits a pixel comes out as whole colours, too.
+    QImage mono(3, 2, QImage::Format_Mono);
+    mono.fill(0);
+    mono.setPixel(1, 0, 1);
+    const QImage bigMono = enlargeByBlocks(mono, 2);
+    ASSERT_EQ(bigMono.size(), QSize(6, 4));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(bigMono.pixel(x, y), mono.pixel(x / 2, y / 2)) << x << "," << y;
+}
+
 TEST(PictureFormat, FilterEntriesPickTheFormat)
 {
     EXPECT_EQ(pictureFormatForFilterIndex(1), PictureFormat::Png);
