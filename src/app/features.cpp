@@ -7,6 +7,7 @@
 #include "app/parameter_history.h"
 #include "app/recording_feature.h"
 #include "app/user_guide_window.h"
+#include "app/view_menu.h"
 #include "app/window_services.h"
 
 namespace mirelto {
@@ -18,6 +19,7 @@ void attachFeatures(WindowServices& window)
     new ParameterHistory(window); // each is owned by the services
     new ExperimentExport(window);
     auto* lab = new Laboratory(window); // its "Experiments" menu goes before "Compare"
+    new ViewMenu(window, *lab);         // "View" goes right before "Experiments"
     auto* comparison = new ComparisonFeature(window);
     new RecordingFeature(window, *lab, comparison);
 }

@@ -68,6 +68,7 @@ public:
     QMenu* editMenu() const override { return w_.editMenu_; }
     QMenu* helpMenu() const override { return w_.helpMenu_; }
     void addMenu(QMenu* menu) override;
+    void insertMenu(QMenu* before, QMenu* menu) override;
     const NeuronModel& model() const override { return w_.m_; }
     bool startupDone() const override { return w_.startupDone_; }
     bool experimentRunning() const override { return w_.experimentRunning_; }
@@ -75,6 +76,7 @@ public:
     void applyParameters(const ModelParameters& params) override;
     void savePicture(const QImage& image) override { w_.savePicture(image); }
     void copyPicture(const QImage& image) override { w_.copyPicture(image); }
+    void showPicture(const QImage& image) override { w_.showPicture(image); }
     DialogService::FileChoice& lastSaveChoice() override { return w_.lastSave_; }
     const std::vector<EditorDescriptor>& editors() const override { return editors_; }
     void restoreParameters(const ParameterSnapshot& snapshot) override { w_.restoreParameterSnapshot(snapshot); }

@@ -69,6 +69,14 @@ void TMireltoMainForm::Services::addMenu(QMenu* menu)
     w_.menuBar()->insertMenu(w_.helpMenu_->menuAction(), menu);
 }
 
+void TMireltoMainForm::Services::insertMenu(QMenu* before, QMenu* menu)
+{
+    if (before && w_.menuBar()->actions().contains(before->menuAction()))
+        w_.menuBar()->insertMenu(before->menuAction(), menu);
+    else
+        addMenu(menu);
+}
+
 void TMireltoMainForm::Services::applyParameters(const ModelParameters& params)
 {
     // A parameter file cannot carry such a value; a set from elsewhere is refused whole

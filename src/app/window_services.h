@@ -64,6 +64,8 @@ public:
     virtual QMenu* editMenu() const = 0;
     virtual QMenu* helpMenu() const = 0;
     virtual void addMenu(QMenu* menu) = 0;
+    // A top-level menu right before another one already in the bar.
+    virtual void insertMenu(QMenu* before, QMenu* menu) = 0;
 
     // The model with the current parameters and results; read only.
     virtual const NeuronModel& model() const = 0;
@@ -80,6 +82,10 @@ public:
     // chosen filter, busy pointer, error box); copies one to the clipboard.
     virtual void savePicture(const QImage& image) = 0;
     virtual void copyPicture(const QImage& image) = 0;
+    // Shows a picture on the output picture in place of what it shows, until the next
+    // computation, preview or page switch replaces it; the model and its pictures stay as
+    // they are.
+    virtual void showPicture(const QImage& image) = 0;
     // The file choice the window's save dialogs start from and remember; features that
     // save from the window's menus share it.
     virtual DialogService::FileChoice& lastSaveChoice() = 0;

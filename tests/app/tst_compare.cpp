@@ -131,7 +131,7 @@ private slots:
         QStringList bar;
         for (const QAction* a : w->menuBar()->actions())
             bar << a->text();
-        QCOMPARE(bar, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Experiments"),
+        QCOMPARE(bar, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("View"), QStringLiteral("Experiments"),
                                    QStringLiteral("Compare"), QStringLiteral("Help")}));
         QCOMPARE(actionTexts(feature(w)->menu()),
                  (QStringList{QStringLiteral("Keep PSTH for comparison"), QStringLiteral("Show comparison window"),

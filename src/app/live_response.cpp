@@ -1,0 +1,115 @@
+#include "live_response.h"
+
+#include "app/window_services.h"
+#include "model/neuron_model.h"
+#include "model/number_form.h"
+#include "model/simulation.h"
+#include "ui/track_bar.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace mirelto {
+
+LiveResponse::LiveResponse(WindowServices& window) : QObject(&window), window_(window)
+{
+    setObjectName(QStringLiteral("LiveResponse"));
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &LiveResponse::compute);
+    // Connected after the window's own handlers: a bar's change has updated the
+    // parameters (and drawn the window's preview) before this sees it.
+    for (const EditorDescriptor& e : window_.editors()) {
+        if (!e.track || !e.userSet)
+            continue;
+        TrackBar* track = e.track;
+        connect(track, &TrackBar::valueChanged, this, [this, track] { positionChanged(track); });
+        connect(track, &TrackBar::sliderReleased, this, &LiveResponse::dragEnded);
+        connect(track, &TrackBar::mouseReleased, this, &LiveResponse::dragEnded);
+    }
+}
+
+LiveResponse::~LiveResponse() = default;
+
+void LiveResponse::setEnabled(bool on)
+{
+    enabled_ = on;
+    if (!on)
+        dragEnded();
+}
+
+namespace {
+
+// The page whose picture follows a drag; 0 for a page without a computed picture.
+int livePage(const NeuronModel& m) { return m.ActivePageNumber >= 1 && m.ActivePageNumber <= 3 ? m.ActivePageNumber : 0; }
+
+} // namespace
+
+void LiveResponse::positionChanged(TrackBar* track)
+{
+    if (!enabled_ || !track->isSliderDown() || livePage(window_.model()) == 0)
+        return;
+    if (dragged_ != track)
+        shown_ = QImage(); // a picture of another drag says nothing about this one
+    dragged_ = track;
+    // The window has drawn its preview for the new position; until the new picture is
+    // computed the last one stays, rather than alternating with the preview.
+    if (!shown_.isNull())
+        window_.showPicture(shown_);
+    if (!timer_.isActive()) {
+        const qint64 since = sinceLast_.isValid() ? sinceLast_.elapsed() : FrameMs;
+        timer_.start(int(std::clamp<qint64>(FrameMs - since, 0, FrameMs)));
+    }
+}
+
+void LiveResponse::dragEnded()
+{
+    // The release runs the window's computation, which shows its own picture.
+    timer_.stop();
+    dragged_ = nullptr;
+    shown_ = QImage();
+}
+
+void LiveResponse::compute()
+{
+    if (!enabled_ || !dragged_ || !dragged_->isSliderDown())
+        return;
+    const NeuronModel& w = window_.model();
+    const int page = livePage(w);
+    if (page == 0)
+        return;
+    sinceLast_.start();
+    if (!model_)
+        model_ = std::make_unique<NeuronModel>();
+    NeuronModel& m = *model_;
+    m.P = w.P;
+    m.StimulusRotationRadians = w.StimulusRotationRadians;
+    m.HeldResponse = w.HeldResponse; // a PSTH run starts from the last one's
+    try {
+        roundFieldInputsAsShown(m.P);
+        switch (page) {
+        case 1:
+            computeReceptiveField(m);
+            shown_ = m.ReceptiveFieldImage;
+            break;
+        case 2:
+            computeReceptiveField(m);
+            computeStimulus(m);
+            shown_ = m.StimulusImage;
+            break;
+        default:
+            computePSTHChain(m);
+            drawPSTHChart(m, m.Timing, numberform::decimalSeparator());
+            shown_ = m.PSTHImage;
+            break;
+        }
+    } catch (const std::exception&) {
+        // Beyond what the model computes (a speed of 0, say): the picture stays as it is.
+        return;
+    }
+    ++computations_;
+    window_.showPicture(shown_);
+    emit pictureShown();
+}
+
+} // namespace mirelto
