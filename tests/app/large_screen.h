@@ -33,9 +33,9 @@ inline QString useLargeOffscreenScreen(int width = 2560, int height = 1600)
 }
 
 // A Qt Test main on the large screen.
-template <class TestClass> int runOnLargeScreen(int argc, char** argv)
+template <class TestClass> int runOnLargeScreen(int argc, char** argv, int width = 2560, int height = 1600)
 {
-    const QString screen = useLargeOffscreenScreen();
+    const QString screen = useLargeOffscreenScreen(width, height);
     QApplication app(argc, argv);
     if (!screen.isEmpty())
         QFile::remove(screen);
