@@ -3,10 +3,12 @@
 #include "app/window_services.h"
 #include "model/neuron_model.h"
 #include "model/number_form.h"
+#include "model/parameter_keys.h"
 #include "model/simulation.h"
 #include "ui/track_bar.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace mirelto {
@@ -43,6 +45,21 @@ namespace {
 // The page whose picture follows a drag; 0 for a page without a computed picture.
 int livePage(const NeuronModel& m) { return m.ActivePageNumber >= 1 && m.ActivePageNumber <= 3 ? m.ActivePageNumber : 0; }
 
+// Whether the field and the stimulus of a and b are computed from the same bits: only the
+// PSTH's own parameters may differ.
+bool sameFieldAndStimulus(const ModelParameters& a, const ModelParameters& b)
+{
+    if (a.GraphicsEngine != b.GraphicsEngine)
+        return false;
+    for (const ParameterKey& k : runParameterKeys()) {
+        if (k.real == &ModelParameters::SpontaneousActivity || k.real == &ModelParameters::TimeScale)
+            continue;
+        if (k.real ? std::memcmp(&(a.*k.real), &(b.*k.real), sizeof(double)) != 0 : a.*k.integer != b.*k.integer)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void LiveResponse::positionChanged(TrackBar* track)
@@ -50,16 +67,21 @@ void LiveResponse::positionChanged(TrackBar* track)
     if (!enabled_ || !track->isSliderDown() || livePage(window_.model()) == 0)
         return;
     if (dragged_ != track)
-        shown_ = QImage(); // a picture of another drag says nothing about this one
+        shown_ = nullptr; // a picture of another drag says nothing about this one
     dragged_ = track;
-    // The window has drawn its preview for the new position; until the new picture is
-    // computed the last one stays, rather than alternating with the preview.
-    if (!shown_.isNull())
-        window_.showPicture(shown_);
-    if (!timer_.isActive()) {
-        const qint64 since = sinceLast_.isValid() ? sinceLast_.elapsed() : FrameMs;
-        timer_.start(int(std::clamp<qint64>(FrameMs - since, 0, FrameMs)));
+    const qint64 since = sinceLast_.isValid() ? sinceLast_.elapsed() : frameMs_;
+    if (!timer_.isActive() && since >= frameMs_) {
+        // A frame has passed since the last picture: this position's comes at once, in
+        // place of the window's preview.
+        compute();
+        return;
     }
+    // Within the frame: the newest position waits for the frame's end, and until then the
+    // last picture stays rather than alternating with the window's preview.
+    if (shown_)
+        window_.showPicture(*shown_);
+    if (!timer_.isActive())
+        timer_.start(int(std::clamp<qint64>(frameMs_ - since, 0, frameMs_)));
 }
 
 void LiveResponse::dragEnded()
@@ -67,7 +89,7 @@ void LiveResponse::dragEnded()
     // The release runs the window's computation, which shows its own picture.
     timer_.stop();
     dragged_ = nullptr;
-    shown_ = QImage();
+    shown_ = nullptr;
 }
 
 void LiveResponse::compute()
@@ -90,25 +112,37 @@ void LiveResponse::compute()
         switch (page) {
         case 1:
             computeReceptiveField(m);
-            shown_ = m.ReceptiveFieldImage;
+            shown_ = &m.ReceptiveFieldImage;
             break;
         case 2:
             computeReceptiveField(m);
             computeStimulus(m);
-            shown_ = m.StimulusImage;
+            shown_ = &m.StimulusImage;
             break;
         default:
-            computePSTHChain(m);
+            // The field, stimulus and ordering by delay of the last run still stand when
+            // only a PSTH parameter moved: the series from them is the whole chain's.
+            if (chainFrom_ && m.PSTHPrepared && sameFieldAndStimulus(*chainFrom_, m.P)) {
+                computePSTHSeries(m, psthTiming(m));
+            } else {
+                chainFrom_.reset();
+                const ModelParameters from = m.P;
+                computePSTHChain(m);
+                chainFrom_ = from;
+            }
             drawPSTHChart(m, m.Timing, numberform::decimalSeparator());
-            shown_ = m.PSTHImage;
+            shown_ = &m.PSTHImage;
             break;
         }
+        if (page != 3)
+            chainFrom_.reset();
     } catch (const std::exception&) {
         // Beyond what the model computes (a speed of 0, say): the picture stays as it is.
+        chainFrom_.reset();
         return;
     }
     ++computations_;
-    window_.showPicture(shown_);
+    window_.showPicture(*shown_);
     emit pictureShown();
 }
 

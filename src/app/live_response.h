@@ -7,14 +7,19 @@
 // The pictures are computed through the model's chain on a model of this object's own,
 // from the window's current parameters: the window's model, its pictures, outdated flags
 // and tables are never touched, so the state after the release is the state without live
-// response. Requests coalesce: a newer position replaces a pending one, and at most one
-// computation runs per frame (16 ms). A position the model refuses (a value it cannot
+// response. Requests coalesce: a position a frame (16 ms) or more after the last
+// computation is computed at once; one within the frame waits for its end, and a newer
+// position replaces it there, so at most one computation runs per frame. A position the model refuses (a value it cannot
 // compute) shows nothing new; the release reports it as always.
 #include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <optional>
+
+#include "model/parameters.h"
 
 namespace mirelto {
 
@@ -32,12 +37,16 @@ public:
     void setEnabled(bool on);
     bool isEnabled() const { return enabled_; }
 
-    // How many live pictures were computed so far, and the last one shown.
+    // How many live pictures were computed so far, and the last one shown in this drag
+    // (null when none).
     int computations() const { return computations_; }
-    const QImage& lastPicture() const { return shown_; }
+    QImage lastPicture() const { return shown_ ? *shown_ : QImage(); }
 
-    // The shortest time between two computations: one frame.
+    // The shortest time between two computations: one frame, unless set otherwise (a slow
+    // test machine needs frames it surely cannot miss).
     static constexpr int FrameMs = 16;
+    void setFrameMs(int ms) { frameMs_ = std::max(0, ms); }
+    int frameMs() const { return frameMs_; }
 
 signals:
     // After a computed picture has been shown.
@@ -54,8 +63,14 @@ private:
     QTimer timer_;
     QElapsedTimer sinceLast_;
     std::unique_ptr<NeuronModel> model_;
-    QImage shown_;
+    // One of model_'s pictures; pointing rather than sharing lets the next computation
+    // draw into the same buffer.
+    const QImage* shown_ = nullptr;
+    // The parameters model_'s whole chain last ran from; while the field and stimulus
+    // parameters stay those, a PSTH parameter needs only the chain's last link.
+    std::optional<ModelParameters> chainFrom_;
     int computations_ = 0;
+    int frameMs_ = FrameMs;
 };
 
 } // namespace mirelto

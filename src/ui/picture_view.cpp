@@ -59,25 +59,37 @@ void drawInBands(QImage& image, const QRect& area, const std::function<void(QPai
     }
 }
 
+// One row of 24-bit pixels into 32-bit ones, with the red byte at Red and blue at Blue.
+template <int Red, int Blue> void convertRow24(const uchar* s, QRgb* d, int count)
+{
+    int x = 0;
+    if constexpr (Red == 2 && Blue == 0 && Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        // Blue, green, red in memory are a QRgb's low three bytes: one four-byte load a
+        // pixel. The last pixel of the row is read byte by byte, never past the row.
+        for (; x + 1 < count; ++x, s += 3) {
+            quint32 v;
+            std::memcpy(&v, s, sizeof v);
+            d[x] = v | 0xFF000000u;
+        }
+    }
+    for (; x < count; ++x, s += 3)
+        d[x] = 0xFF000000u | (QRgb(s[Red]) << 16) | (QRgb(s[1]) << 8) | QRgb(s[Blue]);
+}
+
 // The 24-bit formats the model draws in, converted by hand: Qt would convert through a
 // temporary picture of the whole area.
 bool convertRows24(const QImage& from, QImage& to, const QRect& area)
 {
-    int red, blue;
-    if (from.format() == QImage::Format_BGR888) {
-        red = 2;
-        blue = 0;
-    } else if (from.format() == QImage::Format_RGB888) {
-        red = 0;
-        blue = 2;
-    } else {
+    const bool bgr = from.format() == QImage::Format_BGR888;
+    if (!bgr && from.format() != QImage::Format_RGB888)
         return false;
-    }
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uchar* s = from.constScanLine(y) + qsizetype(area.left()) * 3;
         auto* d = reinterpret_cast<QRgb*>(to.scanLine(y)) + area.left();
-        for (int x = 0; x < area.width(); ++x, s += 3)
-            d[x] = qRgb(s[red], s[1], s[blue]);
+        if (bgr)
+            convertRow24<2, 0>(s, d, area.width());
+        else
+            convertRow24<0, 2>(s, d, area.width());
     }
     return true;
 }
@@ -114,7 +126,19 @@ const QImage& PictureView::picture() const
 
 void PictureView::showCopyOf(const QImage& image)
 {
-    picture_ = image.copy();
+    // Already showing an untouched copy of this very picture (same cacheKey: not changed
+    // since): nothing to copy, convert or repaint.
+    if (!image.isNull() && !pictureBehind_ && overlay_.isNull() && baseKey_ == image.cacheKey() &&
+        pictureKey_ == picture_.cacheKey() && displayKey_ == pictureKey_)
+        return;
+    // Into the buffer already held when it fits: a fresh picture of this size is a fresh
+    // mapping from the system, and faulting its pages in costs more than the copy.
+    if (!image.isNull() && picture_.size() == image.size() && picture_.format() == image.format() &&
+        picture_.isDetached() && picture_.bytesPerLine() == image.bytesPerLine() && picture_.depth() % 8 == 0 &&
+        picture_.colorCount() == 0 && image.colorCount() == 0)
+        copyArea(image, picture_, image.rect());
+    else
+        picture_ = image.copy();
     pictureBehind_ = false;
     pictureFormat_ = picture_.format();
     baseKey_ = image.isNull() ? 0 : image.cacheKey();
@@ -201,9 +225,12 @@ void PictureView::refreshDisplay(const QRect& changed, bool displayWasCurrent)
         display_ = QImage();
     } else {
         const QImage::Format format = displayFormat(picture_);
-        const bool partial = displayWasCurrent && display_.size() == picture_.size() && display_.format() == format;
+        const bool sameBuffer = display_.size() == picture_.size() && display_.format() == format;
+        const bool partial = displayWasCurrent && sameBuffer;
         const QRect area = changed & picture_.rect();
-        if (!partial) {
+        if (!partial && sameBuffer && display_.isDetached() && convertRows24(picture_, display_, picture_.rect())) {
+            // The whole picture, converted into the buffer already held.
+        } else if (!partial) {
             display_ = picture_.convertToFormat(format);
         } else if (!area.isEmpty() && !convertRows24(picture_, display_, area)) {
             const QImage part = picture_.copy(area).convertToFormat(format);

@@ -107,22 +107,33 @@ private slots:
         showPage(w, "StimulusTabSheet");
         const State before = State::of(w);
         TrackBar* size = w.track("RadiusOfStimulusTrackBar");
+        // Frames long enough that no position below can miss the one it is sent in.
+        live(w).setFrameMs(250);
+        const int frame = live(w).frameMs();
         size->setSliderDown(true);
         const int computed = live(w).computations();
-        for (int v : {50, 60, 70, 80})
-            size->setValue(v); // no event passes between them
-        QCOMPARE(live(w).computations(), computed);
-        QTRY_COMPARE(live(w).computations(), computed + 1);
-        QTest::qWait(3 * LiveResponse::FrameMs);
+        // The first position of a drag is computed at once; the ones following within the
+        // frame (no event passes between them) wait, each replacing the one before.
+        size->setValue(50);
         QCOMPARE(live(w).computations(), computed + 1);
-        const QImage at80 = live(w).lastPicture();
-        // A later position: until its picture is computed the last one shows, not the
-        // window's disc preview in between.
-        size->setValue(85);
-        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), at80);
+        const QImage at50 = live(w).lastPicture();
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), at50);
+        for (int v : {60, 70, 80}) {
+            size->setValue(v);
+            // Until the newest position's picture, the last one shows, not the window's
+            // disc preview in between.
+            QCOMPARE(w.child<PictureView>("OutputImage")->picture(), at50);
+        }
+        QCOMPARE(live(w).computations(), computed + 1);
         QTRY_COMPARE(live(w).computations(), computed + 2);
-        size->setValue(80);
+        QTest::qWait(3 * frame);
+        QCOMPARE(live(w).computations(), computed + 2);
+        const QImage at80 = live(w).lastPicture();
+        QVERIFY(at80 != at50);
+        size->setValue(85);
         QTRY_COMPARE(live(w).computations(), computed + 3);
+        size->setValue(80);
+        QTRY_COMPARE(live(w).computations(), computed + 4);
 
         // The picture is the stimulus at the last position, through the model's chain.
         NeuronModel expected;
@@ -143,14 +154,14 @@ private slots:
         // Keyboard, wheel and code changes are no drag: nothing is computed.
         size->setSliderDown(false);
         size->setValue(90);
-        QTest::qWait(3 * LiveResponse::FrameMs);
-        QCOMPARE(live(w).computations(), computed + 3);
+        QTest::qWait(3 * frame);
+        QCOMPARE(live(w).computations(), computed + 4);
         // A position the model refuses (a grating too narrow) shows no box and no picture.
         w.child<QRadioButton>("GratingStimulusRadioButton")->setChecked(true);
         size->setSliderDown(true);
         size->setValue(0);
-        QTest::qWait(3 * LiveResponse::FrameMs);
-        QCOMPARE(live(w).computations(), computed + 3);
+        QTest::qWait(3 * frame);
+        QCOMPARE(live(w).computations(), computed + 4);
         QVERIFY(w.log->errors.isEmpty() && w.log->messages.isEmpty());
         size->setSliderDown(false);
     }
