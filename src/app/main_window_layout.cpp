@@ -211,8 +211,14 @@ void TMireltoMainForm::buildWindow()
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] { guarded([&] { Timer1Timer(); }); });
 
-    // The window grows from its designed size; the About text follows the page control.
-    new WindowReflow(central, OutputImage, NeuronPageControl, legend, [this] { FormResize(); });
+    // The window grows from its designed size; the About text follows the page control,
+    // and the track bars take a wider page's extra width (finer steps under the hand).
+    new WindowReflow(central, OutputImage, NeuronPageControl, legend, [this] {
+        FormResize();
+        const int extra = std::max(0, NeuronPageControl->width() - WindowReflow::DesignedPagesWidth);
+        for (int i = 0; i < kEditorCount; ++i)
+            editors_[i].track->resize(kEditors[i].trackGeometry.width() + extra, kEditors[i].trackGeometry.height());
+    });
 
     buildMenus();
     NeuronPageControl->setFocus();

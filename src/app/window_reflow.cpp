@@ -13,7 +13,7 @@ namespace {
 constexpr int Margin = 8;
 constexpr int DesignedSide = 500;
 constexpr int Gap = 13;
-constexpr int PagesWidth = 506;
+constexpr int PagesWidth = WindowReflow::DesignedPagesWidth;
 constexpr int PagesBottomMargin = 21;
 constexpr int LegendHeight = 644 - Margin - DesignedSide; // the client area below the picture
 

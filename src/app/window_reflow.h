@@ -17,6 +17,7 @@ class WindowReflow : public QObject {
     Q_OBJECT
 public:
     static constexpr QSize DesignedSize{1035, 644};
+    static constexpr int DesignedPagesWidth = 506;
 
     // Takes the current geometry of each widget as its place at the designed size, sets
     // the client area's minimum size to the designed one and lays it out at every resize;

@@ -107,11 +107,14 @@ private slots:
         QCOMPARE(w.child<QWidget>("NeuronPageControl")->geometry(), QRect(side + 21, 8, 1700 - 8 - side - 21, 1300 - 29));
         QCOMPARE(w.child<QWidget>("AboutMemo")->size(), QSize(1700 - 8 - side - 21 - 20, 1300 - 29 - 20));
         QCOMPARE(w.child<QWidget>("ResetNeuronButton")->geometry(), QRect(3, 552, 280, 32));
+        // The track bars take the wider page's extra width.
+        QCOMPARE(w.track("PeriodTrackBar")->geometry(), QRect(3, 416, 492 + 1700 - 8 - side - 21 - 506, 46));
         // Back to the designed size, everything is where it was.
         resizeClientArea(w, QSize(1035, 644));
         QCOMPARE(w.child<QWidget>("OutputImage")->geometry(), QRect(8, 8, 500, 500));
         QCOMPARE(w.child<QWidget>("NeuronPageControl")->geometry(), QRect(521, 8, 506, 615));
         QCOMPARE(w.child<QWidget>("Label2")->pos(), QPoint(8, 525));
+        QCOMPARE(w.track("PeriodTrackBar")->geometry(), QRect(3, 416, 492, 46));
     }
 
     void pictureScalesExactlyAndThePointerFollows_data()
