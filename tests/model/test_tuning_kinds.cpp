@@ -172,6 +172,10 @@ TEST(TuningKinds, ValuesKeepTheirEndsAndSpacing)
     EXPECT_EQ(lin.front(), 0.1);
     EXPECT_EQ(lin.back(), 0.7);
     EXPECT_NEAR(lin[3], 0.4, 1e-15);
+    // Whole-number ends and steps stay whole: -100 + 11 x 5 is -45 exactly.
+    const auto whole = tuningValues({TuningVariable::Position, -100, 100, 41, false});
+    EXPECT_EQ(whole[11], -45);
+    EXPECT_EQ(whole[20], 0);
     const auto log = tuningValues({TuningVariable::SpatialFrequency, 0.3, 30, 5, true});
     EXPECT_EQ(log.front(), 0.3);
     EXPECT_EQ(log.back(), 30);
