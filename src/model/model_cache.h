@@ -7,6 +7,7 @@
 #include <QLine>
 #include <QVector>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <cstdint>
 #include <utility>
@@ -120,6 +121,9 @@ bool sameBits(const std::vector<T>& a, const std::vector<T>& saved)
 
 // The model's cache, created if a caller replaced it with nothing.
 NeuronModel::Cache& modelCache(NeuronModel& m);
+// Gives m a cache of its own when it shares one with a copy: a model copied for a worker
+// thread must not write into the cache the original's thread computes with.
+void ownCache(NeuronModel& m);
 
 // Throws ModelError when an array no longer has the length the constructor gave it,
 // so that no computation reads or writes past its end.
@@ -131,5 +135,36 @@ void ensurePicture(QImage& image);
 bool pictureEquals(const QImage& image, const std::vector<unsigned char>& bytes);
 void copyPictureTo(const QImage& image, std::vector<unsigned char>& bytes);
 void copyPictureFrom(QImage& image, const std::vector<unsigned char>& bytes);
+
+// The PSTH series (PSTHPointCount points, spontaneous activity added) of the lit pixels
+// from FirstFieldPoint on, given in the delay order with their delays and weights; what
+// computePSTHSeries computes, shared so that a caller that finds the lit pixels its own
+// way performs the same additions in the same order. heldResponse is the response held
+// from the previous run and receives the new one. Throws ModelError, leaving heldResponse
+// as it was, when a point overflows.
+void seriesOfLitPixels(const double* delay, const double* weight, std::size_t lit, bool ascending,
+                       const PSTHTiming& t, double timeScale, double spontaneous, double& heldResponse, double* series);
+// The average of series[begin .. end), refused as psthWindowAverage refuses it.
+double seriesWindowAverage(const double* series, std::int32_t begin, std::int32_t end);
+
+// Whether a grating lights pixel row y of the column whose cdx = cos(theta) x (cx - x):
+// 1 or 0, or -1 when the bars are too narrow to compute. The one test of the stimulus
+// computation, shared with the tuning sweeps that light only the field's pixels.
+inline int gratingLit(double cdx, double sinTheta, std::int64_t cy, int y, double width, bool inverted)
+{
+    const double u = cdx - sinTheta * static_cast<double>(cy - y);
+    const double q = u / width;
+    if (!std::isfinite(q))
+        return -1;
+    // Ties go to the even band; parity is read off the double so that a band number
+    // beyond any integer type is still classified.
+    const double band = std::nearbyint(q);
+    const bool dark = std::fmod(std::fabs(band), 2.0) == 1.0;
+    return (inverted ? dark : !dark) ? 1 : 0;
+}
+
+// The pixels (indices, ascending) that computeStimulus lights for a circular spot that is
+// not inverted, of this radius at these offsets.
+void spotPixels(double xOffset, double yOffset, double radius, std::vector<std::int32_t>& pixels);
 
 } // namespace mirelto
