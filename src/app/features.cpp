@@ -6,6 +6,7 @@
 #include "app/laboratory.h"
 #include "app/parameter_history.h"
 #include "app/recording_feature.h"
+#include "app/tuning_feature.h"
 #include "app/user_guide_window.h"
 #include "app/window_services.h"
 
@@ -20,6 +21,7 @@ void attachFeatures(WindowServices& window)
     auto* lab = new Laboratory(window); // its "Experiments" menu goes before "Compare"
     auto* comparison = new ComparisonFeature(window);
     new RecordingFeature(window, *lab, comparison);
+    new TuningFeature(window, *lab, comparison);
 }
 
 } // namespace mirelto
