@@ -55,11 +55,13 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : QWidget(paren
 
     const MapSettings defaults;
     spot_ = new QLineEdit(nf::formatReal(defaults.spotRadius), this);
+    spot_->setMaximumWidth(120);
     spot_->setObjectName(QStringLiteral("SpotRadiusEdit"));
     spot_->setAccessibleName(QStringLiteral("Spot radius"));
     spacing_ = new QLineEdit(QString::number(defaults.spacing), this);
     spacing_->setObjectName(QStringLiteral("SpacingEdit"));
     spacing_->setAccessibleName(QStringLiteral("Spacing"));
+    spacing_->setMaximumWidth(120);
     measure_ = new MeasureChoice(this);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Spot radius (pixels)"), spot_);
@@ -138,13 +140,8 @@ bool FieldMapWindow::run()
 
     const ModelParameters params = context_.parameters ? context_.parameters() : ModelParameters{};
     std::vector<int> axis;
-    try {
-        fieldModel_.P = params;
-        computeReceptiveField(fieldModel_);
-        axis = mapAxis(fieldModel_.P.RadiusOfReceptiveField, settings); // its refusals name the range
-    } catch (const ModelError& e) {
-        return refuse(QString::fromUtf8(e.what()));
-    }
+    if (!prepareField(params, settings, axis, &error))
+        return refuse(error);
 
     // The grid as the run measures it, filled point by point as the points arrive.
     FieldMap live;
@@ -157,10 +154,8 @@ bool FieldMapWindow::run()
             live.xs.push_back(x);
             live.ys.push_back(*y);
         }
-    const int half = -axis.front() + settings.spacing / 2, side = live.columns * settings.spacing;
     map_ = std::move(live);
     pendingMap_.reset();
-    fieldCrop_ = fieldModel_.ReceptiveFieldImage.copy(PictureCentre - half, PictureCentre - half, side, side);
     showPictures();
 
     bar_->setProgress(0);
@@ -180,6 +175,40 @@ bool FieldMapWindow::run()
         w.deliver([this, result = std::move(result)]() mutable { pendingMap_ = std::move(result); });
     });
     return true;
+}
+
+bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettings& settings, std::vector<int>& axis,
+                                  QString* error)
+{
+    try {
+        fieldModel_.P = params;
+        computeReceptiveField(fieldModel_);
+        axis = mapAxis(fieldModel_.P.RadiusOfReceptiveField, settings); // its refusals name the range
+    } catch (const ModelError& e) {
+        *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    // Each grid cell is a square of the spacing around its point: the map's square.
+    const int half = -axis.front() + settings.spacing / 2;
+    const int side = static_cast<int>(axis.size()) * settings.spacing;
+    fieldCrop_ = fieldModel_.ReceptiveFieldImage.copy(PictureCentre - half, PictureCentre - half, side, side);
+    return true;
+}
+
+void FieldMapWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Before the first map, the field the map will be compared with.
+    if (map_ || running())
+        return;
+    const auto spacing = nf::parseReal(spacing_->text().trimmed());
+    MapSettings settings;
+    if (spacing && *spacing == std::floor(*spacing) && *spacing >= MapLimits::MinSpacing && *spacing <= MapLimits::MaxSpacing)
+        settings.spacing = static_cast<int>(*spacing);
+    std::vector<int> axis;
+    QString ignored; // a refusal is told when Run is clicked
+    if (prepareField(context_.parameters ? context_.parameters() : ModelParameters{}, settings, axis, &ignored))
+        showPictures();
 }
 
 void FieldMapWindow::stop() { worker_->requestStop(); }

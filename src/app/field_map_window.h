@@ -60,8 +60,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The square a map of these settings covers on the field of params, and the field's
+    // picture over it; false (a message in *error) for settings or parameters refused.
+    bool prepareField(const ModelParameters& params, const MapSettings& settings, std::vector<int>& axis, QString* error);
     void showPictures();
     void redrawSoon();
     void runEnded(const QString& error);

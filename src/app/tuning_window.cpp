@@ -66,7 +66,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Q
     pixelsPerDegree_ = new QDoubleSpinBox(this);
     pixelsPerDegree_->setObjectName(QStringLiteral("PixelsPerDegreeBox"));
     pixelsPerDegree_->setAccessibleName(QStringLiteral("Pixels per degree"));
-    pixelsPerDegree_->setDecimals(4);
+    pixelsPerDegree_->setDecimals(2);
     pixelsPerDegree_->setRange(LabSettings::MinPixelsPerDegree, LabSettings::MaxPixelsPerDegree);
     pixelsPerDegree_->setValue(context_.lab ? context_.lab->pixelsPerDegree : TuningSettings{}.pixelsPerDegree);
     pixelsPerDegree_->setToolTip(QStringLiteral("How many pixels of the picture make one degree of visual angle"));
