@@ -33,7 +33,7 @@ namespace nf = numberform;
 
 namespace {
 
-constexpr int RedrawMs = 40;
+constexpr int RedrawMs = 100;
 constexpr int PictureCentre = NeuronModel::PictureWidth / 2;
 
 // The map's grid cells as square blocks of this many pixels (fieldMapPicture's limit).
@@ -161,17 +161,22 @@ bool FieldMapWindow::run()
     bar_->setProgress(0);
     bar_->setStatus(QStringLiteral("Measuring %1 x %1 points...").arg(map_->columns));
     bar_->setRunning(true);
-    worker_->start([this, params, settings, spikes](BackgroundRun& w) {
-        NeuronModel m;
-        FieldMap result = runFieldMap(m, params, settings, spikes, [this, &w](std::size_t, double response, int percent) {
-            w.deliver([this, response, percent] {
+    if (!workModel_)
+        workModel_ = std::make_unique<NeuronModel>();
+    worker_->start([this, params, settings, spikes, &m = *workModel_](BackgroundRun& w) {
+        BatchedDelivery<std::pair<double, int>> points(w, [this](const std::vector<std::pair<double, int>>& batch) {
+            for (const auto& [response, percent] : batch) {
                 if (map_)
                     map_->response.push_back(response);
                 bar_->setProgress(percent);
-                redrawSoon();
-            });
+            }
+            redrawSoon();
+        });
+        FieldMap result = runFieldMap(m, params, settings, spikes, [&](std::size_t, double response, int percent) {
+            points.add({response, percent});
             return !w.stopRequested();
         });
+        points.flush();
         w.deliver([this, result = std::move(result)]() mutable { pendingMap_ = std::move(result); });
     });
     return true;

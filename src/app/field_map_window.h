@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -79,6 +80,8 @@ private:
     QLabel* correlation_ = nullptr;
 
     NeuronModel fieldModel_;  // the field of the map's neuron, for its picture
+    // The runs' model, used by one run at a time on the worker and kept between runs.
+    std::unique_ptr<NeuronModel> workModel_;
     QImage fieldCrop_;        // its picture over the map's square
     bool fieldHidden_ = false;
     std::optional<FieldMap> map_;
