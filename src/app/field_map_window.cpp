@@ -33,7 +33,7 @@ namespace nf = numberform;
 
 namespace {
 
-constexpr int RedrawMs = 100;
+constexpr int RedrawMs = 200;
 constexpr int PictureCentre = NeuronModel::PictureWidth / 2;
 
 // The map's grid cells as square blocks of this many pixels (fieldMapPicture's limit).
@@ -71,7 +71,10 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : QWidget(paren
     bar_ = new RunBar(this);
     connect(bar_, &RunBar::runClicked, this, &FieldMapWindow::run);
     connect(bar_, &RunBar::stopClicked, this, &FieldMapWindow::stop);
-    connect(worker_, &BackgroundRun::finished, this, &FieldMapWindow::runEnded);
+    connect(worker_, &BackgroundRun::finished, this, [this](const QString& error) {
+        runEnded(error);
+        emit runFinished();
+    });
 
     measured_ = new ScaledPicture(this);
     measured_->setObjectName(QStringLiteral("MeasuredMap"));
@@ -196,7 +199,10 @@ bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettin
     // Each grid cell is a square of the spacing around its point: the map's square.
     const int half = -axis.front() + settings.spacing / 2;
     const int side = static_cast<int>(axis.size()) * settings.spacing;
-    fieldCrop_ = fieldModel_.ReceptiveFieldImage.copy(PictureCentre - half, PictureCentre - half, side, side);
+    // In the screen's own format: a 24-bit picture would be converted again at every paint.
+    fieldCrop_ = fieldModel_.ReceptiveFieldImage.copy(PictureCentre - half, PictureCentre - half, side, side)
+                     .convertToFormat(QImage::Format_RGB32);
+    field_->setPicture(trueFieldPicture());
     return true;
 }
 
@@ -267,6 +273,7 @@ QImage FieldMapWindow::trueFieldPicture() const
 void FieldMapWindow::setTrueFieldHidden(bool hidden)
 {
     fieldHidden_ = hidden;
+    field_->setPicture(trueFieldPicture());
     showPictures();
 }
 
@@ -285,7 +292,6 @@ QString FieldMapWindow::correlationText() const
 void FieldMapWindow::showPictures()
 {
     measured_->setPicture(measuredPicture());
-    field_->setPicture(trueFieldPicture());
     correlation_->setText(correlationText());
 }
 

@@ -59,6 +59,10 @@ public:
 
     static const QString& saveFilter();
 
+signals:
+    // A run ended, completed, stopped or failed, and the window shows its end.
+    void runFinished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -67,6 +71,8 @@ private:
     // The square a map of these settings covers on the field of params, and the field's
     // picture over it; false (a message in *error) for settings or parameters refused.
     bool prepareField(const ModelParameters& params, const MapSettings& settings, std::vector<int>& axis, QString* error);
+    // The measured map and the correlation as they are now (the true field changes only
+    // with a new run or when hidden).
     void showPictures();
     void redrawSoon();
     void runEnded(const QString& error);

@@ -30,7 +30,7 @@ namespace {
 
 // A redraw for every point of a fast run would cost more than the run; the curve grows in
 // steps this far apart instead.
-constexpr int RedrawMs = 100;
+constexpr int RedrawMs = 200;
 
 QLineEdit* numberBox(QWidget* parent, const char* name, const QString& caption)
 {
@@ -101,6 +101,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Q
         std::optional<TuningRun> ended;
         ended.swap(pendingRun_);
         runEnded(std::move(ended), error);
+        emit runFinished();
     });
 
     plotPlace_ = new QVBoxLayout;

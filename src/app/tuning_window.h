@@ -63,6 +63,10 @@ public:
     QString summaryText() const;
     QString status() const;
 
+signals:
+    // A run ended, completed, stopped or failed, and the window shows its end.
+    void runFinished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
