@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace mirelto;
@@ -172,6 +173,10 @@ TEST(TuningKinds, ValuesKeepTheirEndsAndSpacing)
     EXPECT_EQ(lin.front(), 0.1);
     EXPECT_EQ(lin.back(), 0.7);
     EXPECT_NEAR(lin[3], 0.4, 1e-15);
+    // Whole-number ends and steps stay whole: -100 + 11 x 5 is -45 exactly.
+    const auto whole = tuningValues({TuningVariable::Position, -100, 100, 41, false});
+    EXPECT_EQ(whole[11], -45);
+    EXPECT_EQ(whole[20], 0);
     const auto log = tuningValues({TuningVariable::SpatialFrequency, 0.3, 30, 5, true});
     EXPECT_EQ(log.front(), 0.3);
     EXPECT_EQ(log.back(), 30);
@@ -226,6 +231,25 @@ TEST(TuningKinds, SpikeMeasureIsRepeatableAndUnbiased)
     EXPECT_NE(pointSeed(7, 0), pointSeed(7, 1));
     EXPECT_NE(pointSeed(7, 0), pointSeed(8, 0));
     EXPECT_LE(pointSeed(~0ULL, 5), SpikeLimits::MaxSeed);
+}
+
+// The window hands a copy of its model to a worker thread; copies share the private
+// cache, which the worker must leave to the window.
+TEST(TuningKinds, ACopiedModelRunsOnACacheOfItsOwn)
+{
+    auto original = newModel();
+    computePSTHChain(*original);
+    const double before = psthWindowAverage(*original);
+    auto copy = std::make_unique<NeuronModel>(*original);
+    ASSERT_EQ(copy->cache, original->cache);
+    TuningRun run;
+    std::thread worker([&] { run = runTuning(*copy, ModelDefaults, {TuningVariable::Size, 0, 90, 4, false}, {}); });
+    for (int i = 0; i < 3; ++i)
+        computePSTHChain(*original);
+    worker.join();
+    EXPECT_NE(copy->cache, original->cache);
+    EXPECT_TRUE(sameBits(psthWindowAverage(*original), before));
+    EXPECT_EQ(run.result.pointCount(), 4u);
 }
 
 TEST(TuningKinds, SummaryHasEveryKeyOfItsKind)
