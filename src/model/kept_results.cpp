@@ -220,7 +220,7 @@ QString KeptResults::keep(KeptResult r)
             .arg(MaxKeptResults);
     if (QString problem = keptResultProblem(r, kind_); !problem.isEmpty())
         return problem;
-    const QString stem = kind_ == ResultKind::SizeTuning ? QStringLiteral("Run %1") : QStringLiteral("PSTH %1");
+    const QString stem = kind_ == ResultKind::Psth ? QStringLiteral("PSTH %1") : QStringLiteral("Run %1");
     while (labelTaken(stem.arg(nextNumber_)))
         ++nextNumber_;
     r.label = stem.arg(nextNumber_++);

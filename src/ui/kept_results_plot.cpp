@@ -269,6 +269,12 @@ void KeptResultsPlot::refresh()
         }
     }
 
+    if (logX && any) {
+        // A decade's label that falls on an end of the sweep is drawn only when the axis
+        // reaches a little past it.
+        range.xMin /= 1.01;
+        range.xMax *= 1.01;
+    }
     axisX_->setRange(range.xMin, range.xMax);
     axisY_->setRange(range.yMin, range.yMax);
     if (auto* log = qobject_cast<QLogValueAxis*>(axisX_)) {
