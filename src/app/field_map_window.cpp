@@ -13,7 +13,6 @@
 #include "ui/plot_export.h"
 #include "ui/scaled_picture.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -22,7 +21,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -33,7 +31,6 @@ namespace nf = numberform;
 
 namespace {
 
-constexpr int RedrawMs = 200;
 constexpr int PictureCentre = NeuronModel::PictureWidth / 2;
 
 // The map's grid cells as square blocks of this many pixels (fieldMapPicture's limit).
@@ -47,11 +44,10 @@ const QString& FieldMapWindow::saveFilter()
     return filter;
 }
 
-FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : QWidget(parent, Qt::Window), context_(std::move(context))
+FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWindow(std::move(context), parent)
 {
     setObjectName(QStringLiteral("FieldMapWindow"));
     setWindowTitle(QStringLiteral("Receptive field map - Mirelto"));
-    worker_ = new BackgroundRun(this);
 
     const MapSettings defaults;
     spot_ = new QLineEdit(nf::formatReal(defaults.spotRadius), this);
@@ -62,19 +58,10 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : QWidget(paren
     spacing_->setObjectName(QStringLiteral("SpacingEdit"));
     spacing_->setAccessibleName(QStringLiteral("Spacing"));
     spacing_->setMaximumWidth(120);
-    measure_ = new MeasureChoice(this);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Spot radius (pixels)"), spot_);
     form->addRow(QStringLiteral("Spacing (pixels)"), spacing_);
     form->addRow(QStringLiteral("Measure"), measure_);
-
-    bar_ = new RunBar(this);
-    connect(bar_, &RunBar::runClicked, this, &FieldMapWindow::run);
-    connect(bar_, &RunBar::stopClicked, this, &FieldMapWindow::stop);
-    connect(worker_, &BackgroundRun::finished, this, [this](const QString& error) {
-        runEnded(error);
-        emit runFinished();
-    });
 
     measured_ = new ScaledPicture(this);
     measured_->setObjectName(QStringLiteral("MeasuredMap"));
@@ -107,25 +94,10 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : QWidget(paren
     resize(900, 640);
 }
 
-FieldMapWindow::~FieldMapWindow()
-{
-    // The run's deliveries call into this window: none may arrive once it is being taken apart.
-    worker_->cancel();
-}
-
-bool FieldMapWindow::running() const { return worker_->running(); }
-
 bool FieldMapWindow::run()
 {
-    if (running())
+    if (!mayStart())
         return false;
-    auto refuse = [this](const QString& message) {
-        context_.dialogs().showMessage(this, message);
-        return false;
-    };
-    if (context_.busy)
-        if (const QString why = context_.busy(); !why.isEmpty())
-            return refuse(why);
     const auto spot = nf::parseReal(spot_->text().trimmed());
     const auto spacing = nf::parseReal(spacing_->text().trimmed());
     if (!spot || !std::isfinite(*spot))
@@ -141,7 +113,7 @@ bool FieldMapWindow::run()
     if (!error.isEmpty())
         return refuse(error);
 
-    const ModelParameters params = context_.parameters ? context_.parameters() : ModelParameters{};
+    const ModelParameters params = parameters();
     std::vector<int> axis;
     if (!prepareField(params, settings, axis, &error))
         return refuse(error);
@@ -164,9 +136,7 @@ bool FieldMapWindow::run()
     bar_->setProgress(0);
     bar_->setStatus(QStringLiteral("Measuring %1 x %1 points...").arg(map_->columns));
     bar_->setRunning(true);
-    if (!workModel_)
-        workModel_ = std::make_unique<NeuronModel>();
-    worker_->start([this, params, settings, spikes, &m = *workModel_](BackgroundRun& w) {
+    worker_->start([this, params, settings, spikes, &m = workModel()](BackgroundRun& w) {
         BatchedDelivery<std::pair<double, int>> points(w, [this](const std::vector<std::pair<double, int>>& batch) {
             for (const auto& [response, percent] : batch) {
                 if (map_)
@@ -218,30 +188,16 @@ void FieldMapWindow::showEvent(QShowEvent* event)
         settings.spacing = static_cast<int>(*spacing);
     std::vector<int> axis;
     QString ignored; // a refusal is told when Run is clicked
-    if (prepareField(context_.parameters ? context_.parameters() : ModelParameters{}, settings, axis, &ignored))
+    if (prepareField(parameters(), settings, axis, &ignored))
         showPictures();
-}
-
-void FieldMapWindow::stop() { worker_->requestStop(); }
-
-void FieldMapWindow::redrawSoon()
-{
-    if (redrawPending_)
-        return;
-    redrawPending_ = true;
-    QTimer::singleShot(RedrawMs, this, [this] {
-        redrawPending_ = false;
-        showPictures();
-    });
 }
 
 void FieldMapWindow::runEnded(const QString& error)
 {
-    bar_->setRunning(false);
     if (!error.isEmpty() || !pendingMap_) {
         bar_->setStatus(QStringLiteral("The map did not complete: %1").arg(error));
         showPictures();
-        context_.dialogs().showMessage(this, error.isEmpty() ? QStringLiteral("The map did not complete.") : error);
+        refuse(error.isEmpty() ? QStringLiteral("The map did not complete.") : error);
         return;
     }
     map_ = std::move(pendingMap_);
@@ -294,8 +250,6 @@ void FieldMapWindow::showPictures()
     measured_->setPicture(measuredPicture());
     correlation_->setText(correlationText());
 }
-
-QString FieldMapWindow::status() const { return bar_->status(); }
 
 PlotDrawing FieldMapWindow::drawing() const
 {
@@ -355,16 +309,6 @@ void FieldMapWindow::saveMap()
     choice.path = path;
     if (writePlot(drawing(), choice, &error).isEmpty())
         context_.dialogs().showError(this, error);
-}
-
-void FieldMapWindow::closeEvent(QCloseEvent* event)
-{
-    if (running()) {
-        worker_->cancel();
-        bar_->setRunning(false);
-        bar_->setStatus(QStringLiteral("Stopped when the window was closed."));
-    }
-    QWidget::closeEvent(event);
 }
 
 } // namespace mirelto

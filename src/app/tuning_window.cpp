@@ -9,7 +9,6 @@
 #include "ui/kept_results_plot.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -17,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -27,10 +25,6 @@ namespace mirelto {
 namespace nf = numberform;
 
 namespace {
-
-// A redraw for every point of a fast run would cost more than the run; the curve grows in
-// steps this far apart instead.
-constexpr int RedrawMs = 200;
 
 QLineEdit* numberBox(QWidget* parent, const char* name, const QString& caption)
 {
@@ -42,11 +36,11 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const QString& caption)
 
 } // namespace
 
-TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Qt::Window), context_(std::move(context))
+TuningWindow::TuningWindow(Context context, QWidget* parent)
+    : MeasuringWindow(context, parent), keep_(std::move(context.keep))
 {
     setObjectName(QStringLiteral("TuningWindow"));
     setWindowTitle(QStringLiteral("Tuning curves - Mirelto"));
-    worker_ = new BackgroundRun(this);
 
     vary_ = new QComboBox(this);
     vary_->setObjectName(QStringLiteral("VaryCombo"));
@@ -74,7 +68,6 @@ TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Q
         if (context_.lab)
             context_.lab->pixelsPerDegree = v;
     });
-    measure_ = new MeasureChoice(this);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Vary"), vary_);
@@ -94,16 +87,6 @@ TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Q
     form->addRow(QStringLiteral("Angle (degrees)"), rig);
     form->addRow(QStringLiteral("Measure"), measure_);
 
-    bar_ = new RunBar(this);
-    connect(bar_, &RunBar::runClicked, this, &TuningWindow::run);
-    connect(bar_, &RunBar::stopClicked, this, &TuningWindow::stop);
-    connect(worker_, &BackgroundRun::finished, this, [this](const QString& error) {
-        std::optional<TuningRun> ended;
-        ended.swap(pendingRun_);
-        runEnded(std::move(ended), error);
-        emit runFinished();
-    });
-
     plotPlace_ = new QVBoxLayout;
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("TuningSummary"));
@@ -122,15 +105,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Q
     resize(820, 760);
 }
 
-TuningWindow::~TuningWindow()
-{
-    // The run's deliveries call into this window: none may arrive once it is being taken apart.
-    worker_->cancel();
-}
-
 TuningVariable TuningWindow::variable() const { return static_cast<TuningVariable>(vary_->currentData().toInt()); }
-
-bool TuningWindow::running() const { return worker_->running(); }
 
 void TuningWindow::varyChanged()
 {
@@ -144,7 +119,7 @@ void TuningWindow::varyChanged()
 
 void TuningWindow::setDefaultRange(TuningVariable v)
 {
-    const ModelParameters p = context_.parameters ? context_.parameters() : ModelParameters{};
+    const ModelParameters p = parameters();
     TuningSettings settings;
     settings.pixelsPerDegree = pixelsPerDegree_->value();
     const TuningRange allowed = tuningRange(v, settings, p);
@@ -195,13 +170,13 @@ void TuningWindow::makePlot(ResultKind kind)
 
 std::optional<TuningWindow::Request> TuningWindow::readRequest()
 {
-    auto refuse = [this](const QString& message) {
-        context_.dialogs().showMessage(this, message);
+    auto refuse = [this](const QString& message) -> std::optional<Request> {
+        MeasuringWindow::refuse(message);
         return std::nullopt;
     };
     auto number = [](const QLineEdit* e) { return nf::parseReal(e->text().trimmed()); };
     Request r;
-    r.params = context_.parameters ? context_.parameters() : ModelParameters{};
+    r.params = parameters();
     r.sweep.variable = variable();
     const auto from = number(from_), to = number(to_), points = number(points_), angle = number(angle_);
     for (const auto& [value, box] : {std::pair{from, from_}, {to, to_}, {points, points_}, {angle, angle_}})
@@ -230,13 +205,8 @@ std::optional<TuningWindow::Request> TuningWindow::readRequest()
 
 bool TuningWindow::run()
 {
-    if (running())
+    if (!mayStart())
         return false;
-    if (context_.busy)
-        if (const QString why = context_.busy(); !why.isEmpty()) {
-            context_.dialogs().showMessage(this, why);
-            return false;
-        }
     const auto request = readRequest();
     if (!request)
         return false;
@@ -251,9 +221,7 @@ bool TuningWindow::run()
     bar_->setStatus(QStringLiteral("Measuring %1 points...").arg(expectedPoints_));
     bar_->setRunning(true);
     vary_->setEnabled(false);
-    if (!workModel_)
-        workModel_ = std::make_unique<NeuronModel>();
-    worker_->start([this, r = *request, &m = *workModel_](BackgroundRun& w) {
+    worker_->start([this, r = *request, &m = workModel()](BackgroundRun& w) {
         BatchedDelivery<std::pair<ExperimentPoint, int>> points(
             w, [this](const std::vector<std::pair<ExperimentPoint, int>>& batch) { pointsMeasured(batch); });
         TuningRun result =
@@ -266,8 +234,6 @@ bool TuningWindow::run()
     });
     return true;
 }
-
-void TuningWindow::stop() { worker_->requestStop(); }
 
 void TuningWindow::pointsMeasured(const std::vector<std::pair<ExperimentPoint, int>>& points)
 {
@@ -283,25 +249,17 @@ void TuningWindow::pointsMeasured(const std::vector<std::pair<ExperimentPoint, i
     redrawSoon();
 }
 
-void TuningWindow::redrawSoon()
-{
-    if (redrawPending_)
-        return;
-    redrawPending_ = true;
-    QTimer::singleShot(RedrawMs, this, [this] {
-        redrawPending_ = false;
-        plot_->setResults({curve_});
-    });
-}
+void TuningWindow::redraw() { plot_->setResults({curve_}); }
 
-void TuningWindow::runEnded(std::optional<TuningRun> run, const QString& error)
+void TuningWindow::runEnded(const QString& error)
 {
-    bar_->setRunning(false);
+    std::optional<TuningRun> run;
+    run.swap(pendingRun_);
     vary_->setEnabled(true);
     if (!error.isEmpty() || !run) {
         bar_->setStatus(QStringLiteral("The run did not complete: %1").arg(error));
         plot_->setResults({curve_});
-        context_.dialogs().showMessage(this, error.isEmpty() ? QStringLiteral("The run did not complete.") : error);
+        refuse(error.isEmpty() ? QStringLiteral("The run did not complete.") : error);
         return;
     }
     // The curve as the run returned it: the very numbers that are kept and written.
@@ -320,8 +278,8 @@ void TuningWindow::runEnded(std::optional<TuningRun> run, const QString& error)
     bar_->setProgress(100);
     const ResultKind kind = resultKindOf(last_->sweep.variable);
     QString status = QStringLiteral("Completed: %1 points.").arg(measured);
-    if (context_.keep) {
-        const QString refused = context_.keep(keptFromTuning(*last_), kind);
+    if (keep_) {
+        const QString refused = keep_(keptFromTuning(*last_), kind);
         status += refused.isEmpty()
                       ? QStringLiteral(" Kept for comparison on the \"%1\" tab.").arg(resultKindCaption(kind))
                       : QStringLiteral(" Not kept for comparison: %1").arg(refused);
@@ -340,18 +298,10 @@ QString TuningWindow::summaryText() const
     return parts.join(QStringLiteral("\n"));
 }
 
-QString TuningWindow::status() const { return bar_->status(); }
-
-void TuningWindow::closeEvent(QCloseEvent* event)
+void TuningWindow::cancelled()
 {
-    if (running()) {
-        // Closing ends the run at once: nothing of it is shown or kept.
-        worker_->cancel();
-        bar_->setRunning(false);
-        vary_->setEnabled(true);
-        bar_->setStatus(QStringLiteral("Stopped when the window was closed. A stopped run is not kept for comparison."));
-    }
-    QWidget::closeEvent(event);
+    vary_->setEnabled(true);
+    bar_->setStatus(QStringLiteral("Stopped when the window was closed. A stopped run is not kept for comparison."));
 }
 
 } // namespace mirelto

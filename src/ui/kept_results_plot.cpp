@@ -54,21 +54,15 @@ void KeptResultsPlot::setResults(std::vector<KeptResult> results)
 
 namespace {
 
+// The plot's object name: the kind's caption run together ("SpatialFrequencyPlot"), as
+// the two first kinds have always been named.
 QString plotName(ResultKind kind)
 {
-    switch (kind) {
-    case ResultKind::SizeTuning:
+    if (kind == ResultKind::SizeTuning)
         return QStringLiteral("SizeTuning");
-    case ResultKind::Psth:
+    if (kind == ResultKind::Psth)
         return QStringLiteral("Psth");
-    case ResultKind::SpatialFrequency:
-        return QStringLiteral("SpatialFrequency");
-    case ResultKind::Position:
-        return QStringLiteral("Position");
-    case ResultKind::Orientation:
-        return QStringLiteral("Orientation");
-    }
-    return {};
+    return resultKindCaption(kind).remove(QLatin1Char(' '));
 }
 
 } // namespace
