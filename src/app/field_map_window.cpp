@@ -50,25 +50,17 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWind
     setWindowTitle(QStringLiteral("Receptive field map - Mirelto"));
 
     const MapSettings defaults;
-    spot_ = new QLineEdit(nf::formatReal(defaults.spotRadius), this);
-    spot_->setMaximumWidth(120);
-    spot_->setObjectName(QStringLiteral("SpotRadiusEdit"));
-    spot_->setAccessibleName(QStringLiteral("Spot radius"));
-    spacing_ = new QLineEdit(QString::number(defaults.spacing), this);
-    spacing_->setObjectName(QStringLiteral("SpacingEdit"));
-    spacing_->setAccessibleName(QStringLiteral("Spacing"));
-    spacing_->setMaximumWidth(120);
+    spot_ = named(new QLineEdit(nf::formatReal(defaults.spotRadius), this), "SpotRadiusEdit", QStringLiteral("Spot radius"));
+    spacing_ = named(new QLineEdit(QString::number(defaults.spacing), this), "SpacingEdit", QStringLiteral("Spacing"));
+    for (QLineEdit* e : {spot_, spacing_})
+        e->setMaximumWidth(120);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Spot radius (pixels)"), spot_);
     form->addRow(QStringLiteral("Spacing (pixels)"), spacing_);
     form->addRow(QStringLiteral("Measure"), measure_);
 
-    measured_ = new ScaledPicture(this);
-    measured_->setObjectName(QStringLiteral("MeasuredMap"));
-    measured_->setAccessibleName(QStringLiteral("Measured map"));
-    field_ = new ScaledPicture(this);
-    field_->setObjectName(QStringLiteral("TrueField"));
-    field_->setAccessibleName(QStringLiteral("True field"));
+    measured_ = named(new ScaledPicture(this), "MeasuredMap", QStringLiteral("Measured map"));
+    field_ = named(new ScaledPicture(this), "TrueField", QStringLiteral("True field"));
     auto* pictures = new QGridLayout;
     pictures->addWidget(new QLabel(QStringLiteral("Measured map"), this), 0, 0, Qt::AlignHCenter);
     pictures->addWidget(new QLabel(QStringLiteral("True field"), this), 0, 1, Qt::AlignHCenter);

@@ -28,10 +28,7 @@ namespace {
 
 QLineEdit* numberBox(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAccessibleName(caption);
-    return e;
+    return named(new QLineEdit(parent), name, caption);
 }
 
 } // namespace
@@ -42,9 +39,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     setObjectName(QStringLiteral("TuningWindow"));
     setWindowTitle(QStringLiteral("Tuning curves - Mirelto"));
 
-    vary_ = new QComboBox(this);
-    vary_->setObjectName(QStringLiteral("VaryCombo"));
-    vary_->setAccessibleName(QStringLiteral("Vary"));
+    vary_ = named(new QComboBox(this), "VaryCombo", QStringLiteral("Vary"));
     for (TuningVariable v : AllTuningVariables)
         vary_->addItem(tuningVaryLabel(v), static_cast<int>(v));
     from_ = numberBox(this, "FromEdit", QStringLiteral("From"));
@@ -57,9 +52,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     angle_ = numberBox(this, "AngleEdit", QStringLiteral("Angle"));
     angle_->setText(nf::formatReal(TuningSettings{}.positionAngleDegrees));
     angle_->setToolTip(QStringLiteral("The line the spot moves along: 0 along X, 90 along Y (upward)"));
-    pixelsPerDegree_ = new QDoubleSpinBox(this);
-    pixelsPerDegree_->setObjectName(QStringLiteral("PixelsPerDegreeBox"));
-    pixelsPerDegree_->setAccessibleName(QStringLiteral("Pixels per degree"));
+    pixelsPerDegree_ = named(new QDoubleSpinBox(this), "PixelsPerDegreeBox", QStringLiteral("Pixels per degree"));
     pixelsPerDegree_->setDecimals(2);
     pixelsPerDegree_->setRange(LabSettings::MinPixelsPerDegree, LabSettings::MaxPixelsPerDegree);
     pixelsPerDegree_->setValue(context_.lab ? context_.lab->pixelsPerDegree : TuningSettings{}.pixelsPerDegree);
@@ -88,9 +81,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     form->addRow(QStringLiteral("Measure"), measure_);
 
     plotPlace_ = new QVBoxLayout;
-    summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("TuningSummary"));
-    summary_->setAccessibleName(QStringLiteral("Summary"));
+    summary_ = named(new QLabel(this), "TuningSummary", QStringLiteral("Summary"));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
