@@ -169,7 +169,10 @@ std::optional<TuningWindow::Request> TuningWindow::readRequest()
     Request r;
     r.params = parameters();
     r.sweep.variable = variable();
-    const auto from = number(from_), to = number(to_), points = number(points_), angle = number(angle_);
+    // The angle matters to positions only; its box is disabled for the other kinds.
+    const bool position = r.sweep.variable == TuningVariable::Position;
+    const auto from = number(from_), to = number(to_), points = number(points_);
+    const auto angle = position ? number(angle_) : std::optional<double>(TuningSettings{}.positionAngleDegrees);
     for (const auto& [value, box] : {std::pair{from, from_}, {to, to_}, {points, points_}, {angle, angle_}})
         if (!value || !std::isfinite(*value))
             return refuse(QStringLiteral("%1: \"%2\" is not a number.").arg(box->accessibleName(), box->text().trimmed()));
