@@ -150,13 +150,19 @@ void TuningWindow::setDefaultRange(TuningVariable v)
 
 void TuningWindow::makePlot(ResultKind kind)
 {
-    delete plot_;
-    plot_ = new KeptResultsPlot(kind, this);
-    plot_->setObjectName(QStringLiteral("TuningPlot"));
-    plot_->setAccessibleName(QStringLiteral("Tuning plot"));
-    plotPlace_->addWidget(plot_);
-    if (!curve_.x.empty() && kind == resultKindOf(variable()))
-        plot_->setResults({curve_});
+    // A chart is costly to build: one per kind shown, kept while the kind stays.
+    if (!plot_ || plotKind_ != kind) {
+        delete plot_;
+        plot_ = new KeptResultsPlot(kind, this);
+        plot_->setObjectName(QStringLiteral("TuningPlot"));
+        plot_->setAccessibleName(QStringLiteral("Tuning plot"));
+        plotPlace_->addWidget(plot_);
+        plotKind_ = kind;
+    }
+    std::vector<KeptResult> shown;
+    if (!curve_.x.empty() && curveKind_ == kind)
+        shown.push_back(curve_);
+    plot_->setResults(std::move(shown));
 }
 
 std::optional<TuningWindow::Request> TuningWindow::readRequest()
@@ -205,6 +211,7 @@ bool TuningWindow::run()
     if (!request)
         return false;
     curve_ = KeptResult{};
+    curveKind_ = resultKindOf(request->sweep.variable);
     curve_.label = QStringLiteral("This run");
     curve_.params = request->params;
     expectedPoints_ = request->sweep.points;

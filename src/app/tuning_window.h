@@ -71,7 +71,9 @@ private:
     KeptResultsPlot* plot_ = nullptr;
     QLabel* summary_ = nullptr;
 
+    ResultKind plotKind_ = ResultKind::SizeTuning;
     KeptResult curve_;           // the curve as it grows
+    ResultKind curveKind_ = ResultKind::SizeTuning;
     std::optional<TuningRun> last_;
     std::optional<TuningRun> pendingRun_; // delivered by the run, handled when it finishes
     int expectedPoints_ = 0;

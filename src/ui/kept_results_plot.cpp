@@ -148,6 +148,13 @@ void KeptResultsPlot::build()
 
 void KeptResultsPlot::refresh()
 {
+    if (!store_ && own_.empty() && curvesItem_->count() > 0) {
+        // A curve about to grow again: the axes and the legend stay as they were, since
+        // laying out a chart's labels anew costs more than a short run.
+        curveResult_.clear();
+        curvesItem_->setCurves({});
+        return;
+    }
     QChart* c = chart();
     Ranges range;
     bool any = false;
