@@ -208,6 +208,13 @@ private slots:
         KeptResults& store = comparison->store(ResultKind::SpatialFrequency);
         QCOMPARE(store.size(), 1);
         const KeptResult original = store.at(0);
+        // The window's plot shows the curve on its own kind's axes only.
+        auto plotted = [t] { return in<KeptResultsPlot>(t, "TuningPlot")->drawnCurveCount(); };
+        QCOMPARE(plotted(), 1);
+        chooseKind(t, TuningVariable::Position);
+        QCOMPARE(plotted(), 0);
+        chooseKind(t, TuningVariable::SpatialFrequency);
+        QCOMPARE(plotted(), 1);
         ComparisonPage* page = comparison->comparisonWindow()->pageFor(ResultKind::SpatialFrequency);
         w.log->answers.push_back({path, 1});
         page->button(QStringLiteral("Export data..."))->click();
