@@ -2,7 +2,8 @@
 // The four tuning curves a student measures on the cell: the stimulus size, the spatial
 // frequency and the orientation of a grating, and the position of a small spot on a line
 // through the field's centre. Each is an ExperimentKind: every point is one stimulus and
-// one PSTH computed through the chain, exactly as a single PSTH run of that stimulus.
+// one PSTH, bit for bit what a single PSTH run of that stimulus computes (runTuning in
+// tuning_run.h runs them).
 //
 // What each kind sets (the rest of the parameters stays as the run began):
 // - Size: the stimulus radius, centred (offsets 0), with the current type, rotation and
