@@ -74,7 +74,8 @@ private slots:
                                      "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuCopyExperimentImage",
                                      "MenuCopyExperimentData", "MenuLiveResponse", "", "MenuViewReceptiveField",
                                      "MenuViewStimulus", "MenuViewExperiment", "MenuViewPSTH", "MenuViewAbout", "",
-                                     "MenuFullScreen", "MenuRecordSpikes", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept",
+                                     "MenuFullScreen", "MenuRecordSpikes", "MenuTuningCurves",
+                                     "MenuMapReceptiveField", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept",
                                      "MenuUserGuide", "MenuAbout"}));
         // The grids' title cells
         QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(0, 0), QStringLiteral("Time"));
