@@ -4,6 +4,7 @@
 #include "app/control_tips.h"
 #include "app/experiment_export.h"
 #include "app/laboratory.h"
+#include "app/mystery_cell.h"
 #include "app/parameter_history.h"
 #include "app/recording_feature.h"
 #include "app/user_guide_window.h"
@@ -18,6 +19,7 @@ void attachFeatures(WindowServices& window)
     new ParameterHistory(window); // each is owned by the services
     new ExperimentExport(window);
     auto* lab = new Laboratory(window); // its "Experiments" menu goes before "Compare"
+    new MysteryCellFeature(window, *lab);
     auto* comparison = new ComparisonFeature(window);
     new RecordingFeature(window, *lab, comparison);
 }

@@ -174,6 +174,13 @@ void TMireltoMainForm::buildWindow()
     AboutMemo->setReadOnly(true);
     AboutMemo->setAccessibleName(QStringLiteral("About"));
 
+    // A mystery cell's hint, in the gap between the picture and the legend; plain text,
+    // whatever the file said.
+    FieldHintLabel = place(new QLabel(central), "FieldHintLabel", 8, 506, 505, 18);
+    FieldHintLabel->setTextFormat(Qt::PlainText);
+    FieldHintLabel->setAccessibleName(QStringLiteral("Hint"));
+    FieldHintLabel->setVisible(false);
+
     // Colour legend
     label(central, "Label2", QStringLiteral("Color markings and their meanings"), 8, 525, 229, 17);
     label(central, "Label3", QStringLiteral("Stimulus signal field (white)"), 304, 520, 182, 17);
@@ -220,6 +227,7 @@ void TMireltoMainForm::buildMenus()
     };
     QMenu* file = fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("MenuFile"));
+    item(file, "menuNewNeuron", QStringLiteral("New neuron"), &TMireltoMainForm::menuNewNeuronClick);
     item(file, "menuLoadNeuronParameters", QStringLiteral("Load neuron parameters"),
          &TMireltoMainForm::menuLoadNeuronParametersClick);
     item(file, "menuSaveNeuronParameters", QStringLiteral("Save neuron parameters"),

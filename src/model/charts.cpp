@@ -266,7 +266,9 @@ void drawExperimentChart(NeuronModel& m, QChar decimalSeparator)
 
     axes(chart, y0);
     chart.pen(Black, 1);
-    chart.text(S - 25, y0 + 5, numberform::formatReal(roundToDecimals(radius, 2), decimalSeparator), false);
+    // The axis ends at the field's radius; a mystery cell keeps that to itself.
+    if (!m.P.FieldHidden)
+        chart.text(S - 25, y0 + 5, numberform::formatReal(roundToDecimals(radius, 2), decimalSeparator), false);
     valueLabels(chart, vs, 1, decimalSeparator);
     chart.finish();
 }

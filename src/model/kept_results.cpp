@@ -80,6 +80,8 @@ QString parameterDifferences(const ModelParameters& a, const ModelParameters& b,
                 (k.real == &ModelParameters::RadiusOfStimulus || k.real == &ModelParameters::StimulusXOffset ||
                  k.real == &ModelParameters::StimulusYOffset))
                 continue;
+            if (!keyShown(a, k) || !keyShown(b, k))
+                continue;
             const double va = parameterValue(a, k), vb = parameterValue(b, k);
             if (va != vb && !(std::isnan(va) && std::isnan(vb)))
                 parts << QStringLiteral("%1 %2 \u2192 %3")
