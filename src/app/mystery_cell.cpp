@@ -69,7 +69,7 @@ MysteryCellFeature::MysteryCellFeature(WindowServices& window, Laboratory& lab)
                                     [this](const QString& path) { return save(path); });
     connect(&window, &WindowServices::fieldHiddenChanged, this, &MysteryCellFeature::hiddenChanged);
     connect(&window, &WindowServices::startupFinished, this, &MysteryCellFeature::restoreKept);
-    hiddenChanged(false);
+    updateActions();
 }
 
 MysteryCellFeature::~MysteryCellFeature()
@@ -86,6 +86,12 @@ void MysteryCellFeature::hiddenChanged(bool hidden)
         lab_.settings().mysteryCell.clear();
         window_.setFieldHint(QString());
     }
+    updateActions();
+}
+
+void MysteryCellFeature::updateActions()
+{
+    const bool hidden = window_.fieldHidden();
     // A cell saved from a mystery cell would carry its values under a new password.
     if (save_)
         save_->setEnabled(!hidden);

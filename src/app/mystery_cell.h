@@ -65,6 +65,7 @@ private:
     void enter(const MysteryCell& cell, const ModelParameters& params);
     void restoreKept();
     void hiddenChanged(bool hidden);
+    void updateActions();
 
     WindowServices& window_;
     Laboratory& lab_;
