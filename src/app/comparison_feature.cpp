@@ -30,9 +30,27 @@ ComparisonFeature::~ComparisonFeature() { delete comparison_.data(); }
 ComparisonWindow* ComparisonFeature::comparisonWindow()
 {
     if (!comparison_)
-        comparison_ = new ComparisonWindow(sizeTuning_, psth_, [this]() -> DialogService& { return window_.dialogs(); },
+        comparison_ = new ComparisonWindow({&sizeTuning_, &spatialFrequency_, &position_, &orientation_, &psth_},
+                                           [this]() -> DialogService& { return window_.dialogs(); },
                                            window_.mainWindow());
     return comparison_;
+}
+
+KeptResults& ComparisonFeature::store(ResultKind kind)
+{
+    switch (kind) {
+    case ResultKind::SizeTuning:
+        break;
+    case ResultKind::Psth:
+        return psth_;
+    case ResultKind::SpatialFrequency:
+        return spatialFrequency_;
+    case ResultKind::Position:
+        return position_;
+    case ResultKind::Orientation:
+        return orientation_;
+    }
+    return sizeTuning_;
 }
 
 void ComparisonFeature::experimentEnded()
@@ -77,8 +95,8 @@ void ComparisonFeature::showWindow()
 
 void ComparisonFeature::clearKept()
 {
-    sizeTuning_.clear();
-    psth_.clear();
+    for (KeptResults* s : {&sizeTuning_, &spatialFrequency_, &position_, &orientation_, &psth_})
+        s->clear();
 }
 
 } // namespace mirelto

@@ -1,6 +1,7 @@
 #pragma once
-// The "Compare" menu: keeps every completed experiment and, on request, the current PSTH,
-// and opens the comparison window that shows them.
+// The "Compare" menu: keeps every completed experiment, the completed tuning curves of
+// the laboratory's windows and, on request, the current PSTH, and opens the comparison
+// window that shows them, a tab per kind.
 #include "model/kept_results.h"
 
 #include <QObject>
@@ -24,6 +25,7 @@ public:
 
     KeptResults& sizeTuning() { return sizeTuning_; }
     KeptResults& psth() { return psth_; }
+    KeptResults& store(ResultKind kind);
     QMenu* menu() const { return menu_; }
     // The window, made on first use; it stays (hidden when closed) with the main window.
     ComparisonWindow* comparisonWindow();
@@ -37,6 +39,9 @@ private:
 
     WindowServices& window_;
     KeptResults sizeTuning_{ResultKind::SizeTuning};
+    KeptResults spatialFrequency_{ResultKind::SpatialFrequency};
+    KeptResults position_{ResultKind::Position};
+    KeptResults orientation_{ResultKind::Orientation};
     KeptResults psth_{ResultKind::Psth};
     QMenu* menu_ = nullptr;
     QPointer<ComparisonWindow> comparison_;

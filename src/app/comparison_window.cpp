@@ -3,12 +3,15 @@
 #include "io/export.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
+#include "io/tuning_csv.h"
 #include "model/number_form.h"
 #include "ui/kept_results_model.h"
 #include "ui/plot_export.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,7 +30,7 @@ namespace mirelto {
 ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidget* parent)
     : QWidget(parent), store_(store), dialogs_(std::move(dialogs))
 {
-    const bool sizeTuning = store_.kind() == ResultKind::SizeTuning;
+    const ResultKind kind = store_.kind();
     plot_ = new KeptResultsPlot(store_, this);
     model_ = new KeptResultsModel(store_, this);
     connect(model_, &KeptResultsModel::refused, this, [this](const QString& message) { dialogs_().showMessage(this, message); });
@@ -76,13 +79,19 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
 
     auto* bottom = new QSplitter(Qt::Horizontal, this);
     bottom->addWidget(list_);
-    if (sizeTuning) {
+    if (kind != ResultKind::Psth) {
         auto* plain = new PlainLabels(this);
         plain->setSourceModel(model_);
         summary_ = new QTableView(this);
         summary_->setModel(plain);
-        summary_->setObjectName(QStringLiteral("SizeTuningSummary"));
-        summary_->setAccessibleName(QStringLiteral("Size-tuning summary"));
+        if (kind == ResultKind::SizeTuning) {
+            summary_->setObjectName(QStringLiteral("SizeTuningSummary"));
+            summary_->setAccessibleName(QStringLiteral("Size-tuning summary"));
+        } else {
+            const QString caption = resultKindCaption(kind);
+            summary_->setObjectName(QString(caption).remove(QLatin1Char(' ')) + QStringLiteral("Summary"));
+            summary_->setAccessibleName(caption + QStringLiteral(" summary"));
+        }
         summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         summary_->verticalHeader()->hide();
         summary_->setWordWrap(false);
@@ -150,8 +159,40 @@ void ComparisonPage::copyPlot()
     QGuiApplication::clipboard()->setImage(image);
 }
 
+const KeptResult* ComparisonPage::resultToExport()
+{
+    const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
+    if (selected.size() == 1)
+        return &store_.at(selected.front().row());
+    const auto shown = visibleResults();
+    if (selected.isEmpty() && shown.size() == 1)
+        return shown.front();
+    dialogs_().showMessage(this, store_.empty() ? QStringLiteral("No result is kept on this tab.")
+                                                : QStringLiteral("A tuning file holds one run: select the result to "
+                                                                 "export in the list."));
+    return nullptr;
+}
+
 void ComparisonPage::exportData()
 {
+    if (store_.kind() != ResultKind::SizeTuning && store_.kind() != ResultKind::Psth) {
+        const KeptResult* r = resultToExport();
+        if (!r)
+            return;
+        if (!r->run) { // every tuning result is kept with its run; nothing else reaches this tab
+            dialogs_().showError(this, QStringLiteral("The result \"%1\" has no run to write.").arg(r->label));
+            return;
+        }
+        const auto answer = dialogs_().saveFile(this, CsvFileFilter, lastDataSave_);
+        if (!answer)
+            return;
+        lastDataSave_ = *answer;
+        QString error;
+        if (!writeFileAtomically(replaceExtension(answer->fileName, QStringLiteral(".csv")),
+                                 tuningCsv(*r->run, programAndVersion(), resultsTimestamp()), &error))
+            dialogs_().showError(this, error);
+        return;
+    }
     const auto results = visibleResults();
     if (results.empty()) {
         dialogs_().showMessage(this, QStringLiteral("No result is shown: tick the results to export in the list."));
@@ -193,7 +234,7 @@ void ComparisonPage::clearAll() { store_.clear(); }
 
 // ---- The window -------------------------------------------------------------------------------
 
-ComparisonWindow::ComparisonWindow(KeptResults& sizeTuning, KeptResults& psth, DialogsSource dialogs, QWidget* parent)
+ComparisonWindow::ComparisonWindow(const std::vector<KeptResults*>& stores, DialogsSource dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(std::move(dialogs))
 {
     setObjectName(QStringLiteral("ComparisonWindow"));
@@ -201,15 +242,23 @@ ComparisonWindow::ComparisonWindow(KeptResults& sizeTuning, KeptResults& psth, D
     setAccessibleName(windowTitle());
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
-    sizeTuning_ = new ComparisonPage(sizeTuning, dialogs_, tabs_);
-    psth_ = new ComparisonPage(psth, dialogs_, tabs_);
-    tabs_->addTab(sizeTuning_, QStringLiteral("Size tuning"));
-    tabs_->addTab(psth_, QStringLiteral("PSTH"));
-    for (ComparisonPage* page : {sizeTuning_, psth_})
+    for (KeptResults* store : stores) {
+        auto* page = new ComparisonPage(*store, dialogs_, tabs_);
+        tabs_->addTab(page, resultKindCaption(store->kind()));
         connect(page, &ComparisonPage::loadRequested, this, &ComparisonWindow::loadData);
+        pages_.push_back(page);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     resize(1100, 780);
+}
+
+ComparisonPage* ComparisonWindow::pageFor(ResultKind kind) const
+{
+    for (ComparisonPage* page : pages_)
+        if (page->store().kind() == kind)
+            return page;
+    return nullptr;
 }
 
 void ComparisonWindow::loadData()
@@ -221,15 +270,43 @@ void ComparisonWindow::loadData()
     loadFile(answer->fileName);
 }
 
+namespace {
+
+// A tuning file names its kind in a comment line before its header; a comparison never does.
+bool isTuningFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(64 * 1024);
+    return head.startsWith("# kind=") || head.contains("\n# kind=");
+}
+
+} // namespace
+
 bool ComparisonWindow::loadFile(const QString& path)
 {
     QString error;
-    auto loaded = loadComparisonCsv(path, &error);
+    std::optional<LoadedComparison> loaded;
+    if (isTuningFile(path)) {
+        if (auto run = loadTuningCsv(path, &error)) {
+            KeptResult k = keptFromTuning(*run);
+            k.label = QFileInfo(path).completeBaseName();
+            loaded = LoadedComparison{resultKindOf(run->sweep.variable), {}};
+            loaded->results.push_back(std::move(k));
+        }
+    } else {
+        loaded = loadComparisonCsv(path, &error);
+    }
     if (!loaded) {
         dialogs_().showError(this, error);
         return false;
     }
     ComparisonPage* page = pageFor(loaded->kind);
+    if (!page) {
+        dialogs_().showError(this, QStringLiteral("Cannot load \"%1\": no tab holds its results.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
     if (const QString refused = page->store().keepAll(std::move(loaded->results)); !refused.isEmpty()) {
         dialogs_().showError(this, QStringLiteral("Cannot load \"%1\": %2").arg(QDir::toNativeSeparators(path), refused));
         return false;

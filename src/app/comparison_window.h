@@ -1,7 +1,10 @@
 #pragma once
-// Kept results side by side: a size-tuning tab and a PSTH tab, each with a plot, the list
-// of results (and for size tuning their summary) and the buttons that take the plot and
-// its data out of the program. The plot and the tables follow the stores by themselves.
+// Kept results side by side: a tab per kind (the tuning curves, then the PSTHs), each with
+// a plot, the list of results (and for a tuning curve their summary) and the buttons that
+// take the plot and its data out of the program. The plot and the tables follow the
+// stores by themselves. Size tuning and PSTHs export every shown result into one
+// comparison CSV; the other tuning curves export one run into a tuning CSV, the file the
+// batch runner writes, and "Load data..." reads either kind of file.
 #include "app/dialogs.h"
 #include "model/kept_results.h"
 #include "ui/kept_results_plot.h"
@@ -42,7 +45,7 @@ public:
     KeptResultsPlot* chartView() const { return plot_; }
     KeptResultsModel* model() const { return model_; }
     QListView* list() const { return list_; }
-    QTableView* summaryTable() const { return summary_; } // size tuning only, else nullptr
+    QTableView* summaryTable() const { return summary_; } // tuning curves only, else nullptr
     QPushButton* button(const QString& caption) const;
 
 signals:
@@ -50,6 +53,8 @@ signals:
 
 private:
     std::vector<const KeptResult*> visibleResults() const;
+    // The one result a tuning file takes: the selected one, or the only one shown.
+    const KeptResult* resultToExport();
 
     KeptResults& store_;
     DialogsSource dialogs_;
@@ -64,12 +69,14 @@ private:
 class ComparisonWindow : public QWidget {
     Q_OBJECT
 public:
-    ComparisonWindow(KeptResults& sizeTuning, KeptResults& psth, DialogsSource dialogs, QWidget* parent = nullptr);
+    // A tab per store, in this order; the stores must outlive the window.
+    ComparisonWindow(const std::vector<KeptResults*>& stores, DialogsSource dialogs, QWidget* parent = nullptr);
 
-    ComparisonPage* sizeTuningPage() const { return sizeTuning_; }
-    ComparisonPage* psthPage() const { return psth_; }
+    ComparisonPage* sizeTuningPage() const { return pageFor(ResultKind::SizeTuning); }
+    ComparisonPage* psthPage() const { return pageFor(ResultKind::Psth); }
     QTabWidget* tabs() const { return tabs_; }
-    ComparisonPage* pageFor(ResultKind kind) const { return kind == ResultKind::SizeTuning ? sizeTuning_ : psth_; }
+    // Null when no tab holds the kind.
+    ComparisonPage* pageFor(ResultKind kind) const;
 
     // "Load data...": asks for a file and adds its results to the tab of their kind.
     void loadData();
@@ -79,7 +86,7 @@ public:
 private:
     DialogsSource dialogs_;
     QTabWidget* tabs_ = nullptr;
-    ComparisonPage *sizeTuning_ = nullptr, *psth_ = nullptr;
+    std::vector<ComparisonPage*> pages_;
     DialogService::FileChoice lastOpen_;
 };
 

@@ -7,6 +7,7 @@
 #include "app/mystery_cell.h"
 #include "app/parameter_history.h"
 #include "app/recording_feature.h"
+#include "app/tuning_feature.h"
 #include "app/user_guide_window.h"
 #include "app/window_services.h"
 
@@ -22,6 +23,7 @@ void attachFeatures(WindowServices& window)
     new MysteryCellFeature(window, *lab);
     auto* comparison = new ComparisonFeature(window);
     new RecordingFeature(window, *lab, comparison);
+    new TuningFeature(window, *lab, comparison);
 }
 
 } // namespace mirelto

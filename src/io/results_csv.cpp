@@ -178,10 +178,15 @@ namespace {
 const char* const PointsKey = "points";
 const char* const SignalOnKey = "SignalOnDuration";
 
-QString columnName(ResultKind kind) { return kind == ResultKind::SizeTuning ? QStringLiteral("radius") : QStringLiteral("time"); }
+QString columnName(ResultKind kind)
+{
+    if (kind == ResultKind::Psth)
+        return QStringLiteral("time");
+    return QLatin1String(tuningCsvColumn(*tuningVariableOf(kind)));
+}
 QString valueName(ResultKind kind)
 {
-    return kind == ResultKind::SizeTuning ? QStringLiteral("average_spike_frequency") : QStringLiteral("spike_frequency");
+    return kind == ResultKind::Psth ? QStringLiteral("spike_frequency") : QStringLiteral("average_spike_frequency");
 }
 
 // RFC 4180: a field with a comma, quote or line break is quoted, quotes doubled; so is one

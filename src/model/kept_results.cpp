@@ -19,6 +19,61 @@ KeptResult keptFromExperiment(const ExperimentResult& r)
     return k;
 }
 
+KeptResult keptFromTuning(const TuningRun& run)
+{
+    const ExperimentResult& r = run.result;
+    KeptResult k;
+    k.run = std::make_shared<const TuningRun>(run);
+    k.params = r.params;
+    for (std::size_t i = 0; i < r.pointCount(); ++i) {
+        const ExperimentPoint p = r.point(i);
+        k.x.push_back(p.x);
+        k.y.push_back(p.value);
+    }
+    if (r.standardErrors.size() == r.pointCount())
+        k.standardErrors = r.standardErrors;
+    return k;
+}
+
+std::optional<TuningVariable> tuningVariableOf(ResultKind kind)
+{
+    switch (kind) {
+    case ResultKind::SizeTuning:
+        return TuningVariable::Size;
+    case ResultKind::SpatialFrequency:
+        return TuningVariable::SpatialFrequency;
+    case ResultKind::Position:
+        return TuningVariable::Position;
+    case ResultKind::Orientation:
+        return TuningVariable::Orientation;
+    case ResultKind::Psth:
+        break;
+    }
+    return std::nullopt;
+}
+
+ResultKind resultKindOf(TuningVariable v)
+{
+    switch (v) {
+    case TuningVariable::Size:
+        break;
+    case TuningVariable::SpatialFrequency:
+        return ResultKind::SpatialFrequency;
+    case TuningVariable::Position:
+        return ResultKind::Position;
+    case TuningVariable::Orientation:
+        return ResultKind::Orientation;
+    }
+    return ResultKind::SizeTuning;
+}
+
+QString resultKindCaption(ResultKind kind)
+{
+    if (const auto v = tuningVariableOf(kind))
+        return tuningCaption(*v);
+    return QStringLiteral("PSTH");
+}
+
 KeptResult keptFromPsth(const NeuronModel& m)
 {
     KeptResult k;
@@ -37,8 +92,9 @@ QString keptResultProblem(const KeptResult& r, ResultKind kind)
 {
     if (r.x.empty() || r.x.size() != r.y.size())
         return QStringLiteral("The result has no measured points.");
-    const std::size_t limit =
-        kind == ResultKind::SizeTuning ? NeuronModel::ExperimentPointCount : NeuronModel::PSTHPointCount;
+    const std::size_t limit = kind == ResultKind::SizeTuning ? NeuronModel::ExperimentPointCount
+                              : kind == ResultKind::Psth     ? NeuronModel::PSTHPointCount
+                                                             : std::size_t(TuningLimits::MaxPoints);
     if (r.x.size() > limit)
         return QStringLiteral("The result has more than %1 points.").arg(limit);
     auto plottable = [](double v) { return std::isfinite(v) && std::fabs(v) <= MaxPlottedMagnitude; };
@@ -50,6 +106,15 @@ QString keptResultProblem(const KeptResult& r, ResultKind kind)
             return QStringLiteral("The result's points are not in ascending order.");
         if (kind == ResultKind::SizeTuning && r.x[i] != r.x[0] + static_cast<double>(i))
             return QStringLiteral("The result's radii are not consecutive whole numbers.");
+    }
+    if (kind == ResultKind::SpatialFrequency && !(r.x[0] > 0))
+        return QStringLiteral("The result's spatial frequencies are not all above 0.");
+    if (!r.standardErrors.empty()) {
+        if (r.standardErrors.size() != r.x.size() || kind == ResultKind::Psth)
+            return QStringLiteral("The result's standard errors do not match its points.");
+        for (double e : r.standardErrors)
+            if (!std::isnan(e) && !(e >= 0 && e <= MaxPlottedMagnitude))
+                return QStringLiteral("The result holds a standard error that is negative or too large to plot.");
     }
     if (kind == ResultKind::SizeTuning && (r.x[0] != std::floor(r.x[0]) || r.x[0] < 0))
         return QStringLiteral("The result's radii are not consecutive whole numbers.");
@@ -71,14 +136,38 @@ std::optional<SizeTuningSummary> summaryOf(const KeptResult& r)
     return summarizeSizeTuning(r.y, static_cast<std::int32_t>(r.x[0]), r.params.SpontaneousActivity);
 }
 
+namespace {
+
+// What a run of the kind sets at every point, whatever it began with: no difference there
+// says anything about the curves.
+bool setByTheRun(ResultKind kind, const ParameterKey& k)
+{
+    using P = ModelParameters;
+    const bool offsets = k.real == &P::StimulusXOffset || k.real == &P::StimulusYOffset;
+    switch (kind) {
+    case ResultKind::SizeTuning:
+        return offsets || k.real == &P::RadiusOfStimulus;
+    case ResultKind::SpatialFrequency:
+        return offsets || k.real == &P::RadiusOfStimulus || k.integer == &P::StimulusType;
+    case ResultKind::Position:
+        return offsets || k.integer == &P::StimulusType || k.integer == &P::InvertedStimulus ||
+               k.real == &P::StimulusRotationAngle;
+    case ResultKind::Orientation:
+        return offsets || k.real == &P::StimulusRotationAngle || k.integer == &P::StimulusType;
+    case ResultKind::Psth:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
 QString parameterDifferences(const ModelParameters& a, const ModelParameters& b, ResultKind kind)
 {
     QStringList parts;
     for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
         for (const ParameterKey& k : *list) {
-            if (kind == ResultKind::SizeTuning &&
-                (k.real == &ModelParameters::RadiusOfStimulus || k.real == &ModelParameters::StimulusXOffset ||
-                 k.real == &ModelParameters::StimulusYOffset))
+            if (setByTheRun(kind, k))
                 continue;
             if (!keyShown(a, k) || !keyShown(b, k))
                 continue;

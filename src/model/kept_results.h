@@ -1,19 +1,29 @@
 #pragma once
-// Results kept side by side for comparison: size-tuning curves of experiments and PSTHs,
-// each with the parameters of its run. No widgets; the comparison window draws these and
+// Results kept side by side for comparison: size-tuning curves of experiments, the other
+// tuning curves (spatial frequency, position, orientation) and PSTHs, each with the
+// parameters of its run. No widgets; the comparison window draws these and
 // follows the store's signals.
 #include "model/neuron_model.h"
 #include "model/simulation.h"
 #include "model/size_tuning.h"
+#include "model/tuning_kinds.h"
+#include "model/tuning_run.h"
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace mirelto {
 
-enum class ResultKind { SizeTuning, Psth };
+enum class ResultKind { SizeTuning, Psth, SpatialFrequency, Position, Orientation };
+
+// The tuning curve a kind holds (size tuning is the size curve); none for a PSTH.
+std::optional<TuningVariable> tuningVariableOf(ResultKind kind);
+ResultKind resultKindOf(TuningVariable v);
+// The Compare tab's caption: "Size tuning", "PSTH", "Spatial frequency", ...
+QString resultKindCaption(ResultKind kind);
 
 // A tab holds at most this many; a plot of more would be unreadable anyway.
 inline constexpr int MaxKeptResults = 32;
@@ -26,25 +36,37 @@ struct KeptResult {
     QString label;
     bool visible = true;
     ModelParameters params;  // as the run began
-    std::vector<double> x;   // radius (size tuning) or time (PSTH), ascending
+    std::vector<double> x;   // radius (size tuning), time (PSTH) or the tuning's x, ascending
     std::vector<double> y;   // average spike frequency or spike frequency
+    // Tuning curves measured with spikes: the standard error of each y (NaN where a point
+    // has none); empty otherwise.
+    std::vector<double> standardErrors;
     double signalOnDuration = 0; // PSTH: the stimulus is on from time 0 to this
+    // A tuning curve: the run as measured or loaded, with its sweep and measure, which its
+    // file records; none for size tuning kept from the experiment page and for PSTHs.
+    std::shared_ptr<const TuningRun> run;
 };
 
 // The size-tuning curve of a completed experiment.
 KeptResult keptFromExperiment(const ExperimentResult& r);
+// The curve of a tuning run (the engine's xs, averages and standard errors), with the run.
+KeptResult keptFromTuning(const TuningRun& run);
 // The model's current PSTH: all computed points, time = point x TimeScale.
 KeptResult keptFromPsth(const NeuronModel& m);
 // Why a result cannot be kept (empty: it can): no points, too many, a value that is not
-// finite or too large to plot, radii that are not consecutive whole numbers.
+// finite or too large to plot, x not ascending, size-tuning radii that are not
+// consecutive whole numbers, a spatial frequency that is not positive, standard errors
+// that do not match the points or are negative.
 QString keptResultProblem(const KeptResult& r, ResultKind kind);
 
 // For a size-tuning result (radii consecutive from x[0]); none otherwise or when empty.
 std::optional<SizeTuningSummary> summaryOf(const KeptResult& r);
 
 // "ExponentialDecay 0.05 → 0.1, InvertedStimulus 0 → 1": the parameters of b that differ
-// from a, in the settings file's key order; empty when none do. For size tuning the
-// stimulus radius and offsets are left out: the experiment sets them itself at every step.
+// from a, in the settings file's key order; empty when none do. For a tuning curve what
+// its run sets itself at every point is left out (for size tuning the stimulus radius and
+// offsets; for the gratings also the type, and the radius or the rotation they vary; for
+// position the type, inversion and rotation).
 QString parameterDifferences(const ModelParameters& a, const ModelParameters& b, ResultKind kind);
 
 // A label as kept: control characters become spaces, the ends are trimmed, and it is cut

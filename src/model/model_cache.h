@@ -132,4 +132,19 @@ bool pictureEquals(const QImage& image, const std::vector<unsigned char>& bytes)
 void copyPictureTo(const QImage& image, std::vector<unsigned char>& bytes);
 void copyPictureFrom(QImage& image, const std::vector<unsigned char>& bytes);
 
+// The PSTH series (PSTHPointCount points, spontaneous activity added) of the lit pixels
+// from FirstFieldPoint on, given in the delay order with their delays and weights; what
+// computePSTHSeries computes, shared so that a caller that finds the lit pixels its own
+// way performs the same additions in the same order. heldResponse is the response held
+// from the previous run and receives the new one. Throws ModelError, leaving heldResponse
+// as it was, when a point overflows.
+void seriesOfLitPixels(const double* delay, const double* weight, std::size_t lit, bool ascending,
+                       const PSTHTiming& t, double timeScale, double spontaneous, double& heldResponse, double* series);
+// The average of series[begin .. end), refused as psthWindowAverage refuses it.
+double seriesWindowAverage(const double* series, std::int32_t begin, std::int32_t end);
+
+// The pixels (indices, ascending) that computeStimulus lights for a circular spot that is
+// not inverted, of this radius at these offsets.
+void spotPixels(double xOffset, double yOffset, double radius, std::vector<std::int32_t>& pixels);
+
 } // namespace mirelto

@@ -297,6 +297,66 @@ void orderAnyMap(NeuronModel& m, NeuronModel::Cache& c)
 
 } // namespace
 
+void seriesOfLitPixels(const double* delay, const double* weight, std::size_t lit, bool ascending,
+                       const PSTHTiming& t, double timeScale, double spontaneous, double& heldResponse, double* series)
+{
+    double held = heldResponse;
+    std::fill(series, series + NeuronModel::PSTHPointCount, 0.0);
+    const double onDuration = t.SignalOnDuration;
+    if (ascending) {
+        std::size_t on = 0, off = 0;
+        double onSum = 0.0;
+        double offValue = 0.0;
+        bool offStarted = false;
+        for (int j = 1; j < t.ComputedPointCount; ++j) {
+            const double time = static_cast<double>(j) * timeScale;
+            if (time <= onDuration) {
+                while (on < lit && delay[on] <= time)
+                    onSum += weight[on++];
+                series[j] = onSum;
+                held = onSum;
+            } else {
+                if (!offStarted) {
+                    offValue = held;
+                    offStarted = true;
+                }
+                const double since = time - onDuration;
+                while (off < lit && delay[off] <= since)
+                    offValue -= weight[off++];
+                series[j] = offValue;
+            }
+        }
+    } else {
+        for (int j = 1; j < t.ComputedPointCount; ++j) {
+            const double time = static_cast<double>(j) * timeScale;
+            if (time <= onDuration) {
+                double sum = 0.0;
+                for (std::size_t k = 0; k < lit; ++k)
+                    if (delay[k] <= time)
+                        sum += weight[k];
+                series[j] = sum;
+                held = sum;
+            } else {
+                double value = held;
+                const double since = time - onDuration;
+                for (std::size_t k = 0; k < lit; ++k)
+                    if (delay[k] <= since)
+                        value -= weight[k];
+                series[j] = value;
+            }
+        }
+    }
+    for (int j = 0; j < NeuronModel::PSTHPointCount; ++j) {
+        series[j] = series[j] + spontaneous;
+        if (!std::isfinite(series[j]))
+            seriesOverflow();
+    }
+    if (!std::isfinite(held))
+        seriesOverflow();
+
+    heldResponse = held;
+}
+
 bool coverageTest(NeuronModel& m)
 {
     clearUpperVectorState();
@@ -441,63 +501,9 @@ void computePSTHSeries(NeuronModel& m, const PSTHTiming& t)
         litWeight[lit] = orderedResponse[k];
         lit += on;
     }
-    const double* delay = c.litDelay.data();
-    const double* weight = c.litWeight.data();
-
     double* series = c.seriesScratch.data();
-    std::fill(series, series + NeuronModel::PSTHPointCount, 0.0);
     double held = m.HeldResponse;
-    const double onDuration = t.SignalOnDuration;
-    if (ascending) {
-        std::size_t on = 0, off = 0;
-        double onSum = 0.0;
-        double offValue = 0.0;
-        bool offStarted = false;
-        for (int j = 1; j < t.ComputedPointCount; ++j) {
-            const double time = static_cast<double>(j) * timeScale;
-            if (time <= onDuration) {
-                while (on < lit && delay[on] <= time)
-                    onSum += weight[on++];
-                series[j] = onSum;
-                held = onSum;
-            } else {
-                if (!offStarted) {
-                    offValue = held;
-                    offStarted = true;
-                }
-                const double since = time - onDuration;
-                while (off < lit && delay[off] <= since)
-                    offValue -= weight[off++];
-                series[j] = offValue;
-            }
-        }
-    } else {
-        for (int j = 1; j < t.ComputedPointCount; ++j) {
-            const double time = static_cast<double>(j) * timeScale;
-            if (time <= onDuration) {
-                double sum = 0.0;
-                for (std::size_t k = 0; k < lit; ++k)
-                    if (delay[k] <= time)
-                        sum += weight[k];
-                series[j] = sum;
-                held = sum;
-            } else {
-                double value = held;
-                const double since = time - onDuration;
-                for (std::size_t k = 0; k < lit; ++k)
-                    if (delay[k] <= since)
-                        value -= weight[k];
-                series[j] = value;
-            }
-        }
-    }
-    for (int j = 0; j < NeuronModel::PSTHPointCount; ++j) {
-        series[j] = series[j] + spontaneous;
-        if (!std::isfinite(series[j]))
-            seriesOverflow();
-    }
-    if (!std::isfinite(held))
-        seriesOverflow();
+    seriesOfLitPixels(c.litDelay.data(), c.litWeight.data(), lit, ascending, t, timeScale, spontaneous, held, series);
 
     std::copy(series, series + NeuronModel::PSTHPointCount, m.PSTHSeries.begin());
     m.HeldResponse = held;
@@ -525,10 +531,15 @@ double psthWindowAverage(const NeuronModel& m)
     const std::int32_t end = m.P.PSTHEnd;
     if (m.PSTHSeries.size() != static_cast<std::size_t>(NeuronModel::PSTHPointCount))
         throw ModelError("The PSTH does not have its fixed length; the model was damaged.");
+    return seriesWindowAverage(m.PSTHSeries.data(), begin, end);
+}
+
+double seriesWindowAverage(const double* series, std::int32_t begin, std::int32_t end)
+{
     checkAveragingWindow(begin, end);
     double sum = 0;
     for (std::int32_t j = begin; j < end; ++j)
-        sum += m.PSTHSeries[j];
+        sum += series[j];
     const double average = sum / static_cast<double>(end - begin);
     if (!std::isfinite(average))
         throw ModelError("The average of the PSTH window overflows.");

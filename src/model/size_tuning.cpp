@@ -34,4 +34,20 @@ std::optional<SizeTuningSummary> summarizeSizeTuning(const std::vector<double>& 
     return s;
 }
 
+std::optional<SizeTuningSummary> summarizeSizeTuningAt(const std::vector<double>& radius,
+                                                       const std::vector<double>& averages,
+                                                       double spontaneousActivity)
+{
+    if (radius.size() != averages.size())
+        return std::nullopt;
+    auto s = summarizeSizeTuning(averages, 0, spontaneousActivity);
+    if (!s)
+        return s;
+    // The indices the summary found, read back from its radii counted from 0.
+    s->optimalRadius = radius[static_cast<std::size_t>(s->optimalRadius)];
+    s->finalRadius = radius.back();
+    s->troughRadius = radius[static_cast<std::size_t>(s->troughRadius)];
+    return s;
+}
+
 } // namespace mirelto

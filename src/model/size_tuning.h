@@ -22,5 +22,10 @@ struct SizeTuningSummary {
 // averages[i] is A at radius firstRadius + i. None for an empty curve.
 std::optional<SizeTuningSummary> summarizeSizeTuning(const std::vector<double>& averages, std::int32_t firstRadius,
                                                      double spontaneousActivity);
+// The same for a curve measured at any radii: averages[i] is A at radius[i], radii
+// ascending and as many as averages.
+std::optional<SizeTuningSummary> summarizeSizeTuningAt(const std::vector<double>& radius,
+                                                       const std::vector<double>& averages,
+                                                       double spontaneousActivity);
 
 } // namespace mirelto

@@ -168,6 +168,24 @@ void gratingScratch(NeuronModel::Cache& c, std::int64_t cx, std::int64_t cy, dou
 
 } // namespace
 
+void spotPixels(double xOffset, double yOffset, double radius, std::vector<std::int32_t>& pixels)
+{
+    pixels.clear();
+    if (!std::isfinite(radius) || !std::isfinite(xOffset) || !std::isfinite(yOffset))
+        throw ModelError("The spot's size and offsets must be finite numbers.");
+    const std::int64_t cx = HalfW + static_cast<std::int64_t>(floorToInt32(xOffset));
+    const std::int64_t cy = HalfH - static_cast<std::int64_t>(floorToInt32(yOffset));
+    // Column by column as spotMap fills them, with the same runs.
+    for (int x = 0; x < W; ++x) {
+        const std::int64_t dx = cx - x;
+        int first = 0, last = -1;
+        if (!spotRun(cy, first, last, [&](int y) { return insideSpot(dx, cy - y, radius); }))
+            continue;
+        for (int y = first; y <= last; ++y)
+            pixels.push_back(x * H + y);
+    }
+}
+
 void computeStimulus(NeuronModel& m)
 {
     clearUpperVectorState();

@@ -1,6 +1,7 @@
 #include "kept_results_model.h"
 
 #include "model/number_form.h"
+#include "model/tuning_run.h"
 #include "ui/plot_items.h"
 
 #include <QPainter>
@@ -57,8 +58,17 @@ int KeptResultsModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return store_.kind() == ResultKind::SizeTuning ? SizeTuningColumns : 1;
+    switch (store_.kind()) {
+    case ResultKind::SizeTuning:
+        return SizeTuningColumns;
+    case ResultKind::Psth:
+        return 1;
+    default:
+        return static_cast<int>(tuningSummaryKeys(*tuningVariableOf(store_.kind())).size()) + 2;
+    }
 }
+
+int KeptResultsModel::differsColumn() const { return store_.kind() == ResultKind::Psth ? -1 : columnCount() - 1; }
 
 QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
 {
@@ -84,15 +94,26 @@ QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
             return {};
         }
     }
+    const int differs = differsColumn();
     if (role == Qt::TextAlignmentRole)
-        return column == Differs ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return column == differs ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    if (column == Differs) {
+    if (column == differs) {
         if (row == 0)
             return QString();
-        const QString differs = parameterDifferences(store_.at(0).params, r.params, store_.kind());
-        return differs.isEmpty() ? QStringLiteral("none") : differs;
+        const QString named = parameterDifferences(store_.at(0).params, r.params, store_.kind());
+        return named.isEmpty() ? QStringLiteral("none") : named;
+    }
+    return summaryText(r, column);
+}
+
+QString KeptResultsModel::summaryText(const KeptResult& r, int column) const
+{
+    if (store_.kind() != ResultKind::SizeTuning) {
+        const auto fields = tuningSummary(*tuningVariableOf(store_.kind()), r.x, r.y, r.params.SpontaneousActivity);
+        const auto i = static_cast<std::size_t>(column - 1);
+        return i < fields.size() && fields[i].value ? summaryNumber(*fields[i].value) : QString();
     }
     const auto s = summaryOf(r);
     if (!s)
@@ -128,7 +149,12 @@ QVariant KeptResultsModel::headerData(int section, Qt::Orientation orientation, 
                                            "Trough", "Suppression index", "Differs from the first run"};
     if (section < 0 || section >= columnCount())
         return {};
-    return QString::fromLatin1(captions[section]);
+    if (store_.kind() == ResultKind::SizeTuning || section == 0)
+        return QString::fromLatin1(captions[section]);
+    if (section == differsColumn())
+        return QString::fromLatin1(captions[Differs]);
+    const auto fields = tuningSummary(*tuningVariableOf(store_.kind()), {}, {}, 0);
+    return fields.at(static_cast<std::size_t>(section - 1)).title;
 }
 
 Qt::ItemFlags KeptResultsModel::flags(const QModelIndex& index) const

@@ -1,7 +1,7 @@
 #pragma once
 // The kept results of one tab as a table: the label (ticked = plotted, edited = renamed,
-// with the curve's colour beside it) and, for size tuning, the summary of each curve and
-// how its parameters differ from the first result's. It follows the store's changes with
+// with the curve's colour beside it) and, for a tuning curve, the summary of each curve
+// and how its parameters differ from the first result's. It follows the store's changes with
 // the matching row signals, so views keep their selection and editors.
 #include "model/kept_results.h"
 
@@ -15,7 +15,8 @@ namespace mirelto {
 class KeptResultsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // Size tuning has them all; a PSTH only the label.
+    // Size tuning has them all; a PSTH only the label. The other tuning curves have the
+    // label, their own summary (tuningSummary's fields) and the differences last.
     enum Column { Label, OptimalRadius, Peak, Final, TroughRadius, Trough, SuppressionIndex, Differs, SizeTuningColumns };
 
     // The store must outlive the model.
@@ -30,10 +31,15 @@ public:
     // name (empty, or another result's) changes nothing and is told through refused().
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // The column of the parameters' differences; none for a PSTH.
+    int differsColumn() const;
+
 signals:
     void refused(const QString& message);
 
 private:
+    QString summaryText(const KeptResult& r, int column) const;
+
     KeptResults& store_;
     mutable std::array<QIcon, 32> swatches_; // by colour and dash, made on first use
 };

@@ -8,6 +8,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
@@ -30,21 +31,75 @@ struct Ranges {
 } // namespace
 
 KeptResultsPlot::KeptResultsPlot(const KeptResults& store, QWidget* parent)
-    : ZoomableChartView(new QChart, parent), store_(store)
+    : ZoomableChartView(new QChart, parent), kind_(store.kind()), store_(&store)
 {
-    const bool sizeTuning = store_.kind() == ResultKind::SizeTuning;
+    build();
+    connect(store_, &KeptResults::changed, this, &KeptResultsPlot::refresh);
+    refresh();
+}
+
+KeptResultsPlot::KeptResultsPlot(ResultKind kind, QWidget* parent) : ZoomableChartView(new QChart, parent), kind_(kind)
+{
+    build();
+    refresh();
+}
+
+void KeptResultsPlot::setResults(std::vector<KeptResult> results)
+{
+    if (store_)
+        return;
+    own_ = std::move(results);
+    refresh();
+}
+
+namespace {
+
+QString plotName(ResultKind kind)
+{
+    switch (kind) {
+    case ResultKind::SizeTuning:
+        return QStringLiteral("SizeTuning");
+    case ResultKind::Psth:
+        return QStringLiteral("Psth");
+    case ResultKind::SpatialFrequency:
+        return QStringLiteral("SpatialFrequency");
+    case ResultKind::Position:
+        return QStringLiteral("Position");
+    case ResultKind::Orientation:
+        return QStringLiteral("Orientation");
+    }
+    return {};
+}
+
+} // namespace
+
+void KeptResultsPlot::build()
+{
+    const bool sizeTuning = kind_ == ResultKind::SizeTuning;
+    const bool psth = kind_ == ResultKind::Psth;
     QChart* c = chart();
     c->legend()->setAlignment(Qt::AlignBottom);
     c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries); // dash patterns tell results past eight apart
     c->setMargins(QMargins(6, 6, 6, 6));
-    axisX_ = new QValueAxis(c);
     axisY_ = new QValueAxis(c);
-    axisX_->setTitleText(sizeTuning ? QStringLiteral("Stimulus radius (pixels)") : QStringLiteral("Time"));
-    axisY_->setTitleText(sizeTuning ? QStringLiteral("Average spike frequency") : QStringLiteral("Spike frequency"));
-    for (QValueAxis* axis : {axisX_, axisY_}) {
-        keepRoundTicks(axis);
-        axis->setLabelFormat(QStringLiteral("%.6g")); // localised labels need the precision spelled out
+    if (kind_ == ResultKind::SpatialFrequency) {
+        auto* log = new QLogValueAxis(c);
+        log->setBase(10);
+        log->setMinorTickCount(8);
+        log->setLabelFormat(QStringLiteral("%.6g"));
+        axisX_ = log;
+    } else {
+        auto* linear = new QValueAxis(c);
+        keepRoundTicks(linear);
+        linear->setLabelFormat(QStringLiteral("%.6g")); // localised labels need the precision spelled out
+        axisX_ = linear;
     }
+    axisX_->setTitleText(sizeTuning ? QStringLiteral("Stimulus radius (pixels)")
+                         : psth     ? QStringLiteral("Time")
+                                    : tuningAxisTitle(*tuningVariableOf(kind_)));
+    axisY_->setTitleText(psth ? QStringLiteral("Spike frequency") : QStringLiteral("Average spike frequency"));
+    keepRoundTicks(axisY_);
+    axisY_->setLabelFormat(QStringLiteral("%.6g"));
     c->setLocalizeNumbers(true);
     c->addAxis(axisX_, Qt::AlignBottom);
     c->addAxis(axisY_, Qt::AlignLeft);
@@ -58,7 +113,7 @@ KeptResultsPlot::KeptResultsPlot(const KeptResults& store, QWidget* parent)
     };
     // Created once, in drawing order: shading under the lines, the spontaneous level
     // under the curves. Refreshing only fills them.
-    if (!sizeTuning) {
+    if (psth) {
         // The shading itself is periodsItem_'s; this series only names it in the legend.
         auto* area = new QAreaSeries(new QLineSeries(c), new QLineSeries(c));
         area->setPen(Qt::NoPen);
@@ -66,7 +121,7 @@ KeptResultsPlot::KeptResultsPlot(const KeptResults& store, QWidget* parent)
         area->setName(QStringLiteral("Signal ON"));
         add(area);
         onLegend_ = area;
-        periodsItem_ = new PeriodsItem(c, axisX_);
+        periodsItem_ = new PeriodsItem(c, static_cast<QValueAxis*>(axisX_));
     }
     for (int i = 0; i < MaxKeptResults; ++i) {
         auto* line = new QLineSeries;
@@ -88,14 +143,13 @@ KeptResultsPlot::KeptResultsPlot(const KeptResults& store, QWidget* parent)
         QToolTip::showText(screenPos, text, this);
     });
 
-    setObjectName(sizeTuning ? QStringLiteral("SizeTuningPlot") : QStringLiteral("PsthPlot"));
-    setAccessibleName(sizeTuning ? QStringLiteral("Size tuning plot") : QStringLiteral("PSTH plot"));
+    setObjectName(plotName(kind_) + QStringLiteral("Plot"));
+    setAccessibleName(sizeTuning ? QStringLiteral("Size tuning plot")
+                      : psth     ? QStringLiteral("PSTH plot")
+                                 : resultKindCaption(kind_) + QStringLiteral(" plot"));
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
     setMinimumSize(400, 260);
-
-    connect(&store_, &KeptResults::changed, this, &KeptResultsPlot::refresh);
-    refresh();
 }
 
 void KeptResultsPlot::refresh()
@@ -106,16 +160,24 @@ void KeptResultsPlot::refresh()
     std::vector<double> levels, periods;
     std::vector<CurvesItem::Curve> curves;
     curveResult_.clear();
-    for (int i = 0; i < store_.size(); ++i) {
-        const KeptResult& r = store_.at(i);
+    const std::vector<KeptResult>& shown = results();
+    for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
+        const KeptResult& r = shown[static_cast<std::size_t>(i)];
         if (!r.visible || r.x.empty() || curves.size() >= legend_.size())
             continue;
         std::vector<QPointF> points(r.x.size());
         for (std::size_t j = 0; j < r.x.size(); ++j)
             points[j] = QPointF(r.x[j], r.y[j]);
         const auto [yLow, yHigh] = std::minmax_element(r.y.begin(), r.y.end());
-        const double lo = std::min(*yLow, r.params.SpontaneousActivity);
-        const double hi = std::max(*yHigh, r.params.SpontaneousActivity);
+        double lo = std::min(*yLow, r.params.SpontaneousActivity);
+        double hi = std::max(*yHigh, r.params.SpontaneousActivity);
+        const bool bars = r.standardErrors.size() == r.y.size();
+        if (bars)
+            for (std::size_t j = 0; j < r.y.size(); ++j)
+                if (r.standardErrors[j] > 0) {
+                    lo = std::min(lo, r.y[j] - r.standardErrors[j]);
+                    hi = std::max(hi, r.y[j] + r.standardErrors[j]);
+                }
         if (!any) {
             range = {r.x.front(), r.x.back(), lo, hi};
             any = true;
@@ -130,6 +192,8 @@ void KeptResultsPlot::refresh()
         CurvesItem::Curve curve;
         curve.points = std::move(points);
         curve.pen = curvePen(i);
+        if (bars)
+            curve.errors = r.standardErrors;
         // The legend's entry changes only when its result does: each change lays the legend out again.
         QLineSeries* entry = legend_[curves.size()];
         if (entry->name() != r.label)
@@ -150,10 +214,18 @@ void KeptResultsPlot::refresh()
         }
     curvesItem_->setCurves(std::move(curves));
 
+    const bool logX = kind_ == ResultKind::SpatialFrequency;
+    if (!any && logX)
+        range = {0.1, 10, 0, 1};
     if (any) {
         if (range.xMax <= range.xMin) {
-            range.xMin -= 1;
-            range.xMax += 1;
+            if (logX) {
+                range.xMin /= 2;
+                range.xMax *= 2;
+            } else {
+                range.xMin -= 1;
+                range.xMax += 1;
+            }
         }
         const double pad = range.yMax > range.yMin ? (range.yMax - range.yMin) * 0.05 : std::max(1.0, std::fabs(range.yMax) * 0.05);
         range.yMin -= pad;
@@ -199,6 +271,13 @@ void KeptResultsPlot::refresh()
 
     axisX_->setRange(range.xMin, range.xMax);
     axisY_->setRange(range.yMin, range.yMax);
+    if (auto* log = qobject_cast<QLogValueAxis*>(axisX_)) {
+        // A label a decade reads well over a wide sweep; a narrow one would show one
+        // label or none, and gets one at every power of two.
+        const double base = std::log10(range.xMax / range.xMin) >= 1.5 ? 10 : 2;
+        if (log->base() != base)
+            log->setBase(base);
+    }
 }
 
 int KeptResultsPlot::drawnCurveCount() const { return curvesItem_->count(); }
@@ -211,9 +290,10 @@ void KeptResultsPlot::resetZoom()
 
 QString KeptResultsPlot::hoverText(int index, double x) const
 {
-    if (index < 0 || index >= store_.size())
+    const std::vector<KeptResult>& all = results();
+    if (index < 0 || index >= static_cast<int>(all.size()))
         return {};
-    const KeptResult& r = store_.at(index);
+    const KeptResult& r = all[static_cast<std::size_t>(index)];
     if (r.x.empty())
         return {};
     auto it = std::lower_bound(r.x.begin(), r.x.end(), x);
@@ -221,9 +301,17 @@ QString KeptResultsPlot::hoverText(int index, double x) const
         --it;
     const std::size_t j = static_cast<std::size_t>(it - r.x.begin());
     const QChar sep = numberform::decimalSeparator();
-    if (store_.kind() == ResultKind::SizeTuning)
+    if (kind_ == ResultKind::SizeTuning)
         return QStringLiteral("%1: radius %2, average spike frequency %3")
             .arg(r.label, numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+    if (kind_ != ResultKind::Psth) {
+        QString text = QStringLiteral("%1: %2 %3, average spike frequency %4")
+                           .arg(r.label, tuningVaryLabel(*tuningVariableOf(kind_)).toLower(),
+                                numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+        if (j < r.standardErrors.size() && std::isfinite(r.standardErrors[j]))
+            text += QStringLiteral(" \u00b1 %1").arg(numberform::formatReal(r.standardErrors[j], sep));
+        return text;
+    }
     return QStringLiteral("%1: time %2, spike frequency %3")
         .arg(r.label, numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The plot of one tab of kept results: every shown result's curve, the spontaneous
-// levels and, for PSTHs, the shaded signal-ON periods, with a legend. It follows the
-// store's changes by itself.
+// The plot of one tab of kept results: every shown result's curve (with its error bars
+// where it has them), the spontaneous levels and, for PSTHs, the shaded signal-ON
+// periods, with a legend. It follows the store's changes by itself. Spatial frequencies
+// are plotted on a logarithmic axis, as they are swept.
 #include "model/kept_results.h"
 #include "ui/plot_export.h"
 #include "ui/plot_view.h"
 
 #include <vector>
 
+class QAbstractAxis;
 class QAreaSeries;
 class QLineSeries;
 
@@ -21,6 +23,12 @@ class KeptResultsPlot : public ZoomableChartView {
 public:
     // The store must outlive the plot.
     explicit KeptResultsPlot(const KeptResults& store, QWidget* parent = nullptr);
+    // A plot of results of this kind given by setResults, with no store behind it (a curve
+    // as it grows).
+    explicit KeptResultsPlot(ResultKind kind, QWidget* parent = nullptr);
+
+    // Without a store: plots these results instead of the ones before.
+    void setResults(std::vector<KeptResult> results);
 
     // Plots the shown results as they are now, the axes over all of them (so the zoom
     // goes back to the whole). Runs on every change of the store.
@@ -39,8 +47,14 @@ signals:
     void hovered(const QString& text);
 
 private:
-    const KeptResults& store_;
-    QValueAxis *axisX_ = nullptr, *axisY_ = nullptr;
+    void build();
+    const std::vector<KeptResult>& results() const { return store_ ? store_->results() : own_; }
+
+    ResultKind kind_;
+    const KeptResults* store_ = nullptr;
+    std::vector<KeptResult> own_; // without a store
+    QAbstractAxis* axisX_ = nullptr;
+    QValueAxis* axisY_ = nullptr;
     // The legend's entries for the shown results; the curves themselves are drawn by
     // curvesItem_, which is many times faster than the chart's own line series.
     std::vector<QLineSeries*> legend_;

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QGraphicsSceneHoverEvent>
+#include <QLogValueAxis>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QValueAxis>
@@ -37,7 +38,7 @@ QPen curvePen(int index)
 
 // ---- Curves --------------------------------------------------------------------------------
 
-CurvesItem::CurvesItem(QChart* chart, QValueAxis* x, QValueAxis* y, HoverHandler onHover)
+CurvesItem::CurvesItem(QChart* chart, QAbstractAxis* x, QValueAxis* y, HoverHandler onHover)
     : QGraphicsItem(chart), chart_(chart), x_(x), y_(y), onHover_(std::move(onHover))
 {
     // Above the shading, grid and the chart's own series; the legend sits outside the plot area.
@@ -48,8 +49,33 @@ CurvesItem::CurvesItem(QChart* chart, QValueAxis* x, QValueAxis* y, HoverHandler
         prepareGeometryChange();
         update();
     });
-    for (QValueAxis* a : {x, y})
-        QObject::connect(a, &QValueAxis::rangeChanged, chart, [this](qreal, qreal) { update(); });
+    if (auto* log = qobject_cast<QLogValueAxis*>(x))
+        QObject::connect(log, &QLogValueAxis::rangeChanged, chart, [this](qreal, qreal) { update(); });
+    else if (auto* linear = qobject_cast<QValueAxis*>(x))
+        QObject::connect(linear, &QValueAxis::rangeChanged, chart, [this](qreal, qreal) { update(); });
+    QObject::connect(y, &QValueAxis::rangeChanged, chart, [this](qreal, qreal) { update(); });
+}
+
+std::optional<CurvesItem::XMap> CurvesItem::xMap(double width) const
+{
+    XMap m;
+    double min = 0, max = 0;
+    if (auto* log = qobject_cast<QLogValueAxis*>(x_)) {
+        if (!(log->min() > 0))
+            return std::nullopt;
+        m.log = true;
+        min = std::log(log->min());
+        max = std::log(log->max());
+    } else {
+        auto* a = static_cast<QValueAxis*>(x_);
+        min = a->min();
+        max = a->max();
+    }
+    if (!(max - min > 0) || !(width > 0))
+        return std::nullopt;
+    m.origin = min;
+    m.scale = width / (max - min);
+    return m;
 }
 
 void CurvesItem::setCurves(std::vector<Curve> curves)
@@ -63,11 +89,12 @@ QRectF CurvesItem::boundingRect() const { return chart_->plotArea(); }
 void CurvesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const QRectF area = chart_->plotArea();
-    const double xMin = x_->min(), yMin = y_->min();
-    const double xSpan = x_->max() - xMin, ySpan = y_->max() - yMin;
-    if (area.isEmpty() || !(xSpan > 0) || !(ySpan > 0))
+    const double yMin = y_->min();
+    const double ySpan = y_->max() - yMin;
+    const auto sx = xMap(area.width());
+    if (area.isEmpty() || !sx || !(ySpan > 0))
         return;
-    const double sx = area.width() / xSpan, sy = area.height() / ySpan;
+    const double sy = area.height() / ySpan;
     painter->save();
     painter->setClipRect(area);
     painter->setRenderHint(QPainter::Antialiasing);
@@ -79,11 +106,27 @@ void CurvesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
         line.resize(static_cast<qsizetype>(c.points.size()));
         QPointF* out = line.data();
         for (const QPointF& p : c.points)
-            *out++ = QPointF(area.left() + (p.x() - xMin) * sx, area.bottom() - (p.y() - yMin) * sy);
+            *out++ = QPointF(area.left() + (*sx)(p.x()), area.bottom() - (p.y() - yMin) * sy);
         QPen pen = c.pen;
         pen.setCosmetic(screenPixels);
         painter->setPen(pen);
         painter->drawPolyline(line);
+        if (c.errors.size() != c.points.size())
+            continue;
+        // Solid bars, whatever the curve's dashes: a dotted bar reads as no bar.
+        pen.setStyle(Qt::SolidLine);
+        painter->setPen(pen);
+        for (std::size_t i = 0; i < c.errors.size(); ++i) {
+            const double e = c.errors[i];
+            if (!(e > 0))
+                continue;
+            const double x = line[static_cast<qsizetype>(i)].x();
+            const double top = area.bottom() - (c.points[i].y() + e - yMin) * sy;
+            const double bottom = area.bottom() - (c.points[i].y() - e - yMin) * sy;
+            painter->drawLine(QPointF(x, top), QPointF(x, bottom));
+            painter->drawLine(QPointF(x - 3, top), QPointF(x + 3, top));
+            painter->drawLine(QPointF(x - 3, bottom), QPointF(x + 3, bottom));
+        }
     }
     painter->restore();
 }
@@ -91,11 +134,12 @@ void CurvesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 void CurvesItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
     const QRectF area = chart_->plotArea();
-    const double xSpan = x_->max() - x_->min(), ySpan = y_->max() - y_->min();
-    if (!(xSpan > 0) || !(ySpan > 0) || area.isEmpty())
+    const double ySpan = y_->max() - y_->min();
+    const auto sx = xMap(area.width());
+    if (!sx || !(ySpan > 0) || area.isEmpty())
         return;
     const QPointF pos = event->pos();
-    const double x = x_->min() + (pos.x() - area.left()) / area.width() * xSpan;
+    const double x = sx->inverse(pos.x() - area.left());
     // The curve whose point nearest in x lies closest on the screen, within a few pixels.
     int best = -1;
     double bestX = 0, bestDistance = 6;
@@ -105,7 +149,7 @@ void CurvesItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
         for (auto candidate : {it, it == pts.begin() ? it : it - 1}) {
             if (candidate == pts.end())
                 continue;
-            const double px = area.left() + (candidate->x() - x_->min()) / xSpan * area.width();
+            const double px = area.left() + (*sx)(candidate->x());
             const double py = area.bottom() - (candidate->y() - y_->min()) / ySpan * area.height();
             const double d = std::hypot(px - pos.x(), py - pos.y());
             if (d < bestDistance) {

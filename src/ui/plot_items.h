@@ -5,9 +5,12 @@
 #include <QColor>
 #include <QGraphicsItem>
 #include <QPen>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
+class QAbstractAxis;
 class QChart;
 class QValueAxis;
 
@@ -19,17 +22,21 @@ QPen curvePen(int index);
 
 // Draws curves inside the chart's plot area with the axes' current ranges: one thin
 // polyline per curve (the raster engine's fast path for lines of one pixel), from the
-// kept doubles. Hovering near a curve reports its nearest point.
+// kept doubles, with error bars where a curve has them. The x axis is a value axis or a
+// logarithmic one (whose values must then be positive). Hovering near a curve reports its
+// nearest point.
 class CurvesItem : public QGraphicsItem {
 public:
     struct Curve {
         std::vector<QPointF> points; // data coordinates, x ascending
         QPen pen;
+        // Empty, or one per point: a bar of +- this around the point (none where NaN).
+        std::vector<double> errors;
     };
     // The curve's index in setCurves' list, its point's x, where the pointer is.
     using HoverHandler = std::function<void(int curve, double x, const QPoint& screenPos)>;
 
-    CurvesItem(QChart* chart, QValueAxis* x, QValueAxis* y, HoverHandler onHover);
+    CurvesItem(QChart* chart, QAbstractAxis* x, QValueAxis* y, HoverHandler onHover);
 
     void setCurves(std::vector<Curve> curves);
     int count() const { return static_cast<int>(curves_.size()); }
@@ -41,8 +48,19 @@ protected:
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
 
 private:
+    // The x axis as a line: position = left + (t(x) - origin) * scale, t the identity or
+    // the logarithm; none when the axis has no span.
+    struct XMap {
+        bool log = false;
+        double origin = 0, scale = 0;
+        double operator()(double x) const { return ((log ? std::log(x) : x) - origin) * scale; }
+        double inverse(double offset) const { return log ? std::exp(offset / scale + origin) : offset / scale + origin; }
+    };
+    std::optional<XMap> xMap(double width) const;
+
     QChart* chart_;
-    QValueAxis *x_, *y_;
+    QAbstractAxis* x_;
+    QValueAxis* y_;
     HoverHandler onHover_;
     std::vector<Curve> curves_;
 };

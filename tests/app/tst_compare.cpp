@@ -315,8 +315,11 @@ private slots:
         ComparisonWindow* cw = f->comparisonWindow();
         QVERIFY(cw->isVisible());
         QCOMPARE(cw->windowTitle(), QStringLiteral("Compare results - Mirelto"));
-        QCOMPARE(cw->tabs()->tabText(0), QStringLiteral("Size tuning"));
-        QCOMPARE(cw->tabs()->tabText(1), QStringLiteral("PSTH"));
+        QStringList tabs;
+        for (int i = 0; i < cw->tabs()->count(); ++i)
+            tabs << cw->tabs()->tabText(i);
+        QCOMPARE(tabs, (QStringList{QStringLiteral("Size tuning"), QStringLiteral("Spatial frequency"),
+                                    QStringLiteral("Position"), QStringLiteral("Orientation"), QStringLiteral("PSTH")}));
         ComparisonPage* page = cw->sizeTuningPage();
         QCOMPARE(page->chartView()->accessibleName(), QStringLiteral("Size tuning plot"));
         QCOMPARE(cw->psthPage()->chartView()->accessibleName(), QStringLiteral("PSTH plot"));

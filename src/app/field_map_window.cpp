@@ -1,0 +1,330 @@
+#include "field_map_window.h"
+
+#include "app/background_run.h"
+#include "app/lab_run_controls.h"
+#include "io/export.h"
+#include "io/results_csv.h"
+#include "io/save_file.h"
+#include "io/tuning_csv.h"
+#include "model/model_error.h"
+#include "model/number_form.h"
+#include "model/parameter_ranges.h"
+#include "model/tuning_summary.h"
+#include "ui/plot_export.h"
+#include "ui/scaled_picture.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace mirelto {
+
+namespace nf = numberform;
+
+namespace {
+
+constexpr int RedrawMs = 40;
+constexpr int PictureCentre = NeuronModel::PictureWidth / 2;
+
+// The map's grid cells as square blocks of this many pixels (fieldMapPicture's limit).
+int cellFor(int spacing) { return std::clamp(spacing, 1, 64); }
+
+} // namespace
+
+const QString& FieldMapWindow::saveFilter()
+{
+    static const QString filter = CsvFileFilter + QStringLiteral("PNG picture (*.png)|*.png|SVG picture (*.svg)|*.svg|");
+    return filter;
+}
+
+FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : QWidget(parent, Qt::Window), context_(std::move(context))
+{
+    setObjectName(QStringLiteral("FieldMapWindow"));
+    setWindowTitle(QStringLiteral("Receptive field map - Mirelto"));
+    worker_ = new BackgroundRun(this);
+
+    const MapSettings defaults;
+    spot_ = new QLineEdit(nf::formatReal(defaults.spotRadius), this);
+    spot_->setObjectName(QStringLiteral("SpotRadiusEdit"));
+    spot_->setAccessibleName(QStringLiteral("Spot radius"));
+    spacing_ = new QLineEdit(QString::number(defaults.spacing), this);
+    spacing_->setObjectName(QStringLiteral("SpacingEdit"));
+    spacing_->setAccessibleName(QStringLiteral("Spacing"));
+    measure_ = new MeasureChoice(this);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Spot radius (pixels)"), spot_);
+    form->addRow(QStringLiteral("Spacing (pixels)"), spacing_);
+    form->addRow(QStringLiteral("Measure"), measure_);
+
+    bar_ = new RunBar(this);
+    connect(bar_, &RunBar::runClicked, this, &FieldMapWindow::run);
+    connect(bar_, &RunBar::stopClicked, this, &FieldMapWindow::stop);
+    connect(worker_, &BackgroundRun::finished, this, &FieldMapWindow::runEnded);
+
+    measured_ = new ScaledPicture(this);
+    measured_->setObjectName(QStringLiteral("MeasuredMap"));
+    measured_->setAccessibleName(QStringLiteral("Measured map"));
+    field_ = new ScaledPicture(this);
+    field_->setObjectName(QStringLiteral("TrueField"));
+    field_->setAccessibleName(QStringLiteral("True field"));
+    auto* pictures = new QGridLayout;
+    pictures->addWidget(new QLabel(QStringLiteral("Measured map"), this), 0, 0, Qt::AlignHCenter);
+    pictures->addWidget(new QLabel(QStringLiteral("True field"), this), 0, 1, Qt::AlignHCenter);
+    pictures->addWidget(measured_, 1, 0);
+    pictures->addWidget(field_, 1, 1);
+    pictures->setRowStretch(1, 1);
+
+    correlation_ = new QLabel(this);
+    correlation_->setObjectName(QStringLiteral("CorrelationLabel"));
+    correlation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* save = new QPushButton(QStringLiteral("Save map..."), this);
+    save->setObjectName(QStringLiteral("SaveMapButton"));
+    connect(save, &QPushButton::clicked, this, &FieldMapWindow::saveMap);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(correlation_, 1);
+    bottom->addWidget(save);
+
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form);
+    top->addWidget(bar_);
+    top->addLayout(pictures, 1);
+    top->addLayout(bottom);
+    resize(900, 640);
+}
+
+FieldMapWindow::~FieldMapWindow()
+{
+    // The run's deliveries call into this window: none may arrive once it is being taken apart.
+    worker_->cancel();
+}
+
+bool FieldMapWindow::running() const { return worker_->running(); }
+
+bool FieldMapWindow::run()
+{
+    if (running())
+        return false;
+    auto refuse = [this](const QString& message) {
+        context_.dialogs().showMessage(this, message);
+        return false;
+    };
+    if (context_.busy)
+        if (const QString why = context_.busy(); !why.isEmpty())
+            return refuse(why);
+    const auto spot = nf::parseReal(spot_->text().trimmed());
+    const auto spacing = nf::parseReal(spacing_->text().trimmed());
+    if (!spot || !std::isfinite(*spot))
+        return refuse(QStringLiteral("Spot radius: \"%1\" is not a number.").arg(spot_->text().trimmed()));
+    if (!spacing || *spacing != std::floor(*spacing) || *spacing < MapLimits::MinSpacing || *spacing > MapLimits::MaxSpacing)
+        return refuse(QStringLiteral("Spacing: ") + rangeMessage(QString::number(MapLimits::MinSpacing),
+                                                                 QString::number(MapLimits::MaxSpacing)));
+    MapSettings settings;
+    settings.spotRadius = *spot;
+    settings.spacing = static_cast<int>(*spacing);
+    QString error;
+    const auto spikes = measure_->spikes(context_.lab, &error);
+    if (!error.isEmpty())
+        return refuse(error);
+
+    const ModelParameters params = context_.parameters ? context_.parameters() : ModelParameters{};
+    std::vector<int> axis;
+    try {
+        fieldModel_.P = params;
+        computeReceptiveField(fieldModel_);
+        axis = mapAxis(fieldModel_.P.RadiusOfReceptiveField, settings); // its refusals name the range
+    } catch (const ModelError& e) {
+        return refuse(QString::fromUtf8(e.what()));
+    }
+
+    // The grid as the run measures it, filled point by point as the points arrive.
+    FieldMap live;
+    live.params = fieldModel_.P;
+    live.settings = settings;
+    live.spikes = spikes;
+    live.columns = live.rows = static_cast<int>(axis.size());
+    for (auto y = axis.rbegin(); y != axis.rend(); ++y)
+        for (int x : axis) {
+            live.xs.push_back(x);
+            live.ys.push_back(*y);
+        }
+    const int half = -axis.front() + settings.spacing / 2, side = live.columns * settings.spacing;
+    map_ = std::move(live);
+    pendingMap_.reset();
+    fieldCrop_ = fieldModel_.ReceptiveFieldImage.copy(PictureCentre - half, PictureCentre - half, side, side);
+    showPictures();
+
+    bar_->setProgress(0);
+    bar_->setStatus(QStringLiteral("Measuring %1 x %1 points...").arg(map_->columns));
+    bar_->setRunning(true);
+    worker_->start([this, params, settings, spikes](BackgroundRun& w) {
+        NeuronModel m;
+        FieldMap result = runFieldMap(m, params, settings, spikes, [this, &w](std::size_t, double response, int percent) {
+            w.deliver([this, response, percent] {
+                if (map_)
+                    map_->response.push_back(response);
+                bar_->setProgress(percent);
+                redrawSoon();
+            });
+            return !w.stopRequested();
+        });
+        w.deliver([this, result = std::move(result)]() mutable { pendingMap_ = std::move(result); });
+    });
+    return true;
+}
+
+void FieldMapWindow::stop() { worker_->requestStop(); }
+
+void FieldMapWindow::redrawSoon()
+{
+    if (redrawPending_)
+        return;
+    redrawPending_ = true;
+    QTimer::singleShot(RedrawMs, this, [this] {
+        redrawPending_ = false;
+        showPictures();
+    });
+}
+
+void FieldMapWindow::runEnded(const QString& error)
+{
+    bar_->setRunning(false);
+    if (!error.isEmpty() || !pendingMap_) {
+        bar_->setStatus(QStringLiteral("The map did not complete: %1").arg(error));
+        showPictures();
+        context_.dialogs().showMessage(this, error.isEmpty() ? QStringLiteral("The map did not complete.") : error);
+        return;
+    }
+    map_ = std::move(pendingMap_);
+    pendingMap_.reset();
+    showPictures();
+    const std::size_t measured = map_->response.size();
+    if (map_->completed) {
+        bar_->setProgress(100);
+        bar_->setStatus(QStringLiteral("Completed: %1 points.").arg(measured));
+    } else {
+        bar_->setStatus(QStringLiteral("Stopped after %1 of %2 points.").arg(measured).arg(map_->pointCount()));
+    }
+}
+
+QImage FieldMapWindow::measuredPicture() const
+{
+    return map_ ? fieldMapPicture(*map_, cellFor(map_->settings.spacing)) : QImage();
+}
+
+QImage FieldMapWindow::trueFieldPicture() const
+{
+    if (fieldCrop_.isNull() || !fieldHidden_)
+        return fieldCrop_;
+    QImage grey(fieldCrop_.size(), QImage::Format_RGB32);
+    grey.fill(QColor(128, 128, 128));
+    return grey;
+}
+
+void FieldMapWindow::setTrueFieldHidden(bool hidden)
+{
+    fieldHidden_ = hidden;
+    showPictures();
+}
+
+QString FieldMapWindow::correlationText() const
+{
+    if (!map_ || map_->response.empty())
+        return {};
+    // The run computes it at its end; while it goes on there is none yet.
+    const std::optional<double> c = map_->correlation;
+    if (fieldHidden_)
+        return QStringLiteral("Correlation with the true field: hidden.");
+    return QStringLiteral("Correlation with the field's response at the same points: %1")
+        .arg(c ? nf::formatReal(*c, nf::decimalSeparator(), 4) : QStringLiteral("-"));
+}
+
+void FieldMapWindow::showPictures()
+{
+    measured_->setPicture(measuredPicture());
+    field_->setPicture(trueFieldPicture());
+    correlation_->setText(correlationText());
+}
+
+QString FieldMapWindow::status() const { return bar_->status(); }
+
+PlotDrawing FieldMapWindow::drawing() const
+{
+    const QImage left = measuredPicture(), right = trueFieldPicture();
+    const QString line = correlationText();
+    const QSize size(2 * 400 + 30, 400 + 60);
+    return {size, windowTitle(), [left, right, line, size](QPainter& p, const QRectF& target) {
+                p.save();
+                p.translate(target.topLeft());
+                p.scale(target.width() / size.width(), target.height() / size.height());
+                p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+                p.setPen(Qt::black);
+                const QRectF boxes[] = {QRectF(10, 24, 400, 400), QRectF(420, 24, 400, 400)};
+                p.drawText(QRectF(10, 0, 400, 22), Qt::AlignCenter, QStringLiteral("Measured map"));
+                p.drawText(QRectF(420, 0, 400, 22), Qt::AlignCenter, QStringLiteral("True field"));
+                p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                for (int i = 0; i < 2; ++i) {
+                    const QImage& image = i == 0 ? left : right;
+                    if (!image.isNull())
+                        p.drawImage(ScaledPicture::fitted(image.size(), boxes[i]), image);
+                }
+                p.drawText(QRectF(10, 430, 810, 26), Qt::AlignLeft | Qt::AlignVCenter, line);
+                p.restore();
+            }};
+}
+
+void FieldMapWindow::saveMap()
+{
+    if (!map_ || map_->response.empty()) {
+        context_.dialogs().showMessage(this, QStringLiteral("Nothing has been mapped yet: run a map first."));
+        return;
+    }
+    if (running()) {
+        context_.dialogs().showMessage(this, QStringLiteral("The map can be saved once its run has ended."));
+        return;
+    }
+    const auto answer = context_.dialogs().saveFile(this, saveFilter(), lastSave_);
+    if (!answer)
+        return;
+    lastSave_ = *answer;
+    // The format follows a typed extension, else the chosen filter's.
+    const QString suffix = QFileInfo(answer->fileName).suffix().toLower();
+    const QString format = suffix == QLatin1String("csv") || suffix == QLatin1String("png") || suffix == QLatin1String("svg")
+                               ? suffix
+                           : answer->filterIndex == 2 ? QStringLiteral("png")
+                           : answer->filterIndex == 3 ? QStringLiteral("svg")
+                                                      : QStringLiteral("csv");
+    const QString path = replaceExtension(answer->fileName, QLatin1Char('.') + format);
+    QString error;
+    if (format == QLatin1String("csv")) {
+        if (!writeFileAtomically(path, fieldMapCsv(*map_, programAndVersion(), resultsTimestamp()), &error))
+            context_.dialogs().showError(this, error);
+        return;
+    }
+    PlotFileChoice choice;
+    choice.format = format == QLatin1String("png") ? PlotFormat::Png : PlotFormat::Svg;
+    choice.path = path;
+    if (writePlot(drawing(), choice, &error).isEmpty())
+        context_.dialogs().showError(this, error);
+}
+
+void FieldMapWindow::closeEvent(QCloseEvent* event)
+{
+    if (running()) {
+        worker_->cancel();
+        bar_->setRunning(false);
+        bar_->setStatus(QStringLiteral("Stopped when the window was closed."));
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace mirelto

@@ -1,0 +1,76 @@
+#include "tuning_feature.h"
+
+#include "app/comparison_feature.h"
+#include "app/field_map_window.h"
+#include "app/laboratory.h"
+#include "app/tuning_window.h"
+#include "app/window_services.h"
+#include "model/neuron_model.h"
+#include "ui/menu_item.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace mirelto {
+
+namespace {
+
+void showAndRaise(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
+
+TuningFeature::TuningFeature(WindowServices& window, Laboratory& lab, ComparisonFeature* comparison)
+    : QObject(&window), window_(window), lab_(lab), comparison_(comparison)
+{
+    setObjectName(QStringLiteral("TuningFeature"));
+    addMenuItem(lab.experimentsMenu(), "MenuTuningCurves", QStringLiteral("Tuning curves"), this,
+                &TuningFeature::showTuningWindow);
+    addMenuItem(lab.experimentsMenu(), "MenuMapReceptiveField", QStringLiteral("Map receptive field"), this,
+                &TuningFeature::showMapWindow);
+}
+
+QString TuningFeature::busy() const
+{
+    // The main window's experiment changes the radius at every step: no copy of its
+    // parameters describes the neuron the student set up.
+    return window_.experimentRunning() ? QStringLiteral("Wait for the experiment in the main window to end.") : QString();
+}
+
+TuningWindow* TuningFeature::tuningWindow()
+{
+    if (!tuning_) {
+        TuningWindow::Context context;
+        context.dialogs = [this]() -> DialogService& { return window_.dialogs(); };
+        context.parameters = [this] { return window_.model().P; };
+        context.busy = [this] { return busy(); };
+        context.lab = &lab_.settings();
+        if (comparison_)
+            context.keep = [this](KeptResult r, ResultKind kind) { return comparison_->store(kind).keep(std::move(r)); };
+        tuning_ = new TuningWindow(std::move(context), window_.mainWindow());
+    }
+    return tuning_;
+}
+
+FieldMapWindow* TuningFeature::mapWindow()
+{
+    if (!map_) {
+        FieldMapWindow::Context context;
+        context.dialogs = [this]() -> DialogService& { return window_.dialogs(); };
+        context.parameters = [this] { return window_.model().P; };
+        context.busy = [this] { return busy(); };
+        context.lab = &lab_.settings();
+        map_ = new FieldMapWindow(std::move(context), window_.mainWindow());
+    }
+    return map_;
+}
+
+void TuningFeature::showTuningWindow() { showAndRaise(tuningWindow()); }
+
+void TuningFeature::showMapWindow() { showAndRaise(mapWindow()); }
+
+} // namespace mirelto

@@ -1,0 +1,350 @@
+#include "tuning_window.h"
+
+#include "app/background_run.h"
+#include "app/lab_run_controls.h"
+#include "io/lab_settings.h"
+#include "model/model_error.h"
+#include "model/number_form.h"
+#include "model/parameter_ranges.h"
+#include "ui/kept_results_plot.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace mirelto {
+
+namespace nf = numberform;
+
+namespace {
+
+// A redraw for every point of a fast run would cost more than the run; the curve grows in
+// steps this far apart instead.
+constexpr int RedrawMs = 40;
+
+QLineEdit* numberBox(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setAccessibleName(caption);
+    return e;
+}
+
+} // namespace
+
+TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Qt::Window), context_(std::move(context))
+{
+    setObjectName(QStringLiteral("TuningWindow"));
+    setWindowTitle(QStringLiteral("Tuning curves - Mirelto"));
+    worker_ = new BackgroundRun(this);
+
+    vary_ = new QComboBox(this);
+    vary_->setObjectName(QStringLiteral("VaryCombo"));
+    vary_->setAccessibleName(QStringLiteral("Vary"));
+    for (TuningVariable v : AllTuningVariables)
+        vary_->addItem(tuningVaryLabel(v), static_cast<int>(v));
+    from_ = numberBox(this, "FromEdit", QStringLiteral("From"));
+    to_ = numberBox(this, "ToEdit", QStringLiteral("To"));
+    points_ = numberBox(this, "PointsEdit", QStringLiteral("Points"));
+    points_->setToolTip(QStringLiteral("From %1 to %2, both ends included").arg(TuningLimits::MinPoints).arg(TuningLimits::MaxPoints));
+    logarithmic_ = new QCheckBox(QStringLiteral("Logarithmic"), this);
+    logarithmic_->setObjectName(QStringLiteral("LogarithmicCheck"));
+    logarithmic_->setToolTip(QStringLiteral("Points evenly spaced in the logarithm (both ends above 0)"));
+    angle_ = numberBox(this, "AngleEdit", QStringLiteral("Angle"));
+    angle_->setText(nf::formatReal(TuningSettings{}.positionAngleDegrees));
+    angle_->setToolTip(QStringLiteral("The line the spot moves along: 0 along X, 90 along Y (upward)"));
+    pixelsPerDegree_ = new QDoubleSpinBox(this);
+    pixelsPerDegree_->setObjectName(QStringLiteral("PixelsPerDegreeBox"));
+    pixelsPerDegree_->setAccessibleName(QStringLiteral("Pixels per degree"));
+    pixelsPerDegree_->setDecimals(4);
+    pixelsPerDegree_->setRange(LabSettings::MinPixelsPerDegree, LabSettings::MaxPixelsPerDegree);
+    pixelsPerDegree_->setValue(context_.lab ? context_.lab->pixelsPerDegree : TuningSettings{}.pixelsPerDegree);
+    pixelsPerDegree_->setToolTip(QStringLiteral("How many pixels of the picture make one degree of visual angle"));
+    connect(pixelsPerDegree_, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        if (context_.lab)
+            context_.lab->pixelsPerDegree = v;
+    });
+    measure_ = new MeasureChoice(this);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Vary"), vary_);
+    auto* range = new QHBoxLayout;
+    range->addWidget(from_);
+    range->addWidget(new QLabel(QStringLiteral("To"), this));
+    range->addWidget(to_);
+    range->addWidget(new QLabel(QStringLiteral("Points"), this));
+    range->addWidget(points_);
+    range->addWidget(logarithmic_);
+    form->addRow(QStringLiteral("From"), range);
+    auto* rig = new QHBoxLayout;
+    rig->addWidget(angle_);
+    rig->addWidget(new QLabel(QStringLiteral("Pixels per degree"), this));
+    rig->addWidget(pixelsPerDegree_);
+    rig->addStretch(1);
+    form->addRow(QStringLiteral("Angle (degrees)"), rig);
+    form->addRow(QStringLiteral("Measure"), measure_);
+
+    bar_ = new RunBar(this);
+    connect(bar_, &RunBar::runClicked, this, &TuningWindow::run);
+    connect(bar_, &RunBar::stopClicked, this, &TuningWindow::stop);
+    connect(worker_, &BackgroundRun::finished, this, [this](const QString& error) {
+        std::optional<TuningRun> ended;
+        ended.swap(pendingRun_);
+        runEnded(std::move(ended), error);
+    });
+
+    plotPlace_ = new QVBoxLayout;
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("TuningSummary"));
+    summary_->setAccessibleName(QStringLiteral("Summary"));
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form);
+    top->addWidget(bar_);
+    top->addLayout(plotPlace_, 1);
+    top->addWidget(summary_);
+
+    connect(vary_, &QComboBox::currentIndexChanged, this, &TuningWindow::varyChanged);
+    varyChanged();
+    resize(820, 760);
+}
+
+TuningWindow::~TuningWindow()
+{
+    // The run's deliveries call into this window: none may arrive once it is being taken apart.
+    worker_->cancel();
+}
+
+TuningVariable TuningWindow::variable() const { return static_cast<TuningVariable>(vary_->currentData().toInt()); }
+
+bool TuningWindow::running() const { return worker_->running(); }
+
+void TuningWindow::varyChanged()
+{
+    const TuningVariable v = variable();
+    angle_->setEnabled(v == TuningVariable::Position);
+    pixelsPerDegree_->setEnabled(v == TuningVariable::SpatialFrequency);
+    setDefaultRange(v);
+    if (!running())
+        makePlot(resultKindOf(v));
+}
+
+void TuningWindow::setDefaultRange(TuningVariable v)
+{
+    const ModelParameters p = context_.parameters ? context_.parameters() : ModelParameters{};
+    TuningSettings settings;
+    settings.pixelsPerDegree = pixelsPerDegree_->value();
+    const TuningRange allowed = tuningRange(v, settings, p);
+    const double fieldRadius = std::isfinite(p.RadiusOfReceptiveField) ? std::max(1.0, p.RadiusOfReceptiveField) : 1.0;
+    double from = 0, to = 0;
+    int points = 0;
+    bool log = false;
+    switch (v) {
+    case TuningVariable::Size:
+        // Whole radii one pixel apart, as the experiment page measures them.
+        from = std::ceil(allowed.min);
+        to = std::max(from + 1, std::floor(std::min(fieldRadius, allowed.max)));
+        points = static_cast<int>(to - from) + 1;
+        break;
+    case TuningVariable::SpatialFrequency:
+        from = std::max(0.1, allowed.min);
+        to = std::max(from * 2, std::min(10.0, allowed.max));
+        points = 50;
+        log = true;
+        break;
+    case TuningVariable::Position:
+        to = std::floor(std::min(fieldRadius, allowed.max));
+        from = -to;
+        points = static_cast<int>(to - from) + 1;
+        break;
+    case TuningVariable::Orientation:
+        from = 0;
+        to = 180;
+        points = 37;
+        break;
+    }
+    from_->setText(nf::formatReal(from));
+    to_->setText(nf::formatReal(to));
+    points_->setText(QString::number(std::clamp(points, TuningLimits::MinPoints, TuningLimits::MaxPoints)));
+    logarithmic_->setChecked(log);
+}
+
+void TuningWindow::makePlot(ResultKind kind)
+{
+    delete plot_;
+    plot_ = new KeptResultsPlot(kind, this);
+    plot_->setObjectName(QStringLiteral("TuningPlot"));
+    plot_->setAccessibleName(QStringLiteral("Tuning plot"));
+    plotPlace_->addWidget(plot_);
+    if (!curve_.x.empty() && kind == resultKindOf(variable()))
+        plot_->setResults({curve_});
+}
+
+std::optional<TuningWindow::Request> TuningWindow::readRequest()
+{
+    auto refuse = [this](const QString& message) {
+        context_.dialogs().showMessage(this, message);
+        return std::nullopt;
+    };
+    auto number = [](const QLineEdit* e) { return nf::parseReal(e->text().trimmed()); };
+    Request r;
+    r.params = context_.parameters ? context_.parameters() : ModelParameters{};
+    r.sweep.variable = variable();
+    const auto from = number(from_), to = number(to_), points = number(points_), angle = number(angle_);
+    for (const auto& [value, box] : {std::pair{from, from_}, {to, to_}, {points, points_}, {angle, angle_}})
+        if (!value || !std::isfinite(*value))
+            return refuse(QStringLiteral("%1: \"%2\" is not a number.").arg(box->accessibleName(), box->text().trimmed()));
+    if (*points != std::floor(*points) || *points < TuningLimits::MinPoints || *points > TuningLimits::MaxPoints)
+        return refuse(QStringLiteral("Points: ") + rangeMessage(QString::number(TuningLimits::MinPoints),
+                                                                QString::number(TuningLimits::MaxPoints)));
+    r.sweep.from = *from;
+    r.sweep.to = *to;
+    r.sweep.points = static_cast<int>(*points);
+    r.sweep.logarithmic = logarithmic_->isChecked();
+    r.settings.pixelsPerDegree = context_.lab ? context_.lab->pixelsPerDegree : pixelsPerDegree_->value();
+    r.settings.positionAngleDegrees = *angle;
+    QString error;
+    r.spikes = measure_->spikes(context_.lab, &error);
+    if (!error.isEmpty())
+        return refuse(error);
+    try {
+        makeTuningKind(r.sweep, r.settings, r.params); // its refusals name the range
+    } catch (const ModelError& e) {
+        return refuse(QString::fromUtf8(e.what()));
+    }
+    return r;
+}
+
+bool TuningWindow::run()
+{
+    if (running())
+        return false;
+    if (context_.busy)
+        if (const QString why = context_.busy(); !why.isEmpty()) {
+            context_.dialogs().showMessage(this, why);
+            return false;
+        }
+    const auto request = readRequest();
+    if (!request)
+        return false;
+    curve_ = KeptResult{};
+    curve_.label = QStringLiteral("This run");
+    curve_.params = request->params;
+    expectedPoints_ = request->sweep.points;
+    pendingRun_.reset();
+    makePlot(resultKindOf(request->sweep.variable));
+    summary_->clear();
+    bar_->setProgress(0);
+    bar_->setStatus(QStringLiteral("Measuring %1 points...").arg(expectedPoints_));
+    bar_->setRunning(true);
+    vary_->setEnabled(false);
+    worker_->start([this, r = *request](BackgroundRun& w) {
+        NeuronModel m;
+        TuningRun result =
+            runTuning(m, r.params, r.sweep, r.settings, r.spikes, [this, &w](std::int32_t, const ExperimentPoint& p, int percent) {
+                w.deliver([this, p, percent] { pointMeasured(p, percent); });
+                return !w.stopRequested();
+            });
+        w.deliver([this, result = std::move(result)]() mutable { pendingRun_ = std::move(result); });
+    });
+    return true;
+}
+
+void TuningWindow::stop() { worker_->requestStop(); }
+
+void TuningWindow::pointMeasured(const ExperimentPoint& p, int percent)
+{
+    curve_.x.push_back(p.x);
+    curve_.y.push_back(p.value);
+    if (p.standardError || !curve_.standardErrors.empty()) {
+        curve_.standardErrors.resize(curve_.x.size() - 1, std::nan(""));
+        curve_.standardErrors.push_back(p.standardError.value_or(std::nan("")));
+    }
+    bar_->setProgress(percent);
+    redrawSoon();
+}
+
+void TuningWindow::redrawSoon()
+{
+    if (redrawPending_)
+        return;
+    redrawPending_ = true;
+    QTimer::singleShot(RedrawMs, this, [this] {
+        redrawPending_ = false;
+        plot_->setResults({curve_});
+    });
+}
+
+void TuningWindow::runEnded(std::optional<TuningRun> run, const QString& error)
+{
+    bar_->setRunning(false);
+    vary_->setEnabled(true);
+    if (!error.isEmpty() || !run) {
+        bar_->setStatus(QStringLiteral("The run did not complete: %1").arg(error));
+        plot_->setResults({curve_});
+        context_.dialogs().showMessage(this, error.isEmpty() ? QStringLiteral("The run did not complete.") : error);
+        return;
+    }
+    // The curve as the run returned it: the very numbers that are kept and written.
+    curve_ = keptFromTuning(*run);
+    curve_.label = QStringLiteral("This run");
+    plot_->setResults({curve_});
+    const auto measured = run->result.pointCount();
+    last_ = std::move(run);
+    summary_->setText(summaryText());
+    if (!last_->result.completed) {
+        bar_->setStatus(QStringLiteral("Stopped after %1 of %2 points. A stopped run is not kept for comparison.")
+                            .arg(measured)
+                            .arg(expectedPoints_));
+        return;
+    }
+    bar_->setProgress(100);
+    const ResultKind kind = resultKindOf(last_->sweep.variable);
+    QString status = QStringLiteral("Completed: %1 points.").arg(measured);
+    if (context_.keep) {
+        const QString refused = context_.keep(keptFromTuning(*last_), kind);
+        status += refused.isEmpty()
+                      ? QStringLiteral(" Kept for comparison on the \"%1\" tab.").arg(resultKindCaption(kind))
+                      : QStringLiteral(" Not kept for comparison: %1").arg(refused);
+    }
+    bar_->setStatus(status);
+}
+
+QString TuningWindow::summaryText() const
+{
+    if (!last_)
+        return {};
+    const QChar sep = nf::decimalSeparator();
+    QStringList parts;
+    for (const TuningSummaryField& f : last_->summary)
+        parts << QStringLiteral("%1: %2").arg(f.title, f.value ? nf::formatReal(*f.value, sep, 6) : QStringLiteral("-"));
+    return parts.join(QStringLiteral("\n"));
+}
+
+QString TuningWindow::status() const { return bar_->status(); }
+
+void TuningWindow::closeEvent(QCloseEvent* event)
+{
+    if (running()) {
+        // Closing ends the run at once: nothing of it is shown or kept.
+        worker_->cancel();
+        bar_->setRunning(false);
+        vary_->setEnabled(true);
+        bar_->setStatus(QStringLiteral("Stopped when the window was closed. A stopped run is not kept for comparison."));
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace mirelto

@@ -1,0 +1,49 @@
+#pragma once
+// Tuning curves and field maps as CSV for other programs and for Compare's "Load": the
+// experiment CSV's program, date and parameter lines, then what the run varied and how it
+// was measured, the kind's summary, and the points. Numbers are written with a full stop
+// in the shortest form that reads back to the same double; lines end with CR LF.
+//
+// A tuning file:
+//   # Mirelto <version> / # <date> / # Key=value per parameter and averaging window
+//   # kind=<size|spatial-frequency|position|orientation>
+//   # pixels_per_degree=P          (spatial frequency only)
+//   # position_angle_deg=A         (position only)
+//   # trials=N, # seed=S, # time_unit_ms=T, # refractory_ms=R   (with spikes only)
+//   # <summary key>=<value>        (the kind's keys, empty where undefined)
+//   <x column>,average_spike_frequency[,standard_error]
+//   one row per point
+#include "model/field_map.h"
+#include "model/tuning_run.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace mirelto {
+
+QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when);
+
+// The largest tuning or map file read: 1000 points (or a 201 x 201 map) take well under 4 MiB.
+inline constexpr qint64 MaxTuningFileSize = 16 * 1024 * 1024;
+
+// Reads what tuningCsv wrote back into a run: the parameters, the sweep (from, to and
+// points from the rows; logarithmic when the x values are evenly spaced in log x and not
+// linearly), the settings and measure lines, the points (standardErrors when the file has
+// the column), completed, and the summary recomputed from the points (it is what the file
+// says for a file this program wrote). Anything else (another first line, a missing or
+// unknown kind, a parameter missing or out of range, a summary key missing, a wrong
+// header, a row with too few or too many fields, a number that is not finite, fewer than
+// two rows, x not ascending) gives none and a message naming the line and the problem.
+std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error);
+// Reads the file (at most MaxTuningFileSize bytes) and parses it; the error names the file.
+std::optional<TuningRun> loadTuningCsv(const QString& path, QString* error);
+
+// A field map: the program, date and parameter lines, "# spot_radius=", "# spacing=",
+// "# correlation=" (empty where none), the measure lines with spikes, then
+// "x,y,response" (",standard_error" with spikes) and one row per measured point: pixel
+// offsets from the field's centre, y upward, and R.
+QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when);
+
+} // namespace mirelto

@@ -1,0 +1,436 @@
+// The tuning-curve and receptive-field map windows: each kind run through the window
+// gives the model's numbers bit for bit and lands on its Compare tab; Stop and closing end
+// a run cleanly; bad input starts nothing; the map shows and writes what it measured.
+#include "app_fixture.h"
+#include "user_input.h"
+
+#include "app/comparison_feature.h"
+#include "app/comparison_window.h"
+#include "app/field_map_window.h"
+#include "app/lab_run_controls.h"
+#include "app/tuning_window.h"
+#include "io/lab_settings.h"
+#include "io/results_csv.h"
+#include "io/tuning_csv.h"
+#include "model/model_error.h"
+#include "ui/kept_results_plot.h"
+#include "ui/scaled_picture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QListView>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+
+Q_DECLARE_METATYPE(mirelto::TuningVariable)
+
+using namespace mirelto;
+using namespace mirelto::testing;
+
+namespace {
+
+TuningWindow* openTuning(const Window& w)
+{
+    w.child<QAction>("MenuTuningCurves")->trigger();
+    auto* t = w->findChild<TuningWindow*>();
+    if (!t || !t->isVisible())
+        qFatal("the tuning window did not open");
+    return t;
+}
+
+FieldMapWindow* openMap(const Window& w)
+{
+    w.child<QAction>("MenuMapReceptiveField")->trigger();
+    auto* m = w->findChild<FieldMapWindow*>();
+    if (!m || !m->isVisible())
+        qFatal("the map window did not open");
+    return m;
+}
+
+template <class T> T* in(QWidget* window, const char* name)
+{
+    T* c = window->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control named %s", name);
+    return c;
+}
+
+void set(QWidget* window, const char* box, const QString& text) { in<QLineEdit>(window, box)->setText(text); }
+
+void chooseKind(TuningWindow* t, TuningVariable v)
+{
+    auto* vary = in<QComboBox>(t, "VaryCombo");
+    vary->setCurrentIndex(vary->findData(static_cast<int>(v)));
+}
+
+// Clicks Run and waits for the run to end.
+bool runToEnd(QWidget* window, const std::function<bool()>& running)
+{
+    in<QPushButton>(window, "RunButton")->click();
+    return QTest::qWaitFor([&] { return !running(); }, 60000);
+}
+
+// The file without its second line, the date and time it was written.
+QByteArray withoutDate(const QByteArray& csv)
+{
+    const int first = csv.indexOf('\n');
+    return csv.left(first + 1) + csv.mid(csv.indexOf('\n', first + 1) + 1);
+}
+
+QString refusalOf(const TuningSweep& sweep, const TuningSettings& settings, const ModelParameters& p)
+{
+    try {
+        makeTuningKind(sweep, settings, p);
+    } catch (const ModelError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+// The signal of the centre arrives with its wave turned negative: an OFF centre (R = 175).
+ModelParameters offCentre()
+{
+    ModelParameters p;
+    p.DistanceToSoma = 40;
+    return p;
+}
+
+} // namespace
+
+class TestTuning : public QObject {
+    Q_OBJECT
+private slots:
+    void eachKindRunsAsTheModelRunsIt_data()
+    {
+        QTest::addColumn<TuningVariable>("kind");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("logarithmic");
+        QTest::addColumn<int>("trials"); // 0: rate
+        QTest::addColumn<bool>("off");
+        QTest::newRow("size") << TuningVariable::Size << "0" << "24" << 25 << false << 0 << false;
+        QTest::newRow("spatial frequency, spikes") << TuningVariable::SpatialFrequency << "0.1" << "10" << 9 << true << 5 << false;
+        QTest::newRow("position, OFF centre") << TuningVariable::Position << "-60" << "60" << 13 << false << 0 << true;
+        QTest::newRow("orientation") << TuningVariable::Orientation << "0" << "180" << 7 << false << 0 << false;
+    }
+    void eachKindRunsAsTheModelRunsIt()
+    {
+        QFETCH(TuningVariable, kind);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, points);
+        QFETCH(bool, logarithmic);
+        QFETCH(int, trials);
+        QFETCH(bool, off);
+        TestIsolation iso;
+        Window w = makeWindow();
+        if (off)
+            w->services().applyParameters(offCentre());
+        const ModelParameters params = w.m().P;
+        TuningWindow* t = openTuning(w);
+        QCOMPARE(t->windowTitle(), QStringLiteral("Tuning curves - Mirelto"));
+        chooseKind(t, kind);
+        set(t, "FromEdit", from);
+        set(t, "ToEdit", to);
+        set(t, "PointsEdit", QString::number(points));
+        in<QCheckBox>(t, "LogarithmicCheck")->setChecked(logarithmic);
+        if (trials > 0) {
+            in<QRadioButton>(t, "WithSpikesRadio")->setChecked(true);
+            in<QSpinBox>(t, "TrialsBox")->setValue(trials);
+        }
+        QVERIFY(runToEnd(t, [t] { return t->running(); }));
+        QVERIFY2(w.log->messages.isEmpty(), qPrintable(w.log->messages.join('\n')));
+        QVERIFY(in<QPushButton>(t, "RunButton")->isEnabled());
+        QVERIFY(!in<QPushButton>(t, "StopButton")->isEnabled());
+
+        // The model's own run of the same sweep on a model of its own.
+        TuningSweep sweep{kind, *numberform::parseReal(from), *numberform::parseReal(to), points, logarithmic};
+        std::optional<RecordingSettings> spikes;
+        if (trials > 0) {
+            spikes = RecordingSettings{};
+            spikes->trials = trials;
+        }
+        NeuronModel m;
+        const TuningRun expected = runTuning(m, params, sweep, TuningSettings{}, spikes);
+        QVERIFY(t->lastRun() && t->lastRun()->result.completed);
+        const ExperimentResult& got = t->lastRun()->result;
+        QVERIFY(sameBits(got.xs, expected.result.xs));
+        QVERIFY(sameBits(got.averages, expected.result.averages));
+        QVERIFY(sameBits(got.standardErrors, expected.result.standardErrors));
+        QCOMPARE(int(got.averages.size()), points);
+        QVERIFY(sameBits(t->shownCurve().y, expected.result.averages));
+        QCOMPARE(trials > 0, !t->shownCurve().standardErrors.empty());
+        // The main window's pages stay as they were.
+        QCOMPARE(w.m().P, params);
+
+        // The summary in words, and the run on its Compare tab with the same summary.
+        for (const TuningSummaryField& f : expected.summary)
+            QVERIFY2(t->summaryText().contains(f.title), qPrintable(t->summaryText()));
+        QVERIFY2(t->status().contains(QStringLiteral("Kept for comparison")), qPrintable(t->status()));
+        auto* comparison = w->services().findChild<ComparisonFeature*>();
+        const KeptResults& store = comparison->store(resultKindOf(kind));
+        QCOMPARE(store.size(), 1);
+        QVERIFY(sameBits(store.at(0).y, expected.result.averages));
+        ComparisonPage* page = comparison->comparisonWindow()->pageFor(resultKindOf(kind));
+        QCOMPARE(comparison->comparisonWindow()->tabs()->tabText(comparison->comparisonWindow()->tabs()->indexOf(page)),
+                 tuningCaption(kind));
+        QCOMPARE(page->chartView()->drawnCurveCount(), 1);
+        const QAbstractItemModel* table = page->summaryTable()->model();
+        if (kind != TuningVariable::Size) {
+            for (std::size_t i = 0; i < expected.summary.size(); ++i) {
+                const int column = int(i) + 1;
+                QCOMPARE(table->headerData(column, Qt::Horizontal).toString(), expected.summary[i].title);
+                const auto& v = expected.summary[i].value;
+                QCOMPARE(table->index(0, column).data().toString(),
+                         v ? numberform::formatReal(*v, QChar('.'), 6) : QString());
+            }
+        }
+    }
+
+    void keptRunsRoundTripThroughTheirFile()
+    {
+        TestIsolation iso;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sf.csv"));
+        Window w = makeWindow();
+        TuningWindow* t = openTuning(w);
+        chooseKind(t, TuningVariable::SpatialFrequency);
+        set(t, "PointsEdit", QStringLiteral("8"));
+        in<QRadioButton>(t, "WithSpikesRadio")->setChecked(true);
+        in<QSpinBox>(t, "TrialsBox")->setValue(3);
+        QVERIFY(runToEnd(t, [t] { return t->running(); }));
+        auto* comparison = w->services().findChild<ComparisonFeature*>();
+        KeptResults& store = comparison->store(ResultKind::SpatialFrequency);
+        QCOMPARE(store.size(), 1);
+        const KeptResult original = store.at(0);
+        ComparisonPage* page = comparison->comparisonWindow()->pageFor(ResultKind::SpatialFrequency);
+        w.log->answers.push_back({path, 1});
+        page->button(QStringLiteral("Export data..."))->click();
+        QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
+        QCOMPARE(withoutDate(readAll(path)), withoutDate(tuningCsv(*t->lastRun(), programAndVersion(), resultsTimestamp())));
+
+        store.clear();
+        w.log->answers.push_back({path, 1});
+        comparison->comparisonWindow()->sizeTuningPage()->button(QStringLiteral("Load data..."))->click();
+        QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
+        QCOMPARE(store.size(), 1);
+        const KeptResult& back = store.at(0);
+        QCOMPARE(back.label, QStringLiteral("sf"));
+        QVERIFY(sameBits(back.x, original.x));
+        QVERIFY(sameBits(back.y, original.y));
+        QVERIFY(sameBits(back.standardErrors, original.standardErrors));
+        QCOMPARE(parameterDifferences(back.params, original.params, ResultKind::Psth), QString());
+        QCOMPARE(comparison->comparisonWindow()->tabs()->currentWidget(), page);
+        QVERIFY(!page->summaryTable()->model()->index(0, 1).data().toString().isEmpty());
+
+        // A damaged tuning file is named in the error and changes nothing.
+        QFile damaged(dir.filePath(QStringLiteral("bad.csv")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(readAll(path).replace(",average_spike_frequency", ",rate"));
+        damaged.close();
+        QVERIFY(!comparison->comparisonWindow()->loadFile(damaged.fileName()));
+        QCOMPARE(w.log->errors.size(), 1);
+        QVERIFY2(w.log->errors[0].contains(QStringLiteral("bad.csv")), qPrintable(w.log->errors[0]));
+        QCOMPARE(store.size(), 1);
+    }
+
+    void badInputStartsNothing_data()
+    {
+        QTest::addColumn<TuningVariable>("kind");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<bool>("logarithmic");
+        QTest::addColumn<QString>("message"); // empty: the model's own refusal
+        QTest::newRow("from not a number") << TuningVariable::Size << "abc" << "10" << "5" << false
+                                           << "From: \"abc\" is not a number.";
+        QTest::newRow("one point") << TuningVariable::Orientation << "0" << "180" << "1" << false
+                                   << "Points: Please enter value from 2 to 1000";
+        QTest::newRow("points not whole") << TuningVariable::Orientation << "0" << "180" << "2.5" << false
+                                          << "Points: Please enter value from 2 to 1000";
+        QTest::newRow("too fine a frequency") << TuningVariable::SpatialFrequency << "1" << "60" << "5" << true << "";
+        QTest::newRow("log from zero") << TuningVariable::Position << "0" << "50" << "5" << true << "";
+        QTest::newRow("ends exchanged") << TuningVariable::Orientation << "90" << "0" << "5" << false << "";
+        QTest::newRow("beyond the picture") << TuningVariable::Position << "-400" << "0" << "5" << false << "";
+    }
+    void badInputStartsNothing()
+    {
+        QFETCH(TuningVariable, kind);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, points);
+        QFETCH(bool, logarithmic);
+        QFETCH(QString, message);
+        TestIsolation iso;
+        Window w = makeWindow();
+        TuningWindow* t = openTuning(w);
+        chooseKind(t, kind);
+        set(t, "FromEdit", from);
+        set(t, "ToEdit", to);
+        set(t, "PointsEdit", points);
+        in<QCheckBox>(t, "LogarithmicCheck")->setChecked(logarithmic);
+        if (message.isEmpty()) {
+            message = refusalOf({kind, numberform::parseReal(from).value(), numberform::parseReal(to).value(),
+                                 points.toInt(), logarithmic},
+                                TuningSettings{}, w.m().P);
+            QVERIFY(!message.isEmpty());
+        }
+        in<QPushButton>(t, "RunButton")->click();
+        QCOMPARE(w.log->messages, QStringList{message});
+        QVERIFY(!t->running());
+        QVERIFY(!t->lastRun());
+        QVERIFY(t->shownCurve().x.empty());
+        if (kind == TuningVariable::SpatialFrequency)
+            QVERIFY2(message.contains(QStringLiteral("50")), qPrintable(message)); // P / 2 at 100 pixels per degree
+    }
+
+    void stopEndsTheRunAndKeepsNothing()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        TuningWindow* t = openTuning(w);
+        chooseKind(t, TuningVariable::Position);
+        set(t, "FromEdit", QStringLiteral("-200"));
+        set(t, "ToEdit", QStringLiteral("200"));
+        set(t, "PointsEdit", QStringLiteral("1000"));
+        in<QPushButton>(t, "RunButton")->click();
+        QVERIFY(t->running());
+        QVERIFY(!in<QPushButton>(t, "RunButton")->isEnabled());
+        QVERIFY(in<QPushButton>(t, "StopButton")->isEnabled());
+        QVERIFY(QTest::qWaitFor([t] { return t->shownCurve().x.size() >= 2; }, 20000));
+        in<QPushButton>(t, "StopButton")->click();
+        QVERIFY(QTest::qWaitFor([t] { return !t->running(); }, 20000));
+        QVERIFY(t->lastRun() && !t->lastRun()->result.completed);
+        const std::size_t measured = t->lastRun()->result.pointCount();
+        QVERIFY(measured >= 2 && measured < 1000);
+        QVERIFY2(t->status().contains(QStringLiteral("not kept")), qPrintable(t->status()));
+        QVERIFY(w->services().findChild<ComparisonFeature*>()->store(ResultKind::Position).empty());
+        // What was measured is what the model measures at those points.
+        NeuronModel m;
+        const auto expected = runTuning(m, w.m().P, {TuningVariable::Position, -200, 200, 1000, false}, TuningSettings{},
+                                        std::nullopt, [&](std::int32_t step, const ExperimentPoint&, int) {
+                                            return std::size_t(step) + 1 < measured;
+                                        });
+        QVERIFY(sameBits(t->lastRun()->result.averages, expected.result.averages));
+    }
+
+    void closingDuringARunEndsItCleanly()
+    {
+        TestIsolation iso;
+        {
+            Window w = makeWindow();
+            TuningWindow* t = openTuning(w);
+            chooseKind(t, TuningVariable::Orientation);
+            set(t, "PointsEdit", QStringLiteral("1000"));
+            in<QPushButton>(t, "RunButton")->click();
+            QVERIFY(QTest::qWaitFor([t] { return !t->shownCurve().x.empty(); }, 20000));
+            t->close();
+            QVERIFY(!t->running());
+            QVERIFY(in<QPushButton>(t, "RunButton")->isEnabled());
+            QTest::qWait(50); // nothing more of the run arrives
+            QVERIFY(t->shownCurve().x.size() < 1000);
+            QVERIFY(w->services().findChild<ComparisonFeature*>()->store(ResultKind::Orientation).empty());
+
+            // Again, and the main window closes this time, both windows running.
+            openTuning(w);
+            in<QPushButton>(t, "RunButton")->click();
+            FieldMapWindow* map = openMap(w);
+            set(map, "SpacingEdit", QStringLiteral("2"));
+            set(map, "SpotRadiusEdit", QStringLiteral("1"));
+            in<QPushButton>(map, "RunButton")->click();
+            QVERIFY2(w.log->messages.isEmpty(), qPrintable(w.log->messages.join('\n')));
+            QVERIFY(t->running() && map->running());
+            w->close();
+        } // the window and its features go while the runs go on (the sanitizer build watches)
+    }
+
+    void pixelsPerDegreeIsALabSetting()
+    {
+        TestIsolation iso;
+        {
+            Window w = makeWindow();
+            TuningWindow* t = openTuning(w);
+            auto* ppd = in<QDoubleSpinBox>(t, "PixelsPerDegreeBox");
+            QCOMPARE(ppd->value(), 100.0);
+            ppd->setValue(40);
+            chooseKind(t, TuningVariable::SpatialFrequency);
+            // The highest frequency the picture shows follows: P / 2 = 20.
+            set(t, "ToEdit", QStringLiteral("25"));
+            in<QPushButton>(t, "RunButton")->click();
+            QCOMPARE(w.log->messages.size(), 1);
+            QVERIFY2(w.log->messages[0].contains(QStringLiteral("20")), qPrintable(w.log->messages[0]));
+            w->close();
+        }
+        const QString lab = iso.config.dir.path() + QStringLiteral("/Pelmorin/Mirelto/mirelto.ini");
+        QCOMPARE(readLabSettings(lab).pixelsPerDegree, 40.0);
+        Window w = makeWindow();
+        QCOMPARE(in<QDoubleSpinBox>(openTuning(w), "PixelsPerDegreeBox")->value(), 40.0);
+    }
+
+    void mapShowsAndWritesWhatItMeasured()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        w->services().applyParameters(offCentre());
+        FieldMapWindow* map = openMap(w);
+        QCOMPARE(map->windowTitle(), QStringLiteral("Receptive field map - Mirelto"));
+        QCOMPARE(in<QLineEdit>(map, "SpotRadiusEdit")->text(), QStringLiteral("5"));
+        QCOMPARE(in<QLineEdit>(map, "SpacingEdit")->text(), QStringLiteral("10"));
+        set(map, "SpacingEdit", QStringLiteral("15"));
+        QVERIFY(runToEnd(map, [map] { return map->running(); }));
+        QVERIFY2(w.log->messages.isEmpty(), qPrintable(w.log->messages.join('\n')));
+        QVERIFY(map->map() && map->map()->completed);
+
+        NeuronModel m;
+        const FieldMap expected = runFieldMap(m, w.m().P, MapSettings{5, 15});
+        QVERIFY(sameBits(map->map()->response, expected.response));
+        QCOMPARE(map->map()->xs, expected.xs);
+        QVERIFY(map->correlationText().contains(numberform::formatReal(*expected.correlation, QChar('.'), 4)));
+        // Both pictures, the same square; the OFF centre is red in both.
+        const QImage measured = in<ScaledPicture>(map, "MeasuredMap")->picture();
+        const QImage field = in<ScaledPicture>(map, "TrueField")->picture();
+        QCOMPARE(measured, fieldMapPicture(expected, 15));
+        QCOMPARE(measured.size(), field.size());
+        QCOMPARE(field.size().width(), expected.columns * 15);
+        for (const QImage& picture : {measured, field}) {
+            const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+            QVERIFY2(centre.red() > 0 && centre.green() == 0, qPrintable(centre.name()));
+        }
+        // Hidden, the field is a plain grey picture of the same size.
+        map->setTrueFieldHidden(true);
+        const QImage hidden = in<ScaledPicture>(map, "TrueField")->picture();
+        QCOMPARE(hidden.size(), field.size());
+        QCOMPARE(hidden.pixel(0, 0), hidden.pixel(hidden.width() / 2, hidden.height() / 2));
+        map->setTrueFieldHidden(false);
+
+        QTemporaryDir dir;
+        w.log->answers.push_back({dir.filePath(QStringLiteral("map.csv")), 1});
+        w.log->answers.push_back({dir.filePath(QStringLiteral("map")), 2}); // the PNG entry
+        w.log->answers.push_back({dir.filePath(QStringLiteral("map.svg")), 1});
+        for (int i = 0; i < 3; ++i)
+            in<QPushButton>(map, "SaveMapButton")->click();
+        QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
+        QCOMPARE(w.log->filters.last(), FieldMapWindow::saveFilter());
+        QCOMPARE(withoutDate(readAll(dir.filePath(QStringLiteral("map.csv")))),
+                 withoutDate(fieldMapCsv(*map->map(), programAndVersion(), resultsTimestamp())));
+        QVERIFY(readAll(dir.filePath(QStringLiteral("map.csv"))).contains("x,y,response"));
+        QVERIFY(!QImage(dir.filePath(QStringLiteral("map.png"))).isNull());
+        const QByteArray svg = readAll(dir.filePath(QStringLiteral("map.svg")));
+        QVERIFY(svg.contains("<svg"));
+        QVERIFY(svg.contains("Measured map"));
+
+        // Settings out of range: the model's message, nothing started.
+        set(map, "SpacingEdit", QStringLiteral("0"));
+        in<QPushButton>(map, "RunButton")->click();
+        QCOMPARE(w.log->messages.size(), 1);
+        QVERIFY(!map->running());
+        QVERIFY(sameBits(map->map()->response, expected.response));
+    }
+};
+
+QTEST_MAIN(TestTuning)
+#include "tst_tuning.moc"
