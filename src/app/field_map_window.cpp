@@ -6,6 +6,7 @@
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/tuning_csv.h"
+#include "model/hidden_field.h"
 #include "model/model_error.h"
 #include "model/number_form.h"
 #include "model/parameter_ranges.h"
@@ -160,7 +161,9 @@ bool FieldMapWindow::run()
     const int half = -axis.front() + settings.spacing / 2, side = live.columns * settings.spacing;
     map_ = std::move(live);
     pendingMap_.reset();
-    fieldCrop_ = fieldModel_.ReceptiveFieldImage.copy(PictureCentre - half, PictureCentre - half, side, side);
+    // A mystery cell's true field is its gray stand-in, here as on the main window.
+    const QImage field = params.FieldHidden ? hiddenFieldPicture() : fieldModel_.ReceptiveFieldImage;
+    fieldCrop_ = field.copy(PictureCentre - half, PictureCentre - half, side, side);
     showPictures();
 
     bar_->setProgress(0);

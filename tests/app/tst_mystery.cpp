@@ -263,14 +263,21 @@ private slots:
             copied("MenuCopyExperimentData");
             trigger(w, "MenuKeepPSTH");
             trigger(w, "MenuShowComparison");
+            // Every tab of the comparison; those without a result ask for no file.
             int page = 0;
-            for (QPushButton* b : w->findChildren<QPushButton*>(QStringLiteral("Export data...")))
-                w.log->answers.push_back({out + QStringLiteral("/compare%1.csv").arg(page++), 1}), b->click();
+            for (QPushButton* b : w->findChildren<QPushButton*>(QStringLiteral("Export data..."))) {
+                w.log->answers.push_back({out + QStringLiteral("/compare%1.csv").arg(page++), 1});
+                b->click();
+            }
+            w.log->answers.clear();
+            int copies = 0;
             for (QPushButton* b : w->findChildren<QPushButton*>(QStringLiteral("Copy data"))) {
                 clipboard->clear();
                 b->click();
-                outputs.push_back({QStringLiteral("comparison clipboard"), clipboard->text()});
+                if (!clipboard->text().isEmpty())
+                    ++copies, outputs.push_back({QStringLiteral("comparison clipboard"), clipboard->text()});
             }
+            QCOMPARE(copies, 2);
             trigger(w, "MenuRecordSpikes");
             w.log->answers.push_back({out + QStringLiteral("/spikes.csv"), 1});
             w->findChild<QPushButton*>(QStringLiteral("SaveSpikesButton"))->click();
@@ -279,6 +286,7 @@ private slots:
             QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
             w->close();
         }
+        // Every save above wrote its file; the comparison's two tabs with a result theirs.
         QCOMPARE(QDir(out).entryList(QDir::Files),
                  QStringList({"again.txt", "compare0.csv", "compare1.csv", "experiment.csv", "field.png", "psth.txt",
                               "spikes.csv"}));

@@ -73,7 +73,8 @@ private slots:
                                      "MenuSavePSTHdata", "MenuSaveExperimentImage", "MenuSaveExperimentData", "menuExit",
                                      "MenuUndo", "MenuRedo", "", "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",
                                      "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuCopyExperimentImage",
-                                     "MenuCopyExperimentData", "MenuRecordSpikes", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept",
+                                     "MenuCopyExperimentData", "MenuRecordSpikes", "MenuTuningCurves",
+                                     "MenuMapReceptiveField", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept",
                                      "MenuUserGuide", "MenuAbout"}));
         // The grids' title cells
         QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(0, 0), QStringLiteral("Time"));

@@ -1,6 +1,10 @@
 // Mystery cell files: what they hide, what they keep, and the files they refuse.
 #include "io/mystery_file.h"
 #include "io/settings.h"
+#include "io/tuning_csv.h"
+#include "model/field_map.h"
+#include "model/neuron_model.h"
+#include "model/tuning_run.h"
 #include "model/number_form.h"
 #include "model/parameter_keys.h"
 
@@ -159,6 +163,36 @@ TEST(MysteryFile, LoadTellsMysteryCellsFromPlainFiles)
     EXPECT_FALSE(loadMysteryFile(cellPath, &isMystery, &error));
     EXPECT_TRUE(isMystery) << "a broken cell is refused, not read as a plain file";
     EXPECT_TRUE(error.contains(QStringLiteral("cell.txt"))) << error.toStdString();
+}
+
+} // namespace
+} // namespace mirelto
+
+namespace mirelto {
+namespace {
+
+// Curves and maps of a mystery cell carry every parameter but the field's, and a curve
+// read back is known as one of a mystery cell.
+TEST(MysteryFile, TuningAndMapFilesLeaveTheFieldOut)
+{
+    ModelParameters hidden = teacherNeuron();
+    hidden.FieldHidden = true;
+    NeuronModel m;
+    const TuningRun run = runTuning(m, hidden, TuningSweep{TuningVariable::Size, 5, 10, 2}, TuningSettings{});
+    FieldMap map;
+    map.params = hidden;
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    for (const QByteArray& text : {tuningCsv(run, QStringLiteral("Mirelto"), when),
+                                   fieldMapCsv(map, QStringLiteral("Mirelto"), when)}) {
+        for (const ParameterKey& k : runParameterKeys())
+            EXPECT_EQ(text.contains(QByteArray("# ") + k.name + '='), !isFieldKey(k)) << k.name << "\n"
+                                                                                      << text.toStdString();
+    }
+    QString error;
+    const auto back = parseTuningCsv(tuningCsv(run, QStringLiteral("Mirelto"), when), &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    EXPECT_TRUE(back->result.params.FieldHidden);
+    EXPECT_EQ(back->result.params.SpontaneousActivity, hidden.SpontaneousActivity);
 }
 
 } // namespace
