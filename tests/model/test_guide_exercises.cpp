@@ -1,8 +1,9 @@
 // The user guide's exercises state numbers and directions ("the average rises to 248.8 at
-// radius 31"). Each stands in the guide's text in a span of the class "fact" with a name;
+// radius 31"), the mystery cells' ones those of the cells shipped in resources/cells. Each stands in the guide's text in a span of the class "fact" with a name;
 // this test runs the model with the exercise's values, works out what the guide should say,
 // and compares. A change to the model or to the guide that makes an exercise false fails
 // here.
+#include "io/mystery_file.h"
 #include "model/experiment_engine.h"
 #include "model/spike_train.h"
 #include "model_test_support.h"
@@ -332,6 +333,52 @@ void recordingExercises(Facts& f)
     f.set("ex9-fano-refractory", fixed(dead.fano.value_or(NAN), 2));
 }
 
+// Exercises 10 and 11: the shipped mystery cells, computed as a student's window computes
+// them, and the passwords the teachers' section gives for them.
+void mysteryExercises(Facts& f, const std::multimap<std::string, std::string>& stated)
+{
+    auto load = [](const char* name) {
+        const QString path = QStringLiteral(MIRELTO_CELLS_DIR "/") + QLatin1String(name);
+        bool isMystery = false;
+        QString error;
+        auto loaded = loadMysteryFile(path, &isMystery, &error);
+        EXPECT_TRUE(loaded) << error.toStdString();
+        return loaded ? std::optional(*loaded) : std::nullopt;
+    };
+    auto password = [&](const char* fact, const MysteryCell& cell) {
+        const auto it = stated.find(fact);
+        const bool opens = it != stated.end() && mysteryPasswordMatches(cell, QString::fromStdString(it->second));
+        f.set(fact, opens ? it->second : "(a password that does not open the cell)");
+    };
+    auto centre = [](const NeuronModel& m) {
+        const std::string colour = colourName(m.ReceptiveFieldImage, 250, 250);
+        return colour == "green" ? "ON" : colour == "red" ? "OFF" : colour;
+    };
+    if (const auto a = load("mystery-cell-a.txt")) {
+        password("password-a", a->cell);
+        auto m = newModel();
+        m->P = mysteryParameters(a->cell, a->state.params);
+        const Experiment e = runExperiment(*m);
+        const int worst = e.trough();
+        f.set("ex10-shape", worst > e.first && nonIncreasing(e.average, e.first, worst) ? "falls" : "does not fall");
+        f.set("ex10-trough", fixed(e.average[worst], 1));
+        f.set("ex10-trough-radius", plain(worst));
+        f.set("ex10-centre", centre(*m));
+        f.set("ex10-colour", colourName(m->ReceptiveFieldImage, 250, 250));
+    }
+    if (const auto b = load("mystery-cell-b.txt")) {
+        password("password-b", b->cell);
+        auto m = newModel();
+        m->P = mysteryParameters(b->cell, b->state.params);
+        const Experiment e = runExperiment(*m);
+        const int best = e.optimal();
+        f.set("ex11-shape", best > e.first && nonDecreasing(e.average, e.first, best) ? "rises" : "does not rise");
+        f.set("ex11-peak", fixed(e.average[best], 1));
+        f.set("ex11-optimal", plain(best));
+        f.set("ex11-centre", centre(*m));
+    }
+}
+
 TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
 {
     const std::string guide = readGuide();
@@ -343,6 +390,7 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
     fieldExercises(computed);
     psthExercises(computed);
     recordingExercises(computed);
+    mysteryExercises(computed, stated);
 
     for (const auto& [name, text] : stated) {
         const auto it = computed.all().find(name);
