@@ -178,6 +178,9 @@ void TMireltoMainForm::buildWindow()
     // whatever the file said.
     FieldHintLabel = place(new QLabel(central), "FieldHintLabel", 8, 506, 505, 18);
     FieldHintLabel->setTextFormat(Qt::PlainText);
+    QFont hintFont = FieldHintLabel->font();
+    hintFont.setItalic(true); // set apart from the legend's caption just below
+    FieldHintLabel->setFont(hintFont);
     FieldHintLabel->setAccessibleName(QStringLiteral("Hint"));
     FieldHintLabel->setVisible(false);
 
