@@ -2,6 +2,7 @@
 // field on screen or in any file, revealed by the password only, kept across a restart.
 #include "app_fixture.h"
 
+#include "app/command_line.h"
 #include "app/mystery_cell.h"
 #include "app/mystery_dialogs.h"
 #include "app/parameter_history.h"
@@ -362,6 +363,27 @@ private slots:
         w->close();
         Window next = makeWindow();
         QVERIFY(!next->services().fieldHidden());
+    }
+
+    void commandLineOpensACellAndAPlainFileLeavesIt()
+    {
+        const QString path = makeCell();
+        Window w = makeWindow(false);
+        loadParametersWhenStarted(*w.form, path);
+        w->show();
+        QVERIFY(QTest::qWaitFor([&] { return w->startupDone(); }, 10000));
+        QVERIFY(w->services().fieldHidden());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Mystery cell - Mirelto"));
+
+        const QString plain = dir() + QStringLiteral("/plain.txt");
+        QFile f(plain);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[PSTH]\nSpontaneousActivity=20\n");
+        f.close();
+        open(w, plain);
+        QVERIFY(!w->services().fieldHidden());
+        QCOMPARE(w.m().P.DistanceToSoma, ModelDefaults.DistanceToSoma);
+        QVERIFY(!w.child<QAction>("MenuRevealMysteryCell")->isEnabled());
     }
 
     void damagedCellsAreRefusedAndChangeNothing()
