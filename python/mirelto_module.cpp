@@ -15,6 +15,8 @@
 #include "model/parameter_keys.h"
 #include "model/simulation.h"
 #include "model/spike_train.h"
+#include "model/field_map.h"
+#include "model/tuning_run.h"
 
 #include <QImage>
 
@@ -278,6 +280,74 @@ public:
         return out;
     }
 
+    // A tuning curve as mirelto-batch --tuning computes it: from the run's computed
+    // parameters, on a model of its own.
+    py::dict tuning(const std::string& kind, double start, double stop, const py::object& points, bool log,
+                    const py::object& trials, const py::object& seed, double pixelsPerDegree, double positionAngle,
+                    double timeUnitMs, double refractoryMs)
+    {
+        const auto variable = tuningVariableFromBatchName(kind);
+        if (!variable)
+            throw ModelError("unknown kind \"" + kind + "\"; choose size, spatial-frequency, position or orientation");
+        const int count = boundedIndex<int>(points, "points", 0);
+        const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
+        TuningRun run;
+        {
+            Computing c(*this);
+            auto& m = model();
+            batch::computeRun(m, in_, QChar(u'.'), false);
+            const ModelParameters computed = m.P;
+            auto own = std::make_unique<NeuronModel>();
+            run = runTuning(*own, computed, {*variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes);
+        }
+        py::dict summary;
+        for (const TuningSummaryField& f : run.summary)
+            summary[f.key] = optionalReal(f.value);
+        py::dict d;
+        d["kind"] = kind;
+        d["x"] = toArray(run.result.xs);
+        d["response"] = toArray(run.result.averages);
+        d["standard_error"] = spikes ? py::object(toArray(run.result.standardErrors.empty()
+                                                              ? std::vector<double>(run.result.averages.size(), NAN)
+                                                              : run.result.standardErrors))
+                                     : py::object(py::none());
+        d["summary"] = summary;
+        return d;
+    }
+
+    // The receptive-field map as mirelto-batch --map computes it.
+    py::dict fieldMap(double spot, const py::object& spacing, const py::object& trials, const py::object& seed,
+                      double timeUnitMs, double refractoryMs)
+    {
+        const int gap = boundedIndex<int>(spacing, "spacing", 0);
+        const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
+        FieldMap map;
+        {
+            Computing c(*this);
+            auto& m = model();
+            batch::computeRun(m, in_, QChar(u'.'), false);
+            const ModelParameters computed = m.P;
+            auto own = std::make_unique<NeuronModel>();
+            map = runFieldMap(*own, computed, {spot, gap}, spikes);
+        }
+        const auto ints = [](const std::vector<int>& v) {
+            py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
+            for (std::size_t i = 0; i < v.size(); ++i)
+                a.mutable_data()[i] = v[i];
+            return a;
+        };
+        py::dict d;
+        d["x"] = ints(map.xs);
+        d["y"] = ints(map.ys);
+        d["response"] = toArray(map.response);
+        d["standard_error"] = spikes ? py::object(toArray(map.standardErrors)) : py::object(py::none());
+        d["field_response"] = toArray(map.fieldResponse);
+        d["correlation"] = optionalReal(map.correlation);
+        d["columns"] = map.columns;
+        d["rows"] = map.rows;
+        return d;
+    }
+
     // The C++ chain alone, as psth() runs it, for the benchmark that times psth() against
     // it: the mean wall-clock and calling-thread CPU seconds of one run over `repeats`
     // runs. The CPU time is what a machine shared with other work still measures well.
@@ -309,6 +379,26 @@ private:
         timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+
+    // trials 0: the exact rate; otherwise spikes with these settings (checked by the model).
+    static std::optional<RecordingSettings> spikeSettings(const py::object& trials, const py::object& seed,
+                                                          double timeUnitMs, double refractoryMs)
+    {
+        const int count = boundedIndex<int>(trials, "trials", -1);
+        const std::uint64_t seedValue = boundedIndex<std::uint64_t>(seed, "seed", std::numeric_limits<std::uint64_t>::max());
+        if (count == 0)
+            return std::nullopt;
+        if (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials)
+            throw ModelError("The number of trials must lie from 0 (the exact rate) to "
+                             + std::to_string(SpikeLimits::MaxTrials) + ".");
+        if (seedValue > SpikeLimits::MaxSeed)
+            throw ModelError("The seed must be a whole number from 0 to 9223372036854775807.");
+        RecordingSettings r;
+        r.trials = count;
+        r.seed = seedValue;
+        r.spikes = {timeUnitMs, refractoryMs};
+        return r;
     }
 
     template <typename T>
@@ -389,5 +479,10 @@ PYBIND11_MODULE(_core, m)
         .def("experiment", &Model::experiment)
         .def("spikes", &Model::spikes, py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"),
              py::arg("refractory_ms"))
+        .def("tuning", &Model::tuning, py::arg("kind"), py::arg("start"), py::arg("stop"), py::arg("points"),
+             py::arg("log"), py::arg("trials"), py::arg("seed"), py::arg("pixels_per_degree"),
+             py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"))
+        .def("field_map", &Model::fieldMap, py::arg("spot"), py::arg("spacing"), py::arg("trials"), py::arg("seed"),
+             py::arg("time_unit_ms"), py::arg("refractory_ms"))
         .def("_time_chain", &Model::timeChain, py::arg("repeats"));
 }

@@ -36,6 +36,8 @@ __all__ = [
     "Stimulus",
     "PSTH",
     "Experiment",
+    "Tuning",
+    "FieldMap",
     "sweep",
     "SWEEP_RESULTS",
 ]
@@ -143,6 +145,52 @@ class Experiment(_Result):
     field_radius: float = 0.0
 
 
+@dataclass(repr=False, eq=False)
+class Tuning(_Result):
+    """A tuning curve: one stimulus and one PSTH per point, measured over the averaging window.
+
+    kind: "size", "spatial-frequency", "position" or "orientation".
+    x: float64, the varied value (radius in pixels, cycles per degree, pixels along the
+        line, degrees).
+    response: float64, the average spike frequency at each point (the mean over the trials
+        with spikes).
+    standard_error: float64 with spikes (NaN where one trial gives none), else None.
+    summary: the kind's summary by the keys of the tuning CSV; responses in it are
+        R = response - SpontaneousActivity (size keeps the experiment's six values);
+        None where undefined.
+    """
+
+    kind: str
+    x: np.ndarray
+    response: np.ndarray
+    standard_error: Optional[np.ndarray] = None
+    summary: dict = _field(default_factory=dict)
+
+
+@dataclass(repr=False, eq=False)
+class FieldMap(_Result):
+    """A map of the receptive field from flashed spots on a square grid around it.
+
+    x, y: float64, the spot's offsets from the field's centre in pixels (y upward), row by
+        row from the top row.
+    response: float64, R = response - SpontaneousActivity at each point.
+    standard_error: float64 with spikes, else None.
+    field_response: float64, the field's own response weight at each point's centre pixel.
+    correlation: Pearson's correlation of response and field_response (None when either
+        does not vary).
+    columns, rows: the grid's size.
+    """
+
+    x: np.ndarray
+    y: np.ndarray
+    response: np.ndarray
+    standard_error: Optional[np.ndarray]
+    field_response: np.ndarray
+    correlation: Optional[float]
+    columns: int
+    rows: int
+
+
 class Neuron:
     """One neuron: its parameters, and the computations on them.
 
@@ -207,6 +255,30 @@ class Neuron:
         unit outside 0.1..1000 ms or a refractory period outside 0..5 ms.
         """
         return self._model.spikes(trials, seed, time_unit_ms, refractory_ms)
+
+    def tuning(self, kind: str, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
+               seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
+               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning:
+        """A tuning curve, as ``mirelto-batch run --tuning KIND:START:STOP:POINTS[:log]`` writes it.
+
+        ``kind`` is "size" (the centred stimulus's radius), "spatial-frequency" (a centred
+        grating, bar half-width pixels_per_degree / (4 f)), "position" (a spot of the current
+        radius along the line at ``position_angle`` degrees, 90 = up) or "orientation" (a
+        centred grating rotated). ``points`` (2 to 1000) from ``start`` to ``stop``, evenly
+        spaced or evenly in log x. ``trials`` 0 measures the exact rate; 1 to 1000 draws that
+        many spike trials per point with ``seed``, giving standard errors. Raises
+        ``ValueError`` naming the range for anything out of it.
+        """
+        return Tuning(**self._model.tuning(kind, start, stop, points, log, trials, seed, pixels_per_degree,
+                                           position_angle, time_unit_ms, refractory_ms))
+
+    def map(self, spot: float = 5, spacing: int = 10, *, trials: int = 0, seed: int = 1, time_unit_ms: float = 1,
+            refractory_ms: float = 0) -> FieldMap:
+        """The receptive-field map, as ``mirelto-batch run --map`` writes it: a spot of radius
+        ``spot`` (0 to 100 pixels) flashed on a grid of ``spacing`` (1 to 250 pixels) over the
+        square around the field. ``trials`` as for ``tuning``.
+        """
+        return FieldMap(**self._model.field_map(spot, spacing, trials, seed, time_unit_ms, refractory_ms))
 
 
 def _rebuild(params: dict, typed: dict) -> Neuron:

@@ -11,8 +11,10 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace mirelto {
 
@@ -47,6 +49,43 @@ private:
     // Counts the runs, so that a cancelled run's last deliveries, if any were already on
     // their way, are told apart from the next run's.
     std::atomic<quint64> generation_{0};
+};
+
+// On the worker: gathers what a run produces one item at a time and delivers it in
+// batches, at most one every `interval`, so that a run of many fast points does not flood
+// the window's thread with one event per point. flush() delivers what is left (a run calls
+// it before it ends).
+template <class T> class BatchedDelivery {
+public:
+    using Receiver = std::function<void(const std::vector<T>& items)>;
+    BatchedDelivery(BackgroundRun& run, Receiver receive,
+                    std::chrono::milliseconds interval = std::chrono::milliseconds(30))
+        : run_(run), receive_(std::move(receive)), interval_(interval), last_(std::chrono::steady_clock::now())
+    {
+    }
+    ~BatchedDelivery() { flush(); }
+
+    void add(T item)
+    {
+        pending_.push_back(std::move(item));
+        if (std::chrono::steady_clock::now() - last_ >= interval_)
+            flush();
+    }
+    void flush()
+    {
+        if (pending_.empty())
+            return;
+        run_.deliver([receive = receive_, items = std::move(pending_)] { receive(items); });
+        pending_.clear();
+        last_ = std::chrono::steady_clock::now();
+    }
+
+private:
+    BackgroundRun& run_;
+    Receiver receive_;
+    std::chrono::milliseconds interval_;
+    std::chrono::steady_clock::time_point last_;
+    std::vector<T> pending_;
 };
 
 } // namespace mirelto

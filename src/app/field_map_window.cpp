@@ -34,7 +34,7 @@ namespace nf = numberform;
 
 namespace {
 
-constexpr int RedrawMs = 40;
+constexpr int RedrawMs = 200;
 constexpr int PictureCentre = NeuronModel::PictureWidth / 2;
 
 // The map's grid cells as square blocks of this many pixels (fieldMapPicture's limit).
@@ -56,11 +56,13 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : QWidget(paren
 
     const MapSettings defaults;
     spot_ = new QLineEdit(nf::formatReal(defaults.spotRadius), this);
+    spot_->setMaximumWidth(120);
     spot_->setObjectName(QStringLiteral("SpotRadiusEdit"));
     spot_->setAccessibleName(QStringLiteral("Spot radius"));
     spacing_ = new QLineEdit(QString::number(defaults.spacing), this);
     spacing_->setObjectName(QStringLiteral("SpacingEdit"));
     spacing_->setAccessibleName(QStringLiteral("Spacing"));
+    spacing_->setMaximumWidth(120);
     measure_ = new MeasureChoice(this);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Spot radius (pixels)"), spot_);
@@ -70,7 +72,10 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : QWidget(paren
     bar_ = new RunBar(this);
     connect(bar_, &RunBar::runClicked, this, &FieldMapWindow::run);
     connect(bar_, &RunBar::stopClicked, this, &FieldMapWindow::stop);
-    connect(worker_, &BackgroundRun::finished, this, &FieldMapWindow::runEnded);
+    connect(worker_, &BackgroundRun::finished, this, [this](const QString& error) {
+        runEnded(error);
+        emit runFinished();
+    });
 
     measured_ = new ScaledPicture(this);
     measured_->setObjectName(QStringLiteral("MeasuredMap"));
@@ -139,13 +144,8 @@ bool FieldMapWindow::run()
 
     const ModelParameters params = context_.parameters ? context_.parameters() : ModelParameters{};
     std::vector<int> axis;
-    try {
-        fieldModel_.P = params;
-        computeReceptiveField(fieldModel_);
-        axis = mapAxis(fieldModel_.P.RadiusOfReceptiveField, settings); // its refusals name the range
-    } catch (const ModelError& e) {
-        return refuse(QString::fromUtf8(e.what()));
-    }
+    if (!prepareField(params, settings, axis, &error))
+        return refuse(error);
 
     // The grid as the run measures it, filled point by point as the points arrive.
     FieldMap live;
@@ -158,31 +158,70 @@ bool FieldMapWindow::run()
             live.xs.push_back(x);
             live.ys.push_back(*y);
         }
-    const int half = -axis.front() + settings.spacing / 2, side = live.columns * settings.spacing;
     map_ = std::move(live);
     pendingMap_.reset();
-    // A mystery cell's true field is its gray stand-in, here as on the main window.
-    const QImage field = params.FieldHidden ? hiddenFieldPicture() : fieldModel_.ReceptiveFieldImage;
-    fieldCrop_ = field.copy(PictureCentre - half, PictureCentre - half, side, side);
     showPictures();
 
     bar_->setProgress(0);
     bar_->setStatus(QStringLiteral("Measuring %1 x %1 points...").arg(map_->columns));
     bar_->setRunning(true);
-    worker_->start([this, params, settings, spikes](BackgroundRun& w) {
-        NeuronModel m;
-        FieldMap result = runFieldMap(m, params, settings, spikes, [this, &w](std::size_t, double response, int percent) {
-            w.deliver([this, response, percent] {
+    if (!workModel_)
+        workModel_ = std::make_unique<NeuronModel>();
+    worker_->start([this, params, settings, spikes, &m = *workModel_](BackgroundRun& w) {
+        BatchedDelivery<std::pair<double, int>> points(w, [this](const std::vector<std::pair<double, int>>& batch) {
+            for (const auto& [response, percent] : batch) {
                 if (map_)
                     map_->response.push_back(response);
                 bar_->setProgress(percent);
-                redrawSoon();
-            });
+            }
+            redrawSoon();
+        });
+        FieldMap result = runFieldMap(m, params, settings, spikes, [&](std::size_t, double response, int percent) {
+            points.add({response, percent});
             return !w.stopRequested();
         });
+        points.flush();
         w.deliver([this, result = std::move(result)]() mutable { pendingMap_ = std::move(result); });
     });
     return true;
+}
+
+bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettings& settings, std::vector<int>& axis,
+                                  QString* error)
+{
+    try {
+        fieldModel_.P = params;
+        computeReceptiveField(fieldModel_);
+        axis = mapAxis(fieldModel_.P.RadiusOfReceptiveField, settings); // its refusals name the range
+    } catch (const ModelError& e) {
+        *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    // Each grid cell is a square of the spacing around its point: the map's square.
+    const int half = -axis.front() + settings.spacing / 2;
+    const int side = static_cast<int>(axis.size()) * settings.spacing;
+    // In the screen's own format: a 24-bit picture would be converted again at every paint.
+    // A mystery cell's true field is its gray stand-in, here as on the main window.
+    const QImage field = params.FieldHidden ? hiddenFieldPicture() : fieldModel_.ReceptiveFieldImage;
+    fieldCrop_ = field.copy(PictureCentre - half, PictureCentre - half, side, side).convertToFormat(QImage::Format_RGB32);
+    field_->setPicture(trueFieldPicture());
+    return true;
+}
+
+void FieldMapWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Before the first map, the field the map will be compared with.
+    if (map_ || running())
+        return;
+    const auto spacing = nf::parseReal(spacing_->text().trimmed());
+    MapSettings settings;
+    if (spacing && *spacing == std::floor(*spacing) && *spacing >= MapLimits::MinSpacing && *spacing <= MapLimits::MaxSpacing)
+        settings.spacing = static_cast<int>(*spacing);
+    std::vector<int> axis;
+    QString ignored; // a refusal is told when Run is clicked
+    if (prepareField(context_.parameters ? context_.parameters() : ModelParameters{}, settings, axis, &ignored))
+        showPictures();
 }
 
 void FieldMapWindow::stop() { worker_->requestStop(); }
@@ -236,6 +275,7 @@ QImage FieldMapWindow::trueFieldPicture() const
 void FieldMapWindow::setTrueFieldHidden(bool hidden)
 {
     fieldHidden_ = hidden;
+    field_->setPicture(trueFieldPicture());
     showPictures();
 }
 
@@ -254,7 +294,6 @@ QString FieldMapWindow::correlationText() const
 void FieldMapWindow::showPictures()
 {
     measured_->setPicture(measuredPicture());
-    field_->setPicture(trueFieldPicture());
     correlation_->setText(correlationText());
 }
 

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -58,10 +59,20 @@ public:
 
     static const QString& saveFilter();
 
+signals:
+    // A run ended, completed, stopped or failed, and the window shows its end.
+    void runFinished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The square a map of these settings covers on the field of params, and the field's
+    // picture over it; false (a message in *error) for settings or parameters refused.
+    bool prepareField(const ModelParameters& params, const MapSettings& settings, std::vector<int>& axis, QString* error);
+    // The measured map and the correlation as they are now (the true field changes only
+    // with a new run or when hidden).
     void showPictures();
     void redrawSoon();
     void runEnded(const QString& error);
@@ -75,6 +86,8 @@ private:
     QLabel* correlation_ = nullptr;
 
     NeuronModel fieldModel_;  // the field of the map's neuron, for its picture
+    // The runs' model, used by one run at a time on the worker and kept between runs.
+    std::unique_ptr<NeuronModel> workModel_;
     QImage fieldCrop_;        // its picture over the map's square
     bool fieldHidden_ = false;
     std::optional<FieldMap> map_;

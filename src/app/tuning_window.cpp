@@ -30,7 +30,7 @@ namespace {
 
 // A redraw for every point of a fast run would cost more than the run; the curve grows in
 // steps this far apart instead.
-constexpr int RedrawMs = 40;
+constexpr int RedrawMs = 200;
 
 QLineEdit* numberBox(QWidget* parent, const char* name, const QString& caption)
 {
@@ -66,7 +66,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Q
     pixelsPerDegree_ = new QDoubleSpinBox(this);
     pixelsPerDegree_->setObjectName(QStringLiteral("PixelsPerDegreeBox"));
     pixelsPerDegree_->setAccessibleName(QStringLiteral("Pixels per degree"));
-    pixelsPerDegree_->setDecimals(4);
+    pixelsPerDegree_->setDecimals(2);
     pixelsPerDegree_->setRange(LabSettings::MinPixelsPerDegree, LabSettings::MaxPixelsPerDegree);
     pixelsPerDegree_->setValue(context_.lab ? context_.lab->pixelsPerDegree : TuningSettings{}.pixelsPerDegree);
     pixelsPerDegree_->setToolTip(QStringLiteral("How many pixels of the picture make one degree of visual angle"));
@@ -101,6 +101,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Q
         std::optional<TuningRun> ended;
         ended.swap(pendingRun_);
         runEnded(std::move(ended), error);
+        emit runFinished();
     });
 
     plotPlace_ = new QVBoxLayout;
@@ -253,13 +254,17 @@ bool TuningWindow::run()
     bar_->setStatus(QStringLiteral("Measuring %1 points...").arg(expectedPoints_));
     bar_->setRunning(true);
     vary_->setEnabled(false);
-    worker_->start([this, r = *request](BackgroundRun& w) {
-        NeuronModel m;
+    if (!workModel_)
+        workModel_ = std::make_unique<NeuronModel>();
+    worker_->start([this, r = *request, &m = *workModel_](BackgroundRun& w) {
+        BatchedDelivery<std::pair<ExperimentPoint, int>> points(
+            w, [this](const std::vector<std::pair<ExperimentPoint, int>>& batch) { pointsMeasured(batch); });
         TuningRun result =
-            runTuning(m, r.params, r.sweep, r.settings, r.spikes, [this, &w](std::int32_t, const ExperimentPoint& p, int percent) {
-                w.deliver([this, p, percent] { pointMeasured(p, percent); });
+            runTuning(m, r.params, r.sweep, r.settings, r.spikes, [&](std::int32_t, const ExperimentPoint& p, int percent) {
+                points.add({p, percent});
                 return !w.stopRequested();
             });
+        points.flush();
         w.deliver([this, result = std::move(result)]() mutable { pendingRun_ = std::move(result); });
     });
     return true;
@@ -267,15 +272,17 @@ bool TuningWindow::run()
 
 void TuningWindow::stop() { worker_->requestStop(); }
 
-void TuningWindow::pointMeasured(const ExperimentPoint& p, int percent)
+void TuningWindow::pointsMeasured(const std::vector<std::pair<ExperimentPoint, int>>& points)
 {
-    curve_.x.push_back(p.x);
-    curve_.y.push_back(p.value);
-    if (p.standardError || !curve_.standardErrors.empty()) {
-        curve_.standardErrors.resize(curve_.x.size() - 1, std::nan(""));
-        curve_.standardErrors.push_back(p.standardError.value_or(std::nan("")));
+    for (const auto& [p, percent] : points) {
+        curve_.x.push_back(p.x);
+        curve_.y.push_back(p.value);
+        if (p.standardError || !curve_.standardErrors.empty()) {
+            curve_.standardErrors.resize(curve_.x.size() - 1, std::nan(""));
+            curve_.standardErrors.push_back(p.standardError.value_or(std::nan("")));
+        }
+        bar_->setProgress(percent);
     }
-    bar_->setProgress(percent);
     redrawSoon();
 }
 

@@ -9,7 +9,10 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -60,6 +63,10 @@ public:
     QString summaryText() const;
     QString status() const;
 
+signals:
+    // A run ended, completed, stopped or failed, and the window shows its end.
+    void runFinished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -73,12 +80,15 @@ private:
     std::optional<Request> readRequest();
     void varyChanged();
     void makePlot(ResultKind kind);
-    void pointMeasured(const ExperimentPoint& p, int percent);
+    void pointsMeasured(const std::vector<std::pair<ExperimentPoint, int>>& points);
     void runEnded(std::optional<TuningRun> run, const QString& error);
     void redrawSoon();
 
     Context context_;
     BackgroundRun* worker_ = nullptr;
+    // The runs' model, used by one run at a time on the worker and kept between runs: a
+    // run of the same neuron again reuses what the model computed for it.
+    std::unique_ptr<NeuronModel> workModel_;
     QComboBox* vary_ = nullptr;
     QLineEdit *from_ = nullptr, *to_ = nullptr, *points_ = nullptr, *angle_ = nullptr;
     QCheckBox* logarithmic_ = nullptr;

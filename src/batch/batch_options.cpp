@@ -290,7 +290,7 @@ Options parseArguments(const QStringList& args)
             QStringLiteral("--time-unit-ms"), QStringLiteral("--refractory-ms")};
         static const QStringList recordingOptions{QStringLiteral("--trials"), QStringLiteral("--seed"),
                                                   QStringLiteral("--time-unit-ms"), QStringLiteral("--refractory-ms")};
-        if (!withValue.contains(name))
+        if (!withValue.contains(name) && !tuningOptionNames().contains(name))
             usage(QStringLiteral("unknown option \"%1\"").arg(shown(name)));
         if (!hasValue) {
             if (i + 1 >= args.size())
@@ -309,6 +309,8 @@ Options parseArguments(const QStringList& args)
             keysUsed.insert(QLatin1String(o.variations.back().key->name));
             if (o.runCount() > MaximumRuns)
                 usage(QStringLiteral("--vary: the sweep would have more than %1 runs").arg(MaximumRuns));
+        } else if (tuningOptionNames().contains(name)) {
+            parseTuningOption(name, value, o.tuning);
         } else if (name == QLatin1String("--picture")) {
             o.pictures.push_back(parsePicture(value));
         } else if (name == QLatin1String("--shard")) {
@@ -363,20 +365,28 @@ Options parseArguments(const QStringList& args)
     onlyFor(run && o.jobs != 0, "--jobs", "sweep");
     onlyFor(!run && !o.pictures.empty(), "--picture", "run");
     onlyFor(!run && !o.sound.isEmpty(), "--sound", "run");
-    if (!recordingGiven.isEmpty() && o.spikes.isEmpty() && o.sound.isEmpty())
-        usage(QStringLiteral("%1 is for --spikes or --sound only").arg(*recordingGiven.cbegin()));
+    if (!run && (o.tuning.wanted() || !o.tuning.given.isEmpty()))
+        usage(QStringLiteral("%1 is for run only")
+                  .arg(!o.tuning.tunings.empty() ? QStringLiteral("--tuning") : o.tuning.given.front()));
+    checkTuningOptions(o.tuning);
+    if (recordingGiven.contains(QStringLiteral("--trials")) && o.spikes.isEmpty() && o.sound.isEmpty())
+        usage(QStringLiteral("--trials is for --spikes or --sound only; --with-spikes N gives the trials of tuning "
+                             "curves and maps"));
+    if (!recordingGiven.isEmpty() && o.spikes.isEmpty() && o.sound.isEmpty() && !o.tuning.withSpikes)
+        usage(QStringLiteral("%1 is for --spikes or --sound only (or --with-spikes)").arg(*recordingGiven.cbegin()));
     if (!run && o.variations.empty())
         usage(QStringLiteral("sweep needs at least one --vary Key=start:stop:count"));
     if (o.psth.isEmpty() && o.experiment.isEmpty() && o.summary.isEmpty() && o.pictures.empty() && o.spikes.isEmpty() &&
-        o.sound.isEmpty())
+        o.sound.isEmpty() && !o.tuning.wanted())
         usage(QStringLiteral("nothing to write; give --psth, --experiment, --spikes%1")
-                  .arg(run ? QStringLiteral(", --sound or --picture") : QStringLiteral(" or --summary")));
+                  .arg(run ? QStringLiteral(", --sound, --picture, --tuning or --map") : QStringLiteral(" or --summary")));
 
     // Two outputs under one name would overwrite each other, and none may replace the
     // parameters it was computed from.
     QStringList outputs{o.psth, o.experiment, o.summary, o.spikes, o.sound};
     for (const PictureOutput& p : o.pictures)
         outputs << p.path;
+    outputs << o.tuning.outputs();
     QSet<QString> seen{QFileInfo(o.params).absoluteFilePath()};
     for (const QString& path : outputs) {
         if (path.isEmpty())
@@ -396,6 +406,8 @@ QString usageText()
         "  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]\n"
         "                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]\n"
         "                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
+        "                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]\n"
+        "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N]\n"
         "  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...\n"
         "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE)... [--shard K/N]\n"
         "                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
@@ -417,6 +429,18 @@ QString usageText()
         "  --seed S             the generator's seed, 0 to 9223372036854775807 (default 1)\n"
         "  --time-unit-ms U     milliseconds per model time unit, 0.1 to 1000 (default 1)\n"
         "  --refractory-ms R    absolute refractory period, 0 to 5 ms (default 0)\n"
+"  --tuning KIND:FROM:TO:POINTS[:log]=FILE\n"
+        "                       a tuning curve as CSV <x>,average_spike_frequency[,standard_error]: KIND is\n"
+        "                       size (radius, pixels), spatial-frequency (cycles per degree), position (pixels\n"
+        "                       along the line at --position-angle) or orientation (degrees); POINTS 2 to 1000,\n"
+        "                       evenly spaced, or evenly in log x with :log\n"
+        "  --pixels-per-degree P  pixels of the picture per degree of visual angle, 1 to 10000 (default 100)\n"
+        "  --position-angle A   the position curve's line, -360 to 360 degrees (default 0: along X; 90: up)\n"
+        "  --map FILE           the receptive-field map as CSV x,y,response (R = rate - spontaneous activity)\n"
+        "  --map-spot R         the map's spot radius, 0 to 100 pixels (default 5)\n"
+        "  --map-spacing G      the map's grid spacing, 1 to 250 pixels (default 10)\n"
+        "  --with-spikes N      measure tuning curves and maps with N trials of spikes (1 to 1000), with\n"
+        "                       --seed, --time-unit-ms and --refractory-ms, instead of the exact rate\n"
         "  --shard K/N          compute only runs K, K+N, K+2N, ... (1 <= K <= N)\n"
         "  --no-header          leave out the comment lines and the column line\n"
         "  --jobs N             threads to use (default: one per core)\n"

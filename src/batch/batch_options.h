@@ -1,5 +1,6 @@
 #pragma once
 // The command line of mirelto-batch: what to compute and where to write it.
+#include "batch_tuning.h"
 #include "io/export.h"
 #include "model/parameter_keys.h"
 #include "model/recording.h"
@@ -48,6 +49,8 @@ struct Options {
     // The recording: spike trains (run and sweep) and their clicks (run) drawn from the PSTH.
     QString spikes, sound;
     RecordingSettings recording;
+    // Tuning curves and the field map (run).
+    TuningOptions tuning;
     std::int64_t shardIndex = 1, shardCount = 1; // --shard K/N
     bool header = true;
     int jobs = 0; // 0: one per core

@@ -65,6 +65,7 @@ int runCommand(const Options& o)
     auto m = std::make_unique<NeuronModel>();
     const QDateTime now = resultsTimestamp();
     QByteArray psthText, experimentText, spikesText, soundBytes;
+    std::vector<TuningFile> tuningFiles;
     QImage field, stimulus, psthPicture, experimentPicture;
     const bool needExperiment = !o.experiment.isEmpty() ||
                                 std::any_of(o.pictures.begin(), o.pictures.end(),
@@ -78,6 +79,17 @@ int runCommand(const Options& o)
         stimulus = m->P.FieldHidden ? hiddenStimulusPicture(*m) : m->StimulusImage.copy();
         psthPicture = m->PSTHImage.copy();
         psthText = psthCsv(m->P, m->PSTHSeries, Program, now);
+        // The parameters as the window holds them once computed: what its tuning curves
+        // and map start from.
+        const ModelParameters computed = m->P;
+        if (o.tuning.wanted()) {
+            try {
+                checkTuningRanges(o.tuning, computed);
+            } catch (const UsageError& e) {
+                say(QString::fromUtf8(e.what()));
+                return Usage;
+            }
+        }
         if (!o.spikes.isEmpty() || !o.sound.isEmpty()) {
             const Recording rec = recordComputed(*m, o.recording);
             if (!o.spikes.isEmpty())
@@ -90,6 +102,8 @@ int runCommand(const Options& o)
             experimentText = experimentCsv(r, Program, now);
             experimentPicture = m->ExperimentImage.copy();
         }
+        if (o.tuning.wanted())
+            tuningFiles = computeTuningFiles(o.tuning, computed, o.recording, Program, now);
     } catch (const std::exception& e) {
         say(QStringLiteral("the run failed: %1").arg(QString::fromUtf8(e.what())));
         return RunFailed;
@@ -110,6 +124,8 @@ int runCommand(const Options& o)
     write(o.experiment, experimentText);
     write(o.spikes, spikesText);
     write(o.sound, soundBytes);
+    for (const TuningFile& f : tuningFiles)
+        write(f.path, f.bytes);
     for (const PictureOutput& p : o.pictures) {
         const QImage& image = p.kind == PictureKind::Field      ? field
                               : p.kind == PictureKind::Stimulus ? stimulus

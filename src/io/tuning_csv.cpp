@@ -231,6 +231,8 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
         const auto y = parseCsvReal(fields[1]);
         if (!x || !y)
             return at(k, QStringLiteral("\"%1\" or \"%2\" is not a finite number").arg(fields[0], fields[1]));
+        if (*variable == TuningVariable::SpatialFrequency && !(*x > 0))
+            return at(k, QStringLiteral("the spatial frequency %1 is not above 0").arg(fields[0]));
         if (!r.xs.empty() && !(*x > r.xs.back()))
             return at(k, QStringLiteral("%1 does not follow %2: the points must ascend").arg(fields[0], real(r.xs.back())));
         if (r.xs.size() >= static_cast<std::size_t>(TuningLimits::MaxPoints))

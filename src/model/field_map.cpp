@@ -56,6 +56,7 @@ FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings
                          + std::to_string(SpikeLimits::MaxTrials) + ".");
     // Refuse bad settings before any computation.
     mapAxis(0, settings);
+    ownCache(m);
     m.P = p;
     m.ExperimentStopRequested = false;
     computePSTHChain(m);

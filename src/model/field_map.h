@@ -71,6 +71,8 @@ using MapProgress = std::function<bool(std::size_t index, double response, int p
 // experiment page does it). With spikes, each point is measured as spikeRate with the
 // point's index as its step. Throws ModelError for settings mapAxis refuses, an averaging
 // window without an average, and whatever the chain or a measure throws.
+// A copy of the window's model may be handed to a worker thread: copies share the
+// model's private cache, and the run gives m a cache of its own before computing.
 FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings& settings,
                      const std::optional<RecordingSettings>& spikes = std::nullopt, const MapProgress& progress = {});
 

@@ -120,6 +120,9 @@ bool sameBits(const std::vector<T>& a, const std::vector<T>& saved)
 
 // The model's cache, created if a caller replaced it with nothing.
 NeuronModel::Cache& modelCache(NeuronModel& m);
+// Gives m a cache of its own when it shares one with a copy: a model copied for a worker
+// thread must not write into the cache the original's thread computes with.
+void ownCache(NeuronModel& m);
 
 // Throws ModelError when an array no longer has the length the constructor gave it,
 // so that no computation reads or writes past its end.

@@ -95,6 +95,12 @@ NeuronModel::Cache& modelCache(NeuronModel& m)
     return *m.cache;
 }
 
+void ownCache(NeuronModel& m)
+{
+    if (m.cache && m.cache.use_count() > 1)
+        m.cache = std::make_shared<NeuronModel::Cache>();
+}
+
 void requireArrays(const NeuronModel& m)
 {
     const bool ok = m.RadialProfile.size() == std::size_t(NeuronModel::PictureWidth)

@@ -194,10 +194,11 @@ std::vector<double> tuningValues(const TuningSweep& sweep)
     const bool log = sweep.logarithmic && sweep.from > 0 && sweep.to > 0;
     const double a = log ? std::log(sweep.from) : sweep.from;
     const double b = log ? std::log(sweep.to) : sweep.to;
+    // Weighted from both ends over whole-number weights: typed ends and steps such as
+    // -100 to 100 in 41 points give exactly -45, not -44.99999999999999.
+    const double last = n == 1 ? 1.0 : static_cast<double>(n - 1);
     for (int i = 0; i < n; ++i) {
-        // The interpolation from both ends keeps the first and last values exact.
-        const double t = n == 1 ? 0.0 : static_cast<double>(i) / (n - 1);
-        const double u = a + (b - a) * t;
+        const double u = (a * (last - i) + b * i) / last;
         v[static_cast<std::size_t>(i)] = log ? std::exp(u) : u;
     }
     v.front() = sweep.from;

@@ -83,7 +83,9 @@ struct TuningRange {
 TuningRange tuningRange(TuningVariable v, const TuningSettings& s, const ModelParameters& atStart);
 
 // The sweep's x values: `points` values from `from` to `to`, evenly spaced or evenly in
-// log x, the first exactly `from` and the last exactly `to`.
+// log x, the first exactly `from` and the last exactly `to`. Point i of n is
+// (from (n-1-i) + to i) / (n-1) (in log x for a logarithmic sweep), so that whole-number
+// ends and steps give whole numbers.
 std::vector<double> tuningValues(const TuningSweep& sweep);
 
 class TuningKind : public ExperimentKind {

@@ -1,5 +1,6 @@
 #include "tuning_run.h"
 
+#include "model_cache.h"
 #include "simulation.h"
 #include "size_tuning.h"
 #include "spike_measure.h"
@@ -100,6 +101,7 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
                     const TuningProgress& progress)
 {
     auto kind = makeTuningKind(sweep, settings, p);
+    ownCache(m);
     m.P = p;
     m.ExperimentStopRequested = false;
     computePSTHChain(m);

@@ -59,6 +59,8 @@ using TuningProgress = std::function<bool(std::int32_t step, const ExperimentPoi
 // sweep makeTuningKind refuses, an averaging window without an average, and whatever a
 // point's chain or measure throws (nothing is returned then). Setting
 // m.ExperimentStopRequested from another thread is not allowed; stop through progress.
+// A copy of the window's model may be handed to a worker thread: copies share the
+// model's private cache, and the run gives m a cache of its own before computing.
 TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep& sweep,
                     const TuningSettings& settings, const std::optional<RecordingSettings>& spikes = std::nullopt,
                     const TuningProgress& progress = {});

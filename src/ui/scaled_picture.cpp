@@ -33,7 +33,8 @@ void ScaledPicture::paintEvent(QPaintEvent*)
     if (image_.isNull())
         return;
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(fitted(image_.size(), rect()), image_);
+    // On whole pixels: the raster engine's fast path, and blocks of even widths.
+    p.drawImage(fitted(image_.size(), rect()).toAlignedRect(), image_);
 }
 
 } // namespace mirelto

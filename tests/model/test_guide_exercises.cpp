@@ -5,6 +5,8 @@
 // here.
 #include "io/mystery_file.h"
 #include "model/experiment_engine.h"
+#include "model/field_map.h"
+#include "model/tuning_run.h"
 #include "model/spike_train.h"
 #include "model_test_support.h"
 
@@ -333,7 +335,7 @@ void recordingExercises(Facts& f)
     f.set("ex9-fano-refractory", fixed(dead.fano.value_or(NAN), 2));
 }
 
-// Exercises 10 and 11: the shipped mystery cells, computed as a student's window computes
+// Exercises 15 and 16: the shipped mystery cells, computed as a student's window computes
 // them, and the passwords the teachers' section gives for them.
 void mysteryExercises(Facts& f, const std::multimap<std::string, std::string>& stated)
 {
@@ -360,11 +362,11 @@ void mysteryExercises(Facts& f, const std::multimap<std::string, std::string>& s
         m->P = mysteryParameters(a->cell, a->state.params);
         const Experiment e = runExperiment(*m);
         const int worst = e.trough();
-        f.set("ex10-shape", worst > e.first && nonIncreasing(e.average, e.first, worst) ? "falls" : "does not fall");
-        f.set("ex10-trough", fixed(e.average[worst], 1));
-        f.set("ex10-trough-radius", plain(worst));
-        f.set("ex10-centre", centre(*m));
-        f.set("ex10-colour", colourName(m->ReceptiveFieldImage, 250, 250));
+        f.set("mystery-a-shape", worst > e.first && nonIncreasing(e.average, e.first, worst) ? "falls" : "does not fall");
+        f.set("mystery-a-trough", fixed(e.average[worst], 1));
+        f.set("mystery-a-trough-radius", plain(worst));
+        f.set("mystery-a-centre", centre(*m));
+        f.set("mystery-a-colour", colourName(m->ReceptiveFieldImage, 250, 250));
     }
     if (const auto b = load("mystery-cell-b.txt")) {
         password("password-b", b->cell);
@@ -372,10 +374,139 @@ void mysteryExercises(Facts& f, const std::multimap<std::string, std::string>& s
         m->P = mysteryParameters(b->cell, b->state.params);
         const Experiment e = runExperiment(*m);
         const int best = e.optimal();
-        f.set("ex11-shape", best > e.first && nonDecreasing(e.average, e.first, best) ? "rises" : "does not rise");
-        f.set("ex11-peak", fixed(e.average[best], 1));
-        f.set("ex11-optimal", plain(best));
-        f.set("ex11-centre", centre(*m));
+        f.set("mystery-b-shape", best > e.first && nonDecreasing(e.average, e.first, best) ? "rises" : "does not rise");
+        f.set("mystery-b-peak", fixed(e.average[best], 1));
+        f.set("mystery-b-optimal", plain(best));
+        f.set("mystery-b-centre", centre(*m));
+    }
+}
+
+std::optional<double> summaryValue(const TuningRun& run, const char* key)
+{
+    for (const TuningSummaryField& f : run.summary)
+        if (std::string(f.key) == key)
+            return f.value;
+    ADD_FAILURE() << "no summary value " << key;
+    return std::nullopt;
+}
+
+double valueOf(const TuningRun& run, const char* key) { return summaryValue(run, key).value_or(NAN); }
+
+TuningRun tuning(const ModelParameters& p, const TuningSweep& sweep, const std::optional<RecordingSettings>& spikes = {})
+{
+    auto m = newModel();
+    return runTuning(*m, p, sweep, {}, spikes);
+}
+
+// Rises to its peak and falls after it, the peak well inside the sweep.
+bool bandPass(const TuningRun& run)
+{
+    const auto& a = run.result.averages;
+    const auto peak = static_cast<std::size_t>(std::max_element(a.begin(), a.end()) - a.begin());
+    return peak > 0 && peak + 1 < a.size() && a.front() < a[peak] && a.back() < a[peak];
+}
+
+// Exercises 10 to 14: tuning curves of each kind and the map.
+void tuningExercises(Facts& f)
+{
+    {
+        const TuningSweep sweep{TuningVariable::SpatialFrequency, 0.3, 30, 50, true};
+        f.set("ex10-from", plain(sweep.from));
+        f.set("ex10-to", plain(sweep.to));
+        f.set("ex10-points", plain(sweep.points));
+        const TuningRun on = tuning(ModelDefaults, sweep);
+        const double spontaneous = ModelDefaults.SpontaneousActivity;
+        f.set("ex10-shape", bandPass(on) ? "rises and falls" : "is not band-pass");
+        f.set("ex10-preferred", fixed(valueOf(on, "preferred_spatial_frequency_cpd"), 2));
+        f.set("ex10-peak", fixed(valueOf(on, "peak_response"), 1));
+        f.set("ex10-l50", fixed(valueOf(on, "l50_cpd"), 2));
+        f.set("ex10-h50", fixed(valueOf(on, "h50_cpd"), 2));
+        f.set("ex10-bandwidth", fixed(valueOf(on, "bandwidth_octaves"), 2));
+        f.set("ex10-highest", fixed(on.result.averages.back() - spontaneous, 1));
+        f.set("ex10-attenuation", fixed(valueOf(on, "low_frequency_attenuation"), 2));
+        // Band-pass: coarse gratings clearly attenuated, and R far below its peak at the
+        // finest ones.
+        EXPECT_GT(valueOf(on, "low_frequency_attenuation"), 0.3);
+        EXPECT_LT(on.result.averages.back() - spontaneous, 0.1 * valueOf(on, "peak_response"));
+
+        ModelParameters off = ModelDefaults;
+        off.Period = 6;
+        off.InvertedStimulus = 1;
+        f.set("ex10-off-period", plain(off.Period));
+        const TuningRun offRun = tuning(off, sweep);
+        f.set("ex10-off-preferred", fixed(valueOf(offRun, "preferred_spatial_frequency_cpd"), 2));
+        f.set("ex10-off-attenuation", fixed(valueOf(offRun, "low_frequency_attenuation"), 2));
+        EXPECT_TRUE(bandPass(offRun));
+        EXPECT_GT(valueOf(offRun, "low_frequency_attenuation"), 0.3);
+    }
+    {
+        const TuningSweep sweep{TuningVariable::Orientation, 0, 165, 12, false};
+        f.set("ex11-from", plain(sweep.from));
+        f.set("ex11-to", plain(sweep.to));
+        f.set("ex11-points", plain(sweep.points));
+        ModelParameters grating = ModelDefaults;
+        grating.StimulusType = 2;
+        const TuningRun on = tuning(grating, sweep);
+        const auto [lo, hi] = std::minmax_element(on.result.averages.begin(), on.result.averages.end());
+        const double index = valueOf(on, "orientation_selectivity_index");
+        f.set("ex11-shape", index < 0.01 ? "flat" : "not flat");
+        f.set("ex11-lowest", fixed(*lo, 1));
+        f.set("ex11-highest", fixed(*hi, 1));
+        f.set("ex11-index", fixed(index, 3));
+        ModelParameters off = grating;
+        off.Period = 6;
+        f.set("ex11-off-period", plain(off.Period));
+        const double offIndex = valueOf(tuning(off, sweep), "orientation_selectivity_index");
+        f.set("ex11-off-index", fixed(offIndex, 3));
+        EXPECT_LT(index, 0.01);
+        EXPECT_LT(offIndex, 0.01);
+    }
+    {
+        ModelParameters small = ModelDefaults;
+        small.RadiusOfStimulus = 5;
+        const TuningSweep sweep{TuningVariable::Position, -100, 100, 41, false};
+        f.set("ex12-spot", plain(small.RadiusOfStimulus));
+        f.set("ex12-from", plain(sweep.from));
+        f.set("ex12-to", plain(sweep.to));
+        f.set("ex12-points", plain(sweep.points));
+        const TuningRun run = tuning(small, sweep);
+        f.set("ex12-peak", plain(valueOf(run, "peak_position_px")));
+        f.set("ex12-width", fixed(valueOf(run, "centre_width_px"), 1));
+        f.set("ex12-minimum", fixed(valueOf(run, "surround_minimum_response"), 1));
+        f.set("ex12-minimum-position", plain(valueOf(run, "surround_minimum_position_px")));
+        auto m = newModel();
+        computeReceptiveField(*m);
+        f.set("ex12-centre-radius", plain(centreZoneRadius(*m)));
+    }
+    {
+        const TuningSweep sweep{TuningVariable::Size, 20, 40, 41, false};
+        f.set("ex13-from", plain(sweep.from));
+        f.set("ex13-to", plain(sweep.to));
+        f.set("ex13-points", plain(sweep.points));
+        const TuningRun run = tuning(ModelDefaults, sweep);
+        const double optimal = valueOf(run, "optimal_radius");
+        f.set("ex13-optimal", plain(optimal));
+        f.set("ex13-peak", fixed(valueOf(run, "peak_average_spike_frequency"), 1));
+        const auto at = std::find(run.result.xs.begin(), run.result.xs.end(), optimal + 0.5);
+        f.set("ex13-after", at == run.result.xs.end() ? "none" : fixed(run.result.averages[at - run.result.xs.begin()], 1));
+    }
+    {
+        const MapSettings settings{5, 10};
+        f.set("ex14-spot", plain(settings.spotRadius));
+        f.set("ex14-spacing", plain(settings.spacing));
+        auto m = newModel();
+        const FieldMap exact = runFieldMap(*m, ModelDefaults, settings);
+        f.set("ex14-side", plain(exact.columns));
+        f.set("ex14-correlation", fixed(exact.correlation.value_or(NAN), 2));
+        RecordingSettings spikes;
+        spikes.seed = 1;
+        f.set("ex14-seed", plain(spikes.seed));
+        for (const auto& [tag, trials] : {std::pair{"a", 20}, std::pair{"b", 200}}) {
+            spikes.trials = trials;
+            f.set(std::string("ex14-trials-") + tag, plain(trials));
+            const FieldMap noisy = runFieldMap(*m, ModelDefaults, settings, spikes);
+            f.set(std::string("ex14-correlation-") + tag, fixed(noisy.correlation.value_or(NAN), 2));
+        }
     }
 }
 
@@ -391,6 +522,7 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
     psthExercises(computed);
     recordingExercises(computed);
     mysteryExercises(computed, stated);
+    tuningExercises(computed);
 
     for (const auto& [name, text] : stated) {
         const auto it = computed.all().find(name);

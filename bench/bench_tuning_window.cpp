@@ -1,0 +1,166 @@
+// The tuning-curve and map windows' runs (worker thread, points delivered to the window,
+// the curve or map redrawn as it grows, offscreen) against the same work done by the model
+// alone on the calling thread: a 50-point spatial-frequency sweep of the default neuron and
+// maps of 41 x 41 and 151 x 151 points (field radius 225, spacing 11 and 3). The window's
+// own cost is nearly fixed (a few repaints of the window to show the run start, grow and
+// end): it weighs on the small map and fades on the larger one. Each pair is timed back to back, model then
+// window then window then model, since this shared machine's speed drifts within minutes;
+// the figures are the medians of the per-pair ratios window / model, in wall time and in
+// the process's CPU time (all threads).
+#include "app/field_map_window.h"
+#include "app/tuning_window.h"
+#include "model/field_map.h"
+#include "model/tuning_run.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+using namespace mirelto;
+
+namespace {
+
+struct SilentDialogs : DialogService {
+    int shown = 0;
+    void showMessage(QWidget*, const QString&) override { ++shown; }
+    void showError(QWidget*, const QString&) override { ++shown; }
+    std::optional<FileChoice> saveFile(QWidget*, const QString&, const FileChoice&) override { return std::nullopt; }
+    std::optional<FileChoice> openFile(QWidget*, const QString&, const FileChoice&) override { return std::nullopt; }
+};
+
+const TuningSweep Sweep{TuningVariable::SpatialFrequency, 0.1, 10, 50, true};
+
+ModelParameters wideField()
+{
+    ModelParameters p; // DistanceToSoma 18, ExponentialDecay 0.05: with these the radius is 225
+    p.Speed = 20;
+    p.Period = 15;
+    return p;
+}
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+struct Timing {
+    double wall = 0, cpu = 0;
+};
+
+// Wall time, and the CPU time of the whole process (every thread): on a machine shared
+// with other work a new thread waits for a core, and the wall clock measures that wait as
+// much as the window; the CPU time is the work the run cost.
+Timing timed(const std::function<void()>& f)
+{
+    const double cpu = processCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), processCpuSeconds() - cpu};
+}
+
+// Runs until the window's run ends; false when it did not start.
+template <class W> bool runWindow(W& w)
+{
+    QEventLoop loop;
+    QObject::connect(&w, &W::runFinished, &loop, &QEventLoop::quit);
+    if (!w.run())
+        return false;
+    if (w.running())
+        loop.exec();
+    QCoreApplication::processEvents(); // the last picture reaches the screen
+    return true;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+template <class W> void paired(benchmark::State& state, W& window, const std::function<void()>& model, SilentDialogs& dialogs)
+{
+    std::vector<double> wallRatios, cpuRatios, windowMs, modelMs;
+    for (auto _ : state) {
+        bool ok = true;
+        const Timing m1 = timed(model);
+        const Timing w1 = timed([&] { ok &= runWindow(window); });
+        const Timing w2 = timed([&] { ok &= runWindow(window); });
+        const Timing m2 = timed(model);
+        if (!ok || dialogs.shown) {
+            state.SkipWithError("the window's run did not start or showed a message");
+            return;
+        }
+        for (const auto& [w, m] : {std::pair{w1, m1}, std::pair{w2, m2}}) {
+            wallRatios.push_back(w.wall / m.wall);
+            cpuRatios.push_back(w.cpu / m.cpu);
+            windowMs.push_back(w.wall * 1e3);
+            modelMs.push_back(m.wall * 1e3);
+        }
+        state.SetIterationTime(w1.wall + w2.wall + m1.wall + m2.wall);
+    }
+    state.counters["ratio_median"] = median(wallRatios);
+    state.counters["cpu_ratio_median"] = median(cpuRatios);
+    state.counters["window_ms"] = median(windowMs);
+    state.counters["model_ms"] = median(modelMs);
+}
+
+void SpatialFrequencySweep(benchmark::State& state)
+{
+    SilentDialogs dialogs;
+    TuningWindow::Context c;
+    c.dialogs = [&dialogs]() -> DialogService& { return dialogs; };
+    c.parameters = [] { return ModelParameters{}; };
+    TuningWindow w(std::move(c));
+    w.show();
+    auto* vary = w.findChild<QComboBox*>(QStringLiteral("VaryCombo"));
+    vary->setCurrentIndex(vary->findData(static_cast<int>(TuningVariable::SpatialFrequency)));
+    w.findChild<QLineEdit*>(QStringLiteral("FromEdit"))->setText(QStringLiteral("0.1"));
+    w.findChild<QLineEdit*>(QStringLiteral("ToEdit"))->setText(QStringLiteral("10"));
+    w.findChild<QLineEdit*>(QStringLiteral("PointsEdit"))->setText(QStringLiteral("50"));
+    w.findChild<QCheckBox*>(QStringLiteral("LogarithmicCheck"))->setChecked(true);
+    NeuronModel m;
+    paired(state, w, [&m] { benchmark::DoNotOptimize(runTuning(m, ModelParameters{}, Sweep, TuningSettings{}).result.averages.data()); },
+           dialogs);
+}
+
+// state.range(0) is the spacing: 11 gives 41 x 41 points, 3 gives 151 x 151.
+void MapRun(benchmark::State& state)
+{
+    const MapSettings map{5, static_cast<int>(state.range(0))};
+    SilentDialogs dialogs;
+    FieldMapWindow::Context c;
+    c.dialogs = [&dialogs]() -> DialogService& { return dialogs; };
+    c.parameters = [] { return wideField(); };
+    FieldMapWindow w(std::move(c));
+    w.show();
+    w.findChild<QLineEdit*>(QStringLiteral("SpacingEdit"))->setText(QString::number(map.spacing));
+    NeuronModel m;
+    state.counters["side"] = runFieldMap(m, wideField(), map).columns;
+    paired(state, w, [&m, map] { benchmark::DoNotOptimize(runFieldMap(m, wideField(), map).response.data()); }, dialogs);
+}
+
+} // namespace
+
+BENCHMARK(SpatialFrequencySweep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MapRun)->Arg(11)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,96 @@
+"""Tuning curves and the field map from Python: bit for bit what mirelto-batch writes for
+the same parameter file and settings, and refusals as ValueError naming the range."""
+
+import numpy as np
+import pytest
+
+import mirelto
+from conftest import csv_comments, same_bits, write_parameter_file
+
+# An OFF-centre field with a rotated, inverted grating on the stimulus page: the kinds
+# that centre or replace the stimulus must do so here as in the batch runner.
+NEURON = {"Parameter2": 6, "StimulusType": 2, "RadiusOfStimulus": 12, "StimulusRotationAngle": 30,
+          "InvertedStimulus": 1, "StimulusXOffset": 17}
+
+
+def data_rows(text: str, header: str) -> list[list[str]]:
+    lines = text.splitlines()
+    return [line.split(",") for line in lines[lines.index(header) + 1:] if line]
+
+
+@pytest.fixture(scope="module")
+def files(tmp_path_factory, run_batch):
+    folder = tmp_path_factory.mktemp("tuning")
+    path = write_parameter_file(folder / "neuron.txt", NEURON)
+    out = {"sf": folder / "sf.csv", "position": folder / "position.csv", "map": folder / "map.csv"}
+    r = run_batch("run", path, "--tuning", f"spatial-frequency:0.4:12:9:log={out['sf']}", "--pixels-per-degree", "60",
+                  "--tuning", f"position:-80:80:9={out['position']}", "--position-angle", "90",
+                  "--map", out["map"], "--map-spot", "4", "--map-spacing", "20", "--with-spikes", "5", "--seed", "3")
+    assert r.returncode == 0, r.stderr
+    return mirelto.Neuron(mirelto.load(path)), out
+
+
+def test_tuning_equals_the_batch(files):
+    neuron, out = files
+    for name, kind, args in (("sf", "spatial-frequency", dict(start=0.4, stop=12, points=9, log=True,
+                                                             pixels_per_degree=60)),
+                             ("position", "position", dict(start=-80, stop=80, points=9, position_angle=90))):
+        text = out[name].read_text()
+        header = [line for line in text.splitlines() if line.endswith("average_spike_frequency,standard_error")][0]
+        rows = data_rows(text, header)
+        t = neuron.tuning(kind, trials=5, seed=3, **args)
+        assert t.kind == kind
+        assert same_bits(t.x, np.array([float(r[0]) for r in rows]))
+        assert same_bits(t.response, np.array([float(r[1]) for r in rows]))
+        assert same_bits(t.standard_error, np.array([float(r[2]) for r in rows]))
+        comments = csv_comments(text)
+        assert list(t.summary) == [k for k in comments if k in t.summary]
+        for key, value in t.summary.items():
+            assert (None if comments[key] == "" else float(comments[key])) == value, key
+
+
+def test_map_equals_the_batch(files):
+    neuron, out = files
+    text = out["map"].read_text()
+    rows = data_rows(text, "x,y,response,standard_error")
+    m = neuron.map(spot=4, spacing=20, trials=5, seed=3)
+    assert len(rows) == m.columns * m.rows == len(m.x)
+    assert same_bits(m.x, np.array([float(r[0]) for r in rows]))
+    assert same_bits(m.y, np.array([float(r[1]) for r in rows]))
+    assert same_bits(m.response, np.array([float(r[2]) for r in rows]))
+    assert float(csv_comments(text)["correlation"]) == m.correlation
+
+
+def test_exact_rate_and_the_default_cell():
+    neuron = mirelto.Neuron()
+    sf = neuron.tuning("spatial-frequency", 0.3, 30, 20, log=True)
+    assert sf.standard_error is None
+    assert sf.summary["low_frequency_attenuation"] > 0.3
+    orientation = neuron.tuning("orientation", 0, 165, 12)
+    assert orientation.summary["orientation_selectivity_index"] < 1e-3
+    m = neuron.map()
+    assert m.standard_error is None
+    assert m.correlation > 0.9
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda n: n.tuning("colour", 1, 2, 3), "unknown kind"),
+    (lambda n: n.tuning("size", 1, 2, 1), "from 2 to 1000"),
+    (lambda n: n.tuning("size", 0, 2, 3, log=True), "above 0"),
+    (lambda n: n.tuning("spatial-frequency", 1, 80, 3), "at most 50 cycles per degree"),
+    (lambda n: n.tuning("position", 0, 10, 3, position_angle=400), "-360 to 360"),
+    (lambda n: n.tuning("orientation", 0, 90, 3, trials=1001), r"from 0 \(the exact rate\) to 1000"),
+    (lambda n: n.tuning("orientation", 0, 90, 3, trials=2, seed=-1), "9223372036854775807"),
+    (lambda n: n.map(spot=101), "0 to 100"),
+    (lambda n: n.map(spacing=1), "choose a spacing from 2 to 250"),
+])
+def test_refusals(call, message):
+    with pytest.raises(ValueError, match=message):
+        call(mirelto.Neuron())
+
+
+def test_types_are_checked():
+    with pytest.raises(TypeError):
+        mirelto.Neuron().tuning("size", 1, 2, 2.5)
+    with pytest.raises(TypeError):
+        mirelto.Neuron().map(spacing="10")

@@ -1,0 +1,178 @@
+#include "batch_tuning.h"
+
+#include "batch_options.h"
+#include "io/results_csv.h"
+#include "io/tuning_csv.h"
+#include "model/model_error.h"
+
+#include <cmath>
+#include <memory>
+
+namespace mirelto::batch {
+
+namespace {
+
+[[noreturn]] void usage(const QString& message) { throw UsageError(message.toStdString()); }
+
+QString shown(const QString& text) { return text.size() > 60 ? text.left(57) + QStringLiteral("...") : text; }
+
+double number(const QString& text, const QString& what)
+{
+    const auto v = parseCsvReal(text);
+    if (!v)
+        usage(QStringLiteral("%1: \"%2\" is not a finite number (write it with a full stop, e.g. 0.5)").arg(what, shown(text)));
+    return *v;
+}
+
+int wholeNumber(const QString& text, const QString& what, int lo, int hi)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < lo || v > hi || text.startsWith(u'+'))
+        usage(QStringLiteral("%1 expects a whole number from %2 to %3, not \"%4\"").arg(what).arg(lo).arg(hi).arg(shown(text)));
+    return v;
+}
+
+double inRange(const QString& text, const QString& what, double lo, double hi)
+{
+    const double v = number(text, what);
+    if (v < lo || v > hi)
+        usage(QStringLiteral("%1 expects a number from %2 to %3, not \"%4\"")
+                  .arg(what, shortestReal(lo), shortestReal(hi), shown(text)));
+    return v;
+}
+
+TuningOutput parseTuning(const QString& text)
+{
+    const QString form = QStringLiteral("KIND:FROM:TO:POINTS[:log]=FILE");
+    const qsizetype eq = text.indexOf(u'=');
+    if (eq <= 0)
+        usage(QStringLiteral("--tuning expects %1, not \"%2\"").arg(form, shown(text)));
+    TuningOutput out;
+    out.path = text.mid(eq + 1);
+    if (out.path.isEmpty())
+        usage(QStringLiteral("--tuning needs a file name after ="));
+    QStringList parts = text.left(eq).split(u':');
+    if (parts.size() == 5) {
+        if (parts.back() != QLatin1String("log"))
+            usage(QStringLiteral("--tuning: \"%1\" should be log (or left out)").arg(shown(parts.back())));
+        out.sweep.logarithmic = true;
+        parts.removeLast();
+    }
+    if (parts.size() != 4)
+        usage(QStringLiteral("--tuning expects %1, not \"%2\"").arg(form, shown(text)));
+    const auto kind = tuningVariableFromBatchName(parts[0].toStdString());
+    if (!kind)
+        usage(QStringLiteral("--tuning: unknown kind \"%1\"; choose size, spatial-frequency, position or orientation")
+                  .arg(shown(parts[0])));
+    out.sweep.variable = *kind;
+    const QString what = QStringLiteral("--tuning ") + parts[0];
+    out.sweep.from = number(parts[1], what + QStringLiteral(" from"));
+    out.sweep.to = number(parts[2], what + QStringLiteral(" to"));
+    out.sweep.points = wholeNumber(parts[3], what + QStringLiteral(": the number of points"), TuningLimits::MinPoints,
+                                   TuningLimits::MaxPoints);
+    return out;
+}
+
+} // namespace
+
+QStringList TuningOptions::outputs() const
+{
+    QStringList out;
+    for (const TuningOutput& t : tunings)
+        out << t.path;
+    if (!map.isEmpty())
+        out << map;
+    return out;
+}
+
+const QStringList& tuningOptionNames()
+{
+    static const QStringList names{QStringLiteral("--tuning"),           QStringLiteral("--pixels-per-degree"),
+                                   QStringLiteral("--position-angle"),   QStringLiteral("--with-spikes"),
+                                   QStringLiteral("--map"),              QStringLiteral("--map-spot"),
+                                   QStringLiteral("--map-spacing")};
+    return names;
+}
+
+void parseTuningOption(const QString& name, const QString& value, TuningOptions& t)
+{
+    if (name != QLatin1String("--tuning")) {
+        if (t.given.contains(name))
+            usage(QStringLiteral("%1 is given twice").arg(name));
+        t.given << name;
+    }
+    if (name == QLatin1String("--tuning")) {
+        t.tunings.push_back(parseTuning(value));
+    } else if (name == QLatin1String("--pixels-per-degree")) {
+        t.settings.pixelsPerDegree =
+            inRange(value, name, TuningLimits::MinPixelsPerDegree, TuningLimits::MaxPixelsPerDegree);
+    } else if (name == QLatin1String("--position-angle")) {
+        t.settings.positionAngleDegrees = inRange(value, name, TuningLimits::MinAngle, TuningLimits::MaxAngle);
+    } else if (name == QLatin1String("--with-spikes")) {
+        t.withSpikes = wholeNumber(value, name, SpikeLimits::MinTrials, SpikeLimits::MaxTrials);
+    } else if (name == QLatin1String("--map")) {
+        if (value.isEmpty())
+            usage(QStringLiteral("--map needs a file name"));
+        t.map = value;
+    } else if (name == QLatin1String("--map-spot")) {
+        t.mapSettings.spotRadius = inRange(value, name, MapLimits::MinSpotRadius, MapLimits::MaxSpotRadius);
+    } else if (name == QLatin1String("--map-spacing")) {
+        t.mapSettings.spacing = wholeNumber(value, name, MapLimits::MinSpacing, MapLimits::MaxSpacing);
+    }
+}
+
+void checkTuningOptions(const TuningOptions& t)
+{
+    for (const char* option : {"--pixels-per-degree", "--position-angle"})
+        if (t.given.contains(QLatin1String(option)) && t.tunings.empty())
+            usage(QStringLiteral("%1 is for --tuning only").arg(QLatin1String(option)));
+    for (const char* option : {"--map-spot", "--map-spacing"})
+        if (t.given.contains(QLatin1String(option)) && t.map.isEmpty())
+            usage(QStringLiteral("%1 is for --map only").arg(QLatin1String(option)));
+    if (t.withSpikes && !t.wanted())
+        usage(QStringLiteral("--with-spikes is for --tuning or --map only"));
+}
+
+void checkTuningRanges(const TuningOptions& t, const ModelParameters& run)
+{
+    for (const TuningOutput& o : t.tunings) {
+        try {
+            makeTuningKind(o.sweep, t.settings, run);
+        } catch (const ModelError& e) {
+            usage(QStringLiteral("--tuning %1: %2").arg(QLatin1String(tuningBatchName(o.sweep.variable)), QString::fromUtf8(e.what())));
+        }
+    }
+    if (!t.map.isEmpty()) {
+        try {
+            mapAxis(run.RadiusOfReceptiveField, t.mapSettings);
+        } catch (const ModelError& e) {
+            usage(QStringLiteral("--map: %1").arg(QString::fromUtf8(e.what())));
+        }
+    }
+}
+
+std::vector<TuningFile> computeTuningFiles(const TuningOptions& t, const ModelParameters& run,
+                                           const RecordingSettings& recording, const QString& programAndVersion,
+                                           const QDateTime& when)
+{
+    std::optional<RecordingSettings> spikes;
+    if (t.withSpikes) {
+        spikes = recording;
+        spikes->trials = *t.withSpikes;
+    }
+    std::vector<TuningFile> files;
+    for (const TuningOutput& o : t.tunings) {
+        auto m = std::make_unique<NeuronModel>();
+        const TuningRun r = runTuning(*m, run, o.sweep, t.settings, spikes);
+        files.push_back({o.path, tuningCsv(r, programAndVersion, when)});
+    }
+    if (!t.map.isEmpty()) {
+        auto m = std::make_unique<NeuronModel>();
+        const FieldMap map = runFieldMap(*m, run, t.mapSettings, spikes);
+        files.push_back({t.map, fieldMapCsv(map, programAndVersion, when)});
+    }
+    return files;
+}
+
+} // namespace mirelto::batch

@@ -1,0 +1,151 @@
+// Tuning curves and field maps as CSV: what a run writes reads back to the same run, and
+// a damaged file is refused naming its line.
+#include "io/results_csv.h"
+#include "io/tuning_csv.h"
+#include "io_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+using namespace mirelto;
+using mirelto::testing::sameBits;
+
+namespace {
+
+const QDateTime When(QDate(2026, 12, 16), QTime(9, 30, 5), Qt::UTC);
+
+TuningRun measured(TuningVariable v, double from, double to, int points, bool log,
+                   std::optional<RecordingSettings> spikes = std::nullopt)
+{
+    auto m = std::make_unique<NeuronModel>();
+    return runTuning(*m, ModelDefaults, {v, from, to, points, log}, {80, 90}, spikes);
+}
+
+TEST(TuningCsv, RunsReadBackBitForBit)
+{
+    RecordingSettings spikes;
+    spikes.trials = 3;
+    spikes.seed = 9;
+    spikes.spikes.timeUnitMs = 2.5;
+    const TuningRun runs[] = {measured(TuningVariable::Size, 0, 40, 5, false),
+                              measured(TuningVariable::SpatialFrequency, 0.25, 8, 6, true),
+                              measured(TuningVariable::Position, -90, 90, 7, false, spikes),
+                              measured(TuningVariable::Orientation, 0, 180, 4, false)};
+    for (const TuningRun& run : runs) {
+        const QByteArray bytes = tuningCsv(run, QStringLiteral("Mirelto 2.6"), When);
+        QString error;
+        const auto back = parseTuningCsv(bytes, &error);
+        ASSERT_TRUE(back) << error.toStdString();
+        EXPECT_EQ(back->sweep.variable, run.sweep.variable);
+        EXPECT_EQ(back->sweep.logarithmic, run.sweep.logarithmic) << tuningBatchName(run.sweep.variable);
+        EXPECT_EQ(back->sweep.points, run.sweep.points);
+        ModelParameters written = back->result.params;
+        written.TurnOffSignalPSTHResponse = run.result.params.TurnOffSignalPSTHResponse; // computed, not kept
+        EXPECT_EQ(written, run.result.params);
+        EXPECT_TRUE(sameBits(back->result.xs, run.result.xs));
+        EXPECT_TRUE(sameBits(back->result.averages, run.result.averages));
+        EXPECT_TRUE(sameBits(back->result.standardErrors, run.result.standardErrors));
+        EXPECT_EQ(back->spikes.has_value(), run.spikes.has_value());
+        if (run.sweep.variable == TuningVariable::SpatialFrequency)
+            EXPECT_EQ(back->settings.pixelsPerDegree, 80);
+        if (run.sweep.variable == TuningVariable::Position) {
+            EXPECT_EQ(back->settings.positionAngleDegrees, 90);
+            EXPECT_EQ(back->spikes->seed, 9u);
+            EXPECT_EQ(back->spikes->spikes.timeUnitMs, 2.5);
+        }
+        ASSERT_EQ(back->summary.size(), run.summary.size());
+        for (std::size_t i = 0; i < run.summary.size(); ++i) {
+            EXPECT_STREQ(back->summary[i].key, run.summary[i].key);
+            EXPECT_EQ(back->summary[i].value.has_value(), run.summary[i].value.has_value());
+            if (run.summary[i].value)
+                EXPECT_TRUE(sameBits(*back->summary[i].value, *run.summary[i].value)) << run.summary[i].key;
+        }
+    }
+}
+
+TEST(TuningCsv, LayoutOfTheFile)
+{
+    const TuningRun run = measured(TuningVariable::Orientation, 0, 90, 2, false);
+    const QByteArray bytes = tuningCsv(run, QStringLiteral("Mirelto 2.6"), When);
+    EXPECT_TRUE(bytes.startsWith("# Mirelto 2.6\r\n# 2026-12-16T09:30:05Z\r\n# RadiusOfReceptiveField=106\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n# PSTHEnd=30\r\n# kind=orientation\r\n# preferred_orientation_deg="));
+    EXPECT_TRUE(bytes.contains("\r\n# orientation_selectivity_index=\r\n") || bytes.contains("# orientation_selectivity_index=0"));
+    EXPECT_TRUE(bytes.contains("\r\norientation_deg,average_spike_frequency\r\n0,"));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+}
+
+// Each damage to a good file, and what the message names.
+TEST(TuningCsv, DamagedFilesAreRefusedNamingTheProblem)
+{
+    const QByteArray good = tuningCsv(measured(TuningVariable::Position, -50, 50, 3, false), QStringLiteral("Mirelto 2.6"), When);
+    const QByteArray header = "position_px,average_spike_frequency\r\n";
+    const qsizetype rowsAt = good.indexOf(header) + header.size();
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {"other first line", "x" + good, "Line 1"},
+        {"no kind", QByteArray(good).replace("# kind=position\r\n", ""), "no \"# kind=\" line"},
+        {"unknown kind", QByteArray(good).replace("kind=position", "kind=colour"), "\"colour\" is no kind"},
+        {"kind twice", QByteArray(good).replace("# kind=position\r\n", "# kind=position\r\n# kind=size\r\n"), "given twice"},
+        {"parameter missing", QByteArray(good).replace("# Parameter1=11\r\n", ""), "Parameter1 is missing"},
+        {"parameter out of range", QByteArray(good).replace("# StimulusType=1", "# StimulusType=1.5"), "StimulusType"},
+        {"summary missing", QByteArray(good).replace("# centre_width_px=", "# centre_width="), "no entry of a position curve"},
+        {"unknown entry", QByteArray(good).replace("# kind=position\r\n", "# kind=position\r\n# colour=red\r\n"), "\"colour\""},
+        {"wrong header", QByteArray(good).replace("position_px,", "radius,"), "the header should be"},
+        {"errors without trials", QByteArray(good).replace("frequency\r\n", "frequency,standard_error\r\n"), "without the trials"},
+        {"row with three fields", good.left(rowsAt) + "1,2,3\r\n", "3 fields where 2 belong"},
+        {"row not a number", good.left(rowsAt) + "1,abc\r\n2,3\r\n", "is not a finite number"},
+        {"row infinite", good.left(rowsAt) + "1,1e999\r\n2,3\r\n", "is not a finite number"},
+        {"descending", good.left(rowsAt) + "2,1\r\n1,1\r\n", "must ascend"},
+        {"one row", good.left(rowsAt) + "2,1\r\n", "holds 1 points"},
+        {"truncated", good.left(good.indexOf(header)), "no header line"},
+        {"zero character", QByteArray(good).replace("kind", QByteArray("ki\0d", 4)), "zero character"},
+        {"not UTF-8", QByteArray(good).replace("kind", "k\xff"), "not UTF-8"},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        EXPECT_FALSE(parseTuningCsv(c.bytes, &error)) << c.name;
+        EXPECT_TRUE(error.contains(QLatin1String(c.says))) << c.name << ": " << error.toStdString();
+    }
+    const QByteArray sf = tuningCsv(measured(TuningVariable::SpatialFrequency, 1, 4, 3, false), QStringLiteral("M"), When);
+    const QByteArray sfHeader = "spatial_frequency_cpd,average_spike_frequency\r\n";
+    QByteArray negative = sf.left(sf.indexOf(sfHeader) + sfHeader.size()) + "-1,3\r\n2,3\r\n";
+    negative.replace("# M\r\n", "# Mirelto\r\n");
+    QString error;
+    EXPECT_FALSE(parseTuningCsv(negative, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("not above 0"))) << error.toStdString();
+}
+
+TEST(TuningCsv, LoadNamesTheFile)
+{
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_FALSE(loadTuningCsv(dir.filePath(QStringLiteral("missing.csv")), &error));
+    EXPECT_TRUE(error.contains(QLatin1String("missing.csv"))) << error.toStdString();
+    EXPECT_FALSE(loadTuningCsv(dir.path(), &error));
+    const QString path = dir.filePath(QStringLiteral("bad.csv"));
+    ASSERT_TRUE(mirelto::testing::writeAll(path, "# Mirelto\r\n"));
+    EXPECT_FALSE(loadTuningCsv(path, &error));
+    EXPECT_TRUE(error.startsWith(QLatin1String("\"bad.csv\": "))) << error.toStdString();
+}
+
+TEST(TuningCsv, MapRowsAreOffsetsAndResponses)
+{
+    auto m = std::make_unique<NeuronModel>();
+    const FieldMap map = runFieldMap(*m, ModelDefaults, {4, 50});
+    const QByteArray bytes = fieldMapCsv(map, QStringLiteral("Mirelto 2.6"), When);
+    EXPECT_TRUE(bytes.contains("\r\n# spot_radius=4\r\n# spacing=50\r\n# correlation=0."));
+    const QByteArray header = "x,y,response\r\n";
+    ASSERT_TRUE(bytes.contains(header));
+    const QList<QByteArray> lines = bytes.mid(bytes.indexOf(header) + header.size()).split('\n');
+    ASSERT_EQ(lines.size(), qsizetype(map.pointCount() + 1)); // the last line end leaves an empty piece
+    EXPECT_EQ(lines[0], "-100,100," + shortestReal(map.response[0]).toLatin1() + "\r");
+    EXPECT_EQ(lines[12], "0,0," + shortestReal(map.response[12]).toLatin1() + "\r");
+}
+
+} // namespace

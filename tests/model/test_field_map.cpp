@@ -1,0 +1,174 @@
+#include "model/field_map.h"
+#include "model/model_error.h"
+#include "model/simulation.h"
+#include "model/spike_measure.h"
+#include "model_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace mirelto;
+using namespace mirelto::testing;
+
+namespace {
+
+struct MapCase {
+    const char* name;
+    FieldParams field;
+    MapSettings settings;
+    double timeScale = 0.3;
+    bool spikes = false;
+    friend void PrintTo(const MapCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MapPoints : public ::testing::TestWithParam<MapCase> {};
+
+// Each point is what the chain computes for the spot, run after run in the map's order
+// (the response held at the end of the signal-ON period passes from one to the next).
+TEST_P(MapPoints, EqualTheChainRunForEachSpot)
+{
+    const MapCase& c = GetParam();
+    ModelParameters p;
+    p.DistanceToSoma = c.field.distanceToSoma;
+    p.ExponentialDecay = c.field.decay;
+    p.Speed = c.field.speed;
+    p.Period = c.field.period;
+    p.TimeScale = c.timeScale;
+    p.StimulusType = 2; // the map lights spots whatever the stimulus page holds
+    p.InvertedStimulus = 1;
+    std::optional<RecordingSettings> spikes;
+    if (c.spikes) {
+        spikes.emplace();
+        spikes->trials = 5;
+        spikes->seed = 11;
+    }
+    auto m = newModel();
+    const FieldMap map = runFieldMap(*m, p, c.settings, spikes);
+    ASSERT_TRUE(map.completed);
+    ASSERT_EQ(map.response.size(), map.pointCount());
+    ASSERT_EQ(map.pointCount(), static_cast<std::size_t>(map.columns * map.rows));
+    ASSERT_GT(map.pointCount(), 1u);
+
+    auto chain = newModel();
+    chain->P = p;
+    computePSTHChain(*chain);
+    for (std::size_t i = 0; i < map.pointCount(); ++i) {
+        chain->P.StimulusType = 1;
+        chain->P.InvertedStimulus = 0;
+        chain->P.RadiusOfStimulus = c.settings.spotRadius;
+        chain->P.StimulusXOffset = map.xs[i];
+        chain->P.StimulusYOffset = map.ys[i];
+        computePSTHChain(*chain);
+        const Measurement expected =
+            spikes ? spikeRate(chain->PSTHSeries, chain->P.TimeScale, {p.PSTHBegin, p.PSTHEnd}, *spikes,
+                               static_cast<std::int64_t>(i))
+                   : Measurement{psthWindowAverage(*chain), {}};
+        EXPECT_TRUE(sameBits(map.response[i], expected.value - p.SpontaneousActivity))
+            << "point " << i << " at (" << map.xs[i] << ", " << map.ys[i] << "): " << map.response[i] << " vs "
+            << expected.value - p.SpontaneousActivity;
+        if (spikes)
+            EXPECT_TRUE(sameBits(map.standardErrors[i], expected.standardError.value_or(NAN))) << i;
+    }
+    EXPECT_TRUE(sameBits(m->HeldResponse, chain->HeldResponse));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Neurons, MapPoints,
+    ::testing::Values(MapCase{"on_centre", FieldParams{}, {5, 20}},
+                      MapCase{"off_centre", FieldParams{18, 0.05, 11, 6}, {7.5, 15}},
+                      MapCase{"negative_speed", FieldParams{18, 0.05, -11, 13}, {4, 25}},
+                      // Delays tie for different distances: the order falls back on pixel indices.
+                      MapCase{"equal_delays", FieldParams{1e8, 0, 1e6, 1e-10}, {6, 30}},
+                      // The grid reaches the picture's edges and beyond: spots cut off or unlit.
+                      MapCase{"field_past_the_picture", FieldParams{18, 0.05, 22, 15}, {9, 49}},
+                      MapCase{"spot_of_one_pixel", FieldParams{}, {0, 35}},
+                      // A field of radius 2 whose PSTH has no point to compute at this time scale.
+                      MapCase{"no_computed_point", FieldParams{0, 0.05, 26, 0.1}, {1, 1}, 1},
+                      MapCase{"with_spikes", FieldParams{}, {5, 30}, 0.3, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FieldMap, GridRunsRowByRowFromTheTopAroundTheField)
+{
+    auto m = newModel();
+    const FieldMap map = runFieldMap(*m, ModelDefaults, {5, 50});
+    // The default field has radius 106: offsets -100, -50, 0, 50, 100.
+    ASSERT_EQ(map.columns, 5);
+    ASSERT_EQ(map.rows, 5);
+    EXPECT_EQ(map.xs[0], -100);
+    EXPECT_EQ(map.ys[0], 100);
+    EXPECT_EQ(map.xs[1], -50);
+    EXPECT_EQ(map.ys[1], 100);
+    EXPECT_EQ(map.xs[5], -100);
+    EXPECT_EQ(map.ys[5], 50);
+    EXPECT_EQ(map.xs.back(), 100);
+    EXPECT_EQ(map.ys.back(), -100);
+    // The centre point is the field's centre pixel; the ON centre answers above the rate.
+    EXPECT_EQ(map.fieldResponse[12], m->ResponseMap[250 * 500 + 250]);
+    EXPECT_GT(map.response[12], 0);
+    EXPECT_EQ(map.params.RadiusOfReceptiveField, 106);
+}
+
+TEST(FieldMap, MeasuredMapFollowsTheField)
+{
+    for (const FieldParams& f : {FieldParams{}, FieldParams{18, 0.05, 11, 6}}) {
+        ModelParameters p;
+        p.Speed = f.speed;
+        p.Period = f.period;
+        auto m = newModel();
+        const FieldMap map = runFieldMap(*m, p, {});
+        ASSERT_TRUE(map.correlation);
+        EXPECT_GT(*map.correlation, 0.9) << f;
+        const QImage picture = fieldMapPicture(map, 3);
+        EXPECT_EQ(picture.size(), QSize(map.columns * 3, map.rows * 3));
+        // The centre's colour: green for an ON centre, red for an OFF one.
+        const QRgb centre = picture.pixel(picture.width() / 2, picture.height() / 2);
+        const bool on = m->ResponseMap[250 * 500 + 250] > 0;
+        EXPECT_EQ(qGreen(centre) > 0, on) << f;
+        EXPECT_EQ(qRed(centre) > 0, !on) << f;
+    }
+}
+
+TEST(FieldMap, StopKeepsTheMeasuredPrefix)
+{
+    auto m = newModel();
+    std::size_t calls = 0;
+    const FieldMap map = runFieldMap(*m, ModelDefaults, {5, 10}, std::nullopt, [&](std::size_t index, double, int percent) {
+        ++calls;
+        EXPECT_GE(percent, 0);
+        EXPECT_LE(percent, 100);
+        return index < 4;
+    });
+    EXPECT_FALSE(map.completed);
+    EXPECT_EQ(map.response.size(), 5u);
+    EXPECT_EQ(calls, 5u);
+    EXPECT_EQ(map.fieldResponse.size(), map.pointCount());
+}
+
+TEST(FieldMap, RefusalsNameTheRange)
+{
+    struct Case {
+        MapSettings settings;
+        const char* says;
+    } cases[] = {{{-1, 10}, "0 to 100 pixels"},  {{NAN, 10}, "0 to 100 pixels"}, {{101, 10}, "0 to 100 pixels"},
+                 {{5, 0}, "1 to 250 pixels"},    {{5, 251}, "1 to 250 pixels"},
+                 // The default field (radius 106) at spacing 1 has 213 points a side.
+                 {{5, 1}, "choose a spacing from 2 to 250"}};
+    for (const Case& c : cases) {
+        auto m = newModel();
+        try {
+            runFieldMap(*m, ModelDefaults, c.settings);
+            ADD_FAILURE() << "accepted: " << c.says;
+        } catch (const ModelError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    RecordingSettings noTrials;
+    noTrials.trials = 0;
+    auto m = newModel();
+    EXPECT_THROW(runFieldMap(*m, ModelDefaults, {}, noTrials), ModelError);
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+#include "model/model_error.h"
+#include "model/simulation.h"
+#include "model/spike_measure.h"
+#include "model/tuning_run.h"
+#include "model_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace mirelto;
+using namespace mirelto::testing;
+
+namespace {
+
+const FieldParams OnCentre{};
+const FieldParams OffCentre{18, 0.05, 11, 6};
+
+ModelParameters cell(const FieldParams& f, std::int32_t type = 1, std::int32_t inverted = 0)
+{
+    ModelParameters p;
+    p.DistanceToSoma = f.distanceToSoma;
+    p.ExponentialDecay = f.decay;
+    p.Speed = f.speed;
+    p.Period = f.period;
+    p.StimulusType = type;
+    p.InvertedStimulus = inverted;
+    p.StimulusRotationAngle = 30;
+    p.RadiusOfStimulus = 12;
+    p.StimulusXOffset = 17; // the kinds that centre their stimulus must not keep these
+    p.StimulusYOffset = -9;
+    return p;
+}
+
+// The stimulus a point should show, set by hand: what each kind promises.
+ModelParameters pointParameters(ModelParameters p, TuningVariable v, double x, const TuningSettings& s)
+{
+    switch (v) {
+    case TuningVariable::Size:
+        p.StimulusXOffset = p.StimulusYOffset = 0;
+        p.RadiusOfStimulus = x;
+        break;
+    case TuningVariable::SpatialFrequency:
+        p.StimulusXOffset = p.StimulusYOffset = 0;
+        p.StimulusType = 2;
+        p.RadiusOfStimulus = s.pixelsPerDegree / (4 * x);
+        break;
+    case TuningVariable::Position: {
+        const double a = s.positionAngleDegrees * Pi / 180;
+        p.StimulusType = 1;
+        p.InvertedStimulus = 0;
+        p.StimulusXOffset = std::round(x * std::cos(a) * 1e9) / 1e9;
+        p.StimulusYOffset = std::round(x * std::sin(a) * 1e9) / 1e9;
+        break;
+    }
+    case TuningVariable::Orientation:
+        p.StimulusXOffset = p.StimulusYOffset = 0;
+        p.StimulusType = 2;
+        p.StimulusRotationAngle = x;
+        break;
+    }
+    return p;
+}
+
+struct KindCase {
+    const char* name;
+    FieldParams field;
+    std::int32_t type, inverted;
+    TuningSweep sweep;
+    TuningSettings settings;
+    friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TuningPoints : public ::testing::TestWithParam<KindCase> {};
+
+// Every point is a single PSTH run of its stimulus, bit for bit, on a fresh model.
+TEST_P(TuningPoints, EqualTheChainOfThePointsStimulus)
+{
+    const KindCase& c = GetParam();
+    const ModelParameters p = cell(c.field, c.type, c.inverted);
+    auto m = newModel();
+    const TuningRun run = runTuning(*m, p, c.sweep, c.settings);
+    ASSERT_TRUE(run.result.completed);
+    ASSERT_EQ(run.result.pointCount(), static_cast<std::size_t>(c.sweep.points));
+    EXPECT_TRUE(run.result.standardErrors.empty());
+    EXPECT_EQ(run.result.xs.front(), c.sweep.from);
+    EXPECT_EQ(run.result.xs.back(), c.sweep.to);
+    for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
+        auto single = newModel();
+        single->P = pointParameters(p, c.sweep.variable, run.result.xs[i], c.settings);
+        computePSTHChain(*single);
+        EXPECT_TRUE(sameBits(run.result.averages[i], psthWindowAverage(*single)))
+            << "point " << i << " x=" << run.result.xs[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TuningPoints,
+    ::testing::Values(
+        KindCase{"size_spot_on", OnCentre, 1, 0, {TuningVariable::Size, 0, 60.5, 7, false}, {}},
+        KindCase{"size_grating_log_off", OffCentre, 2, 1, {TuningVariable::Size, 0.5, 90, 6, true}, {}},
+        KindCase{"frequency_on", OnCentre, 1, 0, {TuningVariable::SpatialFrequency, 0.2, 20, 6, true}, {}},
+        KindCase{"frequency_inverted_off", OffCentre, 1, 1, {TuningVariable::SpatialFrequency, 1, 10, 5, false}, {37, 0}},
+        KindCase{"position_x_on", OnCentre, 2, 1, {TuningVariable::Position, -120, 120, 7, false}, {}},
+        KindCase{"position_diagonal_off", OffCentre, 1, 0, {TuningVariable::Position, -80, 60, 8, false}, {100, 135}},
+        KindCase{"orientation_on", OnCentre, 1, 0, {TuningVariable::Orientation, 0, 180, 7, false}, {}},
+        KindCase{"orientation_inverted_off", OffCentre, 2, 1, {TuningVariable::Orientation, -90, 90, 5, false}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// On an axis the spot stays on it: cos 90 degrees is 6e-17 in floating point, and
+// -100 x 6e-17 would floor a pixel to the left.
+TEST(TuningKinds, PositionsLandOnThePixelsOfTheirLine)
+{
+    struct Case {
+        double angle, position, x, y;
+    } cases[] = {{90, -100, 0, -100}, {-90, 100, 0, -100}, {270, -40, 0, 40}, {180, 30, -30, 0},
+                 {30, 10, 10 * std::cos(Pi / 6), 5}, {360, -7, -7, 0}};
+    for (const Case& c : cases) {
+        const auto kind = makeTuningKind({TuningVariable::Position, c.position, c.position + 1, 2, false},
+                                         {100, c.angle}, ModelDefaults);
+        ModelParameters p;
+        kind->apply(p, c.position);
+        EXPECT_NEAR(p.StimulusXOffset, c.x, 1e-12) << c.angle << " " << c.position;
+        EXPECT_EQ(std::floor(p.StimulusYOffset), std::floor(c.y)) << c.angle << " " << c.position;
+        EXPECT_EQ(std::floor(p.StimulusXOffset), std::floor(c.x)) << c.angle << " " << c.position;
+    }
+}
+
+TEST(TuningKinds, RefusalsNameTheRange)
+{
+    ModelParameters grating = ModelDefaults;
+    grating.StimulusType = 2;
+    struct Case {
+        TuningSweep sweep;
+        TuningSettings settings;
+        ModelParameters params;
+        const char* says;
+    } cases[] = {
+        {{TuningVariable::Size, 0, 10, 1, false}, {}, ModelDefaults, "from 2 to 1000"},
+        {{TuningVariable::Size, 0, 10, 1001, false}, {}, ModelDefaults, "from 2 to 1000"},
+        {{TuningVariable::Size, 0, 601, 5, false}, {}, ModelDefaults, "from 0 to 600 pixels"},
+        {{TuningVariable::Size, 0.2, 10, 5, false}, {}, grating, "half a pixel"},
+        {{TuningVariable::Size, 10, 10, 5, false}, {}, ModelDefaults, "smaller than To"},
+        {{TuningVariable::Size, 20, 10, 5, false}, {}, ModelDefaults, "smaller than To"},
+        {{TuningVariable::Size, 0, 10, 5, true}, {}, ModelDefaults, "above 0"},
+        {{TuningVariable::Size, NAN, 10, 5, false}, {}, ModelDefaults, "finite"},
+        {{TuningVariable::SpatialFrequency, 1, 60, 5, false}, {}, ModelDefaults, "at most 50 cycles per degree"},
+        {{TuningVariable::SpatialFrequency, 1, 3, 5, false}, {4, 0}, ModelDefaults, "at most 2 cycles per degree"},
+        {{TuningVariable::SpatialFrequency, 0.01, 3, 5, false}, {}, ModelDefaults, "0.0416667 to 50"},
+        {{TuningVariable::SpatialFrequency, 1, 3, 5, false}, {0.5, 0}, ModelDefaults, "Pixels per degree"},
+        {{TuningVariable::SpatialFrequency, 1, 3, 5, false}, {INFINITY, 0}, ModelDefaults, "Pixels per degree"},
+        {{TuningVariable::Position, -251, 0, 5, false}, {}, ModelDefaults, "-250 to 250"},
+        {{TuningVariable::Position, -10, 10, 5, false}, {100, 400}, ModelDefaults, "-360 to 360"},
+        {{TuningVariable::Orientation, 0, 1e300, 5, false}, {}, ModelDefaults, "-360 to 360"},
+    };
+    for (const Case& c : cases) {
+        try {
+            makeTuningKind(c.sweep, c.settings, c.params);
+            ADD_FAILURE() << "accepted: " << c.says;
+        } catch (const ModelError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(TuningKinds, ValuesKeepTheirEndsAndSpacing)
+{
+    const auto lin = tuningValues({TuningVariable::Size, 0.1, 0.7, 7, false});
+    ASSERT_EQ(lin.size(), 7u);
+    EXPECT_EQ(lin.front(), 0.1);
+    EXPECT_EQ(lin.back(), 0.7);
+    EXPECT_NEAR(lin[3], 0.4, 1e-15);
+    // Whole-number ends and steps stay whole: -100 + 11 x 5 is -45 exactly.
+    const auto whole = tuningValues({TuningVariable::Position, -100, 100, 41, false});
+    EXPECT_EQ(whole[11], -45);
+    EXPECT_EQ(whole[20], 0);
+    const auto log = tuningValues({TuningVariable::SpatialFrequency, 0.3, 30, 5, true});
+    EXPECT_EQ(log.front(), 0.3);
+    EXPECT_EQ(log.back(), 30);
+    EXPECT_NEAR(log[2], 3, 1e-12);
+    EXPECT_NEAR(log[1], 3 / std::sqrt(10.0), 1e-12);
+}
+
+TEST(TuningKinds, StopAfterAPointKeepsWhatWasMeasured)
+{
+    auto m = newModel();
+    const TuningRun run = runTuning(*m, ModelDefaults, {TuningVariable::Orientation, 0, 90, 10, false}, {}, std::nullopt,
+                                    [](std::int32_t step, const ExperimentPoint&, int percent) {
+                                        EXPECT_EQ(percent, (step + 1) * 10);
+                                        return step < 2;
+                                    });
+    EXPECT_FALSE(run.result.completed);
+    EXPECT_EQ(run.result.pointCount(), 3u);
+    EXPECT_FALSE(m->ExperimentStopRequested);
+}
+
+// With spikes: the same seed draws the same points; another seed other ones; the mean
+// of many trials comes near the exact rate of the rectified PSTH, and the standard error
+// shrinks as trials grow.
+TEST(TuningKinds, SpikeMeasureIsRepeatableAndUnbiased)
+{
+    const TuningSweep sweep{TuningVariable::Size, 0, 60, 4, false};
+    auto run = [&](std::uint64_t seed, int trials) {
+        auto m = newModel();
+        RecordingSettings s;
+        s.seed = seed;
+        s.trials = trials;
+        s.spikes.timeUnitMs = 10;
+        return runTuning(*m, ModelDefaults, sweep, {}, s);
+    };
+    const TuningRun a = run(7, 20), b = run(7, 20), c = run(8, 20);
+    EXPECT_TRUE(sameBits(a.result.averages, b.result.averages));
+    EXPECT_TRUE(sameBits(a.result.standardErrors, b.result.standardErrors));
+    EXPECT_FALSE(sameBits(a.result.averages, c.result.averages));
+    ASSERT_EQ(a.result.standardErrors.size(), a.result.pointCount());
+
+    auto exact = newModel();
+    const TuningRun rate = runTuning(*exact, ModelDefaults, sweep, {});
+    const TuningRun many = run(3, 1000);
+    for (std::size_t i = 0; i < rate.result.pointCount(); ++i) {
+        // The exact average here is positive throughout, so rectifying changes nothing.
+        ASSERT_GT(rate.result.averages[i], 0);
+        EXPECT_NEAR(many.result.averages[i], rate.result.averages[i], 4 * many.result.standardErrors[i]) << i;
+        EXPECT_LT(many.result.standardErrors[i], a.result.standardErrors[i]) << i;
+    }
+    // One trial has no spread to report.
+    EXPECT_TRUE(run(7, 1).result.standardErrors.empty());
+    EXPECT_NE(pointSeed(7, 0), pointSeed(7, 1));
+    EXPECT_NE(pointSeed(7, 0), pointSeed(8, 0));
+    EXPECT_LE(pointSeed(~0ULL, 5), SpikeLimits::MaxSeed);
+}
+
+// The window hands a copy of its model to a worker thread; copies share the private
+// cache, which the worker must leave to the window.
+TEST(TuningKinds, ACopiedModelRunsOnACacheOfItsOwn)
+{
+    auto original = newModel();
+    computePSTHChain(*original);
+    const double before = psthWindowAverage(*original);
+    auto copy = std::make_unique<NeuronModel>(*original);
+    ASSERT_EQ(copy->cache, original->cache);
+    TuningRun run;
+    std::thread worker([&] { run = runTuning(*copy, ModelDefaults, {TuningVariable::Size, 0, 90, 4, false}, {}); });
+    for (int i = 0; i < 3; ++i)
+        computePSTHChain(*original);
+    worker.join();
+    EXPECT_NE(copy->cache, original->cache);
+    EXPECT_TRUE(sameBits(psthWindowAverage(*original), before));
+    EXPECT_EQ(run.result.pointCount(), 4u);
+}
+
+TEST(TuningKinds, SummaryHasEveryKeyOfItsKind)
+{
+    struct Case {
+        TuningVariable v;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {TuningVariable::Size,
+         {"optimal_radius", "peak_average_spike_frequency", "final_average_spike_frequency", "trough_radius",
+          "trough_average_spike_frequency", "suppression_index"}},
+        {TuningVariable::SpatialFrequency,
+         {"preferred_spatial_frequency_cpd", "peak_response", "l50_cpd", "h50_cpd", "bandwidth_octaves",
+          "low_frequency_attenuation"}},
+        {TuningVariable::Position,
+         {"peak_position_px", "centre_width_px", "surround_minimum_response", "surround_minimum_position_px"}},
+        {TuningVariable::Orientation, {"preferred_orientation_deg", "orientation_selectivity_index"}},
+    };
+    for (const Case& c : cases) {
+        const auto empty = tuningSummary(c.v, {}, {}, 30);
+        ASSERT_EQ(empty.size(), c.keys.size());
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            EXPECT_EQ(empty[i].key, c.keys[i]);
+            EXPECT_FALSE(empty[i].value);
+        }
+    }
+    // Size keeps its radii where they were measured, whole or not.
+    const auto size = tuningSummary(TuningVariable::Size, {0.5, 2.5, 4.5}, {40, 50, 35}, 30);
+    EXPECT_EQ(*size[0].value, 2.5);
+    EXPECT_EQ(*size[3].value, 4.5);
+    EXPECT_DOUBLE_EQ(*size[5].value, 0.75);
+}
+
+} // namespace
