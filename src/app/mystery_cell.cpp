@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <cmath>
 
 namespace mirelto {
@@ -65,17 +66,17 @@ MysteryCellFeature::MysteryCellFeature(WindowServices& window, Laboratory& lab)
         reveal_ = addMenuItem(file, "MenuRevealMysteryCell", tr("Reveal mystery cell..."), this, [this] { reveal(); },
                               before);
     }
-    window.setParameterFileHandlers([this](const QString& path) { return load(path); },
-                                    [this](const QString& path) { return save(path); });
+    // The window keeps the handlers; they outlive this feature only while the window is
+    // taken apart, and then do nothing.
+    window.setParameterFileHandlers(
+        [self = QPointer(this)](const QString& path) { return self ? self->load(path) : std::nullopt; },
+        [self = QPointer(this)](const QString& path) { return self ? self->save(path) : std::nullopt; });
     connect(&window, &WindowServices::fieldHiddenChanged, this, &MysteryCellFeature::hiddenChanged);
     connect(&window, &WindowServices::startupFinished, this, &MysteryCellFeature::restoreKept);
     updateActions();
 }
 
-MysteryCellFeature::~MysteryCellFeature()
-{
-    window_.setParameterFileHandlers({}, {});
-}
+MysteryCellFeature::~MysteryCellFeature() = default;
 
 void MysteryCellFeature::setPrompts(std::unique_ptr<MysteryPrompts> prompts) { prompts_ = std::move(prompts); }
 
