@@ -3,6 +3,7 @@
 #include "neuron_model.h"
 
 #include "model_cache.h"
+#include "experiment_engine.h"
 #include "model_error.h"
 #include "number_form.h"
 #include "numeric.h"
@@ -243,7 +244,7 @@ void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator)
 void drawExperimentChart(NeuronModel& m, QChar decimalSeparator)
 {
     requireArrays(m);
-    const double radius = m.P.RadiusOfReceptiveField;
+    const double radius = experimentExtent(m.P);
     if (!std::isfinite(radius))
         throw ModelError("The radius of the receptive field is not a finite number.");
     const VerticalScale vs = verticalScale(m.ExperimentSeries, "experiment's series");

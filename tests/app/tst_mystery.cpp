@@ -312,6 +312,12 @@ private slots:
                              qPrintable(QStringLiteral("%1 holds %2").arg(o.name, numberform::shortestReal(v))));
             }
         }
+        // The experiment grows its spot to half the picture whatever the field: its last row
+        // is no clue to the field's radius.
+        const QByteArray experiment = readAll(out + QStringLiteral("/experiment.csv"));
+        QVERIFY(experiment.endsWith(QByteArray::number(NeuronModel::PictureWidth / 2 - 1) + ',' +
+                                    experiment.mid(experiment.lastIndexOf(',') + 1)));
+        QVERIFY(hidden.RadiusOfReceptiveField < NeuronModel::PictureWidth / 2 - 1);
         StoredState stored;
         readSettings(isolation_->config.iniPath(), stored);
         for (double ModelParameters::*f : FieldMembers)
