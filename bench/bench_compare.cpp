@@ -42,7 +42,7 @@ struct Full {
             }
             psth.keep(std::move(p));
         }
-        window = std::make_unique<ComparisonWindow>(sizeTuning, psth, [this]() -> DialogService& { return dialogs; });
+        window = std::make_unique<ComparisonWindow>(std::vector<KeptResults*>{&sizeTuning, &psth}, [this]() -> DialogService& { return dialogs; });
         window->show();
         QApplication::processEvents();
     }

@@ -1,7 +1,7 @@
 // Tuning curves and the field map of the engine alone (no window): a 50-point
-// spatial-frequency sweep of the default neuron, each point a full chain run, and a
-// 41 x 41 map, whose points skip the chain and sum each spot's lit pixels in the chain's
-// order. Both must stay well under half a second on one core; with spikes (20 trials a
+// spatial-frequency sweep of the default neuron and a 41 x 41 map. Neither steps the
+// whole chain: the sweep tests only the field's pixels against each grating, the map
+// takes each spot's lit pixels, and both sum them in the chain's order. Both must stay well under half a second on one core; with spikes (20 trials a
 // point) for comparison. The map's field has radius 202 (speed 18, period 15), so that
 // a spacing of 10 puts 41 points on a side.
 #include "model/field_map.h"

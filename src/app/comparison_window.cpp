@@ -183,14 +183,7 @@ void ComparisonPage::exportData()
             dialogs_().showError(this, QStringLiteral("The result \"%1\" has no run to write.").arg(r->label));
             return;
         }
-        const auto answer = dialogs_().saveFile(this, CsvFileFilter, lastDataSave_);
-        if (!answer)
-            return;
-        lastDataSave_ = *answer;
-        QString error;
-        if (!writeFileAtomically(replaceExtension(answer->fileName, QStringLiteral(".csv")),
-                                 tuningCsv(*r->run, programAndVersion(), resultsTimestamp()), &error))
-            dialogs_().showError(this, error);
+        saveCsv(tuningCsv(*r->run, programAndVersion(), resultsTimestamp()));
         return;
     }
     const auto results = visibleResults();
@@ -198,12 +191,16 @@ void ComparisonPage::exportData()
         dialogs_().showMessage(this, QStringLiteral("No result is shown: tick the results to export in the list."));
         return;
     }
+    saveCsv(comparisonCsv(store_.kind(), results, programAndVersion(), resultsTimestamp()));
+}
+
+void ComparisonPage::saveCsv(const QByteArray& csv)
+{
     const auto answer = dialogs_().saveFile(this, CsvFileFilter, lastDataSave_);
     if (!answer)
         return;
     lastDataSave_ = *answer;
     QString error;
-    const QByteArray csv = comparisonCsv(store_.kind(), results, programAndVersion(), resultsTimestamp());
     if (!writeFileAtomically(replaceExtension(answer->fileName, QStringLiteral(".csv")), csv, &error))
         dialogs_().showError(this, error);
 }

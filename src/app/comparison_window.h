@@ -55,6 +55,8 @@ private:
     std::vector<const KeptResult*> visibleResults() const;
     // The one result a tuning file takes: the selected one, or the only one shown.
     const KeptResult* resultToExport();
+    // Asks for a file name and writes the CSV there; a failure is shown.
+    void saveCsv(const QByteArray& csv);
 
     KeptResults& store_;
     DialogsSource dialogs_;

@@ -14,7 +14,6 @@
 #include "ui/plot_export.h"
 #include "ui/scaled_picture.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -23,7 +22,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -34,7 +32,6 @@ namespace nf = numberform;
 
 namespace {
 
-constexpr int RedrawMs = 200;
 constexpr int PictureCentre = NeuronModel::PictureWidth / 2;
 
 // The map's grid cells as square blocks of this many pixels (fieldMapPicture's limit).
@@ -48,41 +45,23 @@ const QString& FieldMapWindow::saveFilter()
     return filter;
 }
 
-FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : QWidget(parent, Qt::Window), context_(std::move(context))
+FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWindow(std::move(context), parent)
 {
     setObjectName(QStringLiteral("FieldMapWindow"));
     setWindowTitle(QStringLiteral("Receptive field map - Mirelto"));
-    worker_ = new BackgroundRun(this);
 
     const MapSettings defaults;
-    spot_ = new QLineEdit(nf::formatReal(defaults.spotRadius), this);
-    spot_->setMaximumWidth(120);
-    spot_->setObjectName(QStringLiteral("SpotRadiusEdit"));
-    spot_->setAccessibleName(QStringLiteral("Spot radius"));
-    spacing_ = new QLineEdit(QString::number(defaults.spacing), this);
-    spacing_->setObjectName(QStringLiteral("SpacingEdit"));
-    spacing_->setAccessibleName(QStringLiteral("Spacing"));
-    spacing_->setMaximumWidth(120);
-    measure_ = new MeasureChoice(this);
+    spot_ = named(new QLineEdit(nf::formatReal(defaults.spotRadius), this), "SpotRadiusEdit", QStringLiteral("Spot radius"));
+    spacing_ = named(new QLineEdit(QString::number(defaults.spacing), this), "SpacingEdit", QStringLiteral("Spacing"));
+    for (QLineEdit* e : {spot_, spacing_})
+        e->setMaximumWidth(120);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Spot radius (pixels)"), spot_);
     form->addRow(QStringLiteral("Spacing (pixels)"), spacing_);
     form->addRow(QStringLiteral("Measure"), measure_);
 
-    bar_ = new RunBar(this);
-    connect(bar_, &RunBar::runClicked, this, &FieldMapWindow::run);
-    connect(bar_, &RunBar::stopClicked, this, &FieldMapWindow::stop);
-    connect(worker_, &BackgroundRun::finished, this, [this](const QString& error) {
-        runEnded(error);
-        emit runFinished();
-    });
-
-    measured_ = new ScaledPicture(this);
-    measured_->setObjectName(QStringLiteral("MeasuredMap"));
-    measured_->setAccessibleName(QStringLiteral("Measured map"));
-    field_ = new ScaledPicture(this);
-    field_->setObjectName(QStringLiteral("TrueField"));
-    field_->setAccessibleName(QStringLiteral("True field"));
+    measured_ = named(new ScaledPicture(this), "MeasuredMap", QStringLiteral("Measured map"));
+    field_ = named(new ScaledPicture(this), "TrueField", QStringLiteral("True field"));
     auto* pictures = new QGridLayout;
     pictures->addWidget(new QLabel(QStringLiteral("Measured map"), this), 0, 0, Qt::AlignHCenter);
     pictures->addWidget(new QLabel(QStringLiteral("True field"), this), 0, 1, Qt::AlignHCenter);
@@ -108,25 +87,10 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : QWidget(paren
     resize(900, 640);
 }
 
-FieldMapWindow::~FieldMapWindow()
-{
-    // The run's deliveries call into this window: none may arrive once it is being taken apart.
-    worker_->cancel();
-}
-
-bool FieldMapWindow::running() const { return worker_->running(); }
-
 bool FieldMapWindow::run()
 {
-    if (running())
+    if (!mayStart())
         return false;
-    auto refuse = [this](const QString& message) {
-        context_.dialogs().showMessage(this, message);
-        return false;
-    };
-    if (context_.busy)
-        if (const QString why = context_.busy(); !why.isEmpty())
-            return refuse(why);
     const auto spot = nf::parseReal(spot_->text().trimmed());
     const auto spacing = nf::parseReal(spacing_->text().trimmed());
     if (!spot || !std::isfinite(*spot))
@@ -142,7 +106,7 @@ bool FieldMapWindow::run()
     if (!error.isEmpty())
         return refuse(error);
 
-    const ModelParameters params = context_.parameters ? context_.parameters() : ModelParameters{};
+    const ModelParameters params = parameters();
     std::vector<int> axis;
     if (!prepareField(params, settings, axis, &error))
         return refuse(error);
@@ -165,9 +129,7 @@ bool FieldMapWindow::run()
     bar_->setProgress(0);
     bar_->setStatus(QStringLiteral("Measuring %1 x %1 points...").arg(map_->columns));
     bar_->setRunning(true);
-    if (!workModel_)
-        workModel_ = std::make_unique<NeuronModel>();
-    worker_->start([this, params, settings, spikes, &m = *workModel_](BackgroundRun& w) {
+    worker_->start([this, params, settings, spikes, &m = workModel()](BackgroundRun& w) {
         BatchedDelivery<std::pair<double, int>> points(w, [this](const std::vector<std::pair<double, int>>& batch) {
             for (const auto& [response, percent] : batch) {
                 if (map_)
@@ -220,30 +182,16 @@ void FieldMapWindow::showEvent(QShowEvent* event)
         settings.spacing = static_cast<int>(*spacing);
     std::vector<int> axis;
     QString ignored; // a refusal is told when Run is clicked
-    if (prepareField(context_.parameters ? context_.parameters() : ModelParameters{}, settings, axis, &ignored))
+    if (prepareField(parameters(), settings, axis, &ignored))
         showPictures();
-}
-
-void FieldMapWindow::stop() { worker_->requestStop(); }
-
-void FieldMapWindow::redrawSoon()
-{
-    if (redrawPending_)
-        return;
-    redrawPending_ = true;
-    QTimer::singleShot(RedrawMs, this, [this] {
-        redrawPending_ = false;
-        showPictures();
-    });
 }
 
 void FieldMapWindow::runEnded(const QString& error)
 {
-    bar_->setRunning(false);
     if (!error.isEmpty() || !pendingMap_) {
         bar_->setStatus(QStringLiteral("The map did not complete: %1").arg(error));
         showPictures();
-        context_.dialogs().showMessage(this, error.isEmpty() ? QStringLiteral("The map did not complete.") : error);
+        refuse(error.isEmpty() ? QStringLiteral("The map did not complete.") : error);
         return;
     }
     map_ = std::move(pendingMap_);
@@ -296,8 +244,6 @@ void FieldMapWindow::showPictures()
     measured_->setPicture(measuredPicture());
     correlation_->setText(correlationText());
 }
-
-QString FieldMapWindow::status() const { return bar_->status(); }
 
 PlotDrawing FieldMapWindow::drawing() const
 {
@@ -357,16 +303,6 @@ void FieldMapWindow::saveMap()
     choice.path = path;
     if (writePlot(drawing(), choice, &error).isEmpty())
         context_.dialogs().showError(this, error);
-}
-
-void FieldMapWindow::closeEvent(QCloseEvent* event)
-{
-    if (running()) {
-        worker_->cancel();
-        bar_->setRunning(false);
-        bar_->setStatus(QStringLiteral("Stopped when the window was closed."));
-    }
-    QWidget::closeEvent(event);
 }
 
 } // namespace mirelto

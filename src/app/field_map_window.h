@@ -3,7 +3,7 @@
 // field of the main window's neuron, measured on a thread of its own, shown as a picture in
 // the field's colours beside the field itself, with the correlation of the two. The run
 // works on a copy of the main window's parameters taken when Run is clicked.
-#include "app/dialogs.h"
+#include "app/measuring_window.h"
 #include "model/field_map.h"
 #include "model/neuron_model.h"
 
@@ -17,31 +17,16 @@ class QLineEdit;
 
 namespace mirelto {
 
-class BackgroundRun;
-class MeasureChoice;
-class RunBar;
 class ScaledPicture;
-struct LabSettings;
 struct PlotDrawing;
 
-class FieldMapWindow : public QWidget {
+class FieldMapWindow : public MeasuringWindow {
     Q_OBJECT
 public:
-    struct Context {
-        std::function<DialogService&()> dialogs;
-        std::function<ModelParameters()> parameters; // the main window's, as they are now
-        // Why no run can start now; empty when one can.
-        std::function<QString()> busy;
-        LabSettings* lab = nullptr; // the spikes' time unit and refractory period
-    };
+    using Context = LabWindowContext;
     explicit FieldMapWindow(Context context, QWidget* parent = nullptr);
-    ~FieldMapWindow() override;
 
-    // Starts a map with the settings the controls hold; a refusal is shown in a box and
-    // starts nothing. False when nothing started.
-    bool run();
-    void stop();
-    bool running() const;
+    bool run() override;
     // "Save map...": the CSV, or both pictures side by side as PNG or SVG.
     void saveMap();
 
@@ -59,12 +44,7 @@ public:
 
     static const QString& saveFilter();
 
-signals:
-    // A run ended, completed, stopped or failed, and the window shows its end.
-    void runFinished();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -74,25 +54,18 @@ private:
     // The measured map and the correlation as they are now (the true field changes only
     // with a new run or when hidden).
     void showPictures();
-    void redrawSoon();
-    void runEnded(const QString& error);
+    void runEnded(const QString& error) override;
+    void redraw() override { showPictures(); }
 
-    Context context_;
-    BackgroundRun* worker_ = nullptr;
     QLineEdit *spot_ = nullptr, *spacing_ = nullptr;
-    MeasureChoice* measure_ = nullptr;
-    RunBar* bar_ = nullptr;
     ScaledPicture *measured_ = nullptr, *field_ = nullptr;
     QLabel* correlation_ = nullptr;
 
     NeuronModel fieldModel_;  // the field of the map's neuron, for its picture
-    // The runs' model, used by one run at a time on the worker and kept between runs.
-    std::unique_ptr<NeuronModel> workModel_;
     QImage fieldCrop_;        // its picture over the map's square
     bool fieldHidden_ = false;
     std::optional<FieldMap> map_;
     std::optional<FieldMap> pendingMap_; // delivered by the run, taken when it finishes
-    bool redrawPending_ = false;
     DialogService::FileChoice lastSave_;
 };
 

@@ -19,6 +19,14 @@ namespace mirelto {
 
 struct LabSettings;
 
+// A control as tests and screen readers find it: its object name and accessible name set.
+template <class W> W* named(W* w, const char* objectName, const QString& accessibleName)
+{
+    w->setObjectName(QString::fromLatin1(objectName));
+    w->setAccessibleName(accessibleName);
+    return w;
+}
+
 // "Measure": Rate or With spikes, with "Trials" and "Seed" (used only with spikes).
 class MeasureChoice : public QWidget {
     Q_OBJECT

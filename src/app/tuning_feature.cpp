@@ -41,31 +41,31 @@ QString TuningFeature::busy() const
     return window_.experimentRunning() ? QStringLiteral("Wait for the experiment in the main window to end.") : QString();
 }
 
+LabWindowContext TuningFeature::context()
+{
+    LabWindowContext c;
+    c.dialogs = [this]() -> DialogService& { return window_.dialogs(); };
+    c.parameters = [this] { return window_.model().P; };
+    c.busy = [this] { return busy(); };
+    c.lab = &lab_.settings();
+    return c;
+}
+
 TuningWindow* TuningFeature::tuningWindow()
 {
     if (!tuning_) {
-        TuningWindow::Context context;
-        context.dialogs = [this]() -> DialogService& { return window_.dialogs(); };
-        context.parameters = [this] { return window_.model().P; };
-        context.busy = [this] { return busy(); };
-        context.lab = &lab_.settings();
+        TuningWindow::Context c{context(), {}};
         if (comparison_)
-            context.keep = [this](KeptResult r, ResultKind kind) { return comparison_->store(kind).keep(std::move(r)); };
-        tuning_ = new TuningWindow(std::move(context), window_.mainWindow());
+            c.keep = [this](KeptResult r, ResultKind kind) { return comparison_->store(kind).keep(std::move(r)); };
+        tuning_ = new TuningWindow(std::move(c), window_.mainWindow());
     }
     return tuning_;
 }
 
 FieldMapWindow* TuningFeature::mapWindow()
 {
-    if (!map_) {
-        FieldMapWindow::Context context;
-        context.dialogs = [this]() -> DialogService& { return window_.dialogs(); };
-        context.parameters = [this] { return window_.model().P; };
-        context.busy = [this] { return busy(); };
-        context.lab = &lab_.settings();
-        map_ = new FieldMapWindow(std::move(context), window_.mainWindow());
-    }
+    if (!map_)
+        map_ = new FieldMapWindow(context(), window_.mainWindow());
     return map_;
 }
 

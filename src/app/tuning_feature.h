@@ -1,6 +1,8 @@
 #pragma once
 // Experiments > "Tuning curves" and "Map receptive field": the laboratory's measuring
 // windows, each measuring the main window's neuron as it is when Run is clicked.
+#include "app/measuring_window.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -25,6 +27,8 @@ public:
 
 private:
     QString busy() const;
+    // What both windows are given: the main window's dialogs, neuron and lab settings.
+    LabWindowContext context();
 
     WindowServices& window_;
     Laboratory& lab_;

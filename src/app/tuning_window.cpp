@@ -9,7 +9,6 @@
 #include "ui/kept_results_plot.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -17,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -28,29 +26,20 @@ namespace nf = numberform;
 
 namespace {
 
-// A redraw for every point of a fast run would cost more than the run; the curve grows in
-// steps this far apart instead.
-constexpr int RedrawMs = 200;
-
 QLineEdit* numberBox(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAccessibleName(caption);
-    return e;
+    return named(new QLineEdit(parent), name, caption);
 }
 
 } // namespace
 
-TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Qt::Window), context_(std::move(context))
+TuningWindow::TuningWindow(Context context, QWidget* parent)
+    : MeasuringWindow(context, parent), keep_(std::move(context.keep))
 {
     setObjectName(QStringLiteral("TuningWindow"));
     setWindowTitle(QStringLiteral("Tuning curves - Mirelto"));
-    worker_ = new BackgroundRun(this);
 
-    vary_ = new QComboBox(this);
-    vary_->setObjectName(QStringLiteral("VaryCombo"));
-    vary_->setAccessibleName(QStringLiteral("Vary"));
+    vary_ = named(new QComboBox(this), "VaryCombo", QStringLiteral("Vary"));
     for (TuningVariable v : AllTuningVariables)
         vary_->addItem(tuningVaryLabel(v), static_cast<int>(v));
     from_ = numberBox(this, "FromEdit", QStringLiteral("From"));
@@ -63,9 +52,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Q
     angle_ = numberBox(this, "AngleEdit", QStringLiteral("Angle"));
     angle_->setText(nf::formatReal(TuningSettings{}.positionAngleDegrees));
     angle_->setToolTip(QStringLiteral("The line the spot moves along: 0 along X, 90 along Y (upward)"));
-    pixelsPerDegree_ = new QDoubleSpinBox(this);
-    pixelsPerDegree_->setObjectName(QStringLiteral("PixelsPerDegreeBox"));
-    pixelsPerDegree_->setAccessibleName(QStringLiteral("Pixels per degree"));
+    pixelsPerDegree_ = named(new QDoubleSpinBox(this), "PixelsPerDegreeBox", QStringLiteral("Pixels per degree"));
     pixelsPerDegree_->setDecimals(2);
     pixelsPerDegree_->setRange(LabSettings::MinPixelsPerDegree, LabSettings::MaxPixelsPerDegree);
     pixelsPerDegree_->setValue(context_.lab ? context_.lab->pixelsPerDegree : TuningSettings{}.pixelsPerDegree);
@@ -74,7 +61,6 @@ TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Q
         if (context_.lab)
             context_.lab->pixelsPerDegree = v;
     });
-    measure_ = new MeasureChoice(this);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Vary"), vary_);
@@ -94,20 +80,8 @@ TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Q
     form->addRow(QStringLiteral("Angle (degrees)"), rig);
     form->addRow(QStringLiteral("Measure"), measure_);
 
-    bar_ = new RunBar(this);
-    connect(bar_, &RunBar::runClicked, this, &TuningWindow::run);
-    connect(bar_, &RunBar::stopClicked, this, &TuningWindow::stop);
-    connect(worker_, &BackgroundRun::finished, this, [this](const QString& error) {
-        std::optional<TuningRun> ended;
-        ended.swap(pendingRun_);
-        runEnded(std::move(ended), error);
-        emit runFinished();
-    });
-
     plotPlace_ = new QVBoxLayout;
-    summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("TuningSummary"));
-    summary_->setAccessibleName(QStringLiteral("Summary"));
+    summary_ = named(new QLabel(this), "TuningSummary", QStringLiteral("Summary"));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -122,15 +96,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent) : QWidget(parent, Q
     resize(820, 760);
 }
 
-TuningWindow::~TuningWindow()
-{
-    // The run's deliveries call into this window: none may arrive once it is being taken apart.
-    worker_->cancel();
-}
-
 TuningVariable TuningWindow::variable() const { return static_cast<TuningVariable>(vary_->currentData().toInt()); }
-
-bool TuningWindow::running() const { return worker_->running(); }
 
 void TuningWindow::varyChanged()
 {
@@ -144,7 +110,7 @@ void TuningWindow::varyChanged()
 
 void TuningWindow::setDefaultRange(TuningVariable v)
 {
-    const ModelParameters p = context_.parameters ? context_.parameters() : ModelParameters{};
+    const ModelParameters p = parameters();
     TuningSettings settings;
     settings.pixelsPerDegree = pixelsPerDegree_->value();
     const TuningRange allowed = tuningRange(v, settings, p);
@@ -187,26 +153,35 @@ void TuningWindow::setDefaultRange(TuningVariable v)
 
 void TuningWindow::makePlot(ResultKind kind)
 {
-    delete plot_;
-    plot_ = new KeptResultsPlot(kind, this);
-    plot_->setObjectName(QStringLiteral("TuningPlot"));
-    plot_->setAccessibleName(QStringLiteral("Tuning plot"));
-    plotPlace_->addWidget(plot_);
-    if (!curve_.x.empty() && kind == resultKindOf(variable()))
-        plot_->setResults({curve_});
+    // A chart is costly to build: one per kind shown, kept while the kind stays.
+    if (!plot_ || plotKind_ != kind) {
+        delete plot_;
+        plot_ = new KeptResultsPlot(kind, this);
+        plot_->setObjectName(QStringLiteral("TuningPlot"));
+        plot_->setAccessibleName(QStringLiteral("Tuning plot"));
+        plotPlace_->addWidget(plot_);
+        plotKind_ = kind;
+    }
+    std::vector<KeptResult> shown;
+    if (!curve_.x.empty() && curveKind_ == kind)
+        shown.push_back(curve_);
+    plot_->setResults(std::move(shown));
 }
 
 std::optional<TuningWindow::Request> TuningWindow::readRequest()
 {
-    auto refuse = [this](const QString& message) {
-        context_.dialogs().showMessage(this, message);
+    auto refuse = [this](const QString& message) -> std::optional<Request> {
+        MeasuringWindow::refuse(message);
         return std::nullopt;
     };
     auto number = [](const QLineEdit* e) { return nf::parseReal(e->text().trimmed()); };
     Request r;
-    r.params = context_.parameters ? context_.parameters() : ModelParameters{};
+    r.params = parameters();
     r.sweep.variable = variable();
-    const auto from = number(from_), to = number(to_), points = number(points_), angle = number(angle_);
+    // The angle matters to positions only; its box is disabled for the other kinds.
+    const bool position = r.sweep.variable == TuningVariable::Position;
+    const auto from = number(from_), to = number(to_), points = number(points_);
+    const auto angle = position ? number(angle_) : std::optional<double>(TuningSettings{}.positionAngleDegrees);
     for (const auto& [value, box] : {std::pair{from, from_}, {to, to_}, {points, points_}, {angle, angle_}})
         if (!value || !std::isfinite(*value))
             return refuse(QStringLiteral("%1: \"%2\" is not a number.").arg(box->accessibleName(), box->text().trimmed()));
@@ -233,17 +208,13 @@ std::optional<TuningWindow::Request> TuningWindow::readRequest()
 
 bool TuningWindow::run()
 {
-    if (running())
+    if (!mayStart())
         return false;
-    if (context_.busy)
-        if (const QString why = context_.busy(); !why.isEmpty()) {
-            context_.dialogs().showMessage(this, why);
-            return false;
-        }
     const auto request = readRequest();
     if (!request)
         return false;
     curve_ = KeptResult{};
+    curveKind_ = resultKindOf(request->sweep.variable);
     curve_.label = QStringLiteral("This run");
     curve_.params = request->params;
     expectedPoints_ = request->sweep.points;
@@ -254,9 +225,7 @@ bool TuningWindow::run()
     bar_->setStatus(QStringLiteral("Measuring %1 points...").arg(expectedPoints_));
     bar_->setRunning(true);
     vary_->setEnabled(false);
-    if (!workModel_)
-        workModel_ = std::make_unique<NeuronModel>();
-    worker_->start([this, r = *request, &m = *workModel_](BackgroundRun& w) {
+    worker_->start([this, r = *request, &m = workModel()](BackgroundRun& w) {
         BatchedDelivery<std::pair<ExperimentPoint, int>> points(
             w, [this](const std::vector<std::pair<ExperimentPoint, int>>& batch) { pointsMeasured(batch); });
         TuningRun result =
@@ -269,8 +238,6 @@ bool TuningWindow::run()
     });
     return true;
 }
-
-void TuningWindow::stop() { worker_->requestStop(); }
 
 void TuningWindow::pointsMeasured(const std::vector<std::pair<ExperimentPoint, int>>& points)
 {
@@ -286,25 +253,17 @@ void TuningWindow::pointsMeasured(const std::vector<std::pair<ExperimentPoint, i
     redrawSoon();
 }
 
-void TuningWindow::redrawSoon()
-{
-    if (redrawPending_)
-        return;
-    redrawPending_ = true;
-    QTimer::singleShot(RedrawMs, this, [this] {
-        redrawPending_ = false;
-        plot_->setResults({curve_});
-    });
-}
+void TuningWindow::redraw() { plot_->setResults({curve_}); }
 
-void TuningWindow::runEnded(std::optional<TuningRun> run, const QString& error)
+void TuningWindow::runEnded(const QString& error)
 {
-    bar_->setRunning(false);
+    std::optional<TuningRun> run;
+    run.swap(pendingRun_);
     vary_->setEnabled(true);
     if (!error.isEmpty() || !run) {
         bar_->setStatus(QStringLiteral("The run did not complete: %1").arg(error));
         plot_->setResults({curve_});
-        context_.dialogs().showMessage(this, error.isEmpty() ? QStringLiteral("The run did not complete.") : error);
+        refuse(error.isEmpty() ? QStringLiteral("The run did not complete.") : error);
         return;
     }
     // The curve as the run returned it: the very numbers that are kept and written.
@@ -323,8 +282,8 @@ void TuningWindow::runEnded(std::optional<TuningRun> run, const QString& error)
     bar_->setProgress(100);
     const ResultKind kind = resultKindOf(last_->sweep.variable);
     QString status = QStringLiteral("Completed: %1 points.").arg(measured);
-    if (context_.keep) {
-        const QString refused = context_.keep(keptFromTuning(*last_), kind);
+    if (keep_) {
+        const QString refused = keep_(keptFromTuning(*last_), kind);
         status += refused.isEmpty()
                       ? QStringLiteral(" Kept for comparison on the \"%1\" tab.").arg(resultKindCaption(kind))
                       : QStringLiteral(" Not kept for comparison: %1").arg(refused);
@@ -343,18 +302,10 @@ QString TuningWindow::summaryText() const
     return parts.join(QStringLiteral("\n"));
 }
 
-QString TuningWindow::status() const { return bar_->status(); }
-
-void TuningWindow::closeEvent(QCloseEvent* event)
+void TuningWindow::cancelled()
 {
-    if (running()) {
-        // Closing ends the run at once: nothing of it is shown or kept.
-        worker_->cancel();
-        bar_->setRunning(false);
-        vary_->setEnabled(true);
-        bar_->setStatus(QStringLiteral("Stopped when the window was closed. A stopped run is not kept for comparison."));
-    }
-    QWidget::closeEvent(event);
+    vary_->setEnabled(true);
+    bar_->setStatus(QStringLiteral("Stopped when the window was closed. A stopped run is not kept for comparison."));
 }
 
 } // namespace mirelto

@@ -147,8 +147,11 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     const std::vector<const char*> summaryKeys = tuningSummaryKeys(*variable);
     RecordingSettings spikes;
     bool hasSpikes = false;
-    for (const auto& [key, entry] : entries) {
-        const auto& [value, line] = entry;
+    for (const auto& item : entries) {
+        // Plain names rather than structured bindings: lambdas below capture them.
+        const QString& key = item.first;
+        const QString& value = item.second.first;
+        const qsizetype line = item.second.second;
         const auto number = parseCsvReal(value);
         auto bad = [&] { return at(line, QStringLiteral("%1 \"%2\" is not a valid value").arg(key, value)); };
         if (const ParameterKey* p = findParameterKey(key)) {

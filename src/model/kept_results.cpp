@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace mirelto {
 
@@ -35,35 +36,31 @@ KeptResult keptFromTuning(const TuningRun& run)
     return k;
 }
 
+namespace {
+
+// The tabs that hold tuning curves and the curve each holds.
+constexpr std::pair<ResultKind, TuningVariable> TuningKinds[] = {
+    {ResultKind::SizeTuning, TuningVariable::Size},
+    {ResultKind::SpatialFrequency, TuningVariable::SpatialFrequency},
+    {ResultKind::Position, TuningVariable::Position},
+    {ResultKind::Orientation, TuningVariable::Orientation},
+};
+
+} // namespace
+
 std::optional<TuningVariable> tuningVariableOf(ResultKind kind)
 {
-    switch (kind) {
-    case ResultKind::SizeTuning:
-        return TuningVariable::Size;
-    case ResultKind::SpatialFrequency:
-        return TuningVariable::SpatialFrequency;
-    case ResultKind::Position:
-        return TuningVariable::Position;
-    case ResultKind::Orientation:
-        return TuningVariable::Orientation;
-    case ResultKind::Psth:
-        break;
-    }
+    for (const auto& [k, v] : TuningKinds)
+        if (k == kind)
+            return v;
     return std::nullopt;
 }
 
 ResultKind resultKindOf(TuningVariable v)
 {
-    switch (v) {
-    case TuningVariable::Size:
-        break;
-    case TuningVariable::SpatialFrequency:
-        return ResultKind::SpatialFrequency;
-    case TuningVariable::Position:
-        return ResultKind::Position;
-    case TuningVariable::Orientation:
-        return ResultKind::Orientation;
-    }
+    for (const auto& [k, variable] : TuningKinds)
+        if (variable == v)
+            return k;
     return ResultKind::SizeTuning;
 }
 
@@ -222,7 +219,7 @@ QString KeptResults::keep(KeptResult r)
             .arg(MaxKeptResults);
     if (QString problem = keptResultProblem(r, kind_); !problem.isEmpty())
         return problem;
-    const QString stem = kind_ == ResultKind::SizeTuning ? QStringLiteral("Run %1") : QStringLiteral("PSTH %1");
+    const QString stem = kind_ == ResultKind::Psth ? QStringLiteral("PSTH %1") : QStringLiteral("Run %1");
     while (labelTaken(stem.arg(nextNumber_)))
         ++nextNumber_;
     r.label = stem.arg(nextNumber_++);

@@ -7,6 +7,7 @@
 #include <QLine>
 #include <QVector>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <cstdint>
 #include <utility>
@@ -145,6 +146,22 @@ void seriesOfLitPixels(const double* delay, const double* weight, std::size_t li
                        const PSTHTiming& t, double timeScale, double spontaneous, double& heldResponse, double* series);
 // The average of series[begin .. end), refused as psthWindowAverage refuses it.
 double seriesWindowAverage(const double* series, std::int32_t begin, std::int32_t end);
+
+// Whether a grating lights pixel row y of the column whose cdx = cos(theta) x (cx - x):
+// 1 or 0, or -1 when the bars are too narrow to compute. The one test of the stimulus
+// computation, shared with the tuning sweeps that light only the field's pixels.
+inline int gratingLit(double cdx, double sinTheta, std::int64_t cy, int y, double width, bool inverted)
+{
+    const double u = cdx - sinTheta * static_cast<double>(cy - y);
+    const double q = u / width;
+    if (!std::isfinite(q))
+        return -1;
+    // Ties go to the even band; parity is read off the double so that a band number
+    // beyond any integer type is still classified.
+    const double band = std::nearbyint(q);
+    const bool dark = std::fmod(std::fabs(band), 2.0) == 1.0;
+    return (inverted ? dark : !dark) ? 1 : 0;
+}
 
 // The pixels (indices, ascending) that computeStimulus lights for a circular spot that is
 // not inverted, of this radius at these offsets.

@@ -153,15 +153,10 @@ void gratingScratch(NeuronModel::Cache& c, std::int64_t cx, std::int64_t cy, dou
         const double cdx = cosTheta * static_cast<double>(cx - x);
         unsigned char* column = c.litScratch.data() + static_cast<std::ptrdiff_t>(x) * H;
         for (int y = 0; y < H; ++y) {
-            const double u = cdx - sinTheta * static_cast<double>(cy - y);
-            const double q = u / width;
-            if (!std::isfinite(q))
+            const int lit = gratingLit(cdx, sinTheta, cy, y, width, inverted);
+            if (lit < 0)
                 throw ModelError("The grating's bars are too narrow to be drawn; choose a larger stimulus size.");
-            // Ties go to the even band; parity is read off the double so that a band
-            // number beyond any integer type is still classified.
-            const double band = std::nearbyint(q);
-            const bool dark = std::fmod(std::fabs(band), 2.0) == 1.0;
-            column[y] = (inverted ? dark : !dark) ? 1 : 0;
+            column[y] = static_cast<unsigned char>(lit);
         }
     }
 }

@@ -54,21 +54,15 @@ void KeptResultsPlot::setResults(std::vector<KeptResult> results)
 
 namespace {
 
+// The plot's object name: the kind's caption run together ("SpatialFrequencyPlot"), as
+// the two first kinds have always been named.
 QString plotName(ResultKind kind)
 {
-    switch (kind) {
-    case ResultKind::SizeTuning:
+    if (kind == ResultKind::SizeTuning)
         return QStringLiteral("SizeTuning");
-    case ResultKind::Psth:
+    if (kind == ResultKind::Psth)
         return QStringLiteral("Psth");
-    case ResultKind::SpatialFrequency:
-        return QStringLiteral("SpatialFrequency");
-    case ResultKind::Position:
-        return QStringLiteral("Position");
-    case ResultKind::Orientation:
-        return QStringLiteral("Orientation");
-    }
-    return {};
+    return resultKindCaption(kind).remove(QLatin1Char(' '));
 }
 
 } // namespace
@@ -154,6 +148,13 @@ void KeptResultsPlot::build()
 
 void KeptResultsPlot::refresh()
 {
+    if (!store_ && own_.empty() && curvesItem_->count() > 0) {
+        // A curve about to grow again: the axes and the legend stay as they were, since
+        // laying out a chart's labels anew costs more than a short run.
+        curveResult_.clear();
+        curvesItem_->setCurves({});
+        return;
+    }
     QChart* c = chart();
     Ranges range;
     bool any = false;
@@ -269,6 +270,12 @@ void KeptResultsPlot::refresh()
         }
     }
 
+    if (logX && any) {
+        // A decade's label that falls on an end of the sweep is drawn only when the axis
+        // reaches a little past it.
+        range.xMin /= 1.01;
+        range.xMax *= 1.01;
+    }
     axisX_->setRange(range.xMin, range.xMax);
     axisY_->setRange(range.yMin, range.yMax);
     if (auto* log = qobject_cast<QLogValueAxis*>(axisX_)) {

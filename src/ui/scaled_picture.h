@@ -9,13 +9,14 @@ namespace mirelto {
 class ScaledPicture : public QWidget {
     Q_OBJECT
 public:
+    // Where a picture of this size is drawn in a rectangle: centred, scaled to fit.
+    static QRectF fitted(const QSizeF& image, const QRectF& into);
+
     explicit ScaledPicture(QWidget* parent = nullptr);
 
+    // Shows image (shared, not copied) from the next paint on.
     void setPicture(const QImage& image);
     const QImage& picture() const { return image_; }
-
-    // Where the picture is drawn in a rectangle of this size: centred, scaled to fit.
-    static QRectF fitted(const QSizeF& image, const QRectF& into);
 
     QSize sizeHint() const override { return {320, 320}; }
     bool hasHeightForWidth() const override { return true; }

@@ -174,6 +174,7 @@ private slots:
         auto* comparison = w->services().findChild<ComparisonFeature*>();
         const KeptResults& store = comparison->store(resultKindOf(kind));
         QCOMPARE(store.size(), 1);
+        QCOMPARE(store.at(0).label, QStringLiteral("Run 1"));
         QVERIFY(sameBits(store.at(0).y, expected.result.averages));
         ComparisonPage* page = comparison->comparisonWindow()->pageFor(resultKindOf(kind));
         QCOMPARE(comparison->comparisonWindow()->tabs()->tabText(comparison->comparisonWindow()->tabs()->indexOf(page)),

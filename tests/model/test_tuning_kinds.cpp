@@ -71,6 +71,7 @@ struct KindCase {
     std::int32_t type, inverted;
     TuningSweep sweep;
     TuningSettings settings;
+    double radius = 12;
     friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -80,7 +81,8 @@ class TuningPoints : public ::testing::TestWithParam<KindCase> {};
 TEST_P(TuningPoints, EqualTheChainOfThePointsStimulus)
 {
     const KindCase& c = GetParam();
-    const ModelParameters p = cell(c.field, c.type, c.inverted);
+    ModelParameters p = cell(c.field, c.type, c.inverted);
+    p.RadiusOfStimulus = c.radius;
     auto m = newModel();
     const TuningRun run = runTuning(*m, p, c.sweep, c.settings);
     ASSERT_TRUE(run.result.completed);
@@ -107,7 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"position_x_on", OnCentre, 2, 1, {TuningVariable::Position, -120, 120, 7, false}, {}},
         KindCase{"position_diagonal_off", OffCentre, 1, 0, {TuningVariable::Position, -80, 60, 8, false}, {100, 135}},
         KindCase{"orientation_on", OnCentre, 1, 0, {TuningVariable::Orientation, 0, 180, 7, false}, {}},
-        KindCase{"orientation_inverted_off", OffCentre, 2, 1, {TuningVariable::Orientation, -90, 90, 5, false}, {}}),
+        KindCase{"orientation_inverted_off", OffCentre, 2, 1, {TuningVariable::Orientation, -90, 90, 5, false}, {}},
+        // Orders other than by distance: delays of 0 or below, and delays that tie.
+        KindCase{"frequency_negative_speed", FieldParams{18, 0.05, -11, 13}, 2, 0,
+                 {TuningVariable::SpatialFrequency, 0.5, 20, 4, true}, {}},
+        KindCase{"orientation_equal_delays", FieldParams{1e8, 0, 1e6, 1e-10}, 2, 1,
+                 {TuningVariable::Orientation, 10, 100, 4, false}, {}},
+        // Bars below a pixel: the points are the chain's own.
+        KindCase{"orientation_thin_bars", OnCentre, 2, 0, {TuningVariable::Orientation, 0, 60, 3, false}, {}, 0.25}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // On an axis the spot stays on it: cos 90 degrees is 6e-17 in floating point, and
