@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "pixels per degree out of range");
     require(!s.windowGeometry || (s.windowGeometry->width() > 0 && s.windowGeometry->height() > 0),
             "an empty window");
+    require(s.mysteryCell.size() <= LabSettings::MaxMysteryCellBytes, "a mystery cell beyond its size");
     require(parseLabSettings(labSettingsText(s)) == s, "written settings read back differently");
     return 0;
 }

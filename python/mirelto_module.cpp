@@ -465,6 +465,10 @@ PYBIND11_MODULE(_core, m)
             py::gil_scoped_release release;
             p = batch::loadParameterFile(QString::fromStdString(path));
         }
+        // Its values come back as a plain dict, which would show the hidden field.
+        if (p.FieldHidden)
+            throw py::value_error(path + " is a mystery cell: its receptive field is hidden. Open it in Mirelto, or "
+                                         "compute it with mirelto-batch, which keep the field hidden.");
         return parameterDict(p);
     });
 

@@ -33,6 +33,9 @@ foreach(size IN ITEMS ${MIRELTO_ICON_SIZES})
           RENAME ${MIRELTO_APP_ID}.png)
 endforeach()
 install(FILES ${_gen}/mirelto.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The mystery cells of the guide's exercises; their passwords are in the guide's teachers' section.
+install(FILES ${_res}/cells/mystery-cell-a.txt ${_res}/cells/mystery-cell-b.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/cells)
 
 set(CPACK_PACKAGE_NAME mirelto)
 set(CPACK_PACKAGE_VENDOR Pelmorin)

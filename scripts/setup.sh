@@ -16,7 +16,7 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core
           pybind11-dev python3-dev python3-numpy)
-if [ "$mode" = run ]; then packages+=(libqt6widgets6 libqt6charts6 libqt6svg6 libqt6multimedia6); fi
+if [ "$mode" = run ]; then packages+=(libqt6widgets6 libqt6charts6 libqt6svg6 libqt6multimedia6 libqt6network6); fi
 # clang with its runtime libraries (libFuzzer among them) for the fuzz runs of the readers;
 # pytest and Dask for the Python module's tests.
 if [ "$mode" = test ]; then

@@ -2,6 +2,7 @@
 checks, as Python exceptions naming the key."""
 
 import math
+import pathlib
 import pickle
 import re
 import types
@@ -42,6 +43,13 @@ def test_load_errors_name_the_file(tmp_path):
     path = write_parameter_file(tmp_path / "fast.txt", {"Parameter1": 40})
     with pytest.raises(ValueError, match=r"fast\.txt.*Parameter1=40 is outside its range 0 to 26"):
         mirelto.load(path)
+
+
+def test_load_refuses_a_mystery_cell():
+    # Its values would come back in the clear; the shipped exercise cell stands for any.
+    cell = pathlib.Path(__file__).resolve().parents[2] / "resources" / "cells" / "mystery-cell-a.txt"
+    with pytest.raises(ValueError, match="mystery-cell-a.txt is a mystery cell"):
+        mirelto.load(cell)
 
 
 @pytest.mark.parametrize("overrides, error, pattern", [

@@ -4,6 +4,7 @@
 #include "app/control_tips.h"
 #include "app/experiment_export.h"
 #include "app/laboratory.h"
+#include "app/mystery_cell.h"
 #include "app/parameter_history.h"
 #include "app/recording_feature.h"
 #include "app/tuning_feature.h"
@@ -21,6 +22,7 @@ void attachFeatures(WindowServices& window)
     new ExperimentExport(window);
     auto* lab = new Laboratory(window); // its "Experiments" menu goes before "Compare"
     new ViewMenu(window, *lab);         // "View" goes right before "Experiments"
+    new MysteryCellFeature(window, *lab);
     auto* comparison = new ComparisonFeature(window);
     new RecordingFeature(window, *lab, comparison);
     new TuningFeature(window, *lab, comparison);

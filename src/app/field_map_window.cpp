@@ -6,6 +6,7 @@
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/tuning_csv.h"
+#include "model/hidden_field.h"
 #include "model/model_error.h"
 #include "model/number_form.h"
 #include "model/parameter_ranges.h"
@@ -162,8 +163,9 @@ bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettin
     const int half = -axis.front() + settings.spacing / 2;
     const int side = static_cast<int>(axis.size()) * settings.spacing;
     // In the screen's own format: a 24-bit picture would be converted again at every paint.
-    fieldCrop_ = fieldModel_.ReceptiveFieldImage.copy(PictureCentre - half, PictureCentre - half, side, side)
-                     .convertToFormat(QImage::Format_RGB32);
+    // A mystery cell's true field is its gray stand-in, here as on the main window.
+    const QImage field = params.FieldHidden ? hiddenFieldPicture() : fieldModel_.ReceptiveFieldImage;
+    fieldCrop_ = field.copy(PictureCentre - half, PictureCentre - half, side, side).convertToFormat(QImage::Format_RGB32);
     field_->setPicture(trueFieldPicture());
     return true;
 }

@@ -174,6 +174,16 @@ void TMireltoMainForm::buildWindow()
     AboutMemo->setReadOnly(true);
     AboutMemo->setAccessibleName(QStringLiteral("About"));
 
+    // A mystery cell's hint, in the gap between the picture and the legend; plain text,
+    // whatever the file said.
+    FieldHintLabel = place(new QLabel(central), "FieldHintLabel", 8, 506, 505, 18);
+    FieldHintLabel->setTextFormat(Qt::PlainText);
+    QFont hintFont = FieldHintLabel->font();
+    hintFont.setItalic(true); // set apart from the legend's caption just below
+    FieldHintLabel->setFont(hintFont);
+    FieldHintLabel->setAccessibleName(QStringLiteral("Hint"));
+    FieldHintLabel->setVisible(false);
+
     // Colour legend
     QList<QWidget*> legend;
     auto legendLabel = [&](const char* name, const QString& caption, int x, int y, int width, int height) {
@@ -234,6 +244,7 @@ void TMireltoMainForm::buildMenus()
     };
     QMenu* file = fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("MenuFile"));
+    item(file, "menuNewNeuron", QStringLiteral("New neuron"), &TMireltoMainForm::menuNewNeuronClick);
     item(file, "menuLoadNeuronParameters", QStringLiteral("Load neuron parameters"),
          &TMireltoMainForm::menuLoadNeuronParametersClick);
     item(file, "menuSaveNeuronParameters", QStringLiteral("Save neuron parameters"),

@@ -13,6 +13,7 @@
 namespace mirelto {
 
 inline QString windowCaption() { return QStringLiteral("Mirelto"); }
+inline QString mysteryCaption() { return QStringLiteral("Mystery cell - Mirelto"); }
 // While the stored or loaded parameters are being applied.
 inline QString loadingCaption() { return QStringLiteral("Loading... Mirelto"); }
 
@@ -81,6 +82,12 @@ public:
     const std::vector<EditorDescriptor>& editors() const override { return editors_; }
     void restoreParameters(const ParameterSnapshot& snapshot) override { w_.restoreParameterSnapshot(snapshot); }
     QString actionName(const QObject* source) const override;
+    void setFieldHint(const QString& hint) override { w_.setFieldHint(hint); }
+    void setParameterFileHandlers(FileHandler load, FileHandler save) override
+    {
+        w_.loadHandler_ = std::move(load);
+        w_.saveHandler_ = std::move(save);
+    }
 
     // Once the editors exist.
     void describeEditors();
@@ -98,6 +105,7 @@ template <class F> void TMireltoMainForm::guarded(F&& handler)
         emit services_->userActionStarted(sender());
     }
     const auto finished = qScopeGuard([this] {
+        updateFieldHiding(); // also within an experiment, which lets other actions run
         if (--actionDepth_ != 0)
             return;
         emit services_->userActionFinished();

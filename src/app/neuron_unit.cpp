@@ -6,6 +6,7 @@
 #include "model/model_error.h"
 #include "model/number_form.h"
 #include "model/numeric.h"
+#include "model/parameter_keys.h"
 #include "model/parameter_ranges.h"
 #include "model/simulation.h"
 #include "ui/busy_cursor.h"
@@ -132,7 +133,7 @@ void TMireltoMainForm::Timer1Timer()
     Timer1->stop();
     ApplyParametersToControls();
     startupDone_ = true;
-    setWindowTitle(windowCaption());
+    setWindowTitle(caption());
     emit startupFinished();
 }
 
@@ -222,6 +223,7 @@ void TMireltoMainForm::ReadSettings()
     s.activePage = m_.ActivePageNumber;
     readSettings(settingsFilePath_, s);
     m_.P = s.params;
+    storedParams_ = s.params;
     m_.ActivePageNumber = s.activePage;
 }
 
@@ -229,6 +231,8 @@ bool TMireltoMainForm::WriteSettings()
 {
     StoredState s;
     s.params = m_.P;
+    if (m_.P.FieldHidden)
+        copyFieldValues(s.params, storedParams_); // the mystery cell itself is kept elsewhere
     s.activePage = m_.ActivePageNumber;
     QString error;
     if (!writeSettings(settingsFilePath_, s, &error)) {
@@ -355,6 +359,8 @@ void TMireltoMainForm::menuSaveNeuronParametersClick()
     if (!choice)
         return;
     lastSave_ = *choice;
+    if (saveHandler_ && saveHandler_(replaceExtension(choice->fileName, QStringLiteral(".txt"))))
+        return;
     // Every value is converted before anything is written, so a text that does not
     // convert leaves the file as it was.
     ParameterFileValues v;
@@ -388,6 +394,10 @@ void TMireltoMainForm::menuLoadNeuronParametersClick()
 
 bool TMireltoMainForm::loadNeuronParameters(const QString& path)
 {
+    const auto updateHiding = qScopeGuard([this] { updateFieldHiding(); }); // also from the command line
+    if (loadHandler_)
+        if (const std::optional<bool> loaded = loadHandler_(path))
+            return *loaded;
     StoredState s;
     s.params = m_.P;
     s.activePage = m_.ActivePageNumber;
@@ -407,7 +417,7 @@ void TMireltoMainForm::applyLoadedParameters(const ModelParameters& params, std:
     m_.P.GraphicsEngine = engine;
     m_.ActivePageNumber = activePage;
     setWindowTitle(loadingCaption());
-    const auto back = qScopeGuard([this] { setWindowTitle(windowCaption()); });
+    const auto back = qScopeGuard([this] { setWindowTitle(caption()); });
     ApplyParametersToControls();
 }
 
@@ -430,11 +440,11 @@ void TMireltoMainForm::savePicture(const QImage& image)
 
 void TMireltoMainForm::copyPicture(const QImage& image) { QGuiApplication::clipboard()->setImage(image.copy()); }
 
-void TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick() { savePicture(m_.ReceptiveFieldImage); }
-void TMireltoMainForm::MenuSaveStimulusImageClick() { savePicture(m_.StimulusImage); }
+void TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick() { savePicture(shownPicture(m_.ReceptiveFieldImage)); }
+void TMireltoMainForm::MenuSaveStimulusImageClick() { savePicture(shownPicture(m_.StimulusImage)); }
 void TMireltoMainForm::MenuSavePSTHimageClick() { savePicture(m_.PSTHImage); }
-void TMireltoMainForm::MenuCopyNeuronFieldImageClick() { copyPicture(m_.ReceptiveFieldImage); }
-void TMireltoMainForm::MenuCopyStimulusImageClick() { copyPicture(m_.StimulusImage); }
+void TMireltoMainForm::MenuCopyNeuronFieldImageClick() { copyPicture(shownPicture(m_.ReceptiveFieldImage)); }
+void TMireltoMainForm::MenuCopyStimulusImageClick() { copyPicture(shownPicture(m_.StimulusImage)); }
 void TMireltoMainForm::MenuCopyPSTHImageClick() { copyPicture(m_.PSTHImage); }
 
 void TMireltoMainForm::MenuSavePSTHdataClick()

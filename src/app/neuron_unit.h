@@ -1,6 +1,7 @@
 #pragma once
 #include "app/dialogs.h"
 #include "app/parameter_snapshot.h"
+#include "app/window_services.h"
 #include "model/neuron_model.h"
 #include "model/simulation.h"
 
@@ -76,6 +77,8 @@ public:
     void ResetStimulusButtonClick();
     void ResetPSTHButtonClick();
     void ResetCircularExperimentButtonClick();
+    // Every group back to its defaults, as the four reset buttons; a mystery cell is gone.
+    void menuNewNeuronClick();
 
     // The computation chain
     void CreateNeuronButtonClick();
@@ -149,6 +152,15 @@ private:
     void drawDiscPreview(QPointF corner, QPointF oppositeCorner);
     void drawRangeMarkers();
     void showPicture(const QImage& image);
+    // The picture as it may be shown or saved: the field and the stimulus of a hidden
+    // field give their gray stand-ins.
+    QImage shownPicture(const QImage& image) const;
+
+    // Hiding a mystery cell's field (window_hiding.cpp)
+    void updateFieldHiding();
+    void setFieldHint(const QString& hint);
+    void showHintLine();
+    QString caption() const;
     void savePicture(const QImage& image);
     void copyPicture(const QImage& image);
 
@@ -179,6 +191,13 @@ private:
     // The pen left on the output picture's drawing surface by the last drawing on it.
     QPen outputPen_{QColor(0, 0, 0), 1};
     DialogService::FileChoice lastSave_, lastOpen_;
+    WindowServices::FileHandler loadHandler_, saveHandler_;
+    // What neuron.ini held at start-up: it keeps these field values while a mystery cell shows.
+    ModelParameters storedParams_;
+    bool fieldHiddenShown_ = false;
+    QString fieldHint_;
+    QLineEdit* hiddenEdits_[5] = {};
+    QImage hiddenField_; // made once, so that previews over it reuse its converted copy
 
     std::unique_ptr<Editor[]> editors_;
     QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *helpMenu_ = nullptr;
@@ -215,6 +234,7 @@ private:
     QPlainTextEdit* AboutMemo = nullptr;
     QLabel* SpeedEdit_Label = nullptr;
     QLabel* PeriodEdit_Label = nullptr;
+    QLabel* FieldHintLabel = nullptr;
 };
 
 } // namespace mirelto

@@ -165,6 +165,16 @@ void TMireltoMainForm::ResetNeuronButtonClick()
     CalculatePeriStimulusTimeHistogramButtonClick();
 }
 
+void TMireltoMainForm::menuNewNeuronClick()
+{
+    // The defaults of every group in one action; a mystery cell goes unrevealed.
+    m_.P.FieldHidden = false;
+    ResetNeuronButtonClick();
+    ResetStimulusButtonClick();
+    ResetPSTHButtonClick();
+    ResetCircularExperimentButtonClick();
+}
+
 void TMireltoMainForm::ResetStimulusButtonClick()
 {
     ModelParameters& p = m_.P;

@@ -2,6 +2,7 @@
 
 #include "app/window_services.h"
 #include "model/neuron_model.h"
+#include "model/parameter_keys.h"
 #include "ui/track_bar.h"
 
 #include <QAction>
@@ -167,6 +168,7 @@ bool ParameterHistory::eventFilter(QObject* watched, QEvent* event)
 void ParameterHistory::actionStarted(QObject* source)
 {
     inAction_ = true;
+    hiddenAtStart_ = window_.fieldHidden();
     updateActions();
     if (!started_ || applying_)
         return;
@@ -197,10 +199,30 @@ void ParameterHistory::actionFinished()
             stack_.clear();
             settled_ = snapshot();
         }
+    } else if (window_.fieldHidden() != hiddenAtStart_ || (hiddenAtStart_ && !applying_ && fieldChanged())) {
+        // A mystery cell was opened, revealed or left: no step may lead back across that
+        // line, where undo would put the cell's values beside a window that shows them,
+        // or the cell beside one that no longer hides it.
+        pending_.reset();
+        stack_.clear();
+        settled_ = snapshot();
     } else if (!applying_ && !(pending_ && pressed_ && pending_->source == pressed_)) {
         commit(); // unless it is a gesture still held
     }
     updateActions();
+}
+
+bool ParameterHistory::fieldChanged() const
+{
+    // Only opening another mystery cell changes a hidden field.
+    if (!pending_)
+        return false;
+    ModelParameters before = pending_->before.params, now = window_.model().P;
+    before.RadiusOfReceptiveField = now.RadiusOfReceptiveField = 0; // computed
+    for (double ModelParameters::*m : FieldMembers)
+        if (before.*m != now.*m)
+            return true;
+    return false;
 }
 
 void ParameterHistory::commit()

@@ -59,6 +59,7 @@ private:
     void actionStarted(QObject* source);
     void actionFinished();
     void commit();
+    bool fieldChanged() const; // within the pending action
     void apply(const ParameterSnapshot& snapshot);
     void move(bool back);
     QString stepName(QObject* source, const ParameterSnapshot& before, const ParameterSnapshot& after) const;
@@ -76,6 +77,7 @@ private:
     QPointer<QObject> pressed_;                // the track bar under a held mouse button
     QPointer<QObject> lastKeyTarget_;          // track bar of the last key press or wheel turn
     quint64 mergeEpoch_ = 0;                   // steps merge only within one epoch
+    bool hiddenAtStart_ = false;               // whether the action began on a mystery cell
 };
 
 } // namespace mirelto

@@ -114,7 +114,10 @@ void TuningWindow::setDefaultRange(TuningVariable v)
     TuningSettings settings;
     settings.pixelsPerDegree = pixelsPerDegree_->value();
     const TuningRange allowed = tuningRange(v, settings, p);
-    const double fieldRadius = std::isfinite(p.RadiusOfReceptiveField) ? std::max(1.0, p.RadiusOfReceptiveField) : 1.0;
+    // A mystery cell's range may not give its radius away: the largest a field can have.
+    const double fieldRadius = p.FieldHidden ? ranges::RadiusOfReceptiveField.max
+                               : std::isfinite(p.RadiusOfReceptiveField) ? std::max(1.0, p.RadiusOfReceptiveField)
+                                                                         : 1.0;
     double from = 0, to = 0;
     int points = 0;
     bool log = false;

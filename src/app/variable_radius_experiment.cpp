@@ -94,7 +94,7 @@ void TMireltoMainForm::finishExperiment(bool completed)
     // The engine has lowered the stop request and enabled the PSTH display again.
     if (completed) {
         ExperimentProgressBar->setValue(100);
-        const int n = floorToInt32(m_.P.RadiusOfReceptiveField);
+        const int n = floorToInt32(experimentExtent(m_.P));
         QStringList radii, values;
         const QChar sep = nf::decimalSeparator();
         for (int i = 1; i <= n - 1 && i < NeuronModel::ExperimentPointCount; ++i) {

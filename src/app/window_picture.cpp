@@ -17,7 +17,7 @@ using namespace editors;
 
 void TMireltoMainForm::showPicture(const QImage& image)
 {
-    OutputImage->showCopyOf(image);
+    OutputImage->showCopyOf(shownPicture(image));
 }
 
 // Coordinates far outside the picture only need to stay outside it; keep them small
@@ -41,7 +41,8 @@ void TMireltoMainForm::drawDiscPreview(QPointF corner, QPointF oppositeCorner)
     // The outline reaches half its width beyond the box; the rest is margin for rounding.
     const double reach = outputPen_.widthF() / 2 + 2;
     const QRect bounds = disc.adjusted(-reach, -reach, reach, reach).toAlignedRect();
-    OutputImage->showOverlay(m_.ReceptiveFieldImage, bounds, [&](QPainter& painter) {
+    // The overlay's background is the field's picture, or its gray stand-in.
+    OutputImage->showOverlay(shownPicture(m_.ReceptiveFieldImage), bounds, [&](QPainter& painter) {
         // The outline is whatever pen the output picture's surface holds.
         painter.setPen(outputPen_);
         painter.setBrush(QColor(255, 255, 255));

@@ -47,6 +47,8 @@ QString plainCaption(const QString& caption)
 
 } // namespace
 
+bool WindowServices::fieldHidden() const { return model().P.FieldHidden; }
+
 WindowServices& TMireltoMainForm::services() const { return *services_; }
 
 TMireltoMainForm::Services::Services(TMireltoMainForm& window) : WindowServices(&window), w_(window)

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -99,6 +100,19 @@ public:
     // stimulus", "Inverted stimulus on"); empty for an editor, whose change names itself.
     virtual QString actionName(const QObject* source) const = 0;
 
+    // Mystery cells. While the current parameters hide their field (FieldHidden), the
+    // window shows a gray picture with a question mark for the field, the stimulus on the
+    // same gray, "?" in the field's editors and no reset for them, the hint line under the
+    // picture, and "Mystery cell - Mirelto" as its caption; the field's radius nowhere.
+    bool fieldHidden() const;
+    // The hint line's text, shown while the field is hidden.
+    virtual void setFieldHint(const QString& hint) = 0;
+    // Parameter files of another kind. A handler gets the path the user chose (for saving
+    // with ".txt" already forced) and returns none to leave the file to the window, or
+    // whether it has loaded or saved it (having shown any error itself).
+    using FileHandler = std::function<std::optional<bool>(const QString& path)>;
+    virtual void setParameterFileHandlers(FileHandler load, FileHandler save) = 0;
+
 signals:
     // Once, when the first timer tick has applied the stored settings.
     void startupFinished();
@@ -113,6 +127,8 @@ signals:
     // The window is closing for good, after it has written its own settings: features
     // write theirs now.
     void closing();
+    // The field became hidden or shown again, after the window has changed what it shows.
+    void fieldHiddenChanged(bool hidden);
 };
 
 } // namespace mirelto

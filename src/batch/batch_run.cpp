@@ -3,7 +3,9 @@
 #include "io/results_csv.h"
 #include "model/experiment_engine.h"
 #include "model/model_error.h"
+#include "io/mystery_file.h"
 #include "io/settings.h"
+#include "model/parameter_keys.h"
 #include "model/parameter_ranges.h"
 
 #include <QFileInfo>
@@ -40,8 +42,8 @@ void applyLoadRules(ModelParameters& p)
         const ParameterRange* range = parameterRange(QString::fromLatin1(k.name));
         const double v = p.*k.real;
         if (range && !inRange(*range, v))
-            throw ModelError(std::string(k.name) + "=" + shortestReal(v).toStdString() + " is outside its range " +
-                             rangeText(*range, QChar('.')).toStdString());
+            throw ModelError(std::string(k.name) + (keyShown(p, k) ? "=" + shortestReal(v).toStdString() : std::string()) +
+                             " is outside its range " + rangeText(*range, QChar('.')).toStdString());
     }
 }
 
@@ -54,7 +56,12 @@ ModelParameters loadParameterFile(const QString& path)
         throw FileError(QStringLiteral("Cannot read \"%1\": it is a folder").arg(path).toStdString());
     StoredState s;
     QString error;
-    if (!readParameterFile(path, s, &error))
+    bool isMystery = false;
+    if (const auto cell = loadMysteryFile(path, &isMystery, &error))
+        s.params = mysteryParameters(cell->cell, cell->state.params);
+    else if (isMystery)
+        throw FileError(error.toStdString());
+    else if (!readParameterFile(path, s, &error))
         throw FileError(error.toStdString());
     try {
         applyLoadRules(s.params);

@@ -29,7 +29,8 @@ public:
 // Reads a parameter file (as the window saves it, or the settings file) and applies the
 // load rules. A file that is not there is an error here, where the window would take the
 // defaults. Throws FileError when it cannot be read and ModelError for a value the load
-// rules refuse; both messages name the file.
+// rules refuse; both messages name the file. A mystery cell is computed as it is, with
+// FieldHidden set, so that no output names its field; a damaged one is a FileError.
 ModelParameters loadParameterFile(const QString& path);
 
 // Parameters of one run and which averaging-window ends were typed (checked against the

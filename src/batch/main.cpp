@@ -9,6 +9,7 @@
 #include "io/spikes_csv.h"
 #include "io/wav_file.h"
 #include "model/click_sound.h"
+#include "model/hidden_field.h"
 #include "model/recording.h"
 #include "model/number_form.h"
 
@@ -73,8 +74,9 @@ int runCommand(const Options& o)
         const RunInput in = runInput(loaded, o.settings);
         if (!computeRun(*m, in, separator, true))
             say(QStringLiteral("note: the stimulus lights no point of the receptive field"));
-        field = m->ReceptiveFieldImage.copy();
-        stimulus = m->StimulusImage.copy();
+        // A mystery cell's field stays hidden in pictures too, as in the window.
+        field = m->P.FieldHidden ? hiddenFieldPicture() : m->ReceptiveFieldImage.copy();
+        stimulus = m->P.FieldHidden ? hiddenStimulusPicture(*m) : m->StimulusImage.copy();
         psthPicture = m->PSTHImage.copy();
         psthText = psthCsv(m->P, m->PSTHSeries, Program, now);
         // The parameters as the window holds them once computed: what its tuning curves

@@ -15,6 +15,7 @@ const QString Recording = QStringLiteral("Recording");
 const QString Rig = QStringLiteral("Rig");
 const QString View = QStringLiteral("View");
 const QString Window = QStringLiteral("Window");
+const QString Mystery = QStringLiteral("Mystery");
 
 void readReal(const IniFile& ini, const QString& section, const QString& key, double lo, double hi, double& out)
 {
@@ -66,6 +67,11 @@ LabSettings fromIni(const IniFile& ini)
         *h > 0 && *w <= MaxWindowExtent && *h <= MaxWindowExtent)
         s.windowGeometry = QRect(*x, *y, *w, *h);
     readBool(ini, Window, QStringLiteral("Maximized"), s.windowMaximized);
+    if (const auto text = ini.value(Mystery, QStringLiteral("Cell"))) {
+        const auto bytes = QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (bytes && bytes.decoded.size() <= LabSettings::MaxMysteryCellBytes)
+            s.mysteryCell = bytes.decoded;
+    }
     return s;
 }
 
@@ -84,6 +90,8 @@ void toIni(IniFile& ini, const LabSettings& s)
         ini.setValue(Window, QStringLiteral("Height"), QString::number(g.height()));
     }
     ini.setValue(Window, QStringLiteral("Maximized"), flag(s.windowMaximized));
+    if (!s.mysteryCell.isEmpty() && s.mysteryCell.size() <= LabSettings::MaxMysteryCellBytes)
+        ini.setValue(Mystery, QStringLiteral("Cell"), QString::fromLatin1(s.mysteryCell.toBase64()));
 }
 
 } // namespace

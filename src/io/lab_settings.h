@@ -8,6 +8,7 @@
 // range, reads as its default; writing replaces whatever was there. Numbers are written
 // with a full stop in the shortest form that reads back to the same value, whatever the
 // locale.
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -25,6 +26,10 @@ struct LabSettings {
     // The main window's normal geometry and whether it was maximised; none until it closed once.
     std::optional<QRect> windowGeometry;
     bool windowMaximized = false;
+    // The mystery cell the window shows, as its file's bytes (io/mystery_file.h); empty
+    // when it shows an ordinary neuron. neuron.ini never holds a hidden value.
+    QByteArray mysteryCell;
+    static constexpr qsizetype MaxMysteryCellBytes = 1024 * 1024;
 
     static constexpr double MinPixelsPerDegree = 1, MaxPixelsPerDegree = 10000;
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <set>
@@ -104,7 +105,8 @@ QByteArray parameterCommentLines(const ModelParameters& p, const QString& prefix
     QByteArray out;
     for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
         for (const ParameterKey& k : *list)
-            out += comment(prefix, QLatin1String(k.name), shortestReal(parameterValue(p, k)));
+            if (keyShown(p, k))
+                out += comment(prefix, QLatin1String(k.name), shortestReal(parameterValue(p, k)));
     return out;
 }
 
@@ -219,7 +221,8 @@ QByteArray sweepHeader(const ModelParameters& base, const QStringList& variedKey
     for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
         for (const ParameterKey& k : *list)
             // The field's radius is computed anew by every run, so no one value describes it.
-            if (!variedKeys.contains(QLatin1String(k.name), Qt::CaseInsensitive) && k.real != &ModelParameters::RadiusOfReceptiveField)
+            if (!variedKeys.contains(QLatin1String(k.name), Qt::CaseInsensitive) &&
+                k.real != &ModelParameters::RadiusOfReceptiveField && keyShown(base, k))
                 out += comment({}, QLatin1String(k.name), shortestReal(parameterValue(base, k)));
     QString line = QStringLiteral("run");
     for (const QString& key : variedKeys)
@@ -577,9 +580,12 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
                 return problem(QStringLiteral("\"%1\" is no entry this program writes").arg(key));
             }
         }
+        // A result of a mystery cell was written without its field's values, all of them.
+        k.params.FieldHidden = std::none_of(runParameterKeys().begin(), runParameterKeys().end(),
+                                            [&](const ParameterKey& p) { return isFieldKey(p) && seen.count(&p); });
         for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
             for (const ParameterKey& p : *list)
-                if (!seen.count(&p))
+                if (!seen.count(&p) && keyShown(k.params, p))
                     return problem(QStringLiteral("its parameter %1 is missing").arg(QLatin1String(p.name)));
         if (!points)
             return problem(QStringLiteral("its number of points is missing"));

@@ -233,6 +233,7 @@ bool readParameterFile(const QString& path, StoredState& s, QString* error)
         return false;
     }
     StoredState result = s; // the drawing mode is not part of a parameter file
+    result.params.FieldHidden = false; // a plain file shows all it holds
     const StoredState defaults;
     readStoredKeys(ini, result, defaults, false);
     // Files written before the type and angle had keys of their own carry them as the

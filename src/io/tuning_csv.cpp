@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -198,9 +199,12 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             return at(line, QStringLiteral("\"%1\" is no entry of a %2 curve").arg(key, QLatin1String(tuningBatchName(*variable))));
         }
     }
+    // A curve of a mystery cell was written without its field's values, all of them.
+    run.result.params.FieldHidden = std::none_of(runParameterKeys().begin(), runParameterKeys().end(),
+                                                 [&](const ParameterKey& p) { return isFieldKey(p) && seen.count(&p); });
     for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
         for (const ParameterKey& p : *list)
-            if (!seen.count(&p))
+            if (!seen.count(&p) && keyShown(run.result.params, p))
                 return fail(error, QStringLiteral("The parameter %1 is missing.").arg(QLatin1String(p.name)));
     for (const char* key : summaryKeys)
         if (!summarySeen.count(QLatin1String(key)))

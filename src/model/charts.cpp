@@ -3,6 +3,7 @@
 #include "neuron_model.h"
 
 #include "model_cache.h"
+#include "experiment_engine.h"
 #include "model_error.h"
 #include "number_form.h"
 #include "numeric.h"
@@ -243,7 +244,7 @@ void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator)
 void drawExperimentChart(NeuronModel& m, QChar decimalSeparator)
 {
     requireArrays(m);
-    const double radius = m.P.RadiusOfReceptiveField;
+    const double radius = experimentExtent(m.P);
     if (!std::isfinite(radius))
         throw ModelError("The radius of the receptive field is not a finite number.");
     const VerticalScale vs = verticalScale(m.ExperimentSeries, "experiment's series");
@@ -266,7 +267,9 @@ void drawExperimentChart(NeuronModel& m, QChar decimalSeparator)
 
     axes(chart, y0);
     chart.pen(Black, 1);
-    chart.text(S - 25, y0 + 5, numberform::formatReal(roundToDecimals(radius, 2), decimalSeparator), false);
+    // The axis ends at the field's radius; a mystery cell keeps that to itself.
+    if (!m.P.FieldHidden)
+        chart.text(S - 25, y0 + 5, numberform::formatReal(roundToDecimals(radius, 2), decimalSeparator), false);
     valueLabels(chart, vs, 1, decimalSeparator);
     chart.finish();
 }

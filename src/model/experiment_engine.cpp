@@ -12,6 +12,11 @@
 
 namespace mirelto {
 
+double experimentExtent(const ModelParameters& p)
+{
+    return p.FieldHidden ? NeuronModel::PictureWidth / 2 : p.RadiusOfReceptiveField;
+}
+
 namespace {
 
 class VariableRadiusKind final : public ExperimentKind {
@@ -25,7 +30,7 @@ public:
     std::int32_t firstStep(const ModelParameters& atStart) const override { return atStart.StimulusType == 2 ? 1 : 0; }
     bool stepRuns(const NeuronModel& m, std::int32_t radius) const override
     {
-        return radius >= 0 && radius < NeuronModel::ExperimentPointCount && radius < m.P.RadiusOfReceptiveField;
+        return radius >= 0 && radius < NeuronModel::ExperimentPointCount && radius < experimentExtent(m.P);
     }
     // The radius follows its track bar, which goes no further.
     bool isLastStep(std::int32_t radius) const override { return radius >= ranges::RadiusOfStimulus.max; }
@@ -33,7 +38,7 @@ public:
     void apply(ModelParameters& p, double radius) const override { p.RadiusOfStimulus = radius; }
     int percentDone(const NeuronModel& m, std::int32_t radius) const override
     {
-        return std::clamp(floorToInt32(radius * 100.0 / m.P.RadiusOfReceptiveField), 0, 100);
+        return std::clamp(floorToInt32(radius * 100.0 / experimentExtent(m.P)), 0, 100);
     }
     void store(NeuronModel& m, std::int32_t radius, double average) const override
     {

@@ -21,6 +21,11 @@
 
 namespace mirelto {
 
+// How far the variable-radius experiment grows its spot, and the width of its chart: the
+// field's radius; for a mystery cell half the picture, so that neither the table's last
+// row nor the progress nor the chart's scale tells the radius it hides.
+double experimentExtent(const ModelParameters& p);
+
 // What a kind varies and over which points. A kind holds no state of a run: the engine
 // asks it about step numbers, from firstStep on, one at a time.
 class ExperimentKind {

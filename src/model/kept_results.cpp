@@ -166,6 +166,8 @@ QString parameterDifferences(const ModelParameters& a, const ModelParameters& b,
         for (const ParameterKey& k : *list) {
             if (setByTheRun(kind, k))
                 continue;
+            if (!keyShown(a, k) || !keyShown(b, k))
+                continue;
             const double va = parameterValue(a, k), vb = parameterValue(b, k);
             if (va != vb && !(std::isnan(va) && std::isnan(vb)))
                 parts << QStringLiteral("%1 %2 \u2192 %3")

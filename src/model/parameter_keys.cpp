@@ -48,6 +48,20 @@ const ParameterKey* findParameterKey(QStringView name)
     return nullptr;
 }
 
+bool isFieldKey(const ParameterKey& key)
+{
+    for (double ModelParameters::*m : FieldMembers)
+        if (key.real == m)
+            return true;
+    return false;
+}
+
+void copyFieldValues(ModelParameters& to, const ModelParameters& from)
+{
+    for (double ModelParameters::*m : FieldMembers)
+        to.*m = from.*m;
+}
+
 double parameterValue(const ModelParameters& p, const ParameterKey& key)
 {
     return key.real ? p.*key.real : static_cast<double>(p.*key.integer);

@@ -23,6 +23,17 @@ const std::vector<ParameterKey>& averagingWindowKeys();
 // regardless of letter case; nullptr for any other name.
 const ParameterKey* findParameterKey(QStringView name);
 
+// The receptive field's four inputs and its computed radius: what a mystery cell hides.
+bool isFieldKey(const ParameterKey& key);
+inline constexpr double ModelParameters::*FieldMembers[] = {
+    &ModelParameters::RadiusOfReceptiveField, &ModelParameters::ExponentialDecay, &ModelParameters::DistanceToSoma,
+    &ModelParameters::Speed, &ModelParameters::Period};
+// Whether key's value of p may be shown or written anywhere: every output that lists
+// parameters asks this, so a hidden field leaves by none of them.
+inline bool keyShown(const ModelParameters& p, const ParameterKey& key) { return !p.FieldHidden || !isFieldKey(key); }
+// Copies the field's values (FieldMembers) from `from` into `to`.
+void copyFieldValues(ModelParameters& to, const ModelParameters& from);
+
 double parameterValue(const ModelParameters& p, const ParameterKey& key);
 // Sets the value; an integer key takes only a whole number within its range (false).
 bool setParameterValue(ModelParameters& p, const ParameterKey& key, double value);

@@ -27,6 +27,9 @@ struct ModelParameters {
     std::int32_t PSTHEnd = 30;
     std::int32_t TurnOffSignalPSTHResponse = 0; // computed by every PSTH run
     std::int32_t GraphicsEngine = 1;            // 2: per-pixel drawing, else direct memory
+    // A mystery cell: the program computes with the receptive field's values but never
+    // shows or writes them (parameter_keys.h says which keys that is).
+    bool FieldHidden = false;
 
     bool operator==(const ModelParameters&) const = default;
 };

@@ -67,7 +67,8 @@ private slots:
         for (QAction* a : w->menuBar()->actions())
             for (QAction* sub : a->menu()->actions())
                 items << sub->objectName();
-        QCOMPARE(items, QStringList({"menuLoadNeuronParameters", "menuSaveNeuronParameters",
+        QCOMPARE(items, QStringList({"menuNewNeuron", "menuLoadNeuronParameters", "menuSaveNeuronParameters",
+                                     "MenuSaveMysteryCell", "MenuRevealMysteryCell",
                                      "MenuSaveNeuronReceptiveFieldImage", "MenuSaveStimulusImage", "MenuSavePSTHimage",
                                      "MenuSavePSTHdata", "MenuSaveExperimentImage", "MenuSaveExperimentData", "menuExit",
                                      "MenuUndo", "MenuRedo", "", "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",

@@ -50,6 +50,9 @@ for size in 16 32 48 64 128 256; do
   [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x${h}, not ${size}x${size}"
 done
 
+for cell in mystery-cell-a.txt mystery-cell-b.txt; do
+  [ -f "$share/mirelto/cells/$cell" ] || fail "the exercises' cell $cell is not installed"
+done
 man=$share/man/man1/mirelto.1
 [ -f "$man" ] || fail "no manual page at $man"
 head -n1 "$man" | grep -q "^\.TH MIRELTO 1 .*\"Mirelto $version\"" || fail "the manual page's title line"

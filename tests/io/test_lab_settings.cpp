@@ -26,6 +26,7 @@ TEST(LabSettings, RoundTripsEveryValue)
     s.liveResponse = true;
     s.windowGeometry = QRect(-20, 30, 1600, 1000);
     s.windowMaximized = true;
+    s.mysteryCell = QByteArray("[Mystery]\nValues=\x01\xff\n", 18);
     QString error;
     ASSERT_TRUE(writeLabSettings(path, s, &error)) << error.toStdString();
     EXPECT_EQ(readLabSettings(path), s);

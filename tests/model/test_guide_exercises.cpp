@@ -1,8 +1,9 @@
 // The user guide's exercises state numbers and directions ("the average rises to 248.8 at
-// radius 31"). Each stands in the guide's text in a span of the class "fact" with a name;
+// radius 31"), the mystery cells' ones those of the cells shipped in resources/cells. Each stands in the guide's text in a span of the class "fact" with a name;
 // this test runs the model with the exercise's values, works out what the guide should say,
 // and compares. A change to the model or to the guide that makes an exercise false fails
 // here.
+#include "io/mystery_file.h"
 #include "model/experiment_engine.h"
 #include "model/field_map.h"
 #include "model/tuning_run.h"
@@ -334,6 +335,52 @@ void recordingExercises(Facts& f)
     f.set("ex9-fano-refractory", fixed(dead.fano.value_or(NAN), 2));
 }
 
+// Exercises 15 and 16: the shipped mystery cells, computed as a student's window computes
+// them, and the passwords the teachers' section gives for them.
+void mysteryExercises(Facts& f, const std::multimap<std::string, std::string>& stated)
+{
+    auto load = [](const char* name) {
+        const QString path = QStringLiteral(MIRELTO_CELLS_DIR "/") + QLatin1String(name);
+        bool isMystery = false;
+        QString error;
+        auto loaded = loadMysteryFile(path, &isMystery, &error);
+        EXPECT_TRUE(loaded) << error.toStdString();
+        return loaded ? std::optional(*loaded) : std::nullopt;
+    };
+    auto password = [&](const char* fact, const MysteryCell& cell) {
+        const auto it = stated.find(fact);
+        const bool opens = it != stated.end() && mysteryPasswordMatches(cell, QString::fromStdString(it->second));
+        f.set(fact, opens ? it->second : "(a password that does not open the cell)");
+    };
+    auto centre = [](const NeuronModel& m) {
+        const std::string colour = colourName(m.ReceptiveFieldImage, 250, 250);
+        return colour == "green" ? "ON" : colour == "red" ? "OFF" : colour;
+    };
+    if (const auto a = load("mystery-cell-a.txt")) {
+        password("password-a", a->cell);
+        auto m = newModel();
+        m->P = mysteryParameters(a->cell, a->state.params);
+        const Experiment e = runExperiment(*m);
+        const int worst = e.trough();
+        f.set("mystery-a-shape", worst > e.first && nonIncreasing(e.average, e.first, worst) ? "falls" : "does not fall");
+        f.set("mystery-a-trough", fixed(e.average[worst], 1));
+        f.set("mystery-a-trough-radius", plain(worst));
+        f.set("mystery-a-centre", centre(*m));
+        f.set("mystery-a-colour", colourName(m->ReceptiveFieldImage, 250, 250));
+    }
+    if (const auto b = load("mystery-cell-b.txt")) {
+        password("password-b", b->cell);
+        auto m = newModel();
+        m->P = mysteryParameters(b->cell, b->state.params);
+        const Experiment e = runExperiment(*m);
+        const int best = e.optimal();
+        f.set("mystery-b-shape", best > e.first && nonDecreasing(e.average, e.first, best) ? "rises" : "does not rise");
+        f.set("mystery-b-peak", fixed(e.average[best], 1));
+        f.set("mystery-b-optimal", plain(best));
+        f.set("mystery-b-centre", centre(*m));
+    }
+}
+
 std::optional<double> summaryValue(const TuningRun& run, const char* key)
 {
     for (const TuningSummaryField& f : run.summary)
@@ -474,6 +521,7 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
     fieldExercises(computed);
     psthExercises(computed);
     recordingExercises(computed);
+    mysteryExercises(computed, stated);
     tuningExercises(computed);
 
     for (const auto& [name, text] : stated) {
