@@ -154,7 +154,7 @@ bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettin
     try {
         fieldModel_.P = params;
         computeReceptiveField(fieldModel_);
-        axis = mapAxis(fieldModel_.P.RadiusOfReceptiveField, settings); // its refusals name the range
+        axis = mapAxis(mapHalfSide(fieldModel_.P), settings); // its refusals name the range
     } catch (const ModelError& e) {
         *error = QString::fromUtf8(e.what());
         return false;

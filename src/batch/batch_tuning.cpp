@@ -145,7 +145,7 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run)
     }
     if (!t.map.isEmpty()) {
         try {
-            mapAxis(run.RadiusOfReceptiveField, t.mapSettings);
+            mapAxis(mapHalfSide(run), t.mapSettings);
         } catch (const ModelError& e) {
             usage(QStringLiteral("--map: %1").arg(QString::fromUtf8(e.what())));
         }

@@ -21,7 +21,12 @@ std::string num(double v) { return numberform::formatReal(v, QChar(u'.'), 6).toS
 
 } // namespace
 
-std::vector<int> mapAxis(double fieldRadius, const MapSettings& s)
+double mapHalfSide(const ModelParameters& p)
+{
+    return experimentExtent(p);
+}
+
+std::vector<int> mapAxis(double halfSide, const MapSettings& s)
 {
     if (!std::isfinite(s.spotRadius) || s.spotRadius < MapLimits::MinSpotRadius
         || s.spotRadius > MapLimits::MaxSpotRadius)
@@ -30,16 +35,16 @@ std::vector<int> mapAxis(double fieldRadius, const MapSettings& s)
     if (s.spacing < MapLimits::MinSpacing || s.spacing > MapLimits::MaxSpacing)
         throw ModelError("The spacing must lie from " + std::to_string(MapLimits::MinSpacing) + " to "
                          + std::to_string(MapLimits::MaxSpacing) + " pixels.");
-    if (!std::isfinite(fieldRadius))
+    if (!std::isfinite(halfSide))
         throw ModelError("The field's radius is not a finite number; compute the receptive field again.");
-    const double r = std::max(0.0, fieldRadius);
+    const double r = std::max(0.0, halfSide);
     const double k = std::floor(r / s.spacing);
     const int maxK = (MapLimits::MaxSide - 1) / 2;
     if (k > maxK) {
         const int smallest = static_cast<int>(std::floor(r / (maxK + 1))) + 1;
         throw ModelError("A spacing of " + std::to_string(s.spacing) + " pixels puts more than "
-                         + std::to_string(MapLimits::MaxSide) + " points on a side of this field (radius "
-                         + num(r) + "); choose a spacing from " + std::to_string(smallest) + " to "
+                         + std::to_string(MapLimits::MaxSide) + " points on a side of the mapped square (half-side "
+                         + num(r) + " pixels); choose a spacing from " + std::to_string(smallest) + " to "
                          + std::to_string(MapLimits::MaxSpacing) + " pixels.");
     }
     std::vector<int> axis;
@@ -61,7 +66,7 @@ FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings
     m.ExperimentStopRequested = false;
     computePSTHChain(m);
     ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
-    const std::vector<int> axis = mapAxis(m.P.RadiusOfReceptiveField, settings);
+    const std::vector<int> axis = mapAxis(mapHalfSide(m.P), settings);
 
     FieldMap map;
     map.params = m.P;
@@ -144,7 +149,10 @@ FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings
     }
     const std::vector<double> field(map.fieldResponse.begin(),
                                     map.fieldResponse.begin() + static_cast<std::ptrdiff_t>(map.response.size()));
-    map.correlation = mapCorrelation(map.response, field);
+    // A mystery cell's map is compared with nothing: how well it matches the hidden field
+    // would tell students what they are meant to find out.
+    if (!map.params.FieldHidden)
+        map.correlation = mapCorrelation(map.response, field);
     return map;
 }
 

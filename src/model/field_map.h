@@ -4,8 +4,8 @@
 // that spot would measure it. Students compare the measured map with the field itself.
 //
 // The grid is centred on the field's centre (the picture's centre, offsets 0) and covers
-// the square of half-side the field's radius R: the offsets k x spacing for every whole k
-// with |k x spacing| <= R, in both directions. Points are ordered row by row from the top
+// the square of half-side the field's radius R (half the picture for a mystery cell): the
+// offsets k x spacing for every whole k with |k x spacing| <= R, in both directions. Points are ordered row by row from the top
 // row (largest y) down, each row from left to right; y is upward positive, as the
 // stimulus offsets are.
 //
@@ -38,11 +38,15 @@ struct MapLimits {
     static constexpr int MaxSide = 201; // points along one side of the grid
 };
 
-// The grid's offsets along one side for a field of radius fieldRadius: -K s .. K s with
-// K = floor(R / s). Throws ModelError naming the range for a spot radius or spacing
+// Half the side of the square a map covers: the field's radius, or for a mystery cell,
+// whose radius must not show in the grid's extent, half the picture.
+double mapHalfSide(const ModelParameters& p);
+
+// The grid's offsets along one side of a square of half-side h: -K s .. K s with
+// K = floor(h / s). Throws ModelError naming the range for a spot radius or spacing
 // outside MapLimits (or not finite), and for a grid of more than MaxSide points a side
 // (naming the smallest spacing that fits).
-std::vector<int> mapAxis(double fieldRadius, const MapSettings& settings);
+std::vector<int> mapAxis(double halfSide, const MapSettings& settings);
 
 struct FieldMap {
     ModelParameters params;   // as the run began, the field radius computed
@@ -56,7 +60,8 @@ struct FieldMap {
     std::vector<double> response;       // R = measured rate - SpontaneousActivity
     std::vector<double> standardErrors; // with spikes only, NaN where a point has none
     // Pearson's correlation of response and fieldResponse over the measured points; none
-    // when either does not vary or fewer than two points were measured.
+    // when either does not vary, fewer than two points were measured, or the field is
+    // hidden (a mystery cell).
     std::optional<double> correlation;
     bool completed = false;
 

@@ -49,8 +49,9 @@ TEST(TuningCsv, RunsReadBackBitForBit)
         EXPECT_TRUE(sameBits(back->result.averages, run.result.averages));
         EXPECT_TRUE(sameBits(back->result.standardErrors, run.result.standardErrors));
         EXPECT_EQ(back->spikes.has_value(), run.spikes.has_value());
-        if (run.sweep.variable == TuningVariable::SpatialFrequency)
+        if (run.sweep.variable == TuningVariable::SpatialFrequency) {
             EXPECT_EQ(back->settings.pixelsPerDegree, 80);
+        }
         if (run.sweep.variable == TuningVariable::Position) {
             EXPECT_EQ(back->settings.positionAngleDegrees, 90);
             EXPECT_EQ(back->spikes->seed, 9u);
@@ -60,8 +61,9 @@ TEST(TuningCsv, RunsReadBackBitForBit)
         for (std::size_t i = 0; i < run.summary.size(); ++i) {
             EXPECT_STREQ(back->summary[i].key, run.summary[i].key);
             EXPECT_EQ(back->summary[i].value.has_value(), run.summary[i].value.has_value());
-            if (run.summary[i].value)
+            if (run.summary[i].value) {
                 EXPECT_TRUE(sameBits(*back->summary[i].value, *run.summary[i].value)) << run.summary[i].key;
+            }
         }
     }
 }

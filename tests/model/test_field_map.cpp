@@ -69,8 +69,9 @@ TEST_P(MapPoints, EqualTheChainRunForEachSpot)
         EXPECT_TRUE(sameBits(map.response[i], expected.value - p.SpontaneousActivity))
             << "point " << i << " at (" << map.xs[i] << ", " << map.ys[i] << "): " << map.response[i] << " vs "
             << expected.value - p.SpontaneousActivity;
-        if (spikes)
+        if (spikes) {
             EXPECT_TRUE(sameBits(map.standardErrors[i], expected.standardError.value_or(NAN))) << i;
+        }
     }
     EXPECT_TRUE(sameBits(m->HeldResponse, chain->HeldResponse));
 }
@@ -109,6 +110,36 @@ TEST(FieldMap, GridRunsRowByRowFromTheTopAroundTheField)
     EXPECT_EQ(map.fieldResponse[12], m->ResponseMap[250 * 500 + 250]);
     EXPECT_GT(map.response[12], 0);
     EXPECT_EQ(map.params.RadiusOfReceptiveField, 106);
+}
+
+// A mystery cell's map must not give its radius away: the grid covers half the picture
+// whatever the field's size, and no correlation with the hidden field is reported.
+TEST(FieldMap, MysteryCellGridDoesNotFollowTheHiddenRadius)
+{
+    ModelParameters small = ModelDefaults, large = ModelDefaults;
+    large.Speed = 20;
+    large.Period = 15;
+    std::vector<int> widths;
+    for (ModelParameters p : {small, large}) {
+        p.FieldHidden = true;
+        auto m = newModel();
+        const FieldMap map = runFieldMap(*m, p, {5, 50});
+        widths.push_back(map.columns);
+        EXPECT_EQ(map.xs.front(), -250);
+        EXPECT_FALSE(map.correlation.has_value());
+        p.FieldHidden = false;
+        EXPECT_TRUE(runFieldMap(*m, p, {5, 50}).correlation.has_value());
+    }
+    EXPECT_EQ(widths, (std::vector<int>{11, 11}));
+    try {
+        ModelParameters p = ModelDefaults;
+        p.FieldHidden = true;
+        auto m = newModel();
+        runFieldMap(*m, p, {5, 1});
+        ADD_FAILURE() << "a 501-point side was accepted";
+    } catch (const ModelError& e) {
+        EXPECT_EQ(std::string(e.what()).find("106"), std::string::npos) << e.what();
+    }
 }
 
 TEST(FieldMap, MeasuredMapFollowsTheField)
