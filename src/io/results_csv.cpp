@@ -432,19 +432,36 @@ std::optional<LoadedComparison> fail(QString* error, const QString& message)
 
 } // namespace
 
-std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QString* error)
+std::optional<QString> decodeResultsText(const QByteArray& bytes, qsizetype maxBytes, const QString& what,
+                                         QString* error)
 {
-    if (bytes.size() > MaxComparisonFileSize)
-        return fail(error, QStringLiteral("The file is larger than %1 MiB; it is not a comparison this program wrote.")
-                               .arg(MaxComparisonFileSize / (1024 * 1024)));
+    auto refuse = [error](const QString& message) -> std::optional<QString> {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
+    if (bytes.size() > maxBytes)
+        return refuse(QStringLiteral("The file is larger than %1 MiB; it is not %2 this program wrote.")
+                          .arg(maxBytes / (1024 * 1024))
+                          .arg(what));
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        return fail(error, QStringLiteral("The file is not UTF-8 text."));
+        return refuse(QStringLiteral("The file is not UTF-8 text."));
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     if (text.contains(QChar(0)))
-        return fail(error, QStringLiteral("The file is not text: it holds a zero character."));
+        return refuse(QStringLiteral("The file is not text: it holds a zero character."));
+    return text;
+}
+
+std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QString* error)
+{
+    const std::optional<QString> decoded =
+        decodeResultsText(bytes, MaxComparisonFileSize, QStringLiteral("a comparison"), error);
+    if (!decoded)
+        return std::nullopt;
+    const QString& text = *decoded;
 
     auto at = [error](int line, const QString& what) {
         return fail(error, QStringLiteral("Line %1: %2.").arg(line).arg(what));

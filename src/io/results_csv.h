@@ -40,6 +40,12 @@ using numberform::shortestReal;
 // with a full stop); none for anything else, or a value that is not finite.
 std::optional<double> parseCsvReal(QStringView text);
 
+// The text of a results file the program reads back, or none with *error saying why: at
+// most maxBytes long (else "it is not <what> this program wrote"), UTF-8, without a zero
+// character; a byte order mark is dropped.
+std::optional<QString> decodeResultsText(const QByteArray& bytes, qsizetype maxBytes, const QString& what,
+                                         QString* error);
+
 // "# Key=value" comment lines for the run's parameters and its averaging window, each
 // line starting with prefix (after "# "), ending with "\r\n".
 QByteArray parameterCommentLines(const ModelParameters& p, const QString& prefix = {});

@@ -91,18 +91,11 @@ QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, con
 
 std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
 {
-    if (bytes.size() > MaxTuningFileSize)
-        return fail(error, QStringLiteral("The file is larger than %1 MiB; it is not a tuning curve this program wrote.")
-                               .arg(MaxTuningFileSize / (1024 * 1024)));
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return fail(error, QStringLiteral("The file is not UTF-8 text."));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    if (text.contains(QChar(0)))
-        return fail(error, QStringLiteral("The file is not text: it holds a zero character."));
-    QStringList lines = text.split(QLatin1Char('\n'));
+    const std::optional<QString> text =
+        decodeResultsText(bytes, MaxTuningFileSize, QStringLiteral("a tuning curve"), error);
+    if (!text)
+        return std::nullopt;
+    QStringList lines = text->split(QLatin1Char('\n'));
     for (QString& l : lines)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);

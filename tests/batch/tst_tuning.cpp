@@ -7,6 +7,7 @@
 #include "model/field_map.h"
 #include "model/simulation.h"
 #include "model/spike_measure.h"
+#include "support/tuning_points.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,35 +25,6 @@ namespace {
 // the stimulus must do so.
 const QByteArray Neuron = "[ReceptiveField]\nParameter2=6\n[Stimulus]\nRadiusOfStimulus=12\nStimulusXOffset=17\n"
                           "StimulusYOffset=-9\nStimulusType=2\nStimulusRotationAngle=30\nInvertedStimulus=1\n";
-
-// What a point's stimulus is, set by hand from the file's x.
-ModelParameters pointStimulus(ModelParameters p, TuningVariable v, double x, const TuningSettings& s)
-{
-    switch (v) {
-    case TuningVariable::Size:
-        p.StimulusXOffset = p.StimulusYOffset = 0;
-        p.RadiusOfStimulus = x;
-        break;
-    case TuningVariable::SpatialFrequency:
-        p.StimulusXOffset = p.StimulusYOffset = 0;
-        p.RadiusOfStimulus = s.pixelsPerDegree / (4 * x);
-        break;
-    case TuningVariable::Position: {
-        double c = 0, sn = 0;
-        cosSinDegrees(s.positionAngleDegrees, c, sn);
-        p.StimulusType = 1;
-        p.InvertedStimulus = 0;
-        p.StimulusXOffset = std::round(x * c * 1e9) / 1e9;
-        p.StimulusYOffset = std::round(x * sn * 1e9) / 1e9;
-        break;
-    }
-    case TuningVariable::Orientation:
-        p.StimulusXOffset = p.StimulusYOffset = 0;
-        p.StimulusRotationAngle = x;
-        break;
-    }
-    return p;
-}
 
 } // namespace
 
@@ -102,7 +74,7 @@ private slots:
         QCOMPARE(run->sweep.logarithmic, tuning.endsWith(QLatin1String(":log")));
         for (std::size_t i = 0; i < run->result.pointCount(); ++i) {
             auto m = std::make_unique<NeuronModel>();
-            m->P = pointStimulus(run->result.params, run->sweep.variable, run->result.xs[i], run->settings);
+            m->P = tuningPointParameters(run->result.params, run->sweep.variable, run->result.xs[i], run->settings);
             computePSTHChain(*m);
             QVERIFY2(sameBits(run->result.averages[i], psthWindowAverage(*m)), qPrintable(QString::number(i)));
         }

@@ -3,6 +3,7 @@
 #include "model/spike_measure.h"
 #include "model/tuning_run.h"
 #include "model_test_support.h"
+#include "support/tuning_points.h"
 
 #include <gtest/gtest.h>
 
@@ -35,36 +36,6 @@ ModelParameters cell(const FieldParams& f, std::int32_t type = 1, std::int32_t i
     return p;
 }
 
-// The stimulus a point should show, set by hand: what each kind promises.
-ModelParameters pointParameters(ModelParameters p, TuningVariable v, double x, const TuningSettings& s)
-{
-    switch (v) {
-    case TuningVariable::Size:
-        p.StimulusXOffset = p.StimulusYOffset = 0;
-        p.RadiusOfStimulus = x;
-        break;
-    case TuningVariable::SpatialFrequency:
-        p.StimulusXOffset = p.StimulusYOffset = 0;
-        p.StimulusType = 2;
-        p.RadiusOfStimulus = s.pixelsPerDegree / (4 * x);
-        break;
-    case TuningVariable::Position: {
-        const double a = s.positionAngleDegrees * Pi / 180;
-        p.StimulusType = 1;
-        p.InvertedStimulus = 0;
-        p.StimulusXOffset = std::round(x * std::cos(a) * 1e9) / 1e9;
-        p.StimulusYOffset = std::round(x * std::sin(a) * 1e9) / 1e9;
-        break;
-    }
-    case TuningVariable::Orientation:
-        p.StimulusXOffset = p.StimulusYOffset = 0;
-        p.StimulusType = 2;
-        p.StimulusRotationAngle = x;
-        break;
-    }
-    return p;
-}
-
 struct KindCase {
     const char* name;
     FieldParams field;
@@ -92,7 +63,7 @@ TEST_P(TuningPoints, EqualTheChainOfThePointsStimulus)
     EXPECT_EQ(run.result.xs.back(), c.sweep.to);
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         auto single = newModel();
-        single->P = pointParameters(p, c.sweep.variable, run.result.xs[i], c.settings);
+        single->P = tuningPointParameters(p, c.sweep.variable, run.result.xs[i], c.settings);
         computePSTHChain(*single);
         EXPECT_TRUE(sameBits(run.result.averages[i], psthWindowAverage(*single)))
             << "point " << i << " x=" << run.result.xs[i];

@@ -1,0 +1,42 @@
+#pragma once
+// The stimulus a tuning curve's point should show, set by hand from the point's x: what
+// each kind promises, written without the kinds' own code so that tests can hold a run's
+// points against single PSTH runs of these stimuli.
+#include "model/parameters.h"
+#include "model/tuning_kinds.h"
+
+#include <cmath>
+
+namespace mirelto::testing {
+
+inline ModelParameters tuningPointParameters(ModelParameters p, TuningVariable v, double x, const TuningSettings& s)
+{
+    switch (v) {
+    case TuningVariable::Size:
+        p.StimulusXOffset = p.StimulusYOffset = 0;
+        p.RadiusOfStimulus = x;
+        break;
+    case TuningVariable::SpatialFrequency:
+        p.StimulusXOffset = p.StimulusYOffset = 0;
+        p.StimulusType = 2;
+        p.RadiusOfStimulus = s.pixelsPerDegree / (4 * x);
+        break;
+    case TuningVariable::Position: {
+        const double a = s.positionAngleDegrees * 3.14159265358979323846 / 180;
+        p.StimulusType = 1;
+        p.InvertedStimulus = 0;
+        // Rounded off the last bits, so that a spot on an axis stays on it.
+        p.StimulusXOffset = std::round(x * std::cos(a) * 1e9) / 1e9;
+        p.StimulusYOffset = std::round(x * std::sin(a) * 1e9) / 1e9;
+        break;
+    }
+    case TuningVariable::Orientation:
+        p.StimulusXOffset = p.StimulusYOffset = 0;
+        p.StimulusType = 2;
+        p.StimulusRotationAngle = x;
+        break;
+    }
+    return p;
+}
+
+} // namespace mirelto::testing
