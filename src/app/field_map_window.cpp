@@ -131,11 +131,11 @@ bool FieldMapWindow::run()
     bar_->setRunning(true);
     worker_->start([this, params, settings, spikes, &m = workModel()](BackgroundRun& w) {
         BatchedDelivery<std::pair<double, int>> points(w, [this](const std::vector<std::pair<double, int>>& batch) {
-            for (const auto& [response, percent] : batch) {
+            for (const auto& [response, percent] : batch)
                 if (map_)
                     map_->response.push_back(response);
-                bar_->setProgress(percent);
-            }
+            if (!batch.empty())
+                bar_->setProgress(batch.back().second);
             redrawSoon();
         });
         FieldMap result = runFieldMap(m, params, settings, spikes, [&](std::size_t, double response, int percent) {

@@ -241,15 +241,16 @@ bool TuningWindow::run()
 
 void TuningWindow::pointsMeasured(const std::vector<std::pair<ExperimentPoint, int>>& points)
 {
-    for (const auto& [p, percent] : points) {
+    for (const auto& [p, ignored] : points) {
         curve_.x.push_back(p.x);
         curve_.y.push_back(p.value);
         if (p.standardError || !curve_.standardErrors.empty()) {
             curve_.standardErrors.resize(curve_.x.size() - 1, std::nan(""));
             curve_.standardErrors.push_back(p.standardError.value_or(std::nan("")));
         }
-        bar_->setProgress(percent);
     }
+    if (!points.empty())
+        bar_->setProgress(points.back().second);
     redrawSoon();
 }
 
