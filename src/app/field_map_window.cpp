@@ -151,6 +151,12 @@ bool FieldMapWindow::run()
 bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettings& settings, std::vector<int>& axis,
                                   QString* error)
 {
+    if (preparedParams_ && *preparedParams_ == params && preparedSettings_.spacing == settings.spacing
+        && preparedSettings_.spotRadius == settings.spotRadius) {
+        axis = preparedAxis_;
+        return true;
+    }
+    preparedParams_.reset();
     try {
         fieldModel_.P = params;
         computeReceptiveField(fieldModel_);
@@ -167,6 +173,9 @@ bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettin
     const QImage field = params.FieldHidden ? hiddenFieldPicture() : fieldModel_.ReceptiveFieldImage;
     fieldCrop_ = field.copy(PictureCentre - half, PictureCentre - half, side, side).convertToFormat(QImage::Format_RGB32);
     field_->setPicture(trueFieldPicture());
+    preparedParams_ = params;
+    preparedSettings_ = settings;
+    preparedAxis_ = axis;
     return true;
 }
 

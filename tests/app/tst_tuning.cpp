@@ -530,6 +530,19 @@ private slots:
         QCOMPARE(w.log->messages.size(), 1);
         QVERIFY(!map->running());
         QVERIFY(sameBits(map->map()->response, expected.response));
+
+        // Another neuron in the main window: the next map's true field is its own, not the
+        // one kept from the run before.
+        w->services().applyParameters(ModelParameters{});
+        set(map, "SpacingEdit", QStringLiteral("15"));
+        QVERIFY(runToEnd(map, [map] { return map->running(); }));
+        const FieldMap onCentre = runFieldMap(m, w.m().P, MapSettings{5, 15});
+        QVERIFY(sameBits(map->map()->response, onCentre.response));
+        const QImage next = in<ScaledPicture>(map, "TrueField")->picture();
+        QCOMPARE(next.width(), onCentre.columns * 15);
+        QVERIFY(next != field);
+        const QColor centre = next.pixelColor(next.width() / 2, next.height() / 2);
+        QVERIFY2(centre.red() == 0 && centre.green() > 0, qPrintable(centre.name()));
     }
 };
 
