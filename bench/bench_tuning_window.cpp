@@ -1,8 +1,15 @@
 // The tuning-curve and map windows' runs (worker thread, points delivered to the window,
 // the curve or map redrawn as it grows, offscreen) against the same work done by the model
 // alone on the calling thread: a 50-point spatial-frequency sweep of the default neuron and
-// maps of 41 x 41 and 151 x 151 points (field radius 225, spacing 11 and 3). The window's
-// own cost is nearly fixed (a few repaints of the window to show the run start, grow and
+// maps of 41 x 41 and 151 x 151 points (field radius 225, spacing 11 and 3).
+//
+// "The same work" is a run on the same neuron. The window keeps its worker's model (and
+// what that model computed for the field) from one run to the next, as a student's second
+// run of the same neuron does; the model side likewise keeps one model across its runs.
+// The window's side is timed from Run to the last picture on the screen: reading the
+// controls, the thread, every delivery, the curve's or map's redraws, the progress bar,
+// the summary and, for a sweep, keeping the run for comparison; nothing a user's run costs
+// is left out. The window's own cost is nearly fixed (the pictures at the run's start and
 // end): it weighs on the small map and fades on the larger one. Each pair is timed back to back, model then
 // window then window then model, since this shared machine's speed drifts within minutes;
 // the figures are the medians of the per-pair ratios window / model, in wall time and in
@@ -11,6 +18,7 @@
 #include "app/tuning_window.h"
 #include "model/field_map.h"
 #include "model/tuning_run.h"
+#include "ui/kept_results_plot.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -121,6 +129,15 @@ void SpatialFrequencySweep(benchmark::State& state)
     TuningWindow::Context c;
     c.dialogs = [&dialogs]() -> DialogService& { return dialogs; };
     c.parameters = [] { return ModelParameters{}; };
+    // Where a completed run is kept, with the comparison tab's plot following it as the
+    // program's does (hidden); a full store is emptied so that every run is kept.
+    KeptResults store(ResultKind::SpatialFrequency);
+    KeptResultsPlot comparePlot(store);
+    c.keep = [&store](KeptResult r, ResultKind) {
+        if (store.results().size() >= static_cast<std::size_t>(MaxKeptResults))
+            store.clear();
+        return store.keep(std::move(r));
+    };
     TuningWindow w(std::move(c));
     w.show();
     auto* vary = w.findChild<QComboBox*>(QStringLiteral("VaryCombo"));

@@ -131,11 +131,11 @@ bool FieldMapWindow::run()
     bar_->setRunning(true);
     worker_->start([this, params, settings, spikes, &m = workModel()](BackgroundRun& w) {
         BatchedDelivery<std::pair<double, int>> points(w, [this](const std::vector<std::pair<double, int>>& batch) {
-            for (const auto& [response, percent] : batch) {
+            for (const auto& [response, percent] : batch)
                 if (map_)
                     map_->response.push_back(response);
-                bar_->setProgress(percent);
-            }
+            if (!batch.empty())
+                bar_->setProgress(batch.back().second);
             redrawSoon();
         });
         FieldMap result = runFieldMap(m, params, settings, spikes, [&](std::size_t, double response, int percent) {
@@ -151,6 +151,12 @@ bool FieldMapWindow::run()
 bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettings& settings, std::vector<int>& axis,
                                   QString* error)
 {
+    if (preparedParams_ && *preparedParams_ == params && preparedSettings_.spacing == settings.spacing
+        && preparedSettings_.spotRadius == settings.spotRadius) {
+        axis = preparedAxis_;
+        return true;
+    }
+    preparedParams_.reset();
     try {
         fieldModel_.P = params;
         computeReceptiveField(fieldModel_);
@@ -167,6 +173,9 @@ bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettin
     const QImage field = params.FieldHidden ? hiddenFieldPicture() : fieldModel_.ReceptiveFieldImage;
     fieldCrop_ = field.copy(PictureCentre - half, PictureCentre - half, side, side).convertToFormat(QImage::Format_RGB32);
     field_->setPicture(trueFieldPicture());
+    preparedParams_ = params;
+    preparedSettings_ = settings;
+    preparedAxis_ = axis;
     return true;
 }
 

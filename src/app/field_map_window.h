@@ -63,6 +63,11 @@ private:
 
     NeuronModel fieldModel_;  // the field of the map's neuron, for its picture
     QImage fieldCrop_;        // its picture over the map's square
+    // What fieldCrop_ and the true field's picture were made for: a map of the same
+    // neuron again reuses them rather than paying for the field's picture at every run.
+    std::optional<ModelParameters> preparedParams_;
+    MapSettings preparedSettings_;
+    std::vector<int> preparedAxis_;
     bool fieldHidden_ = false;
     std::optional<FieldMap> map_;
     std::optional<FieldMap> pendingMap_; // delivered by the run, taken when it finishes

@@ -2,6 +2,7 @@
 
 #include "io/lab_settings.h"
 #include "model/parameter_ranges.h"
+#include "ui/progress_steps.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -115,7 +116,9 @@ void RunBar::setRunning(bool running)
     stop_->setEnabled(running);
 }
 
-void RunBar::setProgress(int percent) { progress_->setValue(percent); }
+// A plain setValue repaints the bar at once whenever its percentage changes: a hundred
+// synchronous repaints in a short run cost several times the run itself.
+void RunBar::setProgress(int percent) { setProgressForNextPaint(progress_, percent); }
 void RunBar::setStatus(const QString& text) { status_->setText(text); }
 QString RunBar::status() const { return status_->text(); }
 

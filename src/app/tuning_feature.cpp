@@ -58,6 +58,9 @@ TuningWindow* TuningFeature::tuningWindow()
         if (comparison_)
             c.keep = [this](KeptResult r, ResultKind kind) { return comparison_->store(kind).keep(std::move(r)); };
         tuning_ = new TuningWindow(std::move(c), window_.mainWindow());
+        // The defaults follow the neuron: a range for the field the window opened with
+        // would miss a field grown or shrunk since.
+        connect(&window_, &WindowServices::computationEnded, tuning_, &TuningWindow::refreshDefaultRange);
     }
     return tuning_;
 }

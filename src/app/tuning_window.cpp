@@ -92,6 +92,11 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     top->addWidget(summary_);
 
     connect(vary_, &QComboBox::currentIndexChanged, this, &TuningWindow::varyChanged);
+    // Another kind is handled by varyChanged; the same kind chosen again asks for its defaults.
+    connect(vary_, &QComboBox::activated, this, &TuningWindow::refreshDefaultRange);
+    for (QLineEdit* e : {from_, to_, points_})
+        connect(e, &QLineEdit::textEdited, this, [this] { ownRange_ = true; });
+    connect(logarithmic_, &QCheckBox::clicked, this, [this] { ownRange_ = true; });
     varyChanged();
     resize(820, 760);
 }
@@ -149,6 +154,19 @@ void TuningWindow::setDefaultRange(TuningVariable v)
     to_->setText(nf::formatReal(to));
     points_->setText(QString::number(std::clamp(points, TuningLimits::MinPoints, TuningLimits::MaxPoints)));
     logarithmic_->setChecked(log);
+    ownRange_ = false;
+}
+
+void TuningWindow::refreshDefaultRange()
+{
+    if (!ownRange_ && !running())
+        setDefaultRange(variable());
+}
+
+void TuningWindow::showEvent(QShowEvent* event)
+{
+    MeasuringWindow::showEvent(event);
+    refreshDefaultRange();
 }
 
 void TuningWindow::makePlot(ResultKind kind)
@@ -241,15 +259,16 @@ bool TuningWindow::run()
 
 void TuningWindow::pointsMeasured(const std::vector<std::pair<ExperimentPoint, int>>& points)
 {
-    for (const auto& [p, percent] : points) {
+    for (const auto& [p, ignored] : points) {
         curve_.x.push_back(p.x);
         curve_.y.push_back(p.value);
         if (p.standardError || !curve_.standardErrors.empty()) {
             curve_.standardErrors.resize(curve_.x.size() - 1, std::nan(""));
             curve_.standardErrors.push_back(p.standardError.value_or(std::nan("")));
         }
-        bar_->setProgress(percent);
     }
+    if (!points.empty())
+        bar_->setProgress(points.back().second);
     redrawSoon();
 }
 

@@ -40,6 +40,11 @@ public:
     // Puts the kind's sensible range into From, To, Points and Logarithmic for a field of
     // the main window's radius.
     void setDefaultRange(TuningVariable v);
+    // The current kind's default range again, for the main window's neuron as it is now,
+    // unless the user has typed or ticked a range of their own since the defaults were put
+    // in (theirs is never overwritten) or a run is under way. Called when the window is
+    // shown, when the kind is chosen again and when the main window has recomputed.
+    void refreshDefaultRange();
 
     // The last run that ended (completed or stopped); none before the first.
     const std::optional<TuningRun>& lastRun() const { return last_; }
@@ -61,6 +66,7 @@ private:
     void runEnded(const QString& error) override;
     void redraw() override;
     void cancelled() override;
+    void showEvent(QShowEvent* event) override;
 
     std::function<QString(KeptResult, ResultKind)> keep_;
     QComboBox* vary_ = nullptr;
@@ -77,6 +83,7 @@ private:
     std::optional<TuningRun> last_;
     std::optional<TuningRun> pendingRun_; // delivered by the run, handled when it finishes
     int expectedPoints_ = 0;
+    bool ownRange_ = false; // the user has edited From, To, Points or Logarithmic since the defaults
 };
 
 } // namespace mirelto

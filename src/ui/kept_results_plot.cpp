@@ -276,8 +276,11 @@ void KeptResultsPlot::refresh()
         range.xMin /= 1.01;
         range.xMax *= 1.01;
     }
-    axisX_->setRange(range.xMin, range.xMax);
-    axisY_->setRange(range.yMin, range.yMax);
+    if (auto* linear = qobject_cast<QValueAxis*>(axisX_))
+        setRoundRange(linear, range.xMin, range.xMax);
+    else
+        axisX_->setRange(range.xMin, range.xMax);
+    setRoundRange(axisY_, range.yMin, range.yMax);
     if (auto* log = qobject_cast<QLogValueAxis*>(axisX_)) {
         // A label a decade reads well over a wide sweep; a narrow one would show one
         // label or none, and gets one at every power of two.

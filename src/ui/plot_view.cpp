@@ -76,4 +76,11 @@ void keepRoundTicks(QValueAxis* axis)
     });
 }
 
+void setRoundRange(QValueAxis* axis, double min, double max)
+{
+    if (const double step = niceTickStep(max - min); step > axis->tickInterval())
+        axis->setTickInterval(step);
+    axis->setRange(min, max);
+}
+
 } // namespace mirelto

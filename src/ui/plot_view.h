@@ -23,5 +23,10 @@ protected:
 double niceTickStep(double span);
 // Dynamic ticks anchored at 0 that follow niceTickStep whenever the axis's range changes.
 void keepRoundTicks(QValueAxis* axis);
+// Sets the range of such an axis. The chart lays out its labels as soon as either the
+// range or the interval changes: a range grown many times over with the old, fine interval
+// would lay out thousands of labels for a moment. The interval grows before the range,
+// and shrinks after it, so no step ever has more ticks than the end result.
+void setRoundRange(QValueAxis* axis, double min, double max);
 
 } // namespace mirelto

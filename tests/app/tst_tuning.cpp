@@ -379,6 +379,99 @@ private slots:
         QCOMPARE(in<QDoubleSpinBox>(openTuning(w), "PixelsPerDegreeBox")->value(), 40.0);
     }
 
+    // The defaults follow the main window's neuron after the window has opened, as the
+    // main window recomputes; a range the user typed stays theirs until they choose
+    // another kind.
+    void defaultRangeFollowsTheMainWindow()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        TuningWindow* t = openTuning(w);
+        chooseKind(t, TuningVariable::Position);
+        auto radius = [&w] { return QString::number(w.m().P.RadiusOfReceptiveField); };
+        auto to = [t] { return in<QLineEdit>(t, "ToEdit")->text(); };
+        const QString first = radius();
+        QCOMPARE(to(), first);
+        auto typeDistance = [&w](const QString& text) {
+            QLineEdit* e = w.edit("DistanceToSomaEdit");
+            typeInto(e, text);
+            QTest::keyClick(e, Qt::Key_Return);
+        };
+        typeDistance(QStringLiteral("40"));
+        const QString second = radius();
+        QVERIFY(second != first);
+        QCOMPARE(in<QLineEdit>(t, "FromEdit")->text(), QLatin1Char('-') + second);
+        QCOMPARE(to(), second);
+        QCOMPARE(in<QLineEdit>(t, "PointsEdit")->text(), QString::number(2 * w.m().P.RadiusOfReceptiveField + 1));
+
+        typeInto(in<QLineEdit>(t, "ToEdit"), QStringLiteral("12"));
+        typeDistance(QStringLiteral("18"));
+        QCOMPARE(to(), QStringLiteral("12"));
+        QCOMPARE(in<QLineEdit>(t, "FromEdit")->text(), QLatin1Char('-') + second);
+        chooseKind(t, TuningVariable::Size);
+        QCOMPARE(to(), first);
+        typeDistance(QStringLiteral("40"));
+        QCOMPARE(to(), second);
+        QVERIFY2(w.log->messages.isEmpty(), qPrintable(w.log->messages.join('\n')));
+    }
+
+    // Shown again or its kind chosen again, the window takes the neuron's defaults as they
+    // are now, unless the user typed or ticked their own; a hidden field's radius never
+    // shows in them.
+    void defaultRangeRefreshesWhenShownOrChosenAgain()
+    {
+        ScriptedDialogs dialogs;
+        ModelParameters p;
+        p.RadiusOfReceptiveField = 100;
+        TuningWindow::Context c;
+        c.dialogs = [&dialogs]() -> DialogService& { return dialogs; };
+        c.parameters = [&p] { return p; };
+        TuningWindow t(std::move(c));
+        t.show();
+        chooseKind(&t, TuningVariable::Position);
+        auto to = [&t] { return in<QLineEdit>(&t, "ToEdit")->text(); };
+        auto* vary = in<QComboBox>(&t, "VaryCombo");
+        QCOMPARE(to(), QStringLiteral("100"));
+
+        p.RadiusOfReceptiveField = 60;
+        t.hide();
+        t.show();
+        QCOMPARE(to(), QStringLiteral("60"));
+        p.RadiusOfReceptiveField = 80;
+        emit vary->activated(vary->currentIndex());
+        QCOMPARE(to(), QStringLiteral("80"));
+
+        p.FieldHidden = true;
+        emit vary->activated(vary->currentIndex());
+        const QString hidden = to();
+        QVERIFY(hidden != QStringLiteral("80"));
+        p.RadiusOfReceptiveField = 30;
+        t.hide();
+        t.show();
+        QCOMPARE(to(), hidden);
+        p.FieldHidden = false;
+
+        // The user's own entries: a typed end, or the scale ticked by a click.
+        for (bool typed : {true, false}) {
+            chooseKind(&t, TuningVariable::Orientation);
+            chooseKind(&t, TuningVariable::Position);
+            QCOMPARE(to(), QStringLiteral("30"));
+            auto* log = in<QCheckBox>(&t, "LogarithmicCheck");
+            if (typed)
+                typeInto(in<QLineEdit>(&t, "ToEdit"), QStringLiteral("12"));
+            else
+                QTest::mouseClick(log, Qt::LeftButton, {}, log->rect().center());
+            p.RadiusOfReceptiveField = 90;
+            t.hide();
+            t.show();
+            emit vary->activated(vary->currentIndex());
+            QCOMPARE(to(), typed ? QStringLiteral("12") : QStringLiteral("30"));
+            QCOMPARE(log->isChecked(), !typed);
+            p.RadiusOfReceptiveField = 30;
+        }
+        QVERIFY(dialogs.log->messages.isEmpty());
+    }
+
     void mapShowsAndWritesWhatItMeasured()
     {
         TestIsolation iso;
@@ -437,6 +530,19 @@ private slots:
         QCOMPARE(w.log->messages.size(), 1);
         QVERIFY(!map->running());
         QVERIFY(sameBits(map->map()->response, expected.response));
+
+        // Another neuron in the main window: the next map's true field is its own, not the
+        // one kept from the run before.
+        w->services().applyParameters(ModelParameters{});
+        set(map, "SpacingEdit", QStringLiteral("15"));
+        QVERIFY(runToEnd(map, [map] { return map->running(); }));
+        const FieldMap onCentre = runFieldMap(m, w.m().P, MapSettings{5, 15});
+        QVERIFY(sameBits(map->map()->response, onCentre.response));
+        const QImage next = in<ScaledPicture>(map, "TrueField")->picture();
+        QCOMPARE(next.width(), onCentre.columns * 15);
+        QVERIFY(next != field);
+        const QColor centre = next.pixelColor(next.width() / 2, next.height() / 2);
+        QVERIFY2(centre.red() == 0 && centre.green() > 0, qPrintable(centre.name()));
     }
 };
 
