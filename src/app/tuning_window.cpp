@@ -145,9 +145,11 @@ void TuningWindow::setDefaultRange(TuningVariable v)
         points = static_cast<int>(to - from) + 1;
         break;
     case TuningVariable::Orientation:
+        // A half turn in 5 degree steps without its end: 180 degrees is the 0 degree
+        // grating again, and counting it twice would lend a round field a selectivity.
         from = 0;
-        to = 180;
-        points = 37;
+        to = 175;
+        points = 36;
         break;
     }
     from_->setText(nf::formatReal(from));
