@@ -23,8 +23,14 @@ MeasuringWindow::MeasuringWindow(LabWindowContext context, QWidget* parent)
     bar_ = new RunBar(this);
     connect(bar_, &RunBar::runClicked, this, &MeasuringWindow::run);
     connect(bar_, &RunBar::stopClicked, this, &MeasuringWindow::stop);
+    redrawTimer_ = new QTimer(this);
+    redrawTimer_->setSingleShot(true);
+    redrawTimer_->setInterval(RedrawMs);
+    connect(redrawTimer_, &QTimer::timeout, this, [this] { redraw(); });
     connect(worker_, &BackgroundRun::finished, this, [this](const QString& error) {
         bar_->setRunning(false);
+        // runEnded draws the whole result: a redraw still waiting would only repeat it.
+        redrawTimer_->stop();
         runEnded(error);
         emit runFinished();
     });
@@ -72,13 +78,8 @@ ModelParameters MeasuringWindow::parameters() const
 
 void MeasuringWindow::redrawSoon()
 {
-    if (redrawPending_)
-        return;
-    redrawPending_ = true;
-    QTimer::singleShot(RedrawMs, this, [this] {
-        redrawPending_ = false;
-        redraw();
-    });
+    if (!redrawTimer_->isActive())
+        redrawTimer_->start();
 }
 
 void MeasuringWindow::cancelled() { bar_->setStatus(QStringLiteral("Stopped when the window was closed.")); }

@@ -7,6 +7,7 @@
 #include "model/parameters.h"
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -75,7 +76,7 @@ protected:
 
 private:
     std::unique_ptr<NeuronModel> workModel_;
-    bool redrawPending_ = false;
+    QTimer* redrawTimer_ = nullptr;
 };
 
 } // namespace mirelto
