@@ -28,6 +28,7 @@
 #include <mutex>
 #include <string>
 #include <time.h>
+#include <type_traits>
 #include <utility>
 
 namespace py = pybind11;
@@ -291,15 +292,9 @@ public:
             throw ModelError("unknown kind \"" + kind + "\"; choose size, spatial-frequency, position or orientation");
         const int count = boundedIndex<int>(points, "points", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
-        TuningRun run;
-        {
-            Computing c(*this);
-            auto& m = model();
-            batch::computeRun(m, in_, QChar(u'.'), false);
-            const ModelParameters computed = m.P;
-            auto own = std::make_unique<NeuronModel>();
-            run = runTuning(*own, computed, {*variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes);
-        }
+        const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed) {
+            return runTuning(own, computed, {*variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes);
+        });
         py::dict summary;
         for (const TuningSummaryField& f : run.summary)
             summary[f.key] = optionalReal(f.value);
@@ -321,15 +316,9 @@ public:
     {
         const int gap = boundedIndex<int>(spacing, "spacing", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
-        FieldMap map;
-        {
-            Computing c(*this);
-            auto& m = model();
-            batch::computeRun(m, in_, QChar(u'.'), false);
-            const ModelParameters computed = m.P;
-            auto own = std::make_unique<NeuronModel>();
-            map = runFieldMap(*own, computed, {spot, gap}, spikes);
-        }
+        const FieldMap map = onOwnModel([&](NeuronModel& own, const ModelParameters& computed) {
+            return runFieldMap(own, computed, {spot, gap}, spikes);
+        });
         const auto ints = [](const std::vector<int>& v) {
             py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
             for (std::size_t i = 0; i < v.size(); ++i)
@@ -373,6 +362,17 @@ private:
         py::gil_scoped_release release; // constructed first: waiting for the model must not block Python
         std::lock_guard<std::mutex> lock;
     };
+
+    // Runs f on a model of its own from the run's computed parameters, as mirelto-batch runs
+    // its tuning curves and maps, so that nothing of earlier runs on this neuron carries over.
+    template <class F> std::invoke_result_t<F, NeuronModel&, const ModelParameters&> onOwnModel(F&& f)
+    {
+        Computing c(*this);
+        auto& m = model();
+        batch::computeRun(m, in_, QChar(u'.'), false);
+        auto own = std::make_unique<NeuronModel>();
+        return f(*own, m.P);
+    }
 
     static double threadCpuSeconds()
     {
