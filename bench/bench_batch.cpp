@@ -3,7 +3,7 @@
 // model that holds its chain), for the time per run. The sweep's CPU column is the whole
 // process's, so on a busy machine it shows whether the threads add work or only wait.
 #include "batch/batch_run.h"
-#include "model/simulation.h"
+#include "core/chain/simulation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // 225 radii and 32 PSTHs of 1024 points. One iteration refreshes the series from the kept
 // doubles and renders the chart into a picture of its size on the screen, offscreen.
 // The target is a frame: under 16 ms.
-#include "app/comparison_window.h"
+#include "app/compare/comparison_window.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,10 +5,10 @@
 // 100 positions with one pass of pending events between them, as a fast hand's stream of
 // movements arrives, and counts how many of them were computed (coalescing).
 #include "app/app_fixture.h"
-#include "app/live_response.h"
-#include "model/neuron_model.h"
-#include "model/number_form.h"
-#include "model/simulation.h"
+#include "app/window_extras/live_response.h"
+#include "core/chain/neuron_model.h"
+#include "core/params/number_form.h"
+#include "core/chain/simulation.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The recording's spike generator: 1000 trials of the default neuron's response, the
 // spike PSTH binned from them, and the click track of 20 trials.
-#include "model/click_sound.h"
-#include "model/neuron_model.h"
-#include "model/simulation.h"
-#include "model/spike_train.h"
+#include "core/spikes/click_sound.h"
+#include "core/chain/neuron_model.h"
+#include "core/chain/simulation.h"
+#include "core/spikes/spike_train.h"
 #include "ui/spike_plot.h"
 
 #include <QImage>

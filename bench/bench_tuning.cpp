@@ -4,8 +4,8 @@
 // takes each spot's lit pixels, and both sum them in the chain's order. Both must stay well under half a second on one core; with spikes (20 trials a
 // point) for comparison. The map's field has radius 202 (speed 18, period 15), so that
 // a spacing of 10 puts 41 points on a side.
-#include "model/field_map.h"
-#include "model/tuning_run.h"
+#include "core/experiment/field_map.h"
+#include "core/experiment/tuning_run.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,10 +14,10 @@
 // window then window then model, since this shared machine's speed drifts within minutes;
 // the figures are the medians of the per-pair ratios window / model, in wall time and in
 // the process's CPU time (all threads).
-#include "app/field_map_window.h"
-#include "app/tuning_window.h"
-#include "model/field_map.h"
-#include "model/tuning_run.h"
+#include "app/lab/field_map_window.h"
+#include "app/lab/tuning_window.h"
+#include "core/experiment/field_map.h"
+#include "core/experiment/tuning_run.h"
 #include "ui/kept_results_plot.h"
 
 #include <QApplication>

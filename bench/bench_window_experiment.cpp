@@ -2,8 +2,8 @@
 // and one pass of pending events per step, offscreen) against the same experiment on the
 // model alone, at field radius 225; the ratio window / model is the cost of the window.
 #include "app/app_fixture.h"
-#include "model/neuron_model.h"
-#include "model/simulation.h"
+#include "core/chain/neuron_model.h"
+#include "core/chain/simulation.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -3,7 +3,7 @@
 // relies on (finite values, at most 32 results of at most 1024 points, ascending x) and
 // writes back to a file that reads back to exactly the same results.
 #include "fuzz_support.h"
-#include "model/kept_results.h"
+#include "core/experiment/kept_results.h"
 #include "io/results_csv.h"
 
 #include <QByteArray>

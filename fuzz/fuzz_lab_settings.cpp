@@ -3,7 +3,7 @@
 // reads back as it was.
 #include "fuzz_support.h"
 #include "io/lab_settings.h"
-#include "model/spike_train.h"
+#include "core/spikes/spike_train.h"
 
 #include <QString>
 #include <cmath>

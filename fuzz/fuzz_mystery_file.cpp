@@ -3,7 +3,7 @@
 // and writes back to a file it reads back as the same cell.
 #include "fuzz_support.h"
 #include "io/mystery_file.h"
-#include "model/parameter_keys.h"
+#include "core/params/parameter_keys.h"
 
 #include <QByteArray>
 #include <cmath>

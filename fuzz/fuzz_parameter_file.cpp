@@ -5,7 +5,7 @@
 // lengths, activity and time scale where the model takes them.
 #include "fuzz_support.h"
 #include "io/settings.h"
-#include "model/parameter_ranges.h"
+#include "core/params/parameter_ranges.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // What the fuzz targets share: stopping on a broken invariant (libFuzzer then keeps the
 // input that broke it) and the checks that more than one reader must pass.
-#include "model/parameters.h"
+#include "core/params/parameters.h"
 
 #include <cmath>
 #include <cstdio>

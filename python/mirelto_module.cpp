@@ -10,13 +10,13 @@
 #include "batch/batch_options.h"
 #include "batch/batch_run.h"
 #include "io/results_csv.h"
-#include "model/model_error.h"
-#include "model/neuron_model.h"
-#include "model/parameter_keys.h"
-#include "model/simulation.h"
-#include "model/spike_train.h"
-#include "model/field_map.h"
-#include "model/tuning_run.h"
+#include "core/params/model_error.h"
+#include "core/chain/neuron_model.h"
+#include "core/params/parameter_keys.h"
+#include "core/chain/simulation.h"
+#include "core/spikes/spike_train.h"
+#include "core/experiment/field_map.h"
+#include "core/experiment/tuning_run.h"
 
 #include <QImage>
 

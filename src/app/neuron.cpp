@@ -1,7 +1,7 @@
-#include "app/application.h"
-#include "app/command_line.h"
-#include "app/features.h"
-#include "app/neuron_unit.h"
+#include "app/window/application.h"
+#include "app/window/command_line.h"
+#include "app/shared/features.h"
+#include "app/window/neuron_unit.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include "batch_options.h"
 
 #include "io/results_csv.h"
-#include "model/parameter_ranges.h"
+#include "core/params/parameter_ranges.h"
 
 #include <QFileInfo>
 #include <QSet>

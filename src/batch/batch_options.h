@@ -2,8 +2,8 @@
 // The command line of mirelto-batch: what to compute and where to write it.
 #include "batch_tuning.h"
 #include "io/export.h"
-#include "model/parameter_keys.h"
-#include "model/recording.h"
+#include "core/params/parameter_keys.h"
+#include "core/spikes/recording.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,12 +1,12 @@
 #include "batch_run.h"
 
 #include "io/results_csv.h"
-#include "model/experiment_engine.h"
-#include "model/model_error.h"
+#include "core/experiment/experiment_engine.h"
+#include "core/params/model_error.h"
 #include "io/mystery_file.h"
 #include "io/settings.h"
-#include "model/parameter_keys.h"
-#include "model/parameter_ranges.h"
+#include "core/params/parameter_keys.h"
+#include "core/params/parameter_ranges.h"
 
 #include <QFileInfo>
 

@@ -2,8 +2,8 @@
 // The runs of mirelto-batch: the model computed as the window computes it, one run or a
 // sweep over many threads.
 #include "batch_options.h"
-#include "model/neuron_model.h"
-#include "model/simulation.h"
+#include "core/chain/neuron_model.h"
+#include "core/chain/simulation.h"
 
 #include <QChar>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "batch_options.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
-#include "model/model_error.h"
+#include "core/params/model_error.h"
 
 #include <cmath>
 #include <memory>

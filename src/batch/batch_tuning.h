@@ -1,9 +1,9 @@
 #pragma once
 // mirelto-batch's tuning curves and field map: the options that ask for them and the
 // files they write, computed by the same model functions the window runs.
-#include "model/field_map.h"
-#include "model/recording.h"
-#include "model/tuning_run.h"
+#include "core/experiment/field_map.h"
+#include "core/spikes/recording.h"
+#include "core/experiment/tuning_run.h"
 
 #include <QByteArray>
 #include <QDateTime>

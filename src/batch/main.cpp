@@ -8,10 +8,10 @@
 #include "io/settings.h"
 #include "io/spikes_csv.h"
 #include "io/wav_file.h"
-#include "model/click_sound.h"
-#include "model/hidden_field.h"
-#include "model/recording.h"
-#include "model/number_form.h"
+#include "core/spikes/click_sound.h"
+#include "core/chain/hidden_field.h"
+#include "core/spikes/recording.h"
+#include "core/params/number_form.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "export.h"
 
-#include "model/number_form.h"
+#include "core/params/number_form.h"
 #include "save_file.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 #include "ini_file.h"
 #include "results_csv.h"
 #include "settings.h"
-#include "model/spike_train.h"
+#include "core/spikes/spike_train.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "io/ini_file.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
-#include "model/number_form.h"
-#include "model/parameter_keys.h"
+#include "core/params/number_form.h"
+#include "core/params/parameter_keys.h"
 
 #include <QCryptographicHash>
 #include <QDir>

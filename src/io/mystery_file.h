@@ -24,7 +24,7 @@
 // The password is stored only as its salted, slow hash; it guards leaving mystery mode.
 // The digest refuses a file that was cut short or edited.
 #include "io/settings.h"
-#include "model/parameters.h"
+#include "core/params/parameters.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "results_csv.h"
 
-#include "model/parameter_keys.h"
-#include "model/size_tuning.h"
+#include "core/params/parameter_keys.h"
+#include "core/experiment/size_tuning.h"
 
 #include <QDir>
 #include <QFile>

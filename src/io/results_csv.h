@@ -2,10 +2,10 @@
 // Results as text for other programs: the experiment's curve as CSV (RFC 4180, UTF-8,
 // numbers with a full stop whatever the locale, in the shortest form that reads back to
 // the same double) and as tab-separated clipboard text in the locale's form.
-#include "model/kept_results.h"
-#include "model/number_form.h"
-#include "model/parameters.h"
-#include "model/simulation.h"
+#include "core/experiment/kept_results.h"
+#include "core/params/number_form.h"
+#include "core/params/parameters.h"
+#include "core/chain/simulation.h"
 
 #include <QByteArray>
 #include <QChar>

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/parameters.h"
+#include "core/params/parameters.h"
 #include <QString>
 #include <cstdint>
 

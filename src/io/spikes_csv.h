@@ -1,8 +1,8 @@
 #pragma once
 // Recorded spike trains as CSV: RFC 4180, UTF-8, numbers with a full stop in the shortest
 // form that reads back to the same double, as every results file of the program.
-#include "model/parameters.h"
-#include "model/recording.h"
+#include "core/params/parameters.h"
+#include "core/spikes/recording.h"
 
 #include <QByteArray>
 #include <QDateTime>

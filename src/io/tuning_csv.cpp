@@ -1,7 +1,7 @@
 #include "tuning_csv.h"
 
-#include "model/parameter_keys.h"
-#include "model/spike_train.h"
+#include "core/params/parameter_keys.h"
+#include "core/spikes/spike_train.h"
 #include "results_csv.h"
 
 #include <QFile>

@@ -13,8 +13,8 @@
 //   # <summary key>=<value>        (the kind's keys, empty where undefined)
 //   <x column>,average_spike_frequency[,standard_error]
 //   one row per point
-#include "model/field_map.h"
-#include "model/tuning_run.h"
+#include "core/experiment/field_map.h"
+#include "core/experiment/tuning_run.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "kept_results_model.h"
 
-#include "model/number_form.h"
-#include "model/tuning_run.h"
+#include "core/params/number_form.h"
+#include "core/experiment/tuning_run.h"
 #include "ui/plot_items.h"
 
 #include <QPainter>

@@ -1,13 +1,13 @@
 #pragma once
 // Shared pieces of the window tests: scripted dialogs, an isolated settings folder, and a
 // started window.
-#include "app/dialogs.h"
+#include "app/shared/dialogs.h"
 #ifndef MIRELTO_WINDOW_ONLY
-#include "app/features.h"
+#include "app/shared/features.h"
 #endif
-#include "app/neuron_unit.h"
-#include "app/window_services.h"
-#include "model/number_form.h"
+#include "app/window/neuron_unit.h"
+#include "app/window/window_services.h"
+#include "core/params/number_form.h"
 #include "support/test_support.h"
 #include "ui/picture_view.h"
 #include "ui/string_grid.h"

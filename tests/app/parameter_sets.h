@@ -1,7 +1,7 @@
 #pragma once
 // Neurons on which the window and the code that computes without it must agree bit for
 // bit: the defaults, a grating, an OFF-centre cell and the edge cases of their inputs.
-#include "model/parameters.h"
+#include "core/params/parameters.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The command line: what it prints and returns, and a parameter file named on it.
 #include "app_fixture.h"
 
-#include "app/application.h"
-#include "app/command_line.h"
+#include "app/window/application.h"
+#include "app/window/command_line.h"
 
 #include <QAction>
 #include <QIcon>

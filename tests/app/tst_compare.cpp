@@ -1,8 +1,8 @@
 // Results leaving the main window and sitting side by side in the comparison window.
 #include "app_fixture.h"
 
-#include "app/comparison_feature.h"
-#include "app/comparison_window.h"
+#include "app/compare/comparison_feature.h"
+#include "app/compare/comparison_window.h"
 #include "io/results_csv.h"
 
 #include <QAction>

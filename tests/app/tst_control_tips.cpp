@@ -2,7 +2,7 @@
 // ones its editor accepts.
 #include "app_fixture.h"
 
-#include "app/control_tips.h"
+#include "app/window_extras/control_tips.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

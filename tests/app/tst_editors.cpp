@@ -2,7 +2,7 @@
 #include "app_fixture.h"
 #include "user_input.h"
 
-#include "model/parameters.h"
+#include "core/params/parameters.h"
 
 #include <QPushButton>
 #include <QStyle>

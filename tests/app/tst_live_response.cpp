@@ -3,9 +3,9 @@
 #include "app_fixture.h"
 #include "user_input.h"
 
-#include "app/live_response.h"
+#include "app/window_extras/live_response.h"
 #include "io/lab_settings.h"
-#include "model/simulation.h"
+#include "core/chain/simulation.h"
 
 #include <QAction>
 #include <QElapsedTimer>

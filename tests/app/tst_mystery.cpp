@@ -2,14 +2,14 @@
 // field on screen or in any file, revealed by the password only, kept across a restart.
 #include "app_fixture.h"
 
-#include "app/command_line.h"
-#include "app/mystery_cell.h"
-#include "app/mystery_dialogs.h"
-#include "app/parameter_history.h"
+#include "app/window/command_line.h"
+#include "app/classroom/mystery_cell.h"
+#include "app/classroom/mystery_dialogs.h"
+#include "app/window_extras/parameter_history.h"
 #include "io/lab_settings.h"
 #include "io/settings.h"
-#include "model/number_form.h"
-#include "model/parameter_keys.h"
+#include "core/params/number_form.h"
+#include "core/params/parameter_keys.h"
 
 #include <QAction>
 #include <QClipboard>

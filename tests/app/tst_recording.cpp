@@ -1,15 +1,15 @@
 // The recording window: it follows the main window, checks what is typed into it, writes
 // its files, keeps its settings, and plays nothing where there is no sound output.
-#include "app/click_player.h"
-#include "app/comparison_feature.h"
-#include "app/recording_window.h"
+#include "app/lab/click_player.h"
+#include "app/compare/comparison_feature.h"
+#include "app/lab/recording_window.h"
 #include "io/lab_settings.h"
 #include "io/results_csv.h"
 #include "io/spikes_csv.h"
 #include "io/wav_file.h"
-#include "model/click_sound.h"
-#include "model/kept_results.h"
-#include "model/simulation.h"
+#include "core/spikes/click_sound.h"
+#include "core/experiment/kept_results.h"
+#include "core/chain/simulation.h"
 #include "user_input.h"
 
 #include <QAction>

@@ -5,8 +5,8 @@
 #include "large_screen.h"
 #include "user_input.h"
 
-#include "app/window_placement.h"
-#include "app/window_reflow.h"
+#include "app/window_extras/window_placement.h"
+#include "app/window/window_reflow.h"
 #include "io/lab_settings.h"
 #include "ui/page_tabs.h"
 

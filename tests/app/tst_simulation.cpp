@@ -3,7 +3,7 @@
 #include "parameter_sets.h"
 
 #include "model/model_test_support.h"
-#include "model/simulation.h"
+#include "core/chain/simulation.h"
 
 using namespace mirelto;
 using namespace mirelto::testing;

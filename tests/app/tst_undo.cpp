@@ -2,8 +2,8 @@
 #include "app_fixture.h"
 #include "user_input.h"
 
-#include "app/parameter_history.h"
-#include "model/parameters.h"
+#include "app/window_extras/parameter_history.h"
+#include "core/params/parameters.h"
 
 #include <QAction>
 #include <QLabel>

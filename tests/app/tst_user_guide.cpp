@@ -2,7 +2,7 @@
 // the PDF export.
 #include "app_fixture.h"
 
-#include "app/user_guide_window.h"
+#include "app/guide/user_guide_window.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // their field's values in any file, and refuses a damaged cell with exit code 3.
 #include "batch/batch_process.h"
 #include "io/mystery_file.h"
-#include "model/neuron_model.h"
-#include "model/simulation.h"
+#include "core/chain/neuron_model.h"
+#include "core/chain/simulation.h"
 
 #include <QImage>
 #include <QTemporaryDir>

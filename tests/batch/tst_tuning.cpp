@@ -4,9 +4,9 @@
 
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
-#include "model/field_map.h"
-#include "model/simulation.h"
-#include "model/spike_measure.h"
+#include "core/experiment/field_map.h"
+#include "core/chain/simulation.h"
+#include "core/spikes/spike_measure.h"
 #include "support/tuning_points.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // Kept results: the store's rules and the long-form CSV that carries them across a restart.
-#include "model/kept_results.h"
+#include "core/experiment/kept_results.h"
 #include "io/results_csv.h"
 #include "io_test_support.h"
 

@@ -2,11 +2,11 @@
 #include "io/mystery_file.h"
 #include "io/settings.h"
 #include "io/tuning_csv.h"
-#include "model/field_map.h"
-#include "model/neuron_model.h"
-#include "model/tuning_run.h"
-#include "model/number_form.h"
-#include "model/parameter_keys.h"
+#include "core/experiment/field_map.h"
+#include "core/chain/neuron_model.h"
+#include "core/experiment/tuning_run.h"
+#include "core/params/number_form.h"
+#include "core/params/parameter_keys.h"
 
 #include <QCryptographicHash>
 #include <QFile>

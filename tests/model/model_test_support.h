@@ -1,5 +1,5 @@
 #pragma once
-#include "model/neuron_model.h"
+#include "core/chain/neuron_model.h"
 #include "support/test_support.h"
 
 #include <QImage>

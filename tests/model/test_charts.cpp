@@ -1,5 +1,5 @@
-#include "model/model_error.h"
-#include "model/numeric.h"
+#include "core/params/model_error.h"
+#include "core/params/numeric.h"
 #include "model_test_support.h"
 #include "reference/literal.h"
 

@@ -1,7 +1,7 @@
-#include "model/experiment_engine.h"
-#include "model/model_error.h"
-#include "model/parameter_ranges.h"
-#include "model/simulation.h"
+#include "core/experiment/experiment_engine.h"
+#include "core/params/model_error.h"
+#include "core/params/parameter_ranges.h"
+#include "core/chain/simulation.h"
 #include "model_test_support.h"
 #include "reference/literal.h"
 

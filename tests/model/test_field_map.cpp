@@ -1,7 +1,7 @@
-#include "model/field_map.h"
-#include "model/model_error.h"
-#include "model/simulation.h"
-#include "model/spike_measure.h"
+#include "core/experiment/field_map.h"
+#include "core/params/model_error.h"
+#include "core/chain/simulation.h"
+#include "core/spikes/spike_measure.h"
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>

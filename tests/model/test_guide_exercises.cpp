@@ -4,10 +4,10 @@
 // and compares. A change to the model or to the guide that makes an exercise false fails
 // here.
 #include "io/mystery_file.h"
-#include "model/experiment_engine.h"
-#include "model/field_map.h"
-#include "model/tuning_run.h"
-#include "model/spike_train.h"
+#include "core/experiment/experiment_engine.h"
+#include "core/experiment/field_map.h"
+#include "core/experiment/tuning_run.h"
+#include "core/spikes/spike_train.h"
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The store of kept results tells every change, before and after, so that views can follow it.
-#include "model/kept_results.h"
+#include "core/experiment/kept_results.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,7 +1,7 @@
 // The number form: every real the program shows, stores or exports, and every real it
 // reads back. Each table runs once with a full stop and once with a comma.
-#include "model/model_error.h"
-#include "model/number_form.h"
+#include "core/params/model_error.h"
+#include "core/params/number_form.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

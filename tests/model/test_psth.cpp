@@ -1,6 +1,6 @@
-#include "model/model_error.h"
-#include "model/number_form.h"
-#include "model/numeric.h"
+#include "core/params/model_error.h"
+#include "core/params/number_form.h"
+#include "core/params/numeric.h"
 #include "model_test_support.h"
 #include "reference/literal.h"
 

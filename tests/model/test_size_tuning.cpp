@@ -1,5 +1,5 @@
 // The size-tuning summary on hand-made curves.
-#include "model/size_tuning.h"
+#include "core/experiment/size_tuning.h"
 
 #include <gtest/gtest.h>
 #include <limits>

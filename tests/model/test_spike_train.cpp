@@ -1,8 +1,8 @@
 // The recording's spike generator: its statistics against the rate it draws from, its
 // reproducibility, and its refusals.
-#include "model/click_sound.h"
-#include "model/model_error.h"
-#include "model/spike_train.h"
+#include "core/spikes/click_sound.h"
+#include "core/params/model_error.h"
+#include "core/spikes/spike_train.h"
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "model/model_error.h"
+#include "core/params/model_error.h"
 #include "model_test_support.h"
 #include "reference/literal.h"
 

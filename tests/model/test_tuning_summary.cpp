@@ -1,6 +1,6 @@
 // The summaries of the tuning curves and the map's correlation, on small curves whose
 // answers can be worked out by hand.
-#include "model/tuning_summary.h"
+#include "core/experiment/tuning_summary.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "reference/literal.h"
 
-#include "model/number_form.h"
-#include "model/numeric.h"
+#include "core/params/number_form.h"
+#include "core/params/numeric.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // square roots, exponential and cosine, a comparison sort of the delays, and the PSTH as
 // a loop over every position for every point. Slow, and obviously what is meant: the
 // fast algorithms are compared against these (tests) and timed against them (bench).
-#include "model/neuron_model.h"
+#include "core/chain/neuron_model.h"
 
 #include <QChar>
 #include <cstdint>

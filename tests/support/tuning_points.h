@@ -2,8 +2,8 @@
 // The stimulus a tuning curve's point should show, set by hand from the point's x: what
 // each kind promises, written without the kinds' own code so that tests can hold a run's
 // points against single PSTH runs of these stimuli.
-#include "model/parameters.h"
-#include "model/tuning_kinds.h"
+#include "core/params/parameters.h"
+#include "core/experiment/tuning_kinds.h"
 
 #include <cmath>
 

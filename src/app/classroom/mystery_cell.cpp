@@ -1,0 +1,225 @@
+#include "app/classroom/mystery_cell.h"
+
+#include "app/lab/laboratory.h"
+#include "app/classroom/mystery_dialogs.h"
+#include "app/window/window_services.h"
+#include "io/export.h"
+#include "core/chain/neuron_model.h"
+#include "core/params/parameter_keys.h"
+#include "ui/busy_cursor.h"
+#include "ui/menu_item.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <cmath>
+
+namespace mirelto {
+
+namespace {
+
+const QString TxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
+
+} // namespace
+
+// ---- Throttle -------------------------------------------------------------------------------
+
+PasswordThrottle::PasswordThrottle(Clock clock) : clock_(std::move(clock))
+{
+    if (!clock_) {
+        started_.start();
+        clock_ = [this] { return started_.elapsed(); };
+    }
+}
+
+void PasswordThrottle::forget() const
+{
+    const qint64 now = clock_();
+    std::erase_if(failures_, [&](qint64 t) { return now - t >= WindowMs; });
+}
+
+qint64 PasswordThrottle::waitMs() const
+{
+    forget();
+    if (static_cast<int>(failures_.size()) < FreeTries)
+        return 0;
+    return failures_.front() + WindowMs - clock_();
+}
+
+void PasswordThrottle::failed()
+{
+    forget();
+    failures_.push_back(clock_());
+}
+
+// ---- The feature ----------------------------------------------------------------------------
+
+MysteryCellFeature::MysteryCellFeature(WindowServices& window, Laboratory& lab)
+    : QObject(&window), window_(window), lab_(lab), prompts_(std::make_unique<QtMysteryPrompts>())
+{
+    setObjectName(QStringLiteral("MysteryCell"));
+    if (QMenu* file = window.fileMenu()) {
+        // Beside the parameter files, before the pictures.
+        QAction* before = file->findChild<QAction*>(QStringLiteral("MenuSaveNeuronReceptiveFieldImage"));
+        save_ = addMenuItem(file, "MenuSaveMysteryCell", tr("Save as mystery cell..."), this,
+                            [this] { saveAsMysteryCell(); }, before);
+        reveal_ = addMenuItem(file, "MenuRevealMysteryCell", tr("Reveal mystery cell..."), this, [this] { reveal(); },
+                              before);
+    }
+    // The window keeps the handlers; they outlive this feature only while the window is
+    // taken apart, and then do nothing.
+    window.setParameterFileHandlers(
+        [self = QPointer(this)](const QString& path) { return self ? self->load(path) : std::nullopt; },
+        [self = QPointer(this)](const QString& path) { return self ? self->save(path) : std::nullopt; });
+    connect(&window, &WindowServices::fieldHiddenChanged, this, &MysteryCellFeature::hiddenChanged);
+    connect(&window, &WindowServices::startupFinished, this, &MysteryCellFeature::restoreKept);
+    updateActions();
+}
+
+MysteryCellFeature::~MysteryCellFeature() = default;
+
+void MysteryCellFeature::setPrompts(std::unique_ptr<MysteryPrompts> prompts) { prompts_ = std::move(prompts); }
+
+void MysteryCellFeature::hiddenChanged(bool hidden)
+{
+    if (!hidden) {
+        cell_.reset();
+        lab_.settings().mysteryCell.clear();
+        window_.setFieldHint(QString());
+    }
+    updateActions();
+}
+
+void MysteryCellFeature::updateActions()
+{
+    const bool hidden = window_.fieldHidden();
+    // A cell saved from a mystery cell would carry its values under a new password.
+    if (save_)
+        save_->setEnabled(!hidden);
+    if (reveal_)
+        reveal_->setEnabled(hidden && cell_.has_value());
+}
+
+void MysteryCellFeature::saveAsMysteryCell()
+{
+    QWidget* parent = window_.mainWindow();
+    if (window_.fieldHidden() || window_.experimentRunning())
+        return;
+    const auto answers = prompts_->askMake(parent);
+    if (!answers)
+        return;
+    if (answers->password.isEmpty()) {
+        window_.dialogs().showError(parent, tr("The mystery cell was not saved: the password must not be empty."));
+        return;
+    }
+    if (answers->password != answers->confirmation) {
+        window_.dialogs().showError(parent, tr("The mystery cell was not saved: the two passwords differ."));
+        return;
+    }
+    const auto choice = window_.dialogs().saveFile(parent, TxtFilter, window_.lastSaveChoice());
+    if (!choice)
+        return;
+    window_.lastSaveChoice() = *choice;
+    const QString path = replaceExtension(choice->fileName, QStringLiteral(".txt"));
+    QString error;
+    bool written = false;
+    {
+        const BusyCursor busy; // the password's hash is slow on purpose
+        const ModelParameters& p = window_.model().P;
+        if (const auto cell = makeMysteryCell(p, answers->password, answers->hint, answers->hideStimulus, &error,
+                                              iterations_))
+            written = writeMysteryFile(path, *cell, p, &error);
+    }
+    if (!written)
+        window_.dialogs().showError(parent, tr("The mystery cell was not saved.\n%1").arg(error));
+}
+
+std::optional<bool> MysteryCellFeature::load(const QString& path)
+{
+    bool isMystery = false;
+    QString error;
+    const auto loaded = loadMysteryFile(path, &isMystery, &error);
+    if (!isMystery)
+        return std::nullopt;
+    if (!loaded) {
+        window_.dialogs().showError(window_.mainWindow(), error + tr("\nNothing was changed."));
+        return false;
+    }
+    enter(loaded->cell, mysteryParameters(loaded->cell, loaded->state.params));
+    return window_.fieldHidden();
+}
+
+void MysteryCellFeature::enter(const MysteryCell& cell, const ModelParameters& params)
+{
+    cell_ = cell;
+    window_.setFieldHint(cell.hint);
+    window_.applyParameters(params);
+    if (!window_.fieldHidden()) { // refused
+        cell_.reset();
+        return;
+    }
+    lab_.settings().mysteryCell = mysteryFileBytes(cell, window_.model().P);
+    hiddenChanged(true);
+}
+
+std::optional<bool> MysteryCellFeature::save(const QString& path)
+{
+    if (!window_.fieldHidden() || !cell_)
+        return std::nullopt;
+    QString error;
+    if (writeMysteryFile(path, *cell_, window_.model().P, &error))
+        return true;
+    window_.dialogs().showError(window_.mainWindow(), error);
+    return false;
+}
+
+void MysteryCellFeature::restoreKept()
+{
+    const QByteArray kept = lab_.settings().mysteryCell;
+    if (kept.isEmpty())
+        return;
+    QString error;
+    const auto loaded = parseMysteryFile(kept, &error);
+    if (!loaded) {
+        lab_.settings().mysteryCell.clear();
+        window_.dialogs().showError(window_.mainWindow(),
+                                    tr("The mystery cell of the last session could not be read again: %1.\n"
+                                       "The window shows the neuron of the settings file.")
+                                        .arg(error));
+        return;
+    }
+    // The rest as the settings file left it: the student's stimulus and PSTH settings.
+    ModelParameters p = window_.model().P;
+    copyFieldValues(p, loaded->cell.teacher);
+    p.FieldHidden = true;
+    enter(loaded->cell, p);
+}
+
+void MysteryCellFeature::reveal()
+{
+    QWidget* parent = window_.mainWindow();
+    if (!window_.fieldHidden() || !cell_ || window_.experimentRunning())
+        return;
+    if (const qint64 wait = throttle_.waitMs(); wait > 0) {
+        window_.dialogs().showMessage(parent, tr("Too many wrong passwords. Please wait %1 seconds before the next try.")
+                                                  .arg((wait + 999) / 1000));
+        return;
+    }
+    const auto password = prompts_->askPassword(parent);
+    if (!password)
+        return;
+    bool right = false;
+    {
+        const BusyCursor busy;
+        right = !password->isEmpty() && mysteryPasswordMatches(*cell_, *password);
+    }
+    if (!right) {
+        throttle_.failed();
+        window_.dialogs().showError(parent, tr("That is not the password of this mystery cell."));
+        return;
+    }
+    throttle_.succeeded();
+    window_.applyParameters(revealedParameters(*cell_, window_.model().P));
+}
+
+} // namespace mirelto

@@ -1,0 +1,102 @@
+#include "app/compare/comparison_feature.h"
+
+#include "app/compare/comparison_window.h"
+#include "app/window/window_services.h"
+#include "core/chain/neuron_model.h"
+#include "ui/menu_item.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace mirelto {
+
+ComparisonFeature::ComparisonFeature(WindowServices& window) : QObject(&window), window_(window)
+{
+    setObjectName(QStringLiteral("ComparisonFeature"));
+    menu_ = new QMenu(QStringLiteral("Compare"), window.mainWindow());
+    menu_->setObjectName(QStringLiteral("MenuCompare"));
+    window.addMenu(menu_);
+    auto item = [this](const char* name, const QString& caption, void (ComparisonFeature::*handler)()) {
+        addMenuItem(menu_, name, caption, this, handler);
+    };
+    item("MenuKeepPSTH", QStringLiteral("Keep PSTH for comparison"), &ComparisonFeature::keepPsth);
+    item("MenuShowComparison", QStringLiteral("Show comparison window"), &ComparisonFeature::showWindow);
+    item("MenuClearKept", QStringLiteral("Clear kept results"), &ComparisonFeature::clearKept);
+    connect(&window, &WindowServices::experimentEnded, this, &ComparisonFeature::experimentEnded);
+}
+
+ComparisonFeature::~ComparisonFeature() { delete comparison_.data(); }
+
+ComparisonWindow* ComparisonFeature::comparisonWindow()
+{
+    if (!comparison_)
+        comparison_ = new ComparisonWindow({&sizeTuning_, &spatialFrequency_, &position_, &orientation_, &psth_},
+                                           [this]() -> DialogService& { return window_.dialogs(); },
+                                           window_.mainWindow());
+    return comparison_;
+}
+
+KeptResults& ComparisonFeature::store(ResultKind kind)
+{
+    switch (kind) {
+    case ResultKind::SizeTuning:
+        break;
+    case ResultKind::Psth:
+        return psth_;
+    case ResultKind::SpatialFrequency:
+        return spatialFrequency_;
+    case ResultKind::Position:
+        return position_;
+    case ResultKind::Orientation:
+        return orientation_;
+    }
+    return sizeTuning_;
+}
+
+void ComparisonFeature::experimentEnded()
+{
+    const auto& last = window_.lastExperiment();
+    if (!last || !last->completed || last->averages.empty())
+        return; // a stopped run is partial, and a field too small for any step measured nothing
+    if (const QString refused = sizeTuning_.keep(keptFromExperiment(*last)); !refused.isEmpty()) {
+        window_.dialogs().showMessage(window_.mainWindow(),
+                                      QStringLiteral("The experiment was not kept for comparison: ") + refused);
+        return;
+    }
+}
+
+void ComparisonFeature::keepPsth()
+{
+    const NeuronModel& m = window_.model();
+    if (window_.experimentRunning()) {
+        window_.dialogs().showMessage(window_.mainWindow(),
+                                      QStringLiteral("The PSTH can be kept once the experiment has ended."));
+        return;
+    }
+    if (m.PSTHOutdated || m.Timing.ComputedPointCount <= 0) {
+        window_.dialogs().showMessage(
+            window_.mainWindow(), QStringLiteral("The PSTH has not been computed for the current parameters; "
+                                     "compute it on the PSTH page first."));
+        return;
+    }
+    if (const QString refused = psth_.keep(keptFromPsth(m)); !refused.isEmpty()) {
+        window_.dialogs().showMessage(window_.mainWindow(), QStringLiteral("The PSTH was not kept: ") + refused);
+        return;
+    }
+}
+
+void ComparisonFeature::showWindow()
+{
+    ComparisonWindow* w = comparisonWindow();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void ComparisonFeature::clearKept()
+{
+    for (KeptResults* s : {&sizeTuning_, &spatialFrequency_, &position_, &orientation_, &psth_})
+        s->clear();
+}
+
+} // namespace mirelto

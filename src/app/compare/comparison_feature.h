@@ -1,0 +1,50 @@
+#pragma once
+// The "Compare" menu: keeps every completed experiment, the completed tuning curves of
+// the laboratory's windows and, on request, the current PSTH, and opens the comparison
+// window that shows them, a tab per kind.
+#include "core/experiment/kept_results.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+
+namespace mirelto {
+
+class ComparisonWindow;
+class WindowServices;
+
+class ComparisonFeature : public QObject {
+    Q_OBJECT
+public:
+    // Puts the "Compare" menu between Edit and Help.
+    explicit ComparisonFeature(WindowServices& window);
+    // The window shows the stores held here: it goes first.
+    ~ComparisonFeature() override;
+
+    KeptResults& sizeTuning() { return sizeTuning_; }
+    KeptResults& psth() { return psth_; }
+    KeptResults& store(ResultKind kind);
+    QMenu* menu() const { return menu_; }
+    // The window, made on first use; it stays (hidden when closed) with the main window.
+    ComparisonWindow* comparisonWindow();
+
+    void keepPsth();
+    void showWindow();
+    void clearKept();
+
+private:
+    void experimentEnded();
+
+    WindowServices& window_;
+    KeptResults sizeTuning_{ResultKind::SizeTuning};
+    KeptResults spatialFrequency_{ResultKind::SpatialFrequency};
+    KeptResults position_{ResultKind::Position};
+    KeptResults orientation_{ResultKind::Orientation};
+    KeptResults psth_{ResultKind::Psth};
+    QMenu* menu_ = nullptr;
+    QPointer<ComparisonWindow> comparison_;
+};
+
+} // namespace mirelto

@@ -1,0 +1,315 @@
+#include "app/compare/comparison_window.h"
+
+#include "io/export.h"
+#include "io/results_csv.h"
+#include "io/save_file.h"
+#include "io/tuning_csv.h"
+#include "core/params/number_form.h"
+#include "ui/kept_results_model.h"
+#include "ui/plot_export.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace mirelto {
+
+// ---- One tab ---------------------------------------------------------------------------------
+
+ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidget* parent)
+    : QWidget(parent), store_(store), dialogs_(std::move(dialogs))
+{
+    const ResultKind kind = store_.kind();
+    plot_ = new KeptResultsPlot(store_, this);
+    model_ = new KeptResultsModel(store_, this);
+    connect(model_, &KeptResultsModel::refused, this, [this](const QString& message) { dialogs_().showMessage(this, message); });
+
+    auto* hover = new QLabel(this);
+    hover->setObjectName(QStringLiteral("HoverLabel"));
+    hover->setAccessibleName(QStringLiteral("Point under the pointer"));
+    hover->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hover->setText(QStringLiteral("Point at a curve for its values. Wheel or drag a rectangle to zoom; right-click zooms out."));
+    connect(plot_, &KeptResultsPlot::hovered, hover, &QLabel::setText);
+
+    auto* buttonRow = new QHBoxLayout;
+    auto addButton = [&](const QString& caption, auto handler) {
+        auto* b = new QPushButton(caption, this);
+        b->setAccessibleName(caption);
+        b->setObjectName(caption);
+        connect(b, &QPushButton::clicked, this, handler);
+        buttonRow->addWidget(b);
+        buttons_.push_back(b);
+    };
+    addButton(QStringLiteral("Export plot..."), &ComparisonPage::exportPlot);
+    addButton(QStringLiteral("Copy plot"), &ComparisonPage::copyPlot);
+    addButton(QStringLiteral("Export data..."), &ComparisonPage::exportData);
+    addButton(QStringLiteral("Copy data"), &ComparisonPage::copyData);
+    addButton(QStringLiteral("Load data..."), &ComparisonPage::loadRequested);
+    addButton(QStringLiteral("Remove"), &ComparisonPage::removeSelected);
+    addButton(QStringLiteral("Clear"), &ComparisonPage::clearAll);
+    addButton(QStringLiteral("Reset zoom"), [this] { plot_->resetZoom(); });
+    buttonRow->addStretch();
+
+    list_ = new QListView(this);
+    list_->setModel(model_);
+    list_->setObjectName(QStringLiteral("KeptResultsList"));
+    list_->setAccessibleName(QStringLiteral("Kept results"));
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::SelectedClicked);
+    list_->setToolTip(QStringLiteral("Tick a result to plot it; double-click its label to rename it."));
+
+    auto* top = new QWidget(this);
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->addWidget(plot_, 1);
+    topLayout->addWidget(hover);
+    topLayout->addLayout(buttonRow);
+
+    auto* bottom = new QSplitter(Qt::Horizontal, this);
+    bottom->addWidget(list_);
+    if (kind != ResultKind::Psth) {
+        auto* plain = new PlainLabels(this);
+        plain->setSourceModel(model_);
+        summary_ = new QTableView(this);
+        summary_->setModel(plain);
+        if (kind == ResultKind::SizeTuning) {
+            summary_->setObjectName(QStringLiteral("SizeTuningSummary"));
+            summary_->setAccessibleName(QStringLiteral("Size-tuning summary"));
+        } else {
+            const QString caption = resultKindCaption(kind);
+            summary_->setObjectName(QString(caption).remove(QLatin1Char(' ')) + QStringLiteral("Summary"));
+            summary_->setAccessibleName(caption + QStringLiteral(" summary"));
+        }
+        summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        summary_->verticalHeader()->hide();
+        summary_->setWordWrap(false);
+        summary_->horizontalHeader()->setStretchLastSection(true);
+        // The columns fit what they hold whenever that changes.
+        auto fit = [this] { summary_->resizeColumnsToContents(); };
+        connect(model_, &QAbstractItemModel::rowsInserted, summary_, fit);
+        connect(model_, &QAbstractItemModel::rowsRemoved, summary_, fit);
+        connect(model_, &QAbstractItemModel::modelReset, summary_, fit);
+        connect(model_, &QAbstractItemModel::dataChanged, summary_, fit);
+        fit();
+        bottom->addWidget(summary_);
+        bottom->setStretchFactor(0, 1);
+        bottom->setStretchFactor(1, 4);
+        bottom->setSizes({200, 800});
+    }
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(top);
+    split->addWidget(bottom);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(split);
+}
+
+QPushButton* ComparisonPage::button(const QString& caption) const
+{
+    for (QPushButton* b : buttons_)
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+std::vector<const KeptResult*> ComparisonPage::visibleResults() const
+{
+    std::vector<const KeptResult*> out;
+    for (const KeptResult& r : store_.results())
+        if (r.visible)
+            out.push_back(&r);
+    return out;
+}
+
+QImage ComparisonPage::plotImage(int scale) const { return mirelto::plotImage(plot_->drawing(), scale); }
+
+void ComparisonPage::exportPlot()
+{
+    const auto answer = dialogs_().saveFile(this, plotFileFilter(), lastPlotSave_);
+    if (!answer)
+        return;
+    lastPlotSave_ = *answer;
+    QString error;
+    if (writePlot(plot_->drawing(), plotFileChoice(answer->fileName, answer->filterIndex), &error).isEmpty())
+        dialogs_().showError(this, error);
+}
+
+void ComparisonPage::copyPlot()
+{
+    const QImage image = plotImage(1);
+    if (image.isNull()) {
+        dialogs_().showError(this, QStringLiteral("The plot could not be drawn."));
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+const KeptResult* ComparisonPage::resultToExport()
+{
+    const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
+    if (selected.size() == 1)
+        return &store_.at(selected.front().row());
+    const auto shown = visibleResults();
+    if (selected.isEmpty() && shown.size() == 1)
+        return shown.front();
+    dialogs_().showMessage(this, store_.empty() ? QStringLiteral("No result is kept on this tab.")
+                                                : QStringLiteral("A tuning file holds one run: select the result to "
+                                                                 "export in the list."));
+    return nullptr;
+}
+
+void ComparisonPage::exportData()
+{
+    if (store_.kind() != ResultKind::SizeTuning && store_.kind() != ResultKind::Psth) {
+        const KeptResult* r = resultToExport();
+        if (!r)
+            return;
+        if (!r->run) { // every tuning result is kept with its run; nothing else reaches this tab
+            dialogs_().showError(this, QStringLiteral("The result \"%1\" has no run to write.").arg(r->label));
+            return;
+        }
+        saveCsv(tuningCsv(*r->run, programAndVersion(), resultsTimestamp()));
+        return;
+    }
+    const auto results = visibleResults();
+    if (results.empty()) {
+        dialogs_().showMessage(this, QStringLiteral("No result is shown: tick the results to export in the list."));
+        return;
+    }
+    saveCsv(comparisonCsv(store_.kind(), results, programAndVersion(), resultsTimestamp()));
+}
+
+void ComparisonPage::saveCsv(const QByteArray& csv)
+{
+    const auto answer = dialogs_().saveFile(this, CsvFileFilter, lastDataSave_);
+    if (!answer)
+        return;
+    lastDataSave_ = *answer;
+    QString error;
+    if (!writeFileAtomically(replaceExtension(answer->fileName, QStringLiteral(".csv")), csv, &error))
+        dialogs_().showError(this, error);
+}
+
+void ComparisonPage::copyData()
+{
+    const auto results = visibleResults();
+    if (results.empty()) {
+        dialogs_().showMessage(this, QStringLiteral("No result is shown: tick the results to copy in the list."));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(comparisonClipboardText(store_.kind(), results, numberform::decimalSeparator()));
+}
+
+void ComparisonPage::removeSelected()
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : list_->selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    if (rows.empty()) {
+        dialogs_().showMessage(this, QStringLiteral("Select the results to remove in the list."));
+        return;
+    }
+    store_.remove(std::move(rows));
+}
+
+void ComparisonPage::clearAll() { store_.clear(); }
+
+// ---- The window -------------------------------------------------------------------------------
+
+ComparisonWindow::ComparisonWindow(const std::vector<KeptResults*>& stores, DialogsSource dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), dialogs_(std::move(dialogs))
+{
+    setObjectName(QStringLiteral("ComparisonWindow"));
+    setWindowTitle(QStringLiteral("Compare results - Mirelto"));
+    setAccessibleName(windowTitle());
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
+    for (KeptResults* store : stores) {
+        auto* page = new ComparisonPage(*store, dialogs_, tabs_);
+        tabs_->addTab(page, resultKindCaption(store->kind()));
+        connect(page, &ComparisonPage::loadRequested, this, &ComparisonWindow::loadData);
+        pages_.push_back(page);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    resize(1100, 780);
+}
+
+ComparisonPage* ComparisonWindow::pageFor(ResultKind kind) const
+{
+    for (ComparisonPage* page : pages_)
+        if (page->store().kind() == kind)
+            return page;
+    return nullptr;
+}
+
+void ComparisonWindow::loadData()
+{
+    const auto answer = dialogs_().openFile(this, CsvFileFilter, lastOpen_);
+    if (!answer)
+        return;
+    lastOpen_ = *answer;
+    loadFile(answer->fileName);
+}
+
+namespace {
+
+// A tuning file names its kind in a comment line before its header; a comparison never does.
+bool isTuningFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(64 * 1024);
+    return head.startsWith("# kind=") || head.contains("\n# kind=");
+}
+
+} // namespace
+
+bool ComparisonWindow::loadFile(const QString& path)
+{
+    QString error;
+    std::optional<LoadedComparison> loaded;
+    if (isTuningFile(path)) {
+        if (auto run = loadTuningCsv(path, &error)) {
+            KeptResult k = keptFromTuning(*run);
+            k.label = QFileInfo(path).completeBaseName();
+            loaded = LoadedComparison{resultKindOf(run->sweep.variable), {}};
+            loaded->results.push_back(std::move(k));
+        }
+    } else {
+        loaded = loadComparisonCsv(path, &error);
+    }
+    if (!loaded) {
+        dialogs_().showError(this, error);
+        return false;
+    }
+    ComparisonPage* page = pageFor(loaded->kind);
+    if (!page) {
+        dialogs_().showError(this, QStringLiteral("Cannot load \"%1\": no tab holds its results.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    if (const QString refused = page->store().keepAll(std::move(loaded->results)); !refused.isEmpty()) {
+        dialogs_().showError(this, QStringLiteral("Cannot load \"%1\": %2").arg(QDir::toNativeSeparators(path), refused));
+        return false;
+    }
+    tabs_->setCurrentWidget(page);
+    return true;
+}
+
+} // namespace mirelto

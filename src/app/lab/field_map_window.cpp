@@ -1,0 +1,317 @@
+#include "app/lab/field_map_window.h"
+
+#include "app/shared/background_run.h"
+#include "app/lab/lab_run_controls.h"
+#include "io/export.h"
+#include "io/results_csv.h"
+#include "io/save_file.h"
+#include "io/tuning_csv.h"
+#include "core/chain/hidden_field.h"
+#include "core/params/model_error.h"
+#include "core/params/number_form.h"
+#include "core/params/parameter_ranges.h"
+#include "core/experiment/tuning_summary.h"
+#include "ui/plot_export.h"
+#include "ui/scaled_picture.h"
+
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace mirelto {
+
+namespace nf = numberform;
+
+namespace {
+
+constexpr int PictureCentre = NeuronModel::PictureWidth / 2;
+
+// The map's grid cells as square blocks of this many pixels (fieldMapPicture's limit).
+int cellFor(int spacing) { return std::clamp(spacing, 1, 64); }
+
+} // namespace
+
+const QString& FieldMapWindow::saveFilter()
+{
+    static const QString filter = CsvFileFilter + QStringLiteral("PNG picture (*.png)|*.png|SVG picture (*.svg)|*.svg|");
+    return filter;
+}
+
+FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWindow(std::move(context), parent)
+{
+    setObjectName(QStringLiteral("FieldMapWindow"));
+    setWindowTitle(QStringLiteral("Receptive field map - Mirelto"));
+
+    const MapSettings defaults;
+    spot_ = named(new QLineEdit(nf::formatReal(defaults.spotRadius), this), "SpotRadiusEdit", QStringLiteral("Spot radius"));
+    spacing_ = named(new QLineEdit(QString::number(defaults.spacing), this), "SpacingEdit", QStringLiteral("Spacing"));
+    for (QLineEdit* e : {spot_, spacing_})
+        e->setMaximumWidth(120);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Spot radius (pixels)"), spot_);
+    form->addRow(QStringLiteral("Spacing (pixels)"), spacing_);
+    form->addRow(QStringLiteral("Measure"), measure_);
+
+    measured_ = named(new ScaledPicture(this), "MeasuredMap", QStringLiteral("Measured map"));
+    field_ = named(new ScaledPicture(this), "TrueField", QStringLiteral("True field"));
+    auto* pictures = new QGridLayout;
+    pictures->addWidget(new QLabel(QStringLiteral("Measured map"), this), 0, 0, Qt::AlignHCenter);
+    pictures->addWidget(new QLabel(QStringLiteral("True field"), this), 0, 1, Qt::AlignHCenter);
+    pictures->addWidget(measured_, 1, 0);
+    pictures->addWidget(field_, 1, 1);
+    pictures->setRowStretch(1, 1);
+
+    correlation_ = new QLabel(this);
+    correlation_->setObjectName(QStringLiteral("CorrelationLabel"));
+    correlation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* save = new QPushButton(QStringLiteral("Save map..."), this);
+    save->setObjectName(QStringLiteral("SaveMapButton"));
+    connect(save, &QPushButton::clicked, this, &FieldMapWindow::saveMap);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(correlation_, 1);
+    bottom->addWidget(save);
+
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form);
+    top->addWidget(bar_);
+    top->addLayout(pictures, 1);
+    top->addLayout(bottom);
+    resize(900, 640);
+}
+
+bool FieldMapWindow::run()
+{
+    if (!mayStart())
+        return false;
+    const auto spot = nf::parseReal(spot_->text().trimmed());
+    const auto spacing = nf::parseReal(spacing_->text().trimmed());
+    if (!spot || !std::isfinite(*spot))
+        return refuse(QStringLiteral("Spot radius: \"%1\" is not a number.").arg(spot_->text().trimmed()));
+    if (!spacing || *spacing != std::floor(*spacing) || *spacing < MapLimits::MinSpacing || *spacing > MapLimits::MaxSpacing)
+        return refuse(QStringLiteral("Spacing: ") + rangeMessage(QString::number(MapLimits::MinSpacing),
+                                                                 QString::number(MapLimits::MaxSpacing)));
+    MapSettings settings;
+    settings.spotRadius = *spot;
+    settings.spacing = static_cast<int>(*spacing);
+    QString error;
+    const auto spikes = measure_->spikes(context_.lab, &error);
+    if (!error.isEmpty())
+        return refuse(error);
+
+    const ModelParameters params = parameters();
+    std::vector<int> axis;
+    if (!prepareField(params, settings, axis, &error))
+        return refuse(error);
+
+    // The grid as the run measures it, filled point by point as the points arrive.
+    FieldMap live;
+    live.params = fieldModel_.P;
+    live.settings = settings;
+    live.spikes = spikes;
+    live.columns = live.rows = static_cast<int>(axis.size());
+    for (auto y = axis.rbegin(); y != axis.rend(); ++y)
+        for (int x : axis) {
+            live.xs.push_back(x);
+            live.ys.push_back(*y);
+        }
+    map_ = std::move(live);
+    pendingMap_.reset();
+    showPictures();
+
+    bar_->setProgress(0);
+    bar_->setStatus(QStringLiteral("Measuring %1 x %1 points...").arg(map_->columns));
+    bar_->setRunning(true);
+    worker_->start([this, params, settings, spikes, &m = workModel()](BackgroundRun& w) {
+        BatchedDelivery<std::pair<double, int>> points(w, [this](const std::vector<std::pair<double, int>>& batch) {
+            for (const auto& [response, percent] : batch)
+                if (map_)
+                    map_->response.push_back(response);
+            if (!batch.empty())
+                bar_->setProgress(batch.back().second);
+            redrawSoon();
+        });
+        FieldMap result = runFieldMap(m, params, settings, spikes, [&](std::size_t, double response, int percent) {
+            points.add({response, percent});
+            return !w.stopRequested();
+        });
+        points.flush();
+        w.deliver([this, result = std::move(result)]() mutable { pendingMap_ = std::move(result); });
+    });
+    return true;
+}
+
+bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettings& settings, std::vector<int>& axis,
+                                  QString* error)
+{
+    if (preparedParams_ && *preparedParams_ == params && preparedSettings_.spacing == settings.spacing
+        && preparedSettings_.spotRadius == settings.spotRadius) {
+        axis = preparedAxis_;
+        return true;
+    }
+    preparedParams_.reset();
+    try {
+        fieldModel_.P = params;
+        computeReceptiveField(fieldModel_);
+        axis = mapAxis(mapHalfSide(fieldModel_.P), settings); // its refusals name the range
+    } catch (const ModelError& e) {
+        *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    // Each grid cell is a square of the spacing around its point: the map's square.
+    const int half = -axis.front() + settings.spacing / 2;
+    const int side = static_cast<int>(axis.size()) * settings.spacing;
+    // In the screen's own format: a 24-bit picture would be converted again at every paint.
+    // A mystery cell's true field is its gray stand-in, here as on the main window.
+    const QImage field = params.FieldHidden ? hiddenFieldPicture() : fieldModel_.ReceptiveFieldImage;
+    fieldCrop_ = field.copy(PictureCentre - half, PictureCentre - half, side, side).convertToFormat(QImage::Format_RGB32);
+    field_->setPicture(trueFieldPicture());
+    preparedParams_ = params;
+    preparedSettings_ = settings;
+    preparedAxis_ = axis;
+    return true;
+}
+
+void FieldMapWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Before the first map, the field the map will be compared with.
+    if (map_ || running())
+        return;
+    const auto spacing = nf::parseReal(spacing_->text().trimmed());
+    MapSettings settings;
+    if (spacing && *spacing == std::floor(*spacing) && *spacing >= MapLimits::MinSpacing && *spacing <= MapLimits::MaxSpacing)
+        settings.spacing = static_cast<int>(*spacing);
+    std::vector<int> axis;
+    QString ignored; // a refusal is told when Run is clicked
+    if (prepareField(parameters(), settings, axis, &ignored))
+        showPictures();
+}
+
+void FieldMapWindow::runEnded(const QString& error)
+{
+    if (!error.isEmpty() || !pendingMap_) {
+        bar_->setStatus(QStringLiteral("The map did not complete: %1").arg(error));
+        showPictures();
+        refuse(error.isEmpty() ? QStringLiteral("The map did not complete.") : error);
+        return;
+    }
+    map_ = std::move(pendingMap_);
+    pendingMap_.reset();
+    showPictures();
+    const std::size_t measured = map_->response.size();
+    if (map_->completed) {
+        bar_->setProgress(100);
+        bar_->setStatus(QStringLiteral("Completed: %1 points.").arg(measured));
+    } else {
+        bar_->setStatus(QStringLiteral("Stopped after %1 of %2 points.").arg(measured).arg(map_->pointCount()));
+    }
+}
+
+QImage FieldMapWindow::measuredPicture() const
+{
+    return map_ ? fieldMapPicture(*map_, cellFor(map_->settings.spacing)) : QImage();
+}
+
+QImage FieldMapWindow::trueFieldPicture() const
+{
+    if (fieldCrop_.isNull() || !fieldHidden_)
+        return fieldCrop_;
+    QImage grey(fieldCrop_.size(), QImage::Format_RGB32);
+    grey.fill(QColor(128, 128, 128));
+    return grey;
+}
+
+void FieldMapWindow::setTrueFieldHidden(bool hidden)
+{
+    fieldHidden_ = hidden;
+    field_->setPicture(trueFieldPicture());
+    showPictures();
+}
+
+QString FieldMapWindow::correlationText() const
+{
+    if (!map_ || map_->response.empty())
+        return {};
+    // The run computes it at its end; while it goes on there is none yet.
+    const std::optional<double> c = map_->correlation;
+    if (fieldHidden_)
+        return QStringLiteral("Correlation with the true field: hidden.");
+    return QStringLiteral("Correlation with the field's response at the same points: %1")
+        .arg(c ? nf::formatReal(*c, nf::decimalSeparator(), 4) : QStringLiteral("-"));
+}
+
+void FieldMapWindow::showPictures()
+{
+    measured_->setPicture(measuredPicture());
+    correlation_->setText(correlationText());
+}
+
+PlotDrawing FieldMapWindow::drawing() const
+{
+    const QImage left = measuredPicture(), right = trueFieldPicture();
+    const QString line = correlationText();
+    const QSize size(2 * 400 + 30, 400 + 60);
+    return {size, windowTitle(), [left, right, line, size](QPainter& p, const QRectF& target) {
+                p.save();
+                p.translate(target.topLeft());
+                p.scale(target.width() / size.width(), target.height() / size.height());
+                p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+                p.setPen(Qt::black);
+                const QRectF boxes[] = {QRectF(10, 24, 400, 400), QRectF(420, 24, 400, 400)};
+                p.drawText(QRectF(10, 0, 400, 22), Qt::AlignCenter, QStringLiteral("Measured map"));
+                p.drawText(QRectF(420, 0, 400, 22), Qt::AlignCenter, QStringLiteral("True field"));
+                p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                for (int i = 0; i < 2; ++i) {
+                    const QImage& image = i == 0 ? left : right;
+                    if (!image.isNull())
+                        p.drawImage(ScaledPicture::fitted(image.size(), boxes[i]), image);
+                }
+                p.drawText(QRectF(10, 430, 810, 26), Qt::AlignLeft | Qt::AlignVCenter, line);
+                p.restore();
+            }};
+}
+
+void FieldMapWindow::saveMap()
+{
+    if (!map_ || map_->response.empty()) {
+        context_.dialogs().showMessage(this, QStringLiteral("Nothing has been mapped yet: run a map first."));
+        return;
+    }
+    if (running()) {
+        context_.dialogs().showMessage(this, QStringLiteral("The map can be saved once its run has ended."));
+        return;
+    }
+    const auto answer = context_.dialogs().saveFile(this, saveFilter(), lastSave_);
+    if (!answer)
+        return;
+    lastSave_ = *answer;
+    // The format follows a typed extension, else the chosen filter's.
+    const QString suffix = QFileInfo(answer->fileName).suffix().toLower();
+    const QString format = suffix == QLatin1String("csv") || suffix == QLatin1String("png") || suffix == QLatin1String("svg")
+                               ? suffix
+                           : answer->filterIndex == 2 ? QStringLiteral("png")
+                           : answer->filterIndex == 3 ? QStringLiteral("svg")
+                                                      : QStringLiteral("csv");
+    const QString path = replaceExtension(answer->fileName, QLatin1Char('.') + format);
+    QString error;
+    if (format == QLatin1String("csv")) {
+        if (!writeFileAtomically(path, fieldMapCsv(*map_, programAndVersion(), resultsTimestamp()), &error))
+            context_.dialogs().showError(this, error);
+        return;
+    }
+    PlotFileChoice choice;
+    choice.format = format == QLatin1String("png") ? PlotFormat::Png : PlotFormat::Svg;
+    choice.path = path;
+    if (writePlot(drawing(), choice, &error).isEmpty())
+        context_.dialogs().showError(this, error);
+}
+
+} // namespace mirelto

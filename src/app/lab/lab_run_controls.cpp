@@ -1,0 +1,125 @@
+#include "app/lab/lab_run_controls.h"
+
+#include "io/lab_settings.h"
+#include "core/params/parameter_ranges.h"
+#include "ui/progress_steps.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace mirelto {
+
+MeasureChoice::MeasureChoice(QWidget* parent) : QWidget(parent)
+{
+    rate_ = new QRadioButton(QStringLiteral("Rate"), this);
+    rate_->setObjectName(QStringLiteral("RateRadio"));
+    rate_->setToolTip(QStringLiteral("The exact average rate over the averaging window"));
+    spikes_ = new QRadioButton(QStringLiteral("With spikes"), this);
+    spikes_->setObjectName(QStringLiteral("WithSpikesRadio"));
+    spikes_->setToolTip(QStringLiteral("The mean rate of spike trains drawn from the rate, with its standard error"));
+    auto* group = new QButtonGroup(this);
+    group->addButton(rate_);
+    group->addButton(spikes_);
+    rate_->setChecked(true);
+    trials_ = new QSpinBox(this);
+    trials_->setObjectName(QStringLiteral("TrialsBox"));
+    trials_->setAccessibleName(QStringLiteral("Trials"));
+    trials_->setRange(SpikeLimits::MinTrials, SpikeLimits::MaxTrials);
+    trials_->setValue(RecordingSettings{}.trials);
+    seed_ = new QLineEdit(QString::number(RecordingSettings{}.seed), this);
+    seed_->setObjectName(QStringLiteral("SeedEdit"));
+    seed_->setAccessibleName(QStringLiteral("Seed"));
+    seed_->setMaximumWidth(180);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(rate_);
+    row->addWidget(spikes_);
+    row->addSpacing(8);
+    row->addWidget(new QLabel(QStringLiteral("Trials"), this));
+    row->addWidget(trials_);
+    row->addWidget(new QLabel(QStringLiteral("Seed"), this));
+    row->addWidget(seed_);
+    row->addStretch(1);
+    connect(spikes_, &QRadioButton::toggled, this, &MeasureChoice::updateEnabled);
+    updateEnabled();
+}
+
+void MeasureChoice::updateEnabled()
+{
+    trials_->setEnabled(spikes_->isChecked());
+    seed_->setEnabled(spikes_->isChecked());
+}
+
+bool MeasureChoice::withSpikes() const { return spikes_->isChecked(); }
+
+void MeasureChoice::showSeed(std::uint64_t seed) { seed_->setText(QString::number(seed)); }
+
+std::optional<RecordingSettings> MeasureChoice::spikes(const LabSettings* lab, QString* error) const
+{
+    if (!withSpikes())
+        return std::nullopt;
+    bool ok = false;
+    const qulonglong seed = seed_->text().trimmed().toULongLong(&ok);
+    if (!ok || seed > SpikeLimits::MaxSeed) {
+        if (error)
+            *error = QStringLiteral("Seed: ") + rangeMessage(QStringLiteral("0"), QString::number(SpikeLimits::MaxSeed));
+        return std::nullopt;
+    }
+    RecordingSettings s;
+    s.trials = trials_->value();
+    s.seed = seed;
+    if (lab)
+        s.spikes = {lab->timeUnitMs, lab->refractoryMs};
+    return s;
+}
+
+RunBar::RunBar(QWidget* parent) : QWidget(parent)
+{
+    run_ = new QPushButton(QStringLiteral("Run"), this);
+    run_->setObjectName(QStringLiteral("RunButton"));
+    stop_ = new QPushButton(QStringLiteral("Stop"), this);
+    stop_->setObjectName(QStringLiteral("StopButton"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("RunProgress"));
+    progress_->setAccessibleName(QStringLiteral("Progress"));
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("RunStatus"));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(run_, &QPushButton::clicked, this, &RunBar::runClicked);
+    connect(stop_, &QPushButton::clicked, this, &RunBar::stopClicked);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(run_);
+    row->addWidget(stop_);
+    row->addWidget(progress_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(row);
+    layout->addWidget(status_);
+    setRunning(false);
+}
+
+void RunBar::setRunning(bool running)
+{
+    run_->setEnabled(!running);
+    stop_->setEnabled(running);
+}
+
+// A plain setValue repaints the bar at once whenever its percentage changes: a hundred
+// synchronous repaints in a short run cost several times the run itself.
+void RunBar::setProgress(int percent) { setProgressForNextPaint(progress_, percent); }
+void RunBar::setStatus(const QString& text) { status_->setText(text); }
+QString RunBar::status() const { return status_->text(); }
+
+} // namespace mirelto

@@ -1,0 +1,27 @@
+#include "app/lab/laboratory.h"
+
+#include "app/window/window_services.h"
+
+#include <QMenu>
+
+namespace mirelto {
+
+Laboratory::Laboratory(WindowServices& window)
+    : QObject(&window), window_(window), path_(labSettingsFilePath()), settings_(readLabSettings(path_))
+{
+    experiments_ = new QMenu(QStringLiteral("Experiments"), window.mainWindow());
+    experiments_->setObjectName(QStringLiteral("MenuExperiments"));
+    window.addMenu(experiments_);
+    connect(&window, &WindowServices::closing, this, &Laboratory::writeSettings);
+}
+
+bool Laboratory::writeSettings()
+{
+    QString error;
+    if (writeLabSettings(path_, settings_, &error))
+        return true;
+    window_.dialogs().showError(window_.mainWindow(), QStringLiteral("The settings could not be saved.\n%1").arg(error));
+    return false;
+}
+
+} // namespace mirelto

@@ -1,0 +1,434 @@
+#include "app/lab/recording_window.h"
+
+#include "app/lab/click_player.h"
+#include "core/experiment/kept_results.h"
+#include "io/lab_settings.h"
+#include "io/results_csv.h"
+#include "io/save_file.h"
+#include "io/spikes_csv.h"
+#include "io/wav_file.h"
+#include "core/spikes/click_sound.h"
+#include "core/params/model_error.h"
+#include "core/params/number_form.h"
+#include "core/params/parameter_ranges.h"
+#include "ui/plot_export.h"
+#include "ui/spike_plot.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMediaDevices>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScopedValueRollback>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace mirelto {
+
+namespace nf = numberform;
+
+namespace {
+
+const QString WavFilter = QStringLiteral("WAV sound (*.wav)|*.wav|");
+
+QString statisticsPart(const CountStatistics& s, const QChar sep)
+{
+    // As many digits as the comparison's summary shows: enough to compare, few enough to read.
+    auto real = [sep](double v) { return nf::formatReal(v, sep, 6); };
+    QString text = QStringLiteral("mean %1").arg(real(s.mean));
+    text += s.variance ? QStringLiteral(", variance %1").arg(real(*s.variance)) : QStringLiteral(", variance -");
+    text += s.fano ? QStringLiteral(", Fano factor %1").arg(real(*s.fano)) : QStringLiteral(", Fano factor -");
+    return text;
+}
+
+} // namespace
+
+// One text box of the recording's settings: a caption, a range, and where its value lives.
+struct RecordingWindow::Field {
+    const char* name;
+    QString caption;
+    ParameterRange range; // what the box takes: min / scale to max / scale
+    bool integer;
+    std::function<double(const RecordingWindow&)> get;
+    std::function<void(RecordingWindow&, double)> set;
+    QLineEdit* edit = nullptr;
+    bool committing = false;
+};
+
+RecordingWindow::RecordingWindow(Context context, QWidget* parent)
+    : QWidget(parent, Qt::Window), context_(std::move(context))
+{
+    setObjectName(QStringLiteral("RecordingWindow"));
+    setWindowTitle(QStringLiteral("Recording - Mirelto"));
+    if (context_.lab)
+        settings_.spikes = {context_.lab->timeUnitMs, context_.lab->refractoryMs};
+    player_ = new ClickPlayer(this);
+    // Asking the sound system is slow: once, and again only when the outputs change.
+    noSound_ = ClickPlayer::unavailableReason();
+    connect(new QMediaDevices(this), &QMediaDevices::audioOutputsChanged, this, [this] {
+        noSound_ = ClickPlayer::unavailableReason();
+        updateListenState();
+    });
+    connect(player_, &ClickPlayer::stoppedByItself, this, [this](const QString& reason) {
+        updateListenState();
+        context_.dialogs().showError(this, reason);
+    });
+    build();
+    resize(820, 720);
+}
+
+RecordingWindow::~RecordingWindow()
+{
+    // Taking the window apart moves the focus out of its text boxes, which would finish
+    // their edits on a window that is no longer whole.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        disconnect(e, nullptr, this, nullptr);
+}
+
+void RecordingWindow::build()
+{
+    using L = SpikeLimits;
+    fields_.reset(new Field[4]{
+        {"TrialsEdit", QStringLiteral("Trials"), {L::MinTrials, L::MaxTrials, 1}, true,
+         [](const RecordingWindow& w) { return double(w.settings_.trials); },
+         [](RecordingWindow& w, double v) { w.settings_.trials = static_cast<int>(v); }},
+        {"TimeUnitEdit", QStringLiteral("Time unit (ms)"),
+         {int(L::MinTimeUnitMs * 1000), int(L::MaxTimeUnitMs * 1000), 1000}, false,
+         [](const RecordingWindow& w) { return w.settings_.spikes.timeUnitMs; },
+         [](RecordingWindow& w, double v) {
+             w.settings_.spikes.timeUnitMs = v;
+             if (w.context_.lab)
+                 w.context_.lab->timeUnitMs = v;
+         }},
+        {"BinWidthEdit", QStringLiteral("Bin width (points)"), {L::MinBinWidth, L::MaxBinWidth, 1}, true,
+         [](const RecordingWindow& w) { return double(w.binWidth_); },
+         [](RecordingWindow& w, double v) { w.binWidth_ = static_cast<int>(v); }},
+        {"RefractoryPeriodEdit", QStringLiteral("Refractory period (ms)"),
+         {int(L::MinRefractoryMs), int(L::MaxRefractoryMs), 1}, false,
+         [](const RecordingWindow& w) { return w.settings_.spikes.refractoryMs; },
+         [](RecordingWindow& w, double v) {
+             w.settings_.spikes.refractoryMs = v;
+             if (w.context_.lab)
+                 w.context_.lab->refractoryMs = v;
+         }},
+    });
+
+    auto* form = new QFormLayout;
+    for (int i = 0; i < 4; ++i) {
+        Field& f = fields_[i];
+        f.edit = new QLineEdit(this);
+        f.edit->setObjectName(QString::fromLatin1(f.name));
+        f.edit->setAccessibleName(f.caption);
+        f.edit->setText(f.integer ? nf::formatInt(static_cast<std::int64_t>(f.get(*this))) : nf::formatReal(f.get(*this)));
+        connect(f.edit, &QLineEdit::editingFinished, this, [this, &f] { commitField(f); });
+        form->addRow(f.caption, f.edit);
+        if (i == 0) { // the seed follows the trials, with its button
+            auto* seedRow = new QHBoxLayout;
+            auto* seed = new QLineEdit(QString::number(settings_.seed), this);
+            seed->setObjectName(QStringLiteral("SeedEdit"));
+            seed->setAccessibleName(QStringLiteral("Seed"));
+            connect(seed, &QLineEdit::editingFinished, this, [this, seed] {
+                bool ok = false;
+                const qulonglong v = seed->text().trimmed().toULongLong(&ok);
+                if (!ok || v > SpikeLimits::MaxSeed) {
+                    seed->setText(QString::number(settings_.seed));
+                    context_.dialogs().showMessage(this, mirelto::rangeMessage(QStringLiteral("0"),
+                                                                               QString::number(SpikeLimits::MaxSeed)));
+                    return;
+                }
+                if (v != settings_.seed) {
+                    settings_.seed = v;
+                    rerecord();
+                }
+                seed->setText(QString::number(settings_.seed));
+            });
+            auto* newSeedButton = new QPushButton(QStringLiteral("New seed"), this);
+            newSeedButton->setObjectName(QStringLiteral("NewSeedButton"));
+            connect(newSeedButton, &QPushButton::clicked, this, &RecordingWindow::newSeed);
+            seedRow->addWidget(seed, 1);
+            seedRow->addWidget(newSeedButton);
+            form->addRow(QStringLiteral("Seed"), seedRow);
+        }
+    }
+
+    plot_ = new SpikePlot(this);
+    plot_->setObjectName(QStringLiteral("SpikePlot"));
+    plot_->setAccessibleName(QStringLiteral("Raster plot and spike PSTH"));
+    statistics_ = new QLabel(this);
+    statistics_->setObjectName(QStringLiteral("RecordingStatistics"));
+    statistics_->setWordWrap(true);
+    statistics_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto button = [this](const char* name, const QString& caption, void (RecordingWindow::*slot)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    listen_ = button("ListenButton", QStringLiteral("Listen"), &RecordingWindow::listen);
+    stop_ = button("StopListeningButton", QStringLiteral("Stop"), &RecordingWindow::stopListening);
+    volume_ = new QSlider(Qt::Horizontal, this);
+    volume_->setObjectName(QStringLiteral("VolumeSlider"));
+    volume_->setAccessibleName(QStringLiteral("Volume"));
+    volume_->setRange(0, 100);
+    volume_->setValue(static_cast<int>(std::lround(player_->volume() * 100)));
+    connect(volume_, &QSlider::valueChanged, this, [this](int v) { player_->setVolume(v / 100.0); });
+    slowDownBox_ = new QSpinBox(this);
+    slowDownBox_->setObjectName(QStringLiteral("SlowDownBox"));
+    slowDownBox_->setAccessibleName(QStringLiteral("Slow down"));
+    slowDownBox_->setRange(1, 20);
+    slowDownBox_->setSuffix(QStringLiteral("x"));
+    connect(slowDownBox_, &QSpinBox::valueChanged, this, [this](int v) { slowDown_ = v; });
+
+    auto* sound = new QHBoxLayout;
+    sound->addWidget(listen_);
+    sound->addWidget(stop_);
+    sound->addSpacing(12);
+    sound->addWidget(new QLabel(QStringLiteral("Volume"), this));
+    sound->addWidget(volume_, 1);
+    sound->addSpacing(12);
+    sound->addWidget(new QLabel(QStringLiteral("Slow down"), this));
+    sound->addWidget(slowDownBox_);
+
+    auto* files = new QHBoxLayout;
+    files->addWidget(button("SaveSpikesButton", QStringLiteral("Save spikes..."), &RecordingWindow::saveSpikes));
+    files->addWidget(button("SaveSoundButton", QStringLiteral("Save sound..."), &RecordingWindow::saveSound));
+    files->addWidget(button("ExportPlotButton", QStringLiteral("Export plot..."), &RecordingWindow::exportPlot));
+    files->addWidget(button("KeepSpikePsthButton", QStringLiteral("Keep PSTH for comparison"),
+                            &RecordingWindow::keepForComparison));
+    files->addStretch(1);
+
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form);
+    top->addWidget(plot_, 1);
+    top->addWidget(statistics_);
+    top->addLayout(sound);
+    top->addLayout(files);
+    updateListenState();
+}
+
+void RecordingWindow::commitField(Field& f)
+{
+    if (f.committing) // a message box takes the focus and finishes the edit once more
+        return;
+    const QScopedValueRollback guard(f.committing, true);
+    auto shown = [&f, this](double v) {
+        return f.integer ? nf::formatInt(static_cast<std::int64_t>(v)) : nf::formatReal(v);
+    };
+    const auto v = nf::parseReal(f.edit->text().trimmed());
+    const bool whole = v && std::floor(*v) == *v;
+    if (!v || !std::isfinite(*v) || !inRange(f.range, *v) || (f.integer && !whole)) {
+        f.edit->setText(shown(f.get(*this)));
+        context_.dialogs().showMessage(this, mirelto::rangeMessage(f.range, nf::decimalSeparator()));
+        return;
+    }
+    if (*v != f.get(*this)) {
+        f.set(*this, *v);
+        if (&f == &fields_[2]) // the bin width only changes the histogram
+            redraw();
+        else
+            rerecord();
+    }
+    f.edit->setText(shown(f.get(*this)));
+}
+
+void RecordingWindow::setParameters(const ModelParameters& params)
+{
+    if (haveParams_ && params == params_)
+        return;
+    params_ = params;
+    haveParams_ = true;
+    rerecord();
+}
+
+void RecordingWindow::rerecord()
+{
+    if (!haveParams_)
+        return;
+    error_.clear();
+    try {
+        recording_ = record(model_, params_, settings_);
+    } catch (const ModelError& e) {
+        recording_ = Recording{};
+        error_ = QString::fromUtf8(e.what());
+    }
+    nextListenTrial_ = static_cast<std::uint64_t>(settings_.trials) + 1;
+    redraw();
+}
+
+void RecordingWindow::redraw()
+{
+    SpikePlotData d;
+    d.trials = recording_.trials;
+    d.trialMs = recording_.trialMs;
+    d.signalOnMs = recording_.signalOnMs;
+    d.pointMs = recording_.pointMs;
+    d.exactRate.reserve(recording_.rate.size());
+    for (double r : recording_.rate)
+        d.exactRate.push_back(std::isfinite(r) && r > 0 ? r : 0.0);
+    if (!recording_.trials.empty()) {
+        const SpikeHistogram h =
+            spikeHistogram(recording_.trials, recording_.rate.size(), recording_.timeScale, settings_.spikes, binWidth_);
+        d.binStartMs = h.binStartMs;
+        d.binEndMs = h.binEndMs;
+        d.binRate = h.rate;
+    }
+    plot_->setData(std::move(d));
+    statistics_->setText(statisticsText());
+    updateListenState();
+}
+
+QString RecordingWindow::statisticsText() const
+{
+    if (!error_.isEmpty())
+        return error_;
+    if (!haveParams_)
+        return {};
+    std::size_t spikes = 0;
+    for (const auto& t : recording_.trials)
+        spikes += t.size();
+    if (spikes == 0 && expectedSpikesPerTrial(recording_.rate, recording_.timeScale, settings_.spikes) == 0)
+        return QStringLiteral("The response is zero everywhere: no spikes were recorded.");
+    const QChar sep = nf::decimalSeparator();
+    std::int32_t begin = params_.PSTHBegin, end = params_.PSTHEnd;
+    if (end < begin)
+        std::swap(begin, end);
+    const CountStatistics window = countStatistics(recording_.trials, begin * recording_.pointMs, end * recording_.pointMs);
+    const CountStatistics whole = countStatistics(recording_.trials, 0, recording_.trialMs);
+    return QStringLiteral("Spikes per trial, averaging window (points %1 to %2): %3.\nWhole trial: %4.")
+        .arg(begin)
+        .arg(end)
+        .arg(statisticsPart(window, sep), statisticsPart(whole, sep));
+}
+
+void RecordingWindow::updateListenState()
+{
+    const bool playing = player_->isPlaying();
+    listen_->setEnabled(noSound_.isEmpty() && !playing && error_.isEmpty() && haveParams_);
+    listen_->setToolTip(noSound_.isEmpty() ? QStringLiteral("Play the spikes as clicks, trial after trial, until Stop")
+                                           : noSound_);
+    stop_->setEnabled(playing);
+}
+
+void RecordingWindow::listen()
+{
+    if (!haveParams_ || !error_.isEmpty())
+        return;
+    QString error;
+    // Fresh spikes on every trial: the trial numbers after the shown ones, of the same seed.
+    const bool started = player_->start(
+        [this]() -> std::vector<std::int16_t> {
+            try {
+                const std::vector<std::vector<double>> one = {
+                    drawTrial(recording_.rate, recording_.timeScale, settings_.spikes, settings_.seed, nextListenTrial_++)};
+                return clickTrack(one, recording_.trialMs, slowDown_);
+            } catch (const ModelError&) {
+                return {};
+            }
+        },
+        &error);
+    if (!started)
+        context_.dialogs().showError(this, error);
+    updateListenState();
+}
+
+void RecordingWindow::stopListening()
+{
+    player_->stop();
+    updateListenState();
+}
+
+void RecordingWindow::newSeed()
+{
+    settings_.seed = QRandomGenerator::system()->generate64() & SpikeLimits::MaxSeed;
+    if (auto* seed = findChild<QLineEdit*>(QStringLiteral("SeedEdit")))
+        seed->setText(QString::number(settings_.seed));
+    rerecord();
+}
+
+bool RecordingWindow::haveRecording()
+{
+    if (haveParams_ && error_.isEmpty())
+        return true;
+    context_.dialogs().showMessage(this, error_.isEmpty() ? QStringLiteral("Nothing has been recorded yet.") : error_);
+    return false;
+}
+
+void RecordingWindow::saveAs(const QString& filter, DialogService::FileChoice& last,
+                             const std::function<QByteArray()>& bytes)
+{
+    const auto choice = context_.dialogs().saveFile(this, filter, last);
+    if (!choice)
+        return;
+    last = *choice;
+    QString error;
+    try {
+        if (!writeFileAtomically(choice->fileName, bytes(), &error))
+            context_.dialogs().showError(this, error);
+    } catch (const ModelError& e) { // a sound too long to make
+        context_.dialogs().showError(this, QString::fromUtf8(e.what()));
+    }
+}
+
+void RecordingWindow::saveSpikes()
+{
+    if (haveRecording())
+        saveAs(CsvFileFilter, lastSpikes_, [this] {
+            return spikesCsv(params_, settings_, recording_.trials, programAndVersion(), resultsTimestamp());
+        });
+}
+
+void RecordingWindow::saveSound()
+{
+    if (haveRecording())
+        saveAs(WavFilter, lastSound_, [this] {
+            return wavBytes(clickTrack(recording_.trials, recording_.trialMs), SoundSampleRate);
+        });
+}
+
+void RecordingWindow::exportPlot()
+{
+    const auto choice = context_.dialogs().saveFile(this, plotFileFilter(), lastPlot_);
+    if (!choice)
+        return;
+    lastPlot_ = *choice;
+    const SpikePlotData data = plot_->data();
+    const PlotDrawing drawing{plot_->size(), windowTitle(),
+                              [data](QPainter& p, const QRectF& target) { drawSpikePlot(p, target, data); }};
+    QString error;
+    if (writePlot(drawing, plotFileChoice(choice->fileName, choice->filterIndex), &error).isEmpty())
+        context_.dialogs().showError(this, error);
+}
+
+void RecordingWindow::keepForComparison()
+{
+    if (!context_.keepPsth || !haveRecording())
+        return;
+    // The spike PSTH as shown. The comparison plots PSTHs against model time; the bins
+    // start at whole points.
+    const SpikePlotData& shown = plot_->data();
+    KeptResult k;
+    k.params = params_;
+    k.y = shown.binRate;
+    for (double start : shown.binStartMs)
+        k.x.push_back(start / settings_.spikes.timeUnitMs);
+    k.signalOnDuration = recording_.signalOnMs / settings_.spikes.timeUnitMs;
+    const QString refusal = context_.keepPsth(std::move(k));
+    if (!refusal.isEmpty())
+        context_.dialogs().showMessage(this, refusal);
+}
+
+void RecordingWindow::closeEvent(QCloseEvent* event)
+{
+    player_->stop();
+    updateListenState();
+    QWidget::closeEvent(event);
+}
+
+} // namespace mirelto

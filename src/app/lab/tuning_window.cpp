@@ -1,0 +1,332 @@
+#include "app/lab/tuning_window.h"
+
+#include "app/shared/background_run.h"
+#include "app/lab/lab_run_controls.h"
+#include "io/lab_settings.h"
+#include "core/params/model_error.h"
+#include "core/params/number_form.h"
+#include "core/params/parameter_ranges.h"
+#include "ui/kept_results_plot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace mirelto {
+
+namespace nf = numberform;
+
+namespace {
+
+QLineEdit* numberBox(QWidget* parent, const char* name, const QString& caption)
+{
+    return named(new QLineEdit(parent), name, caption);
+}
+
+} // namespace
+
+TuningWindow::TuningWindow(Context context, QWidget* parent)
+    : MeasuringWindow(context, parent), keep_(std::move(context.keep))
+{
+    setObjectName(QStringLiteral("TuningWindow"));
+    setWindowTitle(QStringLiteral("Tuning curves - Mirelto"));
+
+    vary_ = named(new QComboBox(this), "VaryCombo", QStringLiteral("Vary"));
+    for (TuningVariable v : AllTuningVariables)
+        vary_->addItem(tuningVaryLabel(v), static_cast<int>(v));
+    from_ = numberBox(this, "FromEdit", QStringLiteral("From"));
+    to_ = numberBox(this, "ToEdit", QStringLiteral("To"));
+    points_ = numberBox(this, "PointsEdit", QStringLiteral("Points"));
+    points_->setToolTip(QStringLiteral("From %1 to %2, both ends included").arg(TuningLimits::MinPoints).arg(TuningLimits::MaxPoints));
+    logarithmic_ = new QCheckBox(QStringLiteral("Logarithmic"), this);
+    logarithmic_->setObjectName(QStringLiteral("LogarithmicCheck"));
+    logarithmic_->setToolTip(QStringLiteral("Points evenly spaced in the logarithm (both ends above 0)"));
+    angle_ = numberBox(this, "AngleEdit", QStringLiteral("Angle"));
+    angle_->setText(nf::formatReal(TuningSettings{}.positionAngleDegrees));
+    angle_->setToolTip(QStringLiteral("The line the spot moves along: 0 along X, 90 along Y (upward)"));
+    pixelsPerDegree_ = named(new QDoubleSpinBox(this), "PixelsPerDegreeBox", QStringLiteral("Pixels per degree"));
+    pixelsPerDegree_->setDecimals(2);
+    pixelsPerDegree_->setRange(LabSettings::MinPixelsPerDegree, LabSettings::MaxPixelsPerDegree);
+    pixelsPerDegree_->setValue(context_.lab ? context_.lab->pixelsPerDegree : TuningSettings{}.pixelsPerDegree);
+    pixelsPerDegree_->setToolTip(QStringLiteral("How many pixels of the picture make one degree of visual angle"));
+    connect(pixelsPerDegree_, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        if (context_.lab)
+            context_.lab->pixelsPerDegree = v;
+    });
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Vary"), vary_);
+    auto* range = new QHBoxLayout;
+    range->addWidget(from_);
+    range->addWidget(new QLabel(QStringLiteral("To"), this));
+    range->addWidget(to_);
+    range->addWidget(new QLabel(QStringLiteral("Points"), this));
+    range->addWidget(points_);
+    range->addWidget(logarithmic_);
+    form->addRow(QStringLiteral("From"), range);
+    auto* rig = new QHBoxLayout;
+    rig->addWidget(angle_);
+    rig->addWidget(new QLabel(QStringLiteral("Pixels per degree"), this));
+    rig->addWidget(pixelsPerDegree_);
+    rig->addStretch(1);
+    form->addRow(QStringLiteral("Angle (degrees)"), rig);
+    form->addRow(QStringLiteral("Measure"), measure_);
+
+    plotPlace_ = new QVBoxLayout;
+    summary_ = named(new QLabel(this), "TuningSummary", QStringLiteral("Summary"));
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form);
+    top->addWidget(bar_);
+    top->addLayout(plotPlace_, 1);
+    top->addWidget(summary_);
+
+    connect(vary_, &QComboBox::currentIndexChanged, this, &TuningWindow::varyChanged);
+    // Another kind is handled by varyChanged; the same kind chosen again asks for its defaults.
+    connect(vary_, &QComboBox::activated, this, &TuningWindow::refreshDefaultRange);
+    for (QLineEdit* e : {from_, to_, points_})
+        connect(e, &QLineEdit::textEdited, this, [this] { ownRange_ = true; });
+    connect(logarithmic_, &QCheckBox::clicked, this, [this] { ownRange_ = true; });
+    varyChanged();
+    resize(820, 760);
+}
+
+TuningVariable TuningWindow::variable() const { return static_cast<TuningVariable>(vary_->currentData().toInt()); }
+
+void TuningWindow::varyChanged()
+{
+    const TuningVariable v = variable();
+    angle_->setEnabled(v == TuningVariable::Position);
+    pixelsPerDegree_->setEnabled(v == TuningVariable::SpatialFrequency);
+    setDefaultRange(v);
+    if (!running())
+        makePlot(resultKindOf(v));
+}
+
+void TuningWindow::setDefaultRange(TuningVariable v)
+{
+    const ModelParameters p = parameters();
+    TuningSettings settings;
+    settings.pixelsPerDegree = pixelsPerDegree_->value();
+    const TuningRange allowed = tuningRange(v, settings, p);
+    // A mystery cell's range may not give its radius away: the largest a field can have.
+    const double fieldRadius = p.FieldHidden ? ranges::RadiusOfReceptiveField.max
+                               : std::isfinite(p.RadiusOfReceptiveField) ? std::max(1.0, p.RadiusOfReceptiveField)
+                                                                         : 1.0;
+    double from = 0, to = 0;
+    int points = 0;
+    bool log = false;
+    switch (v) {
+    case TuningVariable::Size:
+        // Whole radii one pixel apart, as the experiment page measures them.
+        from = std::ceil(allowed.min);
+        to = std::max(from + 1, std::floor(std::min(fieldRadius, allowed.max)));
+        points = static_cast<int>(to - from) + 1;
+        break;
+    case TuningVariable::SpatialFrequency:
+        from = std::max(0.1, allowed.min);
+        to = std::max(from * 2, std::min(10.0, allowed.max));
+        points = 50;
+        log = true;
+        break;
+    case TuningVariable::Position:
+        to = std::floor(std::min(fieldRadius, allowed.max));
+        from = -to;
+        points = static_cast<int>(to - from) + 1;
+        break;
+    case TuningVariable::Orientation:
+        // A half turn in 5 degree steps without its end: 180 degrees is the 0 degree
+        // grating again, and counting it twice would lend a round field a selectivity.
+        from = 0;
+        to = 175;
+        points = 36;
+        break;
+    }
+    from_->setText(nf::formatReal(from));
+    to_->setText(nf::formatReal(to));
+    points_->setText(QString::number(std::clamp(points, TuningLimits::MinPoints, TuningLimits::MaxPoints)));
+    logarithmic_->setChecked(log);
+    ownRange_ = false;
+}
+
+void TuningWindow::refreshDefaultRange()
+{
+    if (!ownRange_ && !running())
+        setDefaultRange(variable());
+}
+
+void TuningWindow::showEvent(QShowEvent* event)
+{
+    MeasuringWindow::showEvent(event);
+    refreshDefaultRange();
+}
+
+void TuningWindow::makePlot(ResultKind kind)
+{
+    // A chart is costly to build: one per kind shown, kept while the kind stays.
+    if (!plot_ || plotKind_ != kind) {
+        delete plot_;
+        plot_ = new KeptResultsPlot(kind, this);
+        plot_->setObjectName(QStringLiteral("TuningPlot"));
+        plot_->setAccessibleName(QStringLiteral("Tuning plot"));
+        plotPlace_->addWidget(plot_);
+        plotKind_ = kind;
+    }
+    std::vector<KeptResult> shown;
+    if (!curve_.x.empty() && curveKind_ == kind)
+        shown.push_back(curve_);
+    plot_->setResults(std::move(shown));
+}
+
+std::optional<TuningWindow::Request> TuningWindow::readRequest()
+{
+    auto refuse = [this](const QString& message) -> std::optional<Request> {
+        MeasuringWindow::refuse(message);
+        return std::nullopt;
+    };
+    auto number = [](const QLineEdit* e) { return nf::parseReal(e->text().trimmed()); };
+    Request r;
+    r.params = parameters();
+    r.sweep.variable = variable();
+    // The angle matters to positions only; its box is disabled for the other kinds.
+    const bool position = r.sweep.variable == TuningVariable::Position;
+    const auto from = number(from_), to = number(to_), points = number(points_);
+    const auto angle = position ? number(angle_) : std::optional<double>(TuningSettings{}.positionAngleDegrees);
+    for (const auto& [value, box] : {std::pair{from, from_}, {to, to_}, {points, points_}, {angle, angle_}})
+        if (!value || !std::isfinite(*value))
+            return refuse(QStringLiteral("%1: \"%2\" is not a number.").arg(box->accessibleName(), box->text().trimmed()));
+    if (*points != std::floor(*points) || *points < TuningLimits::MinPoints || *points > TuningLimits::MaxPoints)
+        return refuse(QStringLiteral("Points: ") + rangeMessage(QString::number(TuningLimits::MinPoints),
+                                                                QString::number(TuningLimits::MaxPoints)));
+    r.sweep.from = *from;
+    r.sweep.to = *to;
+    r.sweep.points = static_cast<int>(*points);
+    r.sweep.logarithmic = logarithmic_->isChecked();
+    r.settings.pixelsPerDegree = context_.lab ? context_.lab->pixelsPerDegree : pixelsPerDegree_->value();
+    r.settings.positionAngleDegrees = *angle;
+    QString error;
+    r.spikes = measure_->spikes(context_.lab, &error);
+    if (!error.isEmpty())
+        return refuse(error);
+    try {
+        makeTuningKind(r.sweep, r.settings, r.params); // its refusals name the range
+    } catch (const ModelError& e) {
+        return refuse(QString::fromUtf8(e.what()));
+    }
+    return r;
+}
+
+bool TuningWindow::run()
+{
+    if (!mayStart())
+        return false;
+    const auto request = readRequest();
+    if (!request)
+        return false;
+    curve_ = KeptResult{};
+    curveKind_ = resultKindOf(request->sweep.variable);
+    curve_.label = QStringLiteral("This run");
+    curve_.params = request->params;
+    expectedPoints_ = request->sweep.points;
+    pendingRun_.reset();
+    makePlot(resultKindOf(request->sweep.variable));
+    summary_->clear();
+    bar_->setProgress(0);
+    bar_->setStatus(QStringLiteral("Measuring %1 points...").arg(expectedPoints_));
+    bar_->setRunning(true);
+    vary_->setEnabled(false);
+    worker_->start([this, r = *request, &m = workModel()](BackgroundRun& w) {
+        BatchedDelivery<std::pair<ExperimentPoint, int>> points(
+            w, [this](const std::vector<std::pair<ExperimentPoint, int>>& batch) { pointsMeasured(batch); });
+        TuningRun result =
+            runTuning(m, r.params, r.sweep, r.settings, r.spikes, [&](std::int32_t, const ExperimentPoint& p, int percent) {
+                points.add({p, percent});
+                return !w.stopRequested();
+            });
+        points.flush();
+        w.deliver([this, result = std::move(result)]() mutable { pendingRun_ = std::move(result); });
+    });
+    return true;
+}
+
+void TuningWindow::pointsMeasured(const std::vector<std::pair<ExperimentPoint, int>>& points)
+{
+    for (const auto& [p, ignored] : points) {
+        curve_.x.push_back(p.x);
+        curve_.y.push_back(p.value);
+        if (p.standardError || !curve_.standardErrors.empty()) {
+            curve_.standardErrors.resize(curve_.x.size() - 1, std::nan(""));
+            curve_.standardErrors.push_back(p.standardError.value_or(std::nan("")));
+        }
+    }
+    if (!points.empty())
+        bar_->setProgress(points.back().second);
+    redrawSoon();
+}
+
+void TuningWindow::redraw() { plot_->setResults({curve_}); }
+
+void TuningWindow::runEnded(const QString& error)
+{
+    std::optional<TuningRun> run;
+    run.swap(pendingRun_);
+    vary_->setEnabled(true);
+    if (!error.isEmpty() || !run) {
+        bar_->setStatus(QStringLiteral("The run did not complete: %1").arg(error));
+        plot_->setResults({curve_});
+        refuse(error.isEmpty() ? QStringLiteral("The run did not complete.") : error);
+        return;
+    }
+    // The curve as the run returned it: the very numbers that are kept and written.
+    curve_ = keptFromTuning(*run);
+    curve_.label = QStringLiteral("This run");
+    plot_->setResults({curve_});
+    const auto measured = run->result.pointCount();
+    last_ = std::move(run);
+    summary_->setText(summaryText());
+    if (!last_->result.completed) {
+        bar_->setStatus(QStringLiteral("Stopped after %1 of %2 points. A stopped run is not kept for comparison.")
+                            .arg(measured)
+                            .arg(expectedPoints_));
+        return;
+    }
+    bar_->setProgress(100);
+    const ResultKind kind = resultKindOf(last_->sweep.variable);
+    QString status = QStringLiteral("Completed: %1 points.").arg(measured);
+    if (keep_) {
+        const QString refused = keep_(keptFromTuning(*last_), kind);
+        status += refused.isEmpty()
+                      ? QStringLiteral(" Kept for comparison on the \"%1\" tab.").arg(resultKindCaption(kind))
+                      : QStringLiteral(" Not kept for comparison: %1").arg(refused);
+    }
+    bar_->setStatus(status);
+}
+
+QString TuningWindow::summaryText() const
+{
+    if (!last_)
+        return {};
+    const QChar sep = nf::decimalSeparator();
+    QStringList parts;
+    for (const TuningSummaryField& f : last_->summary)
+        parts << QStringLiteral("%1: %2").arg(f.title, f.value ? nf::formatReal(*f.value, sep, 6) : QStringLiteral("-"));
+    return parts.join(QStringLiteral("\n"));
+}
+
+void TuningWindow::cancelled()
+{
+    vary_->setEnabled(true);
+    bar_->setStatus(QStringLiteral("Stopped when the window was closed. A stopped run is not kept for comparison."));
+}
+
+} // namespace mirelto

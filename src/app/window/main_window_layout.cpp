@@ -1,0 +1,320 @@
+#include "app/window/main_window_parts.h"
+
+#include "ui/menu_item.h"
+#include "ui/page_tabs.h"
+#include "ui/picture_view.h"
+#include "ui/string_grid.h"
+#include "ui/track_bar.h"
+#include "app/window/window_reflow.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+
+#ifndef MIRELTO_VERSION
+#define MIRELTO_VERSION ""
+#endif
+#ifndef MIRELTO_WEB_ADDRESS
+#define MIRELTO_WEB_ADDRESS ""
+#endif
+
+namespace mirelto {
+
+using namespace editors;
+
+namespace {
+
+template <class W>
+W* place(W* w, const char* name, int x, int y, int width, int height)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(x, y, width, height);
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, int y, int width, int height)
+{
+    auto* l = place(new QLabel(caption, parent), name, x, y, width, height);
+    // The layout's widths were made for another font; never clip a caption.
+    l->resize(std::max(width, l->sizeHint().width()), height);
+    return l;
+}
+
+} // namespace
+
+void TMireltoMainForm::buildWindow()
+{
+    setWindowTitle(loadingCaption());
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(central);
+
+    OutputImage = place(new PictureView(central), "OutputImage", 8, 8, 505, 500);
+    OutputImage->setAccessibleName(QStringLiteral("Output picture"));
+    connect(OutputImage, &PictureView::pointerMoved, this,
+            [this](Qt::MouseButtons b, int x, int y) { guarded([&] { OutputImageMouseMove(b, x, y); }); });
+    connect(OutputImage, &PictureView::pointerReleased, this, [this](Qt::MouseButton b, Qt::MouseButtons bs, int x, int y) {
+        guarded([&] { OutputImageMouseUp(b, bs, x, y); });
+    });
+
+    NeuronPageControl = place(new PageControl(central), "NeuronPageControl", 521, 8, 506, 615);
+    auto page = [this](const char* name, const QString& caption) {
+        auto* w = new QWidget;
+        w->setObjectName(QString::fromLatin1(name));
+        NeuronPageControl->addTab(w, caption);
+        return w;
+    };
+    ReceptiveFieldTabSheet = page("ReceptiveFieldTabSheet", QStringLiteral("Receptive field"));
+    StimulusTabSheet = page("StimulusTabSheet", QStringLiteral("Stimulus"));
+    CircularStimulusOfVariableRadiusExperimentTabSheet = page(
+        "CircularStimulusOfVariableRadiusExperimentTabSheet", QStringLiteral("Circular stimulus of variable radius experiment"));
+    PSTHTabSheet = page("PSTHTabSheet", QStringLiteral("Peri-stimulus-time-histogram (PSTH)"));
+    AboutTabSheet = page("AboutTabSheet", QStringLiteral("About"));
+    NeuronPageControl->setCurrentWidget(PSTHTabSheet);
+    connect(NeuronPageControl, &QTabWidget::currentChanged, this, [this](int) {
+        if (handlersAttached_)
+            guarded([&] { NeuronPageControlChange(); });
+    });
+
+    buildEditors();
+
+    // Receptive field page
+    CreateNeuronButton = place(new QPushButton(QStringLiteral("Create neuron"), ReceptiveFieldTabSheet), "CreateNeuronButton",
+                               184, 375, 162, 32);
+    CreateNeuronButton->setVisible(false);
+    ResetNeuronButton = place(new QPushButton(QStringLiteral("Reset neuron  settings"), ReceptiveFieldTabSheet),
+                              "ResetNeuronButton", 3, 552, 280, 32);
+    connect(ResetNeuronButton, &QPushButton::clicked, this, [this] { guarded([&] { ResetNeuronButtonClick(); }); });
+    SpeedEdit_Label = editors_[kSpeed].label;
+    PeriodEdit_Label = editors_[kPeriod].label;
+
+    // Stimulus page
+    StimulusTypeRadioGroup = place(new QGroupBox(QStringLiteral("Stimulus type"), StimulusTabSheet), "StimulusTypeRadioGroup",
+                                   4, 0, 208, 105);
+    CircularStimulusRadioButton = place(new QRadioButton(QStringLiteral("Circular stimulus"), StimulusTypeRadioGroup),
+                                        "CircularStimulusRadioButton", 6, 18, 192, 40);
+    GratingStimulusRadioButton = place(new QRadioButton(QStringLiteral("Grating stimulus"), StimulusTypeRadioGroup),
+                                       "GratingStimulusRadioButton", 6, 58, 192, 40);
+    CircularStimulusRadioButton->setChecked(true);
+    // toggled covers both a click and a change made from code.
+    connect(CircularStimulusRadioButton, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && handlersAttached_)
+            guarded([&] { CircularStimulusRadioButtonClick(); });
+    });
+    connect(GratingStimulusRadioButton, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && handlersAttached_)
+            guarded([&] { GratingStimulusRadioButtonClick(); });
+    });
+    CreateStimulusButton = place(new QPushButton(QStringLiteral("Create stimulus"), StimulusTabSheet), "CreateStimulusButton",
+                                 256, 288, 169, 37);
+    CreateStimulusButton->setVisible(false);
+    InvertedStimulusCheckBox = place(new QCheckBox(QStringLiteral("Inverted stimulus"), StimulusTabSheet),
+                                     "InvertedStimulusCheckBox", 24, 496, 134, 19);
+    InvertedStimulusCheckBox->resize(InvertedStimulusCheckBox->sizeHint().expandedTo(QSize(134, 19)));
+    connect(InvertedStimulusCheckBox, &QCheckBox::toggled, this,
+            [this](bool) { guarded([&] { InvertedStimulusCheckBoxClick(); }); });
+    ResetStimulusButton = place(new QPushButton(QStringLiteral("Reset stimulus  settings"), StimulusTabSheet),
+                                "ResetStimulusButton", 3, 552, 280, 32);
+    connect(ResetStimulusButton, &QPushButton::clicked, this, [this] { guarded([&] { ResetStimulusButtonClick(); }); });
+
+    // Experiment page
+    auto* ex = CircularStimulusOfVariableRadiusExperimentTabSheet;
+    CircularStimulusOfVariableRadiusExperimentStringGrid = place(
+        new StringGrid(NeuronModel::ExperimentPointCount,
+                       {QStringLiteral("Radius of stimulus"), QStringLiteral("Average spike frequency")}, ex),
+        "CircularStimulusOfVariableRadiusExperimentStringGrid", 8, 8, 488, 224);
+    CircularStimulusOfVariableRadiusExperimentStringGrid->setAccessibleName(
+        QStringLiteral("Circular stimulus of variable radius experiment"));
+    label(ex, "Label1", QStringLiteral("Range of PSTH output for calculation of average spike frequency"), 32, 232, 421, 17);
+    CircularStimulusOfVariableRadiusExperimentButton = place(new QPushButton(QStringLiteral("Run experiment"), ex),
+                                                             "CircularStimulusOfVariableRadiusExperimentButton", 200, 472, 136, 36);
+    connect(CircularStimulusOfVariableRadiusExperimentButton, &QPushButton::clicked, this,
+            [this] { guarded([&] { CircularStimulusOfVariableRadiusExperimentButtonClick(); }); });
+    StopCircularStimulusOfVariableRadiusExperimentButton = place(
+        new QPushButton(QStringLiteral("Stop experiment"), ex), "StopCircularStimulusOfVariableRadiusExperimentButton", 352, 472, 136, 36);
+    StopCircularStimulusOfVariableRadiusExperimentButton->setEnabled(false);
+    connect(StopCircularStimulusOfVariableRadiusExperimentButton, &QPushButton::clicked, this,
+            [this] { guarded([&] { StopCircularStimulusOfVariableRadiusExperimentButtonClick(); }); });
+    ExperimentProgressBar = place(new QProgressBar(ex), "ExperimentProgressBar", 0, 512, 496, 20);
+    ExperimentProgressBar->setRange(0, 100);
+    ExperimentProgressBar->setValue(0);
+    ExperimentProgressBar->setAccessibleName(QStringLiteral("Experiment progress"));
+    ExperimentProgressLabel = label(ex, "ExperimentProgressLabel", QStringLiteral("Experiment progress"), 9, 491, 135, 17);
+    ResetCircularExperimentButton = place(new QPushButton(QStringLiteral("Reset circular experiment settings"), ex),
+                                          "ResetCircularExperimentButton", 3, 552, 280, 32);
+    connect(ResetCircularExperimentButton, &QPushButton::clicked, this,
+            [this] { guarded([&] { ResetCircularExperimentButtonClick(); }); });
+
+    // PSTH page
+    PSTHStringGrid = place(new StringGrid(NeuronModel::PSTHPointCount,
+                                          {QStringLiteral("Time"), QStringLiteral("Spike frequency")}, PSTHTabSheet),
+                           "PSTHStringGrid", 8, 8, 480, 288);
+    PSTHStringGrid->setAccessibleName(QStringLiteral("Peri-stimulus-time-histogram (PSTH)"));
+    CalculatePeriStimulusTimeHistogramButton = place(
+        new QPushButton(QStringLiteral("Calculate peri-stimulus-time-histogram (PSTH)"), PSTHTabSheet),
+        "CalculatePeriStimulusTimeHistogramButton", 136, 434, 352, 42);
+    CalculatePeriStimulusTimeHistogramButton->setVisible(false);
+    ResetPSTHButton = place(new QPushButton(QStringLiteral("Reset PSTH settings"), PSTHTabSheet), "ResetPSTHButton", 3, 552, 280, 29);
+    connect(ResetPSTHButton, &QPushButton::clicked, this, [this] { guarded([&] { ResetPSTHButtonClick(); }); });
+
+    // About page
+    AboutMemo = place(new QPlainTextEdit(AboutTabSheet), "AboutMemo", 30, 40, 150, 90);
+    AboutMemo->setReadOnly(true);
+    AboutMemo->setAccessibleName(QStringLiteral("About"));
+
+    // A mystery cell's hint, in the gap between the picture and the legend; plain text,
+    // whatever the file said.
+    FieldHintLabel = place(new QLabel(central), "FieldHintLabel", 8, 506, 505, 18);
+    FieldHintLabel->setTextFormat(Qt::PlainText);
+    QFont hintFont = FieldHintLabel->font();
+    hintFont.setItalic(true); // set apart from the legend's caption just below
+    FieldHintLabel->setFont(hintFont);
+    FieldHintLabel->setAccessibleName(QStringLiteral("Hint"));
+    FieldHintLabel->setVisible(false);
+
+    // Colour legend
+    QList<QWidget*> legend;
+    auto legendLabel = [&](const char* name, const QString& caption, int x, int y, int width, int height) {
+        legend << label(central, name, caption, x, y, width, height);
+    };
+    legendLabel("Label2", QStringLiteral("Color markings and their meanings"), 8, 525, 229, 17);
+    legendLabel("Label3", QStringLiteral("Stimulus signal field (white)"), 304, 520, 182, 17);
+    legendLabel("Label4", QStringLiteral("Peri-stimulus-time-histogram (PSTH):"), 10, 560, 245, 17);
+    legendLabel("Label5", QStringLiteral("signal ON (yellow)"), 32, 584, 121, 17);
+    legendLabel("Label6", QStringLiteral("signal OFF (gray)"), 32, 608, 113, 17);
+    legendLabel("Label7", QStringLiteral("Receptive field of the neuron:"), 280, 544, 192, 17);
+    legendLabel("Label8", QStringLiteral("ON field (green)"), 304, 569, 104, 17);
+    legendLabel("Label9", QStringLiteral("OFF field (red)"), 304, 594, 94, 17);
+    legendLabel("Label10", QStringLiteral("end of field (blue)"), 304, 616, 115, 17);
+    auto shape = [central, &legend](const char* name, int x, int y, QColor c) {
+        auto* f = place(new QFrame(central), name, x, y, 18, 18);
+        legend << f;
+        f->setFrameShape(QFrame::Box);
+        f->setAutoFillBackground(true);
+        QPalette pal = f->palette();
+        pal.setColor(QPalette::Window, c);
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        f->setPalette(pal);
+    };
+    shape("Shape1", 280, 520, QColor(255, 255, 255));
+    shape("Shape2", 280, 568, QColor(0, 128, 0));
+    shape("Shape3", 280, 593, QColor(255, 0, 0));
+    shape("Shape4", 280, 616, QColor(0, 0, 255));
+    shape("Shape5", 8, 584, QColor(255, 255, 0));
+    shape("Shape6", 8, 608, QColor(192, 192, 192));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([&] { Timer1Timer(); }); });
+
+    // The window grows from its designed size; the About text follows the page control,
+    // and the track bars take a wider page's extra width (finer steps under the hand).
+    new WindowReflow(central, OutputImage, NeuronPageControl, legend, [this] {
+        FormResize();
+        const int extra = std::max(0, NeuronPageControl->width() - WindowReflow::DesignedPagesWidth);
+        for (int i = 0; i < kEditorCount; ++i)
+            editors_[i].track->resize(kEditors[i].trackGeometry.width() + extra, kEditors[i].trackGeometry.height());
+    });
+
+    buildMenus();
+    NeuronPageControl->setFocus();
+    resize(1035, 644 + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TMireltoMainForm::buildMenus()
+{
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, void (TMireltoMainForm::*handler)()) {
+        return addMenuItem(menu, name, caption, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+    };
+    QMenu* file = fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("MenuFile"));
+    item(file, "menuNewNeuron", QStringLiteral("New neuron"), &TMireltoMainForm::menuNewNeuronClick);
+    item(file, "menuLoadNeuronParameters", QStringLiteral("Load neuron parameters"),
+         &TMireltoMainForm::menuLoadNeuronParametersClick);
+    item(file, "menuSaveNeuronParameters", QStringLiteral("Save neuron parameters"),
+         &TMireltoMainForm::menuSaveNeuronParametersClick);
+    item(file, "MenuSaveNeuronReceptiveFieldImage", QStringLiteral("Save neuron receptive field image"),
+         &TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick);
+    item(file, "MenuSaveStimulusImage", QStringLiteral("Save stimulus image"), &TMireltoMainForm::MenuSaveStimulusImageClick);
+    item(file, "MenuSavePSTHimage", QStringLiteral("Save PSTH image"), &TMireltoMainForm::MenuSavePSTHimageClick);
+    item(file, "MenuSavePSTHdata", QStringLiteral("Save PSTH data"), &TMireltoMainForm::MenuSavePSTHdataClick);
+    exitAction_ = item(file, "menuExit", QStringLiteral("Exit"), &TMireltoMainForm::menuExitClick);
+    QMenu* edit = editMenu_ = menuBar()->addMenu(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("MenuEdit"));
+    item(edit, "MenuCopyNeuronFieldImage", QStringLiteral("Copy neuron receptive field image to clipboard"),
+         &TMireltoMainForm::MenuCopyNeuronFieldImageClick);
+    item(edit, "MenuCopyStimulusImage", QStringLiteral("Copy stimulus image to clipboard"),
+         &TMireltoMainForm::MenuCopyStimulusImageClick);
+    item(edit, "MenuCopyPSTHImage", QStringLiteral("Copy PSTH image to clipboard"), &TMireltoMainForm::MenuCopyPSTHImageClick);
+    item(edit, "MenuCopyPSTHData", QStringLiteral("Copy PSTH data to clipboard"), &TMireltoMainForm::MenuCopyPSTHDataClick);
+    QMenu* help = helpMenu_ = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("MenuHelp"));
+    item(help, "MenuAbout", QStringLiteral("About"), &TMireltoMainForm::MenuAboutClick);
+}
+
+void TMireltoMainForm::buildEditors()
+{
+    QWidget* pages[] = {ReceptiveFieldTabSheet, StimulusTabSheet, CircularStimulusOfVariableRadiusExperimentTabSheet, PSTHTabSheet};
+    for (int i = 0; i < kEditorCount; ++i) {
+        const EditorDef& d = kEditors[i];
+        Editor& e = editors_[i];
+        QWidget* p = pages[d.page];
+        e.label = label(p, d.labelName, QString::fromUtf8(d.caption), d.labelGeometry.x(), d.labelGeometry.y(),
+                        d.labelGeometry.width(), d.labelGeometry.height());
+        e.edit = place(new QLineEdit(p), d.edit, d.editGeometry.x(), d.editGeometry.y(), d.editGeometry.width(),
+                       d.editGeometry.height());
+        e.track = place(new TrackBar(p), d.track, d.trackGeometry.x(), d.trackGeometry.y(), d.trackGeometry.width(),
+                        d.trackGeometry.height());
+        e.label->setBuddy(e.edit);
+        e.edit->setAccessibleName(QString::fromUtf8(d.caption));
+        e.track->setAccessibleName(QString::fromUtf8(d.caption));
+        // The layout's range; creation sets the working ranges below.
+        e.track->setRangeSilently(0, d.max);
+        e.track->setValue(0);
+        e.edit->installEventFilter(this);
+        connect(e.track, &QSlider::valueChanged, this, [this, i](int) { guarded([&] { trackBarChange(i); }); });
+        if (d.runs != Computation::None)
+            connect(e.track, &TrackBar::mouseReleased, this, [this, i] { guarded([&] { trackBarMouseUp(i); }); });
+    }
+    editors_[kRadiusOfReceptiveField].edit->setEnabled(false);
+    editors_[kRadiusOfReceptiveField].track->setEnabled(false);
+}
+
+void TMireltoMainForm::fillAboutText()
+{
+    QStringList lines;
+    lines << QStringLiteral("Mirelto v. ") + QStringLiteral(MIRELTO_VERSION) << QString()
+          << QStringLiteral("A teaching tool for students, teachers and scientists of neuroscience, biophysics, biomedical "
+                            "engineering and artificial intelligence.")
+          << QString() << QStringLiteral("Mirelto simulates the following features of real biological neuron:")
+          << QStringLiteral("1) antagonistic Receptive Fields (RF)")
+          << QStringLiteral("2) Peristimulus Time Histogram (PSTH output signal).") << QString() << QString() << QString()
+          << QStringLiteral("Full description is available at the address:") << QStringLiteral(MIRELTO_WEB_ADDRESS)
+          << QString() << QStringLiteral("Last updated: 2021-06-27") << QString() << QStringLiteral("INI file location:")
+          << settingsFilePath_;
+    AboutMemo->setPlainText(lines.join(QChar('\n')));
+}
+
+void TMireltoMainForm::FormResize()
+{
+    AboutMemo->setGeometry(0, 0, NeuronPageControl->width() - 20, NeuronPageControl->height() - 20);
+    AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+} // namespace mirelto

@@ -1,0 +1,470 @@
+#include "app/window/main_window_parts.h"
+
+#include "io/export.h"
+#include "io/settings.h"
+#include "core/experiment/experiment_engine.h"
+#include "core/params/model_error.h"
+#include "core/params/number_form.h"
+#include "core/params/numeric.h"
+#include "core/params/parameter_keys.h"
+#include "core/params/parameter_ranges.h"
+#include "core/chain/simulation.h"
+#include "ui/busy_cursor.h"
+#include "ui/picture_view.h"
+#include "ui/progress_steps.h"
+#include "ui/string_grid.h"
+#include "ui/track_bar.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace mirelto {
+
+namespace nf = numberform;
+using namespace editors;
+
+namespace {
+
+const QString kCoverageMessage = QStringLiteral(
+    "Error: stimulus does not cover the receptive field of neuron.\r\n"
+    "Please create new stimulus which covers the receptive field of neuron.");
+const QString kTxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
+const QString kPictureFilter = QStringLiteral("PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|"
+                                              "PNG image, twice the size (*.png)|*.png|"
+                                              "PNG image, four times the size (*.png)|*.png|");
+
+} // namespace
+
+// ---- Creation ------------------------------------------------------------------------------
+
+TMireltoMainForm::TMireltoMainForm(QWidget* parent)
+    : QMainWindow(parent), dialogs_(std::make_unique<QtDialogService>()), editors_(new Editor[kEditorCount])
+{
+    setObjectName(QStringLiteral("MireltoMainForm"));
+    services_ = new Services(*this);
+    buildWindow();
+    services_->describeEditors();
+    connect(this, &TMireltoMainForm::startupFinished, services_, &WindowServices::startupFinished);
+    connect(this, &TMireltoMainForm::experimentEnded, services_, [this] {
+        if (lastExperiment_)
+            emit services_->experimentEnded(*lastExperiment_);
+    });
+    FormCreate();
+}
+
+TMireltoMainForm::~TMireltoMainForm()
+{
+    // The features go first, while the window they were attached to is still whole.
+    delete services_;
+    services_ = nullptr;
+}
+
+void TMireltoMainForm::setDialogService(std::unique_ptr<DialogService> dialogs) { dialogs_ = std::move(dialogs); }
+
+// ---- Start-up ------------------------------------------------------------------------------
+
+void TMireltoMainForm::FormCreate()
+{
+    handlersAttached_ = false;
+    startupDone_ = false;
+    m_.P.GraphicsEngine = 1;
+    m_.PSTHDisplayEnabled = true;
+    m_.ExperimentStopRequested = false;
+    m_.ExperimentIndex = 0;
+    m_.ReceptiveFieldOutdated = m_.StimulusOutdated = m_.PSTHOutdated = true;
+    moveStimulusMode_ = resizeStimulusMode_ = movingStimulus_ = resizingStimulus_ = false;
+    pointerDistance_ = 0;
+    lastOpen_ = {QString(), 1};
+    lastSave_ = {QString(), 1};
+
+    SpeedEdit_Label->setText(QStringLiteral("Parameter #1"));
+    PeriodEdit_Label->setText(QStringLiteral("Parameter #2"));
+    for (QLabel* l : {SpeedEdit_Label, PeriodEdit_Label})
+        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    editors_[kSpeed].edit->setAccessibleName(SpeedEdit_Label->text());
+    editors_[kSpeed].track->setAccessibleName(SpeedEdit_Label->text());
+    editors_[kPeriod].edit->setAccessibleName(PeriodEdit_Label->text());
+    editors_[kPeriod].track->setAccessibleName(PeriodEdit_Label->text());
+    m_.ActivePageNumber = 1;
+
+    PSTHStringGrid->setColumnWidth(0, 64);
+    PSTHStringGrid->setColumnWidth(1, 300);
+    CircularStimulusOfVariableRadiusExperimentStringGrid->setColumnWidth(0, 100);
+    CircularStimulusOfVariableRadiusExperimentStringGrid->setColumnWidth(1, 300);
+
+    for (int i : {kRadiusOfStimulus, kStimulusXOffset, kStimulusYOffset, kExponentialDecay, kTimeScale, kSpontaneousActivity, kRotation}) {
+        const EditorDef& d = kEditors[i];
+        editors_[i].track->setMinimumSilently(d.min);
+        editors_[i].track->setMaximumSilently(d.max);
+    }
+    for (int i = 0; i < kEditorCount; ++i)
+        editors_[i].track->setTickInterval(kEditors[i].tick);
+
+    OutputImage->resize(NeuronModel::PictureWidth, NeuronModel::PictureHeight);
+    OutputImage->showCopyOf(m_.ReceptiveFieldImage);
+
+    ReadSettings();
+    fillAboutText();
+}
+
+void TMireltoMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    Timer1->start(); // FormShow
+}
+
+void TMireltoMainForm::Timer1Timer()
+{
+    if (startupDone_)
+        return;
+    Timer1->stop();
+    ApplyParametersToControls();
+    startupDone_ = true;
+    setWindowTitle(caption());
+    emit startupFinished();
+}
+
+void TMireltoMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+int TMireltoMainForm::pageNumberOfCurrentTab() const
+{
+    QWidget* w = NeuronPageControl->currentWidget();
+    if (w == ReceptiveFieldTabSheet)
+        return 1;
+    if (w == StimulusTabSheet)
+        return 2;
+    if (w == PSTHTabSheet)
+        return 3;
+    if (w == CircularStimulusOfVariableRadiusExperimentTabSheet)
+        return 4;
+    return 0;
+}
+
+void TMireltoMainForm::NeuronPageControlChange()
+{
+    const BusyCursor busy;
+    switch (pageNumberOfCurrentTab()) {
+    case 1:
+        m_.ActivePageNumber = 1;
+        if (m_.ReceptiveFieldOutdated)
+            CreateNeuronButtonClick();
+        else
+            showPicture(m_.ReceptiveFieldImage);
+        break;
+    case 2:
+        m_.PSTHDisplayEnabled = true;
+        m_.ActivePageNumber = 2;
+        if (m_.StimulusOutdated)
+            CreateStimulusButtonClick();
+        else
+            showPicture(m_.StimulusImage);
+        break;
+    case 3:
+        m_.ActivePageNumber = 3;
+        if (m_.PSTHOutdated)
+            CalculatePeriStimulusTimeHistogramButtonClick();
+        else
+            showPicture(m_.PSTHImage);
+        break;
+    case 4:
+        m_.ActivePageNumber = 4;
+        showPicture(m_.ExperimentImage);
+        break;
+    default:
+        break; // About: the picture and the page number stay
+    }
+}
+
+void TMireltoMainForm::MenuAboutClick() { NeuronPageControl->setCurrentWidget(AboutTabSheet); }
+
+void TMireltoMainForm::menuExitClick() { close(); }
+
+void TMireltoMainForm::closeEvent(QCloseEvent* event)
+{
+    if (experimentRunning_) {
+        // Let the step in progress finish; the run closes the window when it has ended.
+        m_.ExperimentStopRequested = true;
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    if (!settingsWritten_) {
+        settingsWritten_ = true;
+        WriteSettings();
+        emit services_->closing();
+    }
+    closing_ = true;
+    event->accept();
+}
+
+void TMireltoMainForm::ReadSettings()
+{
+    settingsFolder_ = settingsFolder();
+    settingsFilePath_ = settingsFolder_.isEmpty() ? QString() : settingsFolder_ + QStringLiteral("neuron.ini");
+    StoredState s;
+    s.params = m_.P;
+    s.activePage = m_.ActivePageNumber;
+    readSettings(settingsFilePath_, s);
+    m_.P = s.params;
+    storedParams_ = s.params;
+    m_.ActivePageNumber = s.activePage;
+}
+
+bool TMireltoMainForm::WriteSettings()
+{
+    StoredState s;
+    s.params = m_.P;
+    if (m_.P.FieldHidden)
+        copyFieldValues(s.params, storedParams_); // the mystery cell itself is kept elsewhere
+    s.activePage = m_.ActivePageNumber;
+    QString error;
+    if (!writeSettings(settingsFilePath_, s, &error)) {
+        dialogs_->showError(this, QStringLiteral("The settings could not be saved.\n%1").arg(error));
+        return false;
+    }
+    return true;
+}
+// ---- The computation chain ----------------------------------------------------------------
+
+void TMireltoMainForm::clearPSTHResults()
+{
+    clearPSTH(m_);
+    PSTHStringGrid->grid()->clearDataRows();
+}
+
+void TMireltoMainForm::CreateNeuronButtonClick()
+{
+    CreateNeuronButton->setEnabled(false);
+    computedInAction_ = true;
+    m_.PSTHPrepared = false;
+    ModelParameters& p = m_.P;
+    // In this order; a text that does not convert stops here with the earlier ones taken over.
+    p.RadiusOfReceptiveField = nf::toReal(editors_[kRadiusOfReceptiveField].edit->text());
+    p.DistanceToSoma = nf::toReal(editors_[kDistanceToSoma].edit->text());
+    p.Speed = nf::toReal(editors_[kSpeed].edit->text());
+    p.Period = nf::toReal(editors_[kPeriod].edit->text());
+
+    computeReceptiveField(m_);
+    const double radius = p.RadiusOfReceptiveField;
+    TrackBar* track = editors_[kRadiusOfReceptiveField].track;
+    track->setRangeSilently(0, floorToInt32(radius));
+    track->setTickInterval(10);
+    track->setPosition(track->maximum());
+    p.RadiusOfReceptiveField = radius;
+    editors_[kRadiusOfReceptiveField].edit->setText(nf::formatReal(radius));
+
+    if (m_.ActivePageNumber == 1)
+        showPicture(m_.ReceptiveFieldImage);
+    if (!m_.PSTHInProgress)
+        clearPSTHResults();
+    m_.ReceptiveFieldOutdated = false;
+    m_.StimulusOutdated = true;
+    m_.PSTHOutdated = true;
+    CreateNeuronButton->setEnabled(true);
+}
+
+void TMireltoMainForm::CreateStimulusButtonClick()
+{
+    CreateStimulusButton->setEnabled(false);
+    CreateNeuronButtonClick();
+    computeStimulus(m_);
+    if (m_.ActivePageNumber == 2)
+        showPicture(m_.StimulusImage);
+    if (!m_.PSTHInProgress)
+        clearPSTHResults();
+    m_.StimulusOutdated = false;
+    m_.PSTHOutdated = true;
+    CreateStimulusButton->setEnabled(true);
+}
+
+void TMireltoMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
+{
+    // A step of the experiment leaves its PSTH for the experiment to measure; any other
+    // run draws and tabulates, even while an experiment is in progress.
+    const bool experimentStep = experimentStepRunning_;
+    {
+        // An error anywhere in the chain must not leave the flag set, or later field and
+        // stimulus runs would stop clearing the PSTH.
+        const QScopedValueRollback inProgress(m_.PSTHInProgress, true);
+        CreateStimulusButtonClick();
+        if (!coverageTest(m_))
+            dialogs_->showMessage(this, kCoverageMessage);
+        if (!m_.PSTHPrepared)
+            preparePSTH(m_);
+        const PSTHTiming timing = psthTiming(m_);
+        for (int i : {kPSTHBegin, kPSTHEnd})
+            editors_[i].track->setRangeSilently(0, timing.TurnOffSignalPSTHResponse);
+        computePSTHSeries(m_, timing);
+
+        if (!experimentStep) {
+            drawPSTHChart(m_, timing, nf::decimalSeparator());
+            if (m_.ActivePageNumber == 3)
+                showPicture(m_.PSTHImage);
+            QStringList numbers, values;
+            numbers.reserve(NeuronModel::PSTHPointCount - 1);
+            values.reserve(NeuronModel::PSTHPointCount - 1);
+            const QChar sep = nf::decimalSeparator();
+            for (int i = 1; i < NeuronModel::PSTHPointCount; ++i) {
+                numbers << nf::formatInt(i);
+                values << nf::formatReal(m_.PSTHSeries[static_cast<size_t>(i)], sep);
+            }
+            PSTHStringGrid->grid()->setRows(1, numbers, values);
+        }
+    }
+    m_.PSTHInProgress = false;
+    m_.PSTHOutdated = false;
+}
+
+void TMireltoMainForm::CircularStimulusRadioButtonClick()
+{
+    m_.P.StimulusType = 1;
+    setRotationControlsVisible(false);
+    CreateStimulusButtonClick();
+}
+
+void TMireltoMainForm::GratingStimulusRadioButtonClick()
+{
+    m_.P.StimulusType = 2;
+    setRotationControlsVisible(true);
+    CreateStimulusButtonClick();
+}
+
+void TMireltoMainForm::InvertedStimulusCheckBoxClick()
+{
+    m_.P.InvertedStimulus = InvertedStimulusCheckBox->isChecked() ? 1 : 0;
+    CreateStimulusButtonClick();
+}
+// ---- Files and clipboard -------------------------------------------------------------------------
+
+void TMireltoMainForm::menuSaveNeuronParametersClick()
+{
+    const auto choice = dialogs_->saveFile(this, kTxtFilter, lastSave_);
+    if (!choice)
+        return;
+    lastSave_ = *choice;
+    if (saveHandler_ && saveHandler_(replaceExtension(choice->fileName, QStringLiteral(".txt"))))
+        return;
+    // Every value is converted before anything is written, so a text that does not
+    // convert leaves the file as it was.
+    ParameterFileValues v;
+    v.radiusOfReceptiveField = nf::toReal(editors_[kRadiusOfReceptiveField].edit->text());
+    v.exponentialDecay = nf::toReal(editors_[kExponentialDecay].edit->text());
+    v.distanceToSoma = nf::toReal(editors_[kDistanceToSoma].edit->text());
+    v.speed = nf::toReal(editors_[kSpeed].edit->text());
+    v.period = nf::toReal(editors_[kPeriod].edit->text());
+    v.circular = CircularStimulusRadioButton->isChecked();
+    v.grating = GratingStimulusRadioButton->isChecked();
+    v.radiusOfStimulus = nf::toReal(editors_[kRadiusOfStimulus].edit->text());
+    v.xOffset = nf::toReal(editors_[kStimulusXOffset].edit->text());
+    v.yOffset = nf::toReal(editors_[kStimulusYOffset].edit->text());
+    v.rotation = nf::toReal(editors_[kRotation].edit->text());
+    v.inverted = InvertedStimulusCheckBox->isChecked() ? 1 : 0;
+    v.spontaneousActivity = nf::toReal(editors_[kSpontaneousActivity].edit->text());
+    v.timeScale = nf::toReal(editors_[kTimeScale].edit->text());
+    QString error;
+    if (!writeParameterFile(replaceExtension(choice->fileName, QStringLiteral(".txt")), v, &error))
+        dialogs_->showError(this, error);
+}
+
+void TMireltoMainForm::menuLoadNeuronParametersClick()
+{
+    const auto choice = dialogs_->openFile(this, kTxtFilter, lastOpen_);
+    if (!choice)
+        return;
+    lastOpen_ = *choice;
+    loadNeuronParameters(choice->fileName);
+}
+
+bool TMireltoMainForm::loadNeuronParameters(const QString& path)
+{
+    const auto updateHiding = qScopeGuard([this] { updateFieldHiding(); }); // also from the command line
+    if (loadHandler_)
+        if (const std::optional<bool> loaded = loadHandler_(path))
+            return *loaded;
+    StoredState s;
+    s.params = m_.P;
+    s.activePage = m_.ActivePageNumber;
+    QString error;
+    if (!readParameterFile(path, s, &error)) {
+        dialogs_->showError(this, error);
+        return false;
+    }
+    applyLoadedParameters(s.params, s.activePage);
+    return true;
+}
+
+void TMireltoMainForm::applyLoadedParameters(const ModelParameters& params, std::int32_t activePage)
+{
+    const std::int32_t engine = m_.P.GraphicsEngine;
+    m_.P = params;
+    m_.P.GraphicsEngine = engine;
+    m_.ActivePageNumber = activePage;
+    setWindowTitle(loadingCaption());
+    const auto back = qScopeGuard([this] { setWindowTitle(caption()); });
+    ApplyParametersToControls();
+}
+
+void TMireltoMainForm::savePicture(const QImage& image)
+{
+    const auto choice = dialogs_->saveFile(this, kPictureFilter, lastSave_);
+    if (!choice)
+        return;
+    lastSave_ = *choice;
+    QString error;
+    QString written;
+    {
+        const BusyCursor busy;
+        const PictureChoice how = pictureChoiceForFilterIndex(choice->filterIndex);
+        written = mirelto::savePicture(enlargeByBlocks(image, how.scale), choice->fileName, how.format, &error);
+    }
+    if (written.isEmpty())
+        dialogs_->showError(this, error);
+}
+
+void TMireltoMainForm::copyPicture(const QImage& image) { QGuiApplication::clipboard()->setImage(image.copy()); }
+
+void TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick() { savePicture(shownPicture(m_.ReceptiveFieldImage)); }
+void TMireltoMainForm::MenuSaveStimulusImageClick() { savePicture(shownPicture(m_.StimulusImage)); }
+void TMireltoMainForm::MenuSavePSTHimageClick() { savePicture(m_.PSTHImage); }
+void TMireltoMainForm::MenuCopyNeuronFieldImageClick() { copyPicture(shownPicture(m_.ReceptiveFieldImage)); }
+void TMireltoMainForm::MenuCopyStimulusImageClick() { copyPicture(shownPicture(m_.StimulusImage)); }
+void TMireltoMainForm::MenuCopyPSTHImageClick() { copyPicture(m_.PSTHImage); }
+
+void TMireltoMainForm::MenuSavePSTHdataClick()
+{
+    const auto choice = dialogs_->saveFile(this, kTxtFilter, lastSave_);
+    if (!choice)
+        return;
+    lastSave_ = *choice;
+    QString error, written;
+    {
+        const BusyCursor busy;
+        written = savePSTHData(m_.PSTHSeries, choice->fileName, nf::decimalSeparator(), &error);
+    }
+    if (written.isEmpty())
+        dialogs_->showError(this, error);
+}
+
+void TMireltoMainForm::MenuCopyPSTHDataClick()
+{
+    QGuiApplication::clipboard()->setText(psthClipboardText(m_.PSTHSeries, nf::decimalSeparator()));
+}
+
+} // namespace mirelto

@@ -1,0 +1,74 @@
+#include "app/window_extras/experiment_export.h"
+
+#include "app/window/window_services.h"
+#include "io/export.h"
+#include "io/results_csv.h"
+#include "io/save_file.h"
+#include "core/chain/neuron_model.h"
+#include "core/params/number_form.h"
+#include "ui/menu_item.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QMenu>
+
+namespace mirelto {
+
+ExperimentExport::ExperimentExport(WindowServices& window) : QObject(&window), window_(window)
+{
+    QMenu* file = window.fileMenu();
+    addMenuItem(file, "MenuSaveExperimentImage", QStringLiteral("Save experiment image"), this, &ExperimentExport::saveImage,
+                window.fileMenuEnd());
+    addMenuItem(file, "MenuSaveExperimentData", QStringLiteral("Save experiment data"), this, &ExperimentExport::saveData,
+                window.fileMenuEnd());
+    QMenu* edit = window.editMenu();
+    addMenuItem(edit, "MenuCopyExperimentImage", QStringLiteral("Copy experiment image to clipboard"), this,
+                &ExperimentExport::copyImage);
+    addMenuItem(edit, "MenuCopyExperimentData", QStringLiteral("Copy experiment data to clipboard"), this,
+                &ExperimentExport::copyData);
+}
+
+bool ExperimentExport::haveExperiment()
+{
+    if (window_.lastExperiment())
+        return true;
+    window_.dialogs().showMessage(window_.mainWindow(), QStringLiteral("No experiment has completed yet."));
+    return false;
+}
+
+void ExperimentExport::saveImage()
+{
+    if (haveExperiment())
+        window_.savePicture(window_.model().ExperimentImage);
+}
+
+void ExperimentExport::saveData()
+{
+    if (!haveExperiment())
+        return;
+    const auto choice = window_.dialogs().saveFile(window_.mainWindow(), CsvFileFilter, window_.lastSaveChoice());
+    if (!choice)
+        return;
+    window_.lastSaveChoice() = *choice;
+    const QByteArray csv = experimentCsv(*window_.lastExperiment(), programAndVersion(), resultsTimestamp());
+    QString error;
+    if (!writeFileAtomically(replaceExtension(choice->fileName, QStringLiteral(".csv")), csv, &error))
+        window_.dialogs().showError(window_.mainWindow(), error);
+}
+
+void ExperimentExport::copyImage()
+{
+    if (haveExperiment())
+        window_.copyPicture(window_.model().ExperimentImage);
+}
+
+void ExperimentExport::copyData()
+{
+    if (haveExperiment())
+        QGuiApplication::clipboard()->setText(
+            experimentClipboardText(*window_.lastExperiment(), numberform::decimalSeparator()));
+}
+
+} // namespace mirelto

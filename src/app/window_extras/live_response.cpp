@@ -1,0 +1,149 @@
+#include "app/window_extras/live_response.h"
+
+#include "app/window/window_services.h"
+#include "core/chain/neuron_model.h"
+#include "core/params/number_form.h"
+#include "core/params/parameter_keys.h"
+#include "core/chain/simulation.h"
+#include "ui/track_bar.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+namespace mirelto {
+
+LiveResponse::LiveResponse(WindowServices& window) : QObject(&window), window_(window)
+{
+    setObjectName(QStringLiteral("LiveResponse"));
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &LiveResponse::compute);
+    // Connected after the window's own handlers: a bar's change has updated the
+    // parameters (and drawn the window's preview) before this sees it.
+    for (const EditorDescriptor& e : window_.editors()) {
+        if (!e.track || !e.userSet)
+            continue;
+        TrackBar* track = e.track;
+        connect(track, &TrackBar::valueChanged, this, [this, track] { positionChanged(track); });
+        connect(track, &TrackBar::sliderReleased, this, &LiveResponse::dragEnded);
+        connect(track, &TrackBar::mouseReleased, this, &LiveResponse::dragEnded);
+    }
+}
+
+LiveResponse::~LiveResponse() = default;
+
+void LiveResponse::setEnabled(bool on)
+{
+    enabled_ = on;
+    if (!on)
+        dragEnded();
+}
+
+namespace {
+
+// The page whose picture follows a drag; 0 for a page without a computed picture.
+int livePage(const NeuronModel& m) { return m.ActivePageNumber >= 1 && m.ActivePageNumber <= 3 ? m.ActivePageNumber : 0; }
+
+// Whether the field and the stimulus of a and b are computed from the same bits: only the
+// PSTH's own parameters may differ.
+bool sameFieldAndStimulus(const ModelParameters& a, const ModelParameters& b)
+{
+    if (a.GraphicsEngine != b.GraphicsEngine)
+        return false;
+    for (const ParameterKey& k : runParameterKeys()) {
+        if (k.real == &ModelParameters::SpontaneousActivity || k.real == &ModelParameters::TimeScale)
+            continue;
+        if (k.real ? std::memcmp(&(a.*k.real), &(b.*k.real), sizeof(double)) != 0 : a.*k.integer != b.*k.integer)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void LiveResponse::positionChanged(TrackBar* track)
+{
+    if (!enabled_ || !track->isSliderDown() || livePage(window_.model()) == 0)
+        return;
+    if (dragged_ != track)
+        shown_ = nullptr; // a picture of another drag says nothing about this one
+    dragged_ = track;
+    const qint64 since = sinceLast_.isValid() ? sinceLast_.elapsed() : frameMs_;
+    if (!timer_.isActive() && since >= frameMs_) {
+        // A frame has passed since the last picture: this position's comes at once, in
+        // place of the window's preview.
+        compute();
+        return;
+    }
+    // Within the frame: the newest position waits for the frame's end, and until then the
+    // last picture stays rather than alternating with the window's preview.
+    if (shown_)
+        window_.showPicture(*shown_);
+    if (!timer_.isActive())
+        timer_.start(int(std::clamp<qint64>(frameMs_ - since, 0, frameMs_)));
+}
+
+void LiveResponse::dragEnded()
+{
+    // The release runs the window's computation, which shows its own picture.
+    timer_.stop();
+    dragged_ = nullptr;
+    shown_ = nullptr;
+}
+
+void LiveResponse::compute()
+{
+    if (!enabled_ || !dragged_ || !dragged_->isSliderDown())
+        return;
+    const NeuronModel& w = window_.model();
+    const int page = livePage(w);
+    if (page == 0)
+        return;
+    sinceLast_.start();
+    if (!model_)
+        model_ = std::make_unique<NeuronModel>();
+    NeuronModel& m = *model_;
+    m.P = w.P;
+    m.StimulusRotationRadians = w.StimulusRotationRadians;
+    m.HeldResponse = w.HeldResponse; // a PSTH run starts from the last one's
+    try {
+        roundFieldInputsAsShown(m.P);
+        switch (page) {
+        case 1:
+            computeReceptiveField(m);
+            shown_ = &m.ReceptiveFieldImage;
+            break;
+        case 2:
+            computeReceptiveField(m);
+            computeStimulus(m);
+            shown_ = &m.StimulusImage;
+            break;
+        default:
+            // The field, stimulus and ordering by delay of the last run still stand when
+            // only a PSTH parameter moved: the series from them is the whole chain's.
+            if (chainFrom_ && m.PSTHPrepared && sameFieldAndStimulus(*chainFrom_, m.P)) {
+                computePSTHSeries(m, psthTiming(m));
+            } else {
+                chainFrom_.reset();
+                const ModelParameters from = m.P;
+                computePSTHChain(m);
+                chainFrom_ = from;
+            }
+            drawPSTHChart(m, m.Timing, numberform::decimalSeparator());
+            shown_ = &m.PSTHImage;
+            break;
+        }
+        if (page != 3)
+            chainFrom_.reset();
+    } catch (const std::exception&) {
+        // Beyond what the model computes (a speed of 0, say): the picture stays as it is.
+        chainFrom_.reset();
+        return;
+    }
+    ++computations_;
+    window_.showPicture(*shown_);
+    emit pictureShown();
+}
+
+} // namespace mirelto

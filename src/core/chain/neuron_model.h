@@ -1,0 +1,134 @@
+#pragma once
+#include "core/params/parameters.h"
+
+#include <QChar>
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace mirelto {
+
+// Timing of one PSTH run, derived from MaximalDelay and TimeScale.
+struct PSTHTiming {
+    double SignalOnDuration = 0;    // 6 * MaximalDelay
+    double SignalTotalDuration = 0; // 2 * SignalOnDuration
+    std::int32_t TurnOffSignalPSTHResponse = 0; // Floor(SignalOnDuration / TimeScale)
+    std::int32_t ComputedPointCount = 0;        // Floor(SignalTotalDuration / TimeScale), at most 1024
+};
+
+// All model state: parameters, working flags, the four pictures and the per-pixel maps.
+// The window owns exactly one. Pixel (x, y) is element x * PictureHeight + y of every
+// per-pixel array. Pictures are 500 x 500, QImage::Format_BGR888 (memory order blue,
+// green, red). Arrays are allocated once by the constructor and never resized.
+struct NeuronModel {
+    static constexpr int PictureWidth = 500;
+    static constexpr int PictureHeight = 500;
+    static constexpr int PixelCount = PictureWidth * PictureHeight;
+    static constexpr int PSTHPointCount = 1024;
+    static constexpr int ExperimentPointCount = 1024;
+    static constexpr int ChartMargin = 35; // PSTH point i is drawn at x = ChartMargin + i
+
+    NeuronModel();
+
+    ModelParameters P;                 // the parameters (names as in the field list)
+    double StimulusRotationRadians = 0; // always rotationRadians(P.StimulusRotationAngle)
+
+    // Working state
+    std::int32_t ActivePageNumber = 1; // 1 field, 2 stimulus, 3 PSTH, 4 experiment
+    std::int32_t ExperimentIndex = 0;
+    bool ReceptiveFieldOutdated = true;
+    bool StimulusOutdated = true;
+    bool PSTHOutdated = true;
+    bool PSTHDisplayEnabled = true;
+    bool PSTHInProgress = false;
+    bool PSTHPrepared = false;
+    bool ExperimentStopRequested = false;
+    double MaximalDelay = 0;
+    double HeldResponse = 0;      // last signal-ON point; kept between runs
+    double ShortestCoveredDelay = 0;
+    std::int32_t FirstFieldPoint = 0;
+    PSTHTiming Timing;            // of the last PSTH run
+
+    QImage ReceptiveFieldImage, StimulusImage, PSTHImage, ExperimentImage;
+
+    std::vector<double> RadialProfile;   // PictureWidth
+    std::vector<double> DelayMap;        // per pixel, pixel layout (never reordered)
+    std::vector<double> ResponseMap;     // per pixel
+    std::vector<double> StimulusMap;     // per pixel, 1.0 lit / 0.0 dark
+    std::vector<std::int32_t> DelayOrder;   // positions -> pixel index, ascending delay
+    std::vector<double> OrderedDelay;       // DelayMap in DelayOrder
+    std::vector<double> OrderedResponse;    // ResponseMap * StimulusMap in DelayOrder
+    std::vector<double> OrderedStimulus;    // StimulusMap in DelayOrder
+    std::vector<double> PSTHSeries;         // PSTHPointCount
+    std::vector<double> ExperimentSeries;   // ExperimentPointCount
+
+    // Private to the fast algorithms (caches keyed on their inputs); not part of any result.
+    // Outputs changed by a caller are noticed: the next run puts them back or recomputes.
+    struct Cache;
+    std::shared_ptr<Cache> cache;
+};
+
+// ---- Receptive field -----------------------------------------------------------------
+// Computes the radius R (written to P.RadiusOfReceptiveField), MaximalDelay, RadialProfile,
+// DelayMap, ResponseMap and draws ReceptiveFieldImage (green ON, red OFF, black outside,
+// blue ring), from P.DistanceToSoma, P.Speed, P.Period, P.ExponentialDecay and
+// P.GraphicsEngine (2: per-pixel setPixelColor, else direct scanline writes; both give
+// the same bytes). Sets PSTHPrepared false. Does not touch flags, controls or OutputImage.
+// Throws ModelError, changing nothing, when Speed or Period is 0, a parameter is not a
+// finite number or a value overflows. A run with the inputs of the last one reuses its
+// result; the outputs are the same as those of a fresh run.
+void computeReceptiveField(NeuronModel& m);
+
+// White PSTHImage and a zero PSTHSeries (the table is the window's).
+void clearPSTH(NeuronModel& m);
+
+// ---- Stimulus ------------------------------------------------------------------------
+// Fills StimulusMap and draws StimulusImage (a copy of ReceptiveFieldImage with lit
+// pixels brightened by 200 per channel, capped at 255) from P.RadiusOfStimulus, the
+// offsets, P.StimulusType (anything but 2 is circular), StimulusRotationRadians,
+// P.InvertedStimulus and P.GraphicsEngine. Sets PSTHPrepared false.
+// Throws ModelError, changing nothing, for a grating of radius 0 (or bars too narrow to
+// compute), a size, offset or rotation that is not a finite number, or a
+// ReceptiveFieldImage that is not a 500 x 500 BGR888 picture.
+void computeStimulus(NeuronModel& m);
+
+// ---- PSTH ----------------------------------------------------------------------------
+// Coverage test: sets ShortestCoveredDelay (0 when no lit pixel has a positive delay)
+// and returns whether any lit pixel has a positive delay.
+bool coverageTest(NeuronModel& m);
+// Orders the pixels by delay (DelayOrder, OrderedDelay, OrderedResponse, OrderedStimulus,
+// FirstFieldPoint) and sets PSTHPrepared. Equal delays keep the pixels in index order (the
+// order of a stable sort). Throws ModelError, changing nothing, for a DelayMap holding a
+// value that is not a finite number.
+void preparePSTH(NeuronModel& m);
+// Timing from MaximalDelay and P.TimeScale; throws ModelError for a TimeScale that is
+// not a positive finite number.
+PSTHTiming psthTiming(const NeuronModel& m);
+// Zeroes PSTHSeries, computes points 1..ComputedPointCount-1 (updating HeldResponse),
+// adds P.SpontaneousActivity to all points. Stores the timing in m.Timing and sets
+// P.TurnOffSignalPSTHResponse. Bit-identical to the literal O(pixels x points) loops.
+// Throws ModelError, changing nothing, when a point overflows, when TimeScale or
+// SpontaneousActivity is not finite (or TimeScale not positive), for more than 1024
+// points or a FirstFieldPoint outside the picture.
+void computePSTHSeries(NeuronModel& m, const PSTHTiming& t);
+// Average of PSTHSeries[P.PSTHBegin .. P.PSTHEnd-1]. Throws ModelError for an empty
+// window, one that ends before it begins, one that reaches outside the 1024 points, or an
+// average that overflows.
+double psthWindowAverage(const NeuronModel& m);
+// The refusals of psthWindowAverage for the window [begin, end), without a series; lets a
+// caller refuse a window before starting work that would average it.
+void checkAveragingWindow(std::int32_t begin, std::int32_t end);
+// Draws the PSTH bar chart into PSTHImage (labels in the general number form). Lines and
+// text are aliased; text is placed by its top-left corner. Throws ModelError, changing
+// nothing, when PSTHSeries holds a value that is not finite. Without a QGuiApplication
+// the labels are left out.
+void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator);
+
+// ---- Experiment ----------------------------------------------------------------------
+// Draws the average-rate-against-radius curve of ExperimentSeries into ExperimentImage,
+// scaled by P.RadiusOfReceptiveField. Throws ModelError, changing nothing, when the
+// series or the radius holds a value that is not finite.
+void drawExperimentChart(NeuronModel& m, QChar decimalSeparator);
+
+} // namespace mirelto

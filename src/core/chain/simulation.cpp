@@ -1,0 +1,62 @@
+#include "core/chain/simulation.h"
+
+#include "core/params/model_error.h"
+#include "core/params/number_form.h"
+#include "core/params/numeric.h"
+
+namespace mirelto {
+
+namespace {
+
+double asShown(double value)
+{
+    const QChar sep(u'.');
+    const auto back = numberform::parseReal(numberform::formatReal(value, sep), sep);
+    if (!back)
+        throw ModelError("'" + numberform::formatReal(value, sep).toStdString() + "' is not a valid number");
+    return *back;
+}
+
+} // namespace
+
+void roundFieldInputsAsShown(ModelParameters& p)
+{
+    p.RadiusOfReceptiveField = asShown(p.RadiusOfReceptiveField);
+    p.DistanceToSoma = asShown(p.DistanceToSoma);
+    p.Speed = asShown(p.Speed);
+    p.Period = asShown(p.Period);
+}
+
+bool computePSTHChain(NeuronModel& m)
+{
+    computeReceptiveField(m);
+    m.StimulusRotationRadians = rotationRadians(m.P.StimulusRotationAngle);
+    computeStimulus(m);
+    const bool covered = coverageTest(m);
+    if (!m.PSTHPrepared)
+        preparePSTH(m);
+    computePSTHSeries(m, psthTiming(m));
+    return covered;
+}
+
+ExperimentResult runExperiment(NeuronModel& m, QChar decimalSeparator,
+                               const std::function<bool(std::int32_t radius)>& afterStep,
+                               const std::function<void(std::int32_t radius)>& onUncovered)
+{
+    ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
+    const ExperimentEngine engine(variableRadiusExperiment());
+    ExperimentHost host;
+    if (onUncovered) {
+        host.compute = [&] {
+            if (!computePSTHChain(m))
+                onUncovered(m.ExperimentIndex);
+        };
+    }
+    if (afterStep)
+        host.afterStep = [&](std::int32_t radius, const ExperimentPoint&, int) { return afterStep(radius); };
+    ExperimentResult result = engine.run(m, host);
+    drawExperimentChart(m, decimalSeparator);
+    return result;
+}
+
+} // namespace mirelto

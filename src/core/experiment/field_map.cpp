@@ -1,0 +1,187 @@
+#include "core/experiment/field_map.h"
+
+#include "core/experiment/experiment_engine.h"
+#include "core/chain/model_cache.h"
+#include "core/params/model_error.h"
+#include "core/params/number_form.h"
+#include "core/chain/simulation.h"
+#include "core/spikes/spike_measure.h"
+#include "core/experiment/tuning_summary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace mirelto {
+
+namespace {
+
+std::string num(double v) { return numberform::formatReal(v, QChar(u'.'), 6).toStdString(); }
+
+} // namespace
+
+double mapHalfSide(const ModelParameters& p)
+{
+    return experimentExtent(p);
+}
+
+std::vector<int> mapAxis(double halfSide, const MapSettings& s)
+{
+    if (!std::isfinite(s.spotRadius) || s.spotRadius < MapLimits::MinSpotRadius
+        || s.spotRadius > MapLimits::MaxSpotRadius)
+        throw ModelError("The spot radius must lie from " + num(MapLimits::MinSpotRadius) + " to "
+                         + num(MapLimits::MaxSpotRadius) + " pixels.");
+    if (s.spacing < MapLimits::MinSpacing || s.spacing > MapLimits::MaxSpacing)
+        throw ModelError("The spacing must lie from " + std::to_string(MapLimits::MinSpacing) + " to "
+                         + std::to_string(MapLimits::MaxSpacing) + " pixels.");
+    if (!std::isfinite(halfSide))
+        throw ModelError("The field's radius is not a finite number; compute the receptive field again.");
+    const double r = std::max(0.0, halfSide);
+    const double k = std::floor(r / s.spacing);
+    const int maxK = (MapLimits::MaxSide - 1) / 2;
+    if (k > maxK) {
+        const int smallest = static_cast<int>(std::floor(r / (maxK + 1))) + 1;
+        throw ModelError("A spacing of " + std::to_string(s.spacing) + " pixels puts more than "
+                         + std::to_string(MapLimits::MaxSide) + " points on a side of the mapped square (half-side "
+                         + num(r) + " pixels); choose a spacing from " + std::to_string(smallest) + " to "
+                         + std::to_string(MapLimits::MaxSpacing) + " pixels.");
+    }
+    std::vector<int> axis;
+    for (int i = -static_cast<int>(k); i <= static_cast<int>(k); ++i)
+        axis.push_back(i * s.spacing);
+    return axis;
+}
+
+FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings& settings,
+                     const std::optional<RecordingSettings>& spikes, const MapProgress& progress)
+{
+    if (spikes && (spikes->trials < SpikeLimits::MinTrials || spikes->trials > SpikeLimits::MaxTrials))
+        throw ModelError("The number of trials must lie from " + std::to_string(SpikeLimits::MinTrials) + " to "
+                         + std::to_string(SpikeLimits::MaxTrials) + ".");
+    // Refuse bad settings before any computation.
+    mapAxis(0, settings);
+    ownCache(m);
+    m.P = p;
+    m.ExperimentStopRequested = false;
+    computePSTHChain(m);
+    ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
+    const std::vector<int> axis = mapAxis(mapHalfSide(m.P), settings);
+
+    FieldMap map;
+    map.params = m.P;
+    map.settings = settings;
+    map.spikes = spikes;
+    map.columns = map.rows = static_cast<int>(axis.size());
+    const std::size_t count = axis.size() * axis.size();
+    map.xs.reserve(count);
+    map.ys.reserve(count);
+    map.fieldResponse.reserve(count);
+    for (auto y = axis.rbegin(); y != axis.rend(); ++y) {
+        for (const int x : axis) {
+            map.xs.push_back(x);
+            map.ys.push_back(*y);
+            const int px = grid::HalfW + x, py = grid::HalfH - *y;
+            const bool inside = px >= 0 && px < grid::W && py >= 0 && py < grid::H;
+            map.fieldResponse.push_back(inside ? m.ResponseMap[static_cast<std::size_t>(px) * grid::H + py] : 0.0);
+        }
+    }
+
+    // What the chain would hold for every spot: the same field, hence the same order,
+    // first field point and timing; only the lit pixels change.
+    const PSTHTiming timing = psthTiming(m);
+    const std::int32_t first = m.FirstFieldPoint;
+    std::vector<std::int32_t> positionOf(grid::Pixels);
+    for (std::int32_t k = 0; k < grid::Pixels; ++k)
+        positionOf[static_cast<std::size_t>(m.DelayOrder[static_cast<std::size_t>(k)])] = k;
+    const double timeScale = m.P.TimeScale;
+    const double spontaneous = m.P.SpontaneousActivity;
+    const AveragingWindow window{m.P.PSTHBegin, m.P.PSTHEnd};
+    double held = m.HeldResponse;
+
+    std::vector<std::int32_t> pixels, positions;
+    std::vector<double> delay, weight, series(NeuronModel::PSTHPointCount);
+    std::vector<std::optional<double>> errors;
+    map.response.reserve(count);
+    bool stopped = false;
+    for (std::size_t i = 0; i < count && !stopped; ++i) {
+        spotPixels(map.xs[i], map.ys[i], settings.spotRadius, pixels);
+        positions.clear();
+        for (const std::int32_t px : pixels) {
+            const std::int32_t k = positionOf[static_cast<std::size_t>(px)];
+            if (k >= first)
+                positions.push_back(k);
+        }
+        std::sort(positions.begin(), positions.end());
+        delay.resize(positions.size());
+        weight.resize(positions.size());
+        bool ascending = true;
+        double previous = -std::numeric_limits<double>::infinity();
+        for (std::size_t j = 0; j < positions.size(); ++j) {
+            const auto k = static_cast<std::size_t>(positions[j]);
+            delay[j] = m.OrderedDelay[k];
+            // A lit pixel weighs its response times the stimulus's 1.0, as the chain's
+            // ordered response holds it.
+            weight[j] = m.ResponseMap[static_cast<std::size_t>(m.DelayOrder[k])] * 1.0;
+            ascending &= delay[j] >= previous;
+            previous = delay[j];
+        }
+        seriesOfLitPixels(delay.data(), weight.data(), positions.size(), ascending, timing, timeScale, spontaneous,
+                          held, series.data());
+        Measurement measured;
+        if (spikes)
+            measured = spikeRate(series, timeScale, window, *spikes, static_cast<std::int64_t>(i));
+        else
+            measured.value = seriesWindowAverage(series.data(), window.begin, window.end);
+        const double r = measured.value - spontaneous;
+        map.response.push_back(r);
+        errors.push_back(measured.standardError);
+        const int percent = static_cast<int>((i + 1) * 100 / count);
+        if (progress && !progress(i, r, percent))
+            stopped = true;
+    }
+    m.HeldResponse = held;
+    m.ExperimentStopRequested = false;
+    map.completed = map.response.size() == count;
+    if (spikes) {
+        for (const auto& e : errors)
+            map.standardErrors.push_back(e.value_or(std::numeric_limits<double>::quiet_NaN()));
+    }
+    const std::vector<double> field(map.fieldResponse.begin(),
+                                    map.fieldResponse.begin() + static_cast<std::ptrdiff_t>(map.response.size()));
+    // A mystery cell's map is compared with nothing: how well it matches the hidden field
+    // would tell students what they are meant to find out.
+    if (!map.params.FieldHidden)
+        map.correlation = mapCorrelation(map.response, field);
+    return map;
+}
+
+QImage fieldMapPicture(const FieldMap& map, int cell)
+{
+    if (map.columns <= 0 || map.rows <= 0 || cell < 1 || cell > 64)
+        return {};
+    QImage image(map.columns * cell, map.rows * cell, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    double largest = 0;
+    for (const double r : map.response)
+        if (std::isfinite(r))
+            largest = std::max(largest, std::fabs(r));
+    if (!(largest > 0))
+        return image;
+    for (std::size_t i = 0; i < map.response.size() && i < map.pointCount(); ++i) {
+        const double r = map.response[i];
+        if (!std::isfinite(r) || r == 0)
+            continue;
+        const double v = std::clamp(r / largest, -1.0, 1.0);
+        const int level = static_cast<int>(std::floor(std::fabs(v) * 255));
+        const QRgb colour = v > 0 ? qRgb(0, level, 0) : qRgb(level, 0, 0);
+        const int column = static_cast<int>(i) % map.columns, row = static_cast<int>(i) / map.columns;
+        for (int y = 0; y < cell; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(row * cell + y));
+            std::fill(line + column * cell, line + (column + 1) * cell, colour);
+        }
+    }
+    return image;
+}
+
+} // namespace mirelto

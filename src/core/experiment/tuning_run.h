@@ -1,0 +1,72 @@
+#pragma once
+// Running a tuning curve: the chain computed for each point of a kind on a model of the
+// caller's, measured exactly or with spikes, and the kind's summary. The window runs it on
+// a worker thread with a model of its own, the batch runner and the Python module call it
+// directly: all of them get the same numbers. Nothing here touches state shared between
+// models, so runs on different models may go on at the same time.
+#include "core/experiment/experiment_engine.h"
+#include "core/spikes/recording.h"
+#include "core/experiment/tuning_kinds.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace mirelto {
+
+// One summary value: its CSV key, its column title (with unit), and the value (none where
+// the curve does not define it). Responses are R = response - spontaneous activity,
+// except for the size summary, which keeps its own six values as the experiment page
+// gives them.
+struct TuningSummaryField {
+    const char* key;
+    QString title;
+    std::optional<double> value;
+};
+
+// The summary of a curve of kind v: x ascending, response the measured values, in the
+// order of the CSV's summary lines. Every key is present; a curve too short to summarise
+// has all values none.
+//   size: optimal_radius, peak_average_spike_frequency, final_average_spike_frequency,
+//         trough_radius, trough_average_spike_frequency, suppression_index
+//   spatial frequency: preferred_spatial_frequency_cpd, peak_response, l50_cpd, h50_cpd,
+//         bandwidth_octaves, low_frequency_attenuation
+//   position: peak_position_px, centre_width_px, surround_minimum_response,
+//         surround_minimum_position_px
+//   orientation: preferred_orientation_deg, orientation_selectivity_index
+std::vector<TuningSummaryField> tuningSummary(TuningVariable v, const std::vector<double>& x,
+                                              const std::vector<double>& response, double spontaneousActivity);
+// The keys alone, in the same order.
+std::vector<const char*> tuningSummaryKeys(TuningVariable v);
+
+struct TuningRun {
+    TuningSweep sweep;
+    TuningSettings settings;
+    std::optional<RecordingSettings> spikes; // set for a run "With spikes"
+    ExperimentResult result; // params as the run began; xs, averages (and standardErrors with spikes)
+    std::vector<TuningSummaryField> summary; // of the points measured
+};
+
+// After each point: its step (0-based), the point, and how far the run is (0 to 100).
+// Returning false stops the run after this point (result.completed is then false).
+using TuningProgress = std::function<bool(std::int32_t step, const ExperimentPoint& point, int percentDone)>;
+
+// Runs the sweep on m with the parameters p: first the chain for p itself (the averaging
+// window is then ordered and checked as the experiment page does it), then one PSTH per
+// point. The spatial-frequency and orientation sweeps change only the grating over an
+// unchanging field: their points test just the field's pixels against the grating, with
+// the stimulus computation's own test, and sum the lit ones in the chain's order, which
+// gives the chain's series without drawing the picture (bars under a pixel wide go
+// through the chain itself). With spikes, each point is measured by spikeMeasure(*spikes), otherwise by the
+// window average. m's parameters and pictures are overwritten. Throws ModelError for a
+// sweep makeTuningKind refuses, an averaging window without an average, and whatever a
+// point's chain or measure throws (nothing is returned then). Setting
+// m.ExperimentStopRequested from another thread is not allowed; stop through progress.
+// A copy of the window's model may be handed to a worker thread: copies share the
+// model's private cache, and the run gives m a cache of its own before computing.
+TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep& sweep,
+                    const TuningSettings& settings, const std::optional<RecordingSettings>& spikes = std::nullopt,
+                    const TuningProgress& progress = {});
+
+} // namespace mirelto

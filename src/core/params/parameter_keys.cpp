@@ -1,0 +1,83 @@
+#include "core/params/parameter_keys.h"
+
+#include <cmath>
+#include <limits>
+
+namespace mirelto {
+
+namespace {
+
+using P = ModelParameters;
+
+const std::vector<ParameterKey> RunKeys{
+    {"RadiusOfReceptiveField", &P::RadiusOfReceptiveField},
+    {"DistanceToSoma", &P::DistanceToSoma},
+    {"ExponentialDecay", &P::ExponentialDecay},
+    {"Parameter1", &P::Speed},
+    {"Parameter2", &P::Period},
+    {"RadiusOfStimulus", &P::RadiusOfStimulus},
+    {"StimulusXOffset", &P::StimulusXOffset},
+    {"StimulusYOffset", &P::StimulusYOffset},
+    {"StimulusType", nullptr, &P::StimulusType},
+    {"StimulusRotationAngle", &P::StimulusRotationAngle},
+    {"InvertedStimulus", nullptr, &P::InvertedStimulus},
+    {"SpontaneousActivity", &P::SpontaneousActivity},
+    {"TimeScale", &P::TimeScale},
+};
+
+const std::vector<ParameterKey> WindowKeys{
+    {"PSTHBegin", nullptr, &P::PSTHBegin},
+    {"PSTHEnd", nullptr, &P::PSTHEnd},
+};
+
+} // namespace
+
+const std::vector<ParameterKey>& runParameterKeys() { return RunKeys; }
+const std::vector<ParameterKey>& averagingWindowKeys() { return WindowKeys; }
+
+const ParameterKey* findParameterKey(QStringView name)
+{
+    for (const auto* list : {&RunKeys, &WindowKeys})
+        for (const ParameterKey& k : *list)
+            if (name.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0)
+                return &k;
+    if (name.compare(QLatin1String("begin_PSTH_circular_stimulus_of_variable_radius_experiment"), Qt::CaseInsensitive) == 0)
+        return &WindowKeys[0];
+    if (name.compare(QLatin1String("end_PSTH_circular_stimulus_of_variable_radius_experiment"), Qt::CaseInsensitive) == 0)
+        return &WindowKeys[1];
+    return nullptr;
+}
+
+bool isFieldKey(const ParameterKey& key)
+{
+    for (double ModelParameters::*m : FieldMembers)
+        if (key.real == m)
+            return true;
+    return false;
+}
+
+void copyFieldValues(ModelParameters& to, const ModelParameters& from)
+{
+    for (double ModelParameters::*m : FieldMembers)
+        to.*m = from.*m;
+}
+
+double parameterValue(const ModelParameters& p, const ParameterKey& key)
+{
+    return key.real ? p.*key.real : static_cast<double>(p.*key.integer);
+}
+
+bool setParameterValue(ModelParameters& p, const ParameterKey& key, double value)
+{
+    if (key.real) {
+        p.*key.real = value;
+        return true;
+    }
+    if (!std::isfinite(value) || value != std::floor(value) || value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        return false;
+    p.*key.integer = static_cast<std::int32_t>(value);
+    return true;
+}
+
+} // namespace mirelto

@@ -1,0 +1,74 @@
+#include "core/params/parameter_ranges.h"
+
+#include "core/params/number_form.h"
+#include "core/params/parameter_keys.h"
+
+#include <cstring>
+
+namespace mirelto {
+
+const ParameterRange* parameterRange(QStringView key)
+{
+    const ParameterKey* k = findParameterKey(key);
+    if (!k)
+        return nullptr;
+    static const struct {
+        const char* name;
+        const ParameterRange* range;
+    } table[] = {
+        {"RadiusOfReceptiveField", &ranges::RadiusOfReceptiveField},
+        {"DistanceToSoma", &ranges::DistanceToSoma},
+        {"ExponentialDecay", &ranges::ExponentialDecay},
+        {"Parameter1", &ranges::Speed},
+        {"Parameter2", &ranges::Period},
+        {"RadiusOfStimulus", &ranges::RadiusOfStimulus},
+        {"StimulusXOffset", &ranges::StimulusXOffset},
+        {"StimulusYOffset", &ranges::StimulusYOffset},
+        {"StimulusType", &ranges::StimulusType},
+        {"StimulusRotationAngle", &ranges::StimulusRotationAngle},
+        {"InvertedStimulus", &ranges::InvertedStimulus},
+        {"SpontaneousActivity", &ranges::SpontaneousActivity},
+        {"TimeScale", &ranges::TimeScale},
+        {"PSTHBegin", &ranges::PSTHBegin},
+        {"PSTHEnd", &ranges::PSTHEnd},
+    };
+    for (const auto& row : table)
+        if (std::strcmp(row.name, k->name) == 0)
+            return row.range;
+    return nullptr;
+}
+
+QString rangeText(const ParameterRange& r, QChar decimalSeparator)
+{
+    const auto bound = [&](int v) {
+        return r.scale == 1 ? numberform::formatInt(v) : numberform::formatReal(v / double(r.scale), decimalSeparator);
+    };
+    return bound(r.min) + QStringLiteral(" to ") + bound(r.max);
+}
+
+QString rangeMessage(const QString& lowest, const QString& highest)
+{
+    return QStringLiteral("Please enter value from ") + lowest + QStringLiteral(" to ") + highest;
+}
+
+QString rangeMessage(const ParameterRange& r, QChar decimalSeparator)
+{
+    return QStringLiteral("Please enter value from ") + rangeText(r, decimalSeparator);
+}
+
+void correctAppliedParameters(ModelParameters& p)
+{
+    for (double* v : {&p.RadiusOfReceptiveField, &p.DistanceToSoma, &p.Speed, &p.Period})
+        if (*v < 0)
+            *v = 1;
+    if (p.SpontaneousActivity <= 0)
+        p.SpontaneousActivity = 0;
+    if (p.TimeScale <= 0)
+        p.TimeScale = 1;
+    if (p.RadiusOfStimulus < 0)
+        p.RadiusOfStimulus = 0;
+    if (p.StimulusType < ranges::StimulusType.min || p.StimulusType > ranges::StimulusType.max)
+        p.StimulusType = 1;
+}
+
+} // namespace mirelto

@@ -1,0 +1,205 @@
+#include "core/spikes/spike_train.h"
+
+#include "core/params/model_error.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+#include <string>
+
+namespace mirelto {
+
+namespace {
+
+bool within(double v, double lo, double hi) { return std::isfinite(v) && lo <= v && v <= hi; }
+
+void checkSettings(double timeScale, const SpikeSettings& s)
+{
+    if (!std::isfinite(timeScale) || timeScale <= 0)
+        throw ModelError("The time scale must be a positive number to record spikes.");
+    if (!within(s.timeUnitMs, SpikeLimits::MinTimeUnitMs, SpikeLimits::MaxTimeUnitMs))
+        throw ModelError("The time unit must lie from 0.1 to 1000 ms.");
+    if (!within(s.refractoryMs, SpikeLimits::MinRefractoryMs, SpikeLimits::MaxRefractoryMs))
+        throw ModelError("The refractory period must lie from 0 to 5 ms.");
+}
+
+// The rectified rate: what a point fires (a negative or undefined rate fires nothing).
+double firingRate(double rate) { return std::isfinite(rate) && rate > 0 ? rate : 0.0; }
+
+// SplitMix64's finaliser: spreads neighbouring seeds and trial numbers over the whole
+// 64-bit range, so that trial k of seed s shares no start with trial k + 1 or seed s + 1.
+std::uint64_t mix64(std::uint64_t z)
+{
+    z += 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+// Trial k's own generator: the same numbers whatever else was drawn before it.
+std::mt19937_64 trialGenerator(std::uint64_t seed, std::uint64_t trial)
+{
+    return std::mt19937_64(mix64(mix64(seed) ^ trial));
+}
+
+} // namespace
+
+double uniformFromBits(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+
+double exponentialFromBits(std::uint64_t bits) { return -std::log1p(-uniformFromBits(bits)); }
+
+double trialDurationMs(std::size_t points, double timeScale, const SpikeSettings& settings)
+{
+    return static_cast<double>(points) * timeScale * settings.timeUnitMs;
+}
+
+double expectedSpikesPerTrial(std::span<const double> series, double timeScale, const SpikeSettings& settings)
+{
+    const double pointSeconds = timeScale * settings.timeUnitMs / 1000.0;
+    double sum = 0;
+    for (double r : series)
+        sum += firingRate(r);
+    return sum * pointSeconds;
+}
+
+namespace {
+
+// The expected count of every point, checked once for all trials drawn from it.
+std::vector<double> pointMasses(std::span<const double> series, double timeScale, const SpikeSettings& settings,
+                                std::uint64_t seed)
+{
+    checkSettings(timeScale, settings);
+    if (seed > SpikeLimits::MaxSeed)
+        throw ModelError("The seed must be a whole number from 0 to 9223372036854775807.");
+    const double expected = expectedSpikesPerTrial(series, timeScale, settings);
+    if (!(expected <= SpikeLimits::MaxExpectedSpikesPerTrial))
+        throw ModelError("The response is too strong to record: more than a million spikes per trial are expected.");
+    const double pointSeconds = timeScale * settings.timeUnitMs / 1000.0;
+    std::vector<double> masses(series.size());
+    for (std::size_t j = 0; j < series.size(); ++j)
+        masses[j] = firingRate(series[j]) * pointSeconds;
+    return masses;
+}
+
+std::vector<double> drawFromMasses(const std::vector<double>& masses, double expected, double pointMs,
+                                   double refractoryMs, std::uint64_t seed, std::uint64_t trial)
+{
+    std::mt19937_64 gen = trialGenerator(seed, trial);
+    std::vector<double> spikes;
+    spikes.reserve(static_cast<std::size_t>(expected + 4 * std::sqrt(expected) + 8));
+
+    // Time rescaling: the gaps between spikes are exponential in the integrated rate, so
+    // `need` is what the integrated rate must still grow by until the next spike.
+    double need = exponentialFromBits(gen());
+    double lastKept = -INFINITY;
+    for (std::size_t j = 0; j < masses.size(); ++j) {
+        const double mass = masses[j];
+        if (need > mass) { // also skips the silent points
+            need -= mass;
+            continue;
+        }
+        double used = 0;
+        while (used + need <= mass) {
+            used += need;
+            const double t = (static_cast<double>(j) + used / mass) * pointMs;
+            if (t - lastKept >= refractoryMs) {
+                spikes.push_back(t);
+                lastKept = t;
+            }
+            need = exponentialFromBits(gen());
+        }
+        need -= mass - used;
+    }
+    return spikes;
+}
+
+} // namespace
+
+std::vector<double> drawTrial(std::span<const double> series, double timeScale, const SpikeSettings& settings,
+                              std::uint64_t seed, std::uint64_t trial)
+{
+    return drawTrials(series, timeScale, settings, seed, 1, trial).front();
+}
+
+std::vector<std::vector<double>> drawTrials(std::span<const double> series, double timeScale,
+                                            const SpikeSettings& settings, std::uint64_t seed, int count,
+                                            std::uint64_t first)
+{
+    if (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials)
+        throw ModelError("The number of trials must lie from " + std::to_string(SpikeLimits::MinTrials) + " to " +
+                         std::to_string(SpikeLimits::MaxTrials) + ".");
+    const std::vector<double> masses = pointMasses(series, timeScale, settings, seed);
+    const double expected = expectedSpikesPerTrial(series, timeScale, settings);
+    const double pointMs = timeScale * settings.timeUnitMs;
+    std::vector<std::vector<double>> trials;
+    trials.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k)
+        trials.push_back(drawFromMasses(masses, expected, pointMs, settings.refractoryMs, seed,
+                                        first + static_cast<std::uint64_t>(k)));
+    return trials;
+}
+
+SpikeHistogram spikeHistogram(const std::vector<std::vector<double>>& trials, std::size_t points, double timeScale,
+                              const SpikeSettings& settings, int binWidth)
+{
+    checkSettings(timeScale, settings);
+    if (binWidth < SpikeLimits::MinBinWidth || binWidth > SpikeLimits::MaxBinWidth)
+        throw ModelError("The bin width must lie from " + std::to_string(SpikeLimits::MinBinWidth) + " to " +
+                         std::to_string(SpikeLimits::MaxBinWidth) + " points.");
+    const double pointMs = timeScale * settings.timeUnitMs;
+    const std::size_t width = static_cast<std::size_t>(binWidth);
+    const std::size_t bins = (points + width - 1) / width;
+    SpikeHistogram h;
+    h.binStartMs.resize(bins);
+    h.binEndMs.resize(bins);
+    h.rate.assign(bins, 0.0);
+    std::vector<std::size_t> counts(bins, 0);
+    for (const auto& trial : trials)
+        for (double t : trial) {
+            // Spike times lie in [j, j + 1) x pointMs; guard the rounding at a point's end.
+            const double point = std::floor(t / pointMs);
+            if (!(point >= 0))
+                continue;
+            const std::size_t j = std::min(static_cast<std::size_t>(point), points - 1);
+            ++counts[j / width];
+        }
+    const double n = trials.empty() ? 1.0 : static_cast<double>(trials.size());
+    for (std::size_t b = 0; b < bins; ++b) {
+        const std::size_t from = b * width, to = std::min(points, from + width);
+        h.binStartMs[b] = static_cast<double>(from) * pointMs;
+        h.binEndMs[b] = static_cast<double>(to) * pointMs;
+        const double seconds = static_cast<double>(to - from) * pointMs / 1000.0;
+        h.rate[b] = static_cast<double>(counts[b]) / n / seconds;
+    }
+    return h;
+}
+
+CountStatistics countStatistics(const std::vector<std::vector<double>>& trials, double fromMs, double toMs)
+{
+    CountStatistics s;
+    if (trials.empty())
+        return s;
+    std::vector<double> counts;
+    counts.reserve(trials.size());
+    for (const auto& trial : trials) {
+        const auto lo = std::lower_bound(trial.begin(), trial.end(), fromMs);
+        const auto hi = std::lower_bound(lo, trial.end(), toMs);
+        counts.push_back(static_cast<double>(hi - lo));
+    }
+    double sum = 0;
+    for (double c : counts)
+        sum += c;
+    s.mean = sum / static_cast<double>(counts.size());
+    if (counts.size() >= 2) {
+        double squares = 0;
+        for (double c : counts)
+            squares += (c - s.mean) * (c - s.mean);
+        s.variance = squares / static_cast<double>(counts.size() - 1);
+        if (s.mean > 0)
+            s.fano = *s.variance / s.mean;
+    }
+    return s;
+}
+
+} // namespace mirelto
