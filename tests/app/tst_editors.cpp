@@ -239,7 +239,6 @@ private slots:
         const QImage stimulus = w.m().StimulusImage;
         w.track("RotationOfStimulusTrackBar")->setValue(90);
         QCOMPARE(w.m().P.StimulusRotationAngle, 90.0);
-        QCOMPARE(w.m().StimulusRotationRadians, 90 * 3.141592653589793 / 180);
         QCOMPARE(w.edit("RotationOfStimulusEdit")->text(), QStringLiteral("90"));
         QCOMPARE(w.m().StimulusImage, stimulus);
         TrackBar* t = w.track("RotationOfStimulusTrackBar");

@@ -138,7 +138,6 @@ private slots:
         // The picture is the stimulus at the last position, through the model's chain.
         NeuronModel expected;
         expected.P = w.m().P;
-        expected.StimulusRotationRadians = w.m().StimulusRotationRadians;
         roundFieldInputsAsShown(expected.P);
         computeReceptiveField(expected);
         computeStimulus(expected);

@@ -99,14 +99,14 @@ private slots:
         QCOMPARE(w.edit("SpeedEdit")->text(), QStringLiteral("11"));
         QCOMPARE(p.RadiusOfReceptiveField, 106.0);
         QVERIFY(!w.m().PSTHOutdated);
-        // Stimulus: the grating's rotation controls hide, the radians are 0.
+        // Stimulus: the grating's rotation controls hide, the angle is 0.
         w.child<QRadioButton>("GratingStimulusRadioButton")->setChecked(true);
         w.track("RotationOfStimulusTrackBar")->setValue(90);
         w.child<QCheckBox>("InvertedStimulusCheckBox")->setChecked(true);
         QTest::mouseClick(w.child<QPushButton>("ResetStimulusButton"), Qt::LeftButton);
         QCOMPARE(p.StimulusType, 1);
         QCOMPARE(p.InvertedStimulus, 0);
-        QCOMPARE(w.m().StimulusRotationRadians, 0.0);
+        QCOMPARE(p.StimulusRotationAngle, 0.0);
         QVERIFY(w.child<QLabel>("RotationOfStimulusEdit_Label")->isHidden());
         QVERIFY(!w.child<QCheckBox>("InvertedStimulusCheckBox")->isChecked());
         // PSTH

@@ -3,6 +3,7 @@
 #include "parameter_sets.h"
 
 #include "model/model_test_support.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 
 using namespace mirelto;
@@ -28,7 +29,7 @@ private slots:
         auto model = std::make_unique<NeuronModel>();
         model->P = params;
         roundFieldInputsAsShown(model->P);
-        computePSTHChain(*model);
+        NeuronChain(*model).response();
         drawPSTHChart(*model, model->Timing, QChar(','));
         QVERIFY(sameBits(model->PSTHSeries, w.m().PSTHSeries));
         QVERIFY(sameBytes(model->PSTHImage, w.m().PSTHImage));
@@ -52,7 +53,7 @@ private slots:
     void stoppedRunKeepsWhatItMeasured()
     {
         auto model = std::make_unique<NeuronModel>();
-        computePSTHChain(*model);
+        NeuronChain(*model).response();
         const ExperimentResult r = runExperiment(*model, QChar('.'), [](std::int32_t radius) { return radius < 4; });
         QVERIFY(!r.completed);
         QCOMPARE(r.averages.size(), std::size_t(5)); // radii 0..4

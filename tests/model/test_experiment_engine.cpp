@@ -1,6 +1,7 @@
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
 #include "core/params/parameter_ranges.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "model_test_support.h"
 #include "reference/literal.h"
@@ -65,7 +66,7 @@ TEST_P(EngineAgainstLiteral, SameBits)
     apply(*slow, GetParam());
     // Both start from a computed chain, as the window's experiment does; its held
     // response carries into the first step.
-    computePSTHChain(*fast);
+    NeuronChain(*fast).response();
     literal::psthRun(*slow);
 
     const ExperimentResult r = runExperiment(*fast, '.');
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::unique_ptr<NeuronModel> computedModel()
 {
     auto m = newModel();
-    computePSTHChain(*m);
+    NeuronChain(*m).response();
     return m;
 }
 
@@ -258,7 +259,7 @@ TEST(ExperimentEngine, ErrorInAStepRestoresTheFlags)
             m->ExperimentStopRequested = true; // as closing the window during the step does
             throw ModelError("broken");
         }
-        computePSTHChain(*m);
+        NeuronChain(*m).response();
     };
     EXPECT_THROW(ExperimentEngine(variableRadiusExperiment()).run(*m, host), ModelError);
     EXPECT_TRUE(m->PSTHDisplayEnabled);
@@ -348,7 +349,7 @@ TEST(ExperimentEngine, AnyKindAndMeasureFitTheEngine)
     for (std::size_t i = 0; i < xs.size(); ++i) {
         SCOPED_TRACE(i);
         SpotPositions(xs).apply(reference->P, xs[i]);
-        computePSTHChain(*reference);
+        NeuronChain(*reference).response();
         EXPECT_EQ(r.point(i).x, xs[i]);
         EXPECT_TRUE(sameBits(r.point(i).value, psthWindowAverage(*reference)));
     }

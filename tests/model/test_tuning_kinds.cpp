@@ -1,4 +1,5 @@
 #include "core/params/model_error.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
 #include "core/experiment/tuning_run.h"
@@ -64,7 +65,7 @@ TEST_P(TuningPoints, EqualTheChainOfThePointsStimulus)
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         auto single = newModel();
         single->P = tuningPointParameters(p, c.sweep.variable, run.result.xs[i], c.settings);
-        computePSTHChain(*single);
+        NeuronChain(*single).response();
         EXPECT_TRUE(sameBits(run.result.averages[i], psthWindowAverage(*single)))
             << "point " << i << " x=" << run.result.xs[i];
     }
@@ -218,14 +219,14 @@ TEST(TuningKinds, SpikeMeasureIsRepeatableAndUnbiased)
 TEST(TuningKinds, ACopiedModelRunsOnACacheOfItsOwn)
 {
     auto original = newModel();
-    computePSTHChain(*original);
+    NeuronChain(*original).response();
     const double before = psthWindowAverage(*original);
     auto copy = std::make_unique<NeuronModel>(*original);
     ASSERT_EQ(copy->cache, original->cache);
     TuningRun run;
     std::thread worker([&] { run = runTuning(*copy, ModelDefaults, {TuningVariable::Size, 0, 90, 4, false}, {}); });
     for (int i = 0; i < 3; ++i)
-        computePSTHChain(*original);
+        NeuronChain(*original).response();
     worker.join();
     EXPECT_NE(copy->cache, original->cache);
     EXPECT_TRUE(sameBits(psthWindowAverage(*original), before));

@@ -7,6 +7,7 @@
 #include "io/save_file.h"
 #include "io/tuning_csv.h"
 #include "core/chain/hidden_field.h"
+#include "core/chain/neuron_chain.h"
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
 #include "core/params/parameter_ranges.h"
@@ -159,7 +160,7 @@ bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettin
     preparedParams_.reset();
     try {
         fieldModel_.P = params;
-        computeReceptiveField(fieldModel_);
+        NeuronChain(fieldModel_).field();
         axis = mapAxis(mapHalfSide(fieldModel_.P), settings); // its refusals name the range
     } catch (const ModelError& e) {
         *error = QString::fromUtf8(e.what());

@@ -37,7 +37,6 @@ struct TMireltoMainForm::EditorDef {
     ChangeExtra extra;
     int min, max, tick; // the range set at creation (the layout's for computed ranges)
     bool integerText;   // the track bar writes its position as an integer
-    bool rotation;      // keeps StimulusRotationRadians
 };
 
 struct TMireltoMainForm::Editor {

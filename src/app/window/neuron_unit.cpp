@@ -261,7 +261,7 @@ void TMireltoMainForm::CreateNeuronButtonClick()
     p.Speed = nf::toReal(editors_[kSpeed].edit->text());
     p.Period = nf::toReal(editors_[kPeriod].edit->text());
 
-    computeReceptiveField(m_);
+    chain_.field();
     const double radius = p.RadiusOfReceptiveField;
     TrackBar* track = editors_[kRadiusOfReceptiveField].track;
     track->setRangeSilently(0, floorToInt32(radius));
@@ -284,7 +284,7 @@ void TMireltoMainForm::CreateStimulusButtonClick()
 {
     CreateStimulusButton->setEnabled(false);
     CreateNeuronButtonClick();
-    computeStimulus(m_);
+    chain_.stimulus();
     if (m_.ActivePageNumber == 2)
         showPicture(m_.StimulusImage);
     if (!m_.PSTHInProgress)
@@ -304,14 +304,12 @@ void TMireltoMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
         // stimulus runs would stop clearing the PSTH.
         const QScopedValueRollback inProgress(m_.PSTHInProgress, true);
         CreateStimulusButtonClick();
-        if (!coverageTest(m_))
+        if (!chain_.covered())
             dialogs_->showMessage(this, kCoverageMessage);
-        if (!m_.PSTHPrepared)
-            preparePSTH(m_);
-        const PSTHTiming timing = psthTiming(m_);
+        const PSTHTiming timing = chain_.timing();
         for (int i : {kPSTHBegin, kPSTHEnd})
             editors_[i].track->setRangeSilently(0, timing.TurnOffSignalPSTHResponse);
-        computePSTHSeries(m_, timing);
+        chain_.response();
 
         if (!experimentStep) {
             drawPSTHChart(m_, timing, nf::decimalSeparator());

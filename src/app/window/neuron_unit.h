@@ -2,6 +2,7 @@
 #include "app/shared/dialogs.h"
 #include "app/window/parameter_snapshot.h"
 #include "app/window/window_services.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
 
@@ -172,6 +173,7 @@ private:
     int pageNumberOfCurrentTab() const;
 
     NeuronModel m_;
+    NeuronChain chain_{m_}; // orders every computation on m_
     std::unique_ptr<DialogService> dialogs_;
     QString settingsFolder_;
     QString settingsFilePath_;

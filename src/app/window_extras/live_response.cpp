@@ -4,6 +4,7 @@
 #include "core/chain/neuron_model.h"
 #include "core/params/number_form.h"
 #include "core/params/parameter_keys.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "ui/track_bar.h"
 
@@ -44,21 +45,6 @@ namespace {
 
 // The page whose picture follows a drag; 0 for a page without a computed picture.
 int livePage(const NeuronModel& m) { return m.ActivePageNumber >= 1 && m.ActivePageNumber <= 3 ? m.ActivePageNumber : 0; }
-
-// Whether the field and the stimulus of a and b are computed from the same bits: only the
-// PSTH's own parameters may differ.
-bool sameFieldAndStimulus(const ModelParameters& a, const ModelParameters& b)
-{
-    if (a.GraphicsEngine != b.GraphicsEngine)
-        return false;
-    for (const ParameterKey& k : runParameterKeys()) {
-        if (k.real == &ModelParameters::SpontaneousActivity || k.real == &ModelParameters::TimeScale)
-            continue;
-        if (k.real ? std::memcmp(&(a.*k.real), &(b.*k.real), sizeof(double)) != 0 : a.*k.integer != b.*k.integer)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -105,40 +91,29 @@ void LiveResponse::compute()
         model_ = std::make_unique<NeuronModel>();
     NeuronModel& m = *model_;
     m.P = w.P;
-    m.StimulusRotationRadians = w.StimulusRotationRadians;
     m.HeldResponse = w.HeldResponse; // a PSTH run starts from the last one's
     try {
         roundFieldInputsAsShown(m.P);
+        // The chain runs only the steps whose inputs moved: dragging a PSTH parameter
+        // costs the series alone.
+        NeuronChain chain(m);
         switch (page) {
         case 1:
-            computeReceptiveField(m);
+            chain.field();
             shown_ = &m.ReceptiveFieldImage;
             break;
         case 2:
-            computeReceptiveField(m);
-            computeStimulus(m);
+            chain.stimulus();
             shown_ = &m.StimulusImage;
             break;
         default:
-            // The field, stimulus and ordering by delay of the last run still stand when
-            // only a PSTH parameter moved: the series from them is the whole chain's.
-            if (chainFrom_ && m.PSTHPrepared && sameFieldAndStimulus(*chainFrom_, m.P)) {
-                computePSTHSeries(m, psthTiming(m));
-            } else {
-                chainFrom_.reset();
-                const ModelParameters from = m.P;
-                computePSTHChain(m);
-                chainFrom_ = from;
-            }
+            chain.response();
             drawPSTHChart(m, m.Timing, numberform::decimalSeparator());
             shown_ = &m.PSTHImage;
             break;
         }
-        if (page != 3)
-            chainFrom_.reset();
     } catch (const std::exception&) {
         // Beyond what the model computes (a speed of 0, say): the picture stays as it is.
-        chainFrom_.reset();
         return;
     }
     ++computations_;

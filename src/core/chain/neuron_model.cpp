@@ -167,7 +167,6 @@ NeuronModel::NeuronModel()
     // A new picture is white until a computation draws it.
     for (QImage* image : {&ReceptiveFieldImage, &StimulusImage, &PSTHImage, &ExperimentImage})
         ensurePicture(*image);
-    StimulusRotationRadians = rotationRadians(P.StimulusRotationAngle);
 }
 
 void clearPSTH(NeuronModel& m)

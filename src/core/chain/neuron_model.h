@@ -9,6 +9,8 @@
 
 namespace mirelto {
 
+class Stimulus;
+
 // Timing of one PSTH run, derived from MaximalDelay and TimeScale.
 struct PSTHTiming {
     double SignalOnDuration = 0;    // 6 * MaximalDelay
@@ -32,7 +34,9 @@ struct NeuronModel {
     NeuronModel();
 
     ModelParameters P;                 // the parameters (names as in the field list)
-    double StimulusRotationRadians = 0; // always rotationRadians(P.StimulusRotationAngle)
+    // The stimulus StimulusMap was last lit by (none before the first); shared between
+    // copies, as it never changes.
+    std::shared_ptr<const Stimulus> CurrentStimulus;
 
     // Working state
     std::int32_t ActivePageNumber = 1; // 1 field, 2 stimulus, 3 PSTH, 4 experiment
@@ -84,14 +88,16 @@ void computeReceptiveField(NeuronModel& m);
 void clearPSTH(NeuronModel& m);
 
 // ---- Stimulus ------------------------------------------------------------------------
-// Fills StimulusMap and draws StimulusImage (a copy of ReceptiveFieldImage with lit
-// pixels brightened by 200 per channel, capped at 255) from P.RadiusOfStimulus, the
-// offsets, P.StimulusType (anything but 2 is circular), StimulusRotationRadians,
-// P.InvertedStimulus and P.GraphicsEngine. Sets PSTHPrepared false.
+// Lays the stimulus the parameters describe (stimulusOf(P)) over the field: fills
+// StimulusMap with its contrast at the onset and draws StimulusImage (a copy of
+// ReceptiveFieldImage with lit pixels brightened by 200 per channel, capped at 255) as
+// P.GraphicsEngine says. Sets CurrentStimulus and PSTHPrepared false.
 // Throws ModelError, changing nothing, for a grating of radius 0 (or bars too narrow to
 // compute), a size, offset or rotation that is not a finite number, or a
 // ReceptiveFieldImage that is not a 500 x 500 BGR888 picture.
 void computeStimulus(NeuronModel& m);
+// The same for a stimulus of any form.
+void layStimulus(NeuronModel& m, std::shared_ptr<const Stimulus> stimulus);
 
 // ---- PSTH ----------------------------------------------------------------------------
 // Coverage test: sets ShortestCoveredDelay (0 when no lit pixel has a positive delay)
@@ -106,7 +112,11 @@ void preparePSTH(NeuronModel& m);
 // not a positive finite number.
 PSTHTiming psthTiming(const NeuronModel& m);
 // Zeroes PSTHSeries, computes points 1..ComputedPointCount-1 (updating HeldResponse),
-// adds P.SpontaneousActivity to all points. Stores the timing in m.Timing and sets
+// adds P.SpontaneousActivity to all points. The response to a CurrentStimulus that is
+// constant while the signal is on (or to none: the maps alone) is summed from the ordered
+// arrays; that of any other is the sum over the field's points from FirstFieldPoint on of
+// their response times the contrast that reaches the soma, point by point, with
+// HeldResponse the last signal-ON point's. Stores the timing in m.Timing and sets
 // P.TurnOffSignalPSTHResponse. Bit-identical to the literal O(pixels x points) loops.
 // Throws ModelError, changing nothing, when a point overflows, when TimeScale or
 // SpontaneousActivity is not finite (or TimeScale not positive), for more than 1024

@@ -19,12 +19,6 @@ namespace mirelto {
 // Throws ModelError for a value that is not a finite number.
 void roundFieldInputsAsShown(ModelParameters& p);
 
-// Field, stimulus, coverage test, ordering by delay and the PSTH series, in the window's
-// order. Returns whether the stimulus lights a point of the field (the window shows its
-// coverage message when not; the run goes on either way). Throws ModelError as the
-// model functions do.
-bool computePSTHChain(NeuronModel& m);
-
 // Runs the variable-radius experiment on m as the window does (the averaging window
 // ordered as its track bars would order it, then ExperimentEngine::run), then draws
 // ExperimentImage. The model should hold a computed chain first (the window's start-up

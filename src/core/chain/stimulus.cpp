@@ -3,6 +3,7 @@
 #include "core/chain/neuron_model.h"
 
 #include "core/chain/model_cache.h"
+#include "core/chain/stimulus_form.h"
 #include "core/params/model_error.h"
 #include "core/params/numeric.h"
 
@@ -21,43 +22,14 @@ using grid::W;
 
 constexpr int BrightenStep = 200;
 
-// Inside the spot: the squared distance is summed exactly; the offsets saturate at the
-// 32-bit limits, so each square stays below 2^63 and their sum below 2^64.
-inline bool insideSpot(std::int64_t dx, std::int64_t dy, double radius)
-{
-    const std::uint64_t n = static_cast<std::uint64_t>(dx * dx) + static_cast<std::uint64_t>(dy * dy);
-    return std::sqrt(static_cast<double>(n)) <= radius;
-}
+using stimulus_detail::insideSpot;
+using stimulus_detail::spotRun;
 
-// The spot's pixels along one line of the picture form one run [first, last], because
-// the distance only grows away from the point nearest the centre. Returns false when the
-// line has none. `lit(i)` tells whether position i (0..499) of the line is inside.
-template <typename Lit>
-bool spotRun(std::int64_t centre, int& first, int& last, Lit lit)
+void requireFieldPicture(const NeuronModel& m)
 {
-    const int nearest = static_cast<int>(std::clamp<std::int64_t>(centre, 0, 499));
-    if (!lit(nearest))
-        return false;
-    int lo = 0, hi = nearest; // lit(hi) holds
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (lit(mid))
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    first = lo;
-    lo = nearest;
-    hi = 499; // lit(lo) holds
-    while (lo < hi) {
-        const int mid = hi - (hi - lo) / 2;
-        if (lit(mid))
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    last = lo;
-    return true;
+    const QImage& field = m.ReceptiveFieldImage;
+    if (field.format() != QImage::Format_BGR888 || field.width() != W || field.height() != H)
+        throw ModelError("The receptive field picture is missing; compute the receptive field first.");
 }
 
 inline void brighten(uchar* bytes, std::size_t count)
@@ -98,29 +70,6 @@ void brightenWhereLit(const std::vector<double>& map, QImage& image)
     }
 }
 
-void fillColumn(double* column, int first, int last, bool hasRun, bool inverted)
-{
-    const double inside = inverted ? 0.0 : 1.0;
-    const double outside = inverted ? 1.0 : 0.0;
-    if (!hasRun) {
-        std::fill(column, column + H, outside);
-        return;
-    }
-    std::fill(column, column + first, outside);
-    std::fill(column + first, column + last + 1, inside);
-    std::fill(column + last + 1, column + H, outside);
-}
-
-void spotMap(NeuronModel& m, std::int64_t cx, std::int64_t cy, double radius, bool inverted)
-{
-    for (int x = 0; x < W; ++x) {
-        const std::int64_t dx = cx - x;
-        int first = 0, last = -1;
-        const bool hasRun = spotRun(cy, first, last, [&](int y) { return insideSpot(dx, cy - y, radius); });
-        fillColumn(m.StimulusMap.data() + static_cast<std::ptrdiff_t>(x) * H, first, last, hasRun, inverted);
-    }
-}
-
 void spotPicture(QImage& image, std::int64_t cx, std::int64_t cy, double radius, bool inverted)
 {
     constexpr std::size_t bpp = grid::BytesPerPixel;
@@ -142,88 +91,44 @@ void spotPicture(QImage& image, std::int64_t cx, std::int64_t cy, double radius,
     }
 }
 
-// Computes the grating into the scratch map first: a division that overflows is found
-// before any output has changed.
-void gratingScratch(NeuronModel::Cache& c, std::int64_t cx, std::int64_t cy, double width, double theta,
-                    bool inverted)
-{
-    const double cosTheta = std::cos(theta);
-    const double sinTheta = std::sin(theta);
-    for (int x = 0; x < W; ++x) {
-        const double cdx = cosTheta * static_cast<double>(cx - x);
-        unsigned char* column = c.litScratch.data() + static_cast<std::ptrdiff_t>(x) * H;
-        for (int y = 0; y < H; ++y) {
-            const int lit = gratingLit(cdx, sinTheta, cy, y, width, inverted);
-            if (lit < 0)
-                throw ModelError("The grating's bars are too narrow to be drawn; choose a larger stimulus size.");
-            column[y] = static_cast<unsigned char>(lit);
-        }
-    }
-}
-
 } // namespace
-
-void spotPixels(double xOffset, double yOffset, double radius, std::vector<std::int32_t>& pixels)
-{
-    pixels.clear();
-    if (!std::isfinite(radius) || !std::isfinite(xOffset) || !std::isfinite(yOffset))
-        throw ModelError("The spot's size and offsets must be finite numbers.");
-    const std::int64_t cx = HalfW + static_cast<std::int64_t>(floorToInt32(xOffset));
-    const std::int64_t cy = HalfH - static_cast<std::int64_t>(floorToInt32(yOffset));
-    // Column by column as spotMap fills them, with the same runs.
-    for (int x = 0; x < W; ++x) {
-        const std::int64_t dx = cx - x;
-        int first = 0, last = -1;
-        if (!spotRun(cy, first, last, [&](int y) { return insideSpot(dx, cy - y, radius); }))
-            continue;
-        for (int y = first; y <= last; ++y)
-            pixels.push_back(x * H + y);
-    }
-}
 
 void computeStimulus(NeuronModel& m)
 {
-    clearUpperVectorState();
-    requireArrays(m);
-    auto& c = modelCache(m);
-    const double radius = m.P.RadiusOfStimulus;
-    if (!std::isfinite(radius))
+    // The refusals in the order the page has always given them: size, offsets, the
+    // field's picture, then what the form itself refuses.
+    if (!std::isfinite(m.P.RadiusOfStimulus))
         throw ModelError("The stimulus size is not a finite number.");
     if (!std::isfinite(m.P.StimulusXOffset) || !std::isfinite(m.P.StimulusYOffset))
         throw ModelError("The stimulus offsets must be finite numbers.");
+    requireFieldPicture(m);
+    layStimulus(m, stimulusOf(m.P));
+}
+
+void layStimulus(NeuronModel& m, std::shared_ptr<const Stimulus> stimulus)
+{
+    clearUpperVectorState();
+    requireArrays(m);
+    requireFieldPicture(m);
+    if (!stimulus)
+        throw ModelError("There is no stimulus to lay over the field.");
+    auto& c = modelCache(m);
+    c.chain.stimulus = false;
+    stimulus->litMap(m.StimulusMap, c.litScratch);
+
     const QImage& field = m.ReceptiveFieldImage;
-    if (field.format() != QImage::Format_BGR888 || field.width() != W || field.height() != H)
-        throw ModelError("The receptive field picture is missing; compute the receptive field first.");
-    const bool grating = m.P.StimulusType == 2;
-    const bool inverted = m.P.InvertedStimulus != 0;
-    const std::int64_t cx = HalfW + static_cast<std::int64_t>(floorToInt32(m.P.StimulusXOffset));
-    const std::int64_t cy = HalfH - static_cast<std::int64_t>(floorToInt32(m.P.StimulusYOffset));
-
-    if (grating) {
-        const double width = 2 * radius;
-        if (width == 0)
-            throw ModelError("The grating needs a stimulus size above 0.");
-        if (!std::isfinite(width))
-            throw ModelError("The stimulus size is too large for a grating.");
-        if (!std::isfinite(m.StimulusRotationRadians))
-            throw ModelError("The rotation of the stimulus is not a finite number.");
-        gratingScratch(c, cx, cy, width, m.StimulusRotationRadians, inverted);
-        for (int i = 0; i < grid::Pixels; ++i)
-            m.StimulusMap[i] = c.litScratch[i] ? 1.0 : 0.0;
-    } else {
-        spotMap(m, cx, cy, radius, inverted);
-    }
-
     ensurePicture(m.StimulusImage);
     constexpr std::size_t rowBytes = static_cast<std::size_t>(W) * grid::BytesPerPixel;
     for (int y = 0; y < H; ++y)
         std::memcpy(m.StimulusImage.scanLine(y), field.constScanLine(y), rowBytes);
+    const auto* spot = dynamic_cast<const SpotStimulus*>(stimulus.get());
     if (m.P.GraphicsEngine == 2)
         brightenPerPixel(m.StimulusMap, m.StimulusImage);
-    else if (grating)
-        brightenWhereLit(m.StimulusMap, m.StimulusImage);
+    else if (spot)
+        spotPicture(m.StimulusImage, spot->centreX(), spot->centreY(), spot->radius(), spot->inverted());
     else
-        spotPicture(m.StimulusImage, cx, cy, radius, inverted);
+        brightenWhereLit(m.StimulusMap, m.StimulusImage);
+    m.CurrentStimulus = std::move(stimulus);
     m.PSTHPrepared = false;
 }
 

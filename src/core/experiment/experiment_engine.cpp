@@ -3,7 +3,7 @@
 #include "core/params/model_error.h"
 #include "core/params/numeric.h"
 #include "core/params/parameter_ranges.h"
-#include "core/chain/simulation.h"
+#include "core/chain/neuron_chain.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -134,7 +134,7 @@ ExperimentResult ExperimentEngine::run(NeuronModel& m, const ExperimentHost& hos
         if (host.compute)
             host.compute();
         else
-            computePSTHChain(m);
+            NeuronChain(m).response();
         const Measurement measured = measure_(m, step);
         kind.store(m, step, measured.value);
         const ExperimentPoint point{kind.x(step), measured.value, measured.standardError};

@@ -111,7 +111,7 @@ struct ExperimentHost {
     std::function<void()> started;
     // Sets the step's value; by default the kind writes it into the parameters.
     std::function<void(double value)> setValue;
-    // Computes the step's PSTH; by default computePSTHChain.
+    // Computes the step's PSTH; by default NeuronChain::response.
     std::function<void()> compute;
     // After the step's point is stored, with the step, its point and how far the run is;
     // returning false asks for a stop after this step.

@@ -4,7 +4,7 @@
 #include "core/chain/model_cache.h"
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
-#include "core/chain/simulation.h"
+#include "core/chain/neuron_chain.h"
 #include "core/spikes/spike_measure.h"
 #include "core/experiment/tuning_summary.h"
 
@@ -64,7 +64,7 @@ FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings
     ownCache(m);
     m.P = p;
     m.ExperimentStopRequested = false;
-    computePSTHChain(m);
+    NeuronChain(m).response();
     ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
     const std::vector<int> axis = mapAxis(mapHalfSide(m.P), settings);
 
