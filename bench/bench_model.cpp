@@ -107,7 +107,6 @@ void ExperimentFast(benchmark::State& state, Setup setup)
     auto m = modelFor(setup);
     m->P.StimulusXOffset = 0;
     m->P.StimulusYOffset = 0;
-    m->PSTHDisplayEnabled = false;
     for (auto _ : state) {
         forgetCache(*m);
         computeReceptiveField(*m);
@@ -129,7 +128,6 @@ void ExperimentLiteral(benchmark::State& state, Setup setup)
     auto m = modelFor(setup);
     m->P.StimulusXOffset = 0;
     m->P.StimulusYOffset = 0;
-    m->PSTHDisplayEnabled = false;
     for (auto _ : state) {
         literal::receptiveField(*m);
         for (int r = 0; r < m->P.RadiusOfReceptiveField; ++r) {

@@ -150,8 +150,6 @@ bool computeRun(NeuronModel& m, const RunInput& in, QChar decimalSeparator, bool
     m.P.GraphicsEngine = 1;
     m.HeldResponse = 0;
     m.PSTHPrepared = false;
-    m.ExperimentStopRequested = false;
-    m.PSTHDisplayEnabled = true;
     roundFieldInputsAsShown(m.P);
     const bool covered = NeuronChain(m).response();
     const std::int32_t top = m.P.TurnOffSignalPSTHResponse;

@@ -44,7 +44,8 @@ struct State {
     static State of(const Window& w)
     {
         const NeuronModel& m = w.m();
-        State s{m.P, m.ReceptiveFieldOutdated, m.StimulusOutdated, m.PSTHOutdated, m.PSTHPrepared, m.PSTHInProgress,
+        const WindowState& pages = w.s();
+        State s{m.P, pages.ReceptiveFieldOutdated, pages.StimulusOutdated, pages.PSTHOutdated, m.PSTHPrepared, pages.PSTHInProgress,
                 m.HeldResponse, m.ReceptiveFieldImage, m.StimulusImage, m.PSTHImage, m.ExperimentImage,
                 w.child<PictureView>("OutputImage")->picture(), m.PSTHSeries, {}, {}, {}};
         for (const EditorDescriptor& e : w->services().editors()) {
@@ -146,8 +147,8 @@ private slots:
         QCOMPARE(w.child<PictureView>("OutputImage")->picture(), expected.StimulusImage);
         // The window's model is as the editor's change left it, pictures and flags alike.
         QCOMPARE(w.m().StimulusImage, before.stimulus);
-        QCOMPARE(w.m().StimulusOutdated, before.stimulusOutdated);
-        QCOMPARE(w.m().PSTHOutdated, before.psthOutdated);
+        QCOMPARE(w.s().StimulusOutdated, before.stimulusOutdated);
+        QCOMPARE(w.s().PSTHOutdated, before.psthOutdated);
 
         QCOMPARE(live(w).lastPicture(), at80);
         // Keyboard, wheel and code changes are no drag: nothing is computed.

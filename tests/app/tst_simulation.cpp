@@ -58,8 +58,6 @@ private slots:
         QVERIFY(!r.completed);
         QCOMPARE(r.averages.size(), std::size_t(5)); // radii 0..4
         QCOMPARE(model->P.RadiusOfStimulus, 5.0);     // advanced once more, as the track bar is
-        QVERIFY(!model->ExperimentStopRequested);
-        QVERIFY(model->PSTHDisplayEnabled);
         QCOMPARE(model->ExperimentSeries[5], 0.0);
     }
 

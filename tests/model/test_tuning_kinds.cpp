@@ -175,7 +175,6 @@ TEST(TuningKinds, StopAfterAPointKeepsWhatWasMeasured)
                                     });
     EXPECT_FALSE(run.result.completed);
     EXPECT_EQ(run.result.pointCount(), 3u);
-    EXPECT_FALSE(m->ExperimentStopRequested);
 }
 
 // With spikes: the same seed draws the same points; another seed other ones; the mean

@@ -2,6 +2,7 @@
 #include "app/shared/dialogs.h"
 #include "app/window/parameter_snapshot.h"
 #include "app/window/window_services.h"
+#include "app/window/window_state.h"
 #include "core/chain/neuron_chain.h"
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
@@ -44,6 +45,8 @@ public:
 
     NeuronModel& model() { return m_; }
     const NeuronModel& model() const { return m_; }
+    WindowState& state() { return state_; }
+    const WindowState& state() const { return state_; }
     // What features attach to; it lives as long as the window.
     WindowServices& services() const;
     // Replaces the message boxes and file dialogs (tests answer them with a script).
@@ -174,12 +177,14 @@ private:
 
     NeuronModel m_;
     NeuronChain chain_{m_}; // orders every computation on m_
+    WindowState state_;
     std::unique_ptr<DialogService> dialogs_;
     QString settingsFolder_;
     QString settingsFilePath_;
     bool startupDone_ = false;
     bool handlersAttached_ = false; // page change and stimulus-type clicks
     bool experimentRunning_ = false;
+    bool experimentStopRequested_ = false; // Stop, or closing the window, during a run
     bool experimentStepRunning_ = false;
     bool closePending_ = false;
     bool closing_ = false;

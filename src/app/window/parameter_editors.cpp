@@ -116,7 +116,7 @@ void TMireltoMainForm::ApplyParametersToControls()
     editors_[kTimeScale].track->setPosition(floorToInt32(p.TimeScale * 1000));
     editors_[kSpontaneousActivity].track->setPosition(floorToInt32(p.SpontaneousActivity));
 
-    m_.PSTHInProgress = false;
+    state_.PSTHInProgress = false;
     CalculatePeriStimulusTimeHistogramButtonClick();
 
     for (int i : {kPSTHBegin, kPSTHEnd})
@@ -126,7 +126,7 @@ void TMireltoMainForm::ApplyParametersToControls()
     editors_[kPSTHBegin].edit->setText(nf::formatInt(p.PSTHBegin));
     editors_[kPSTHEnd].edit->setText(nf::formatInt(p.PSTHEnd));
 
-    switch (m_.ActivePageNumber) {
+    switch (state_.ActivePageNumber) {
     case 1:
         NeuronPageControl->setCurrentWidget(ReceptiveFieldTabSheet);
         showPicture(m_.ReceptiveFieldImage);
@@ -451,7 +451,7 @@ void TMireltoMainForm::restoreParameterSnapshot(const ParameterSnapshot& s)
             InvertedStimulusCheckBox->setChecked(m_.P.InvertedStimulus != 0);
         }
         // As far as the snapshot had computed: a field change had left the PSTH cleared.
-        m_.PSTHInProgress = false;
+        state_.PSTHInProgress = false;
         if (s.psthComputed)
             CalculatePeriStimulusTimeHistogramButtonClick();
         else if (s.stimulusComputed)

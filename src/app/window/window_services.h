@@ -4,6 +4,7 @@
 // parameters and results, and listens for the ends of computations and experiments.
 #include "app/shared/dialogs.h"
 #include "app/window/parameter_snapshot.h"
+#include "app/window/window_state.h"
 #include "core/params/parameters.h"
 #include "core/chain/simulation.h"
 
@@ -70,6 +71,8 @@ public:
 
     // The model with the current parameters and results; read only.
     virtual const NeuronModel& model() const = 0;
+    // The pages' state: which one is shown, which pictures are out of date.
+    virtual const WindowState& state() const = 0;
     virtual bool startupDone() const = 0;
     virtual bool experimentRunning() const = 0;
     // The last experiment that ran to its end or was stopped; none before the first.

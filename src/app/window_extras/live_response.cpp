@@ -44,13 +44,13 @@ void LiveResponse::setEnabled(bool on)
 namespace {
 
 // The page whose picture follows a drag; 0 for a page without a computed picture.
-int livePage(const NeuronModel& m) { return m.ActivePageNumber >= 1 && m.ActivePageNumber <= 3 ? m.ActivePageNumber : 0; }
+int livePage(const WindowState& s) { return s.ActivePageNumber >= 1 && s.ActivePageNumber <= 3 ? s.ActivePageNumber : 0; }
 
 } // namespace
 
 void LiveResponse::positionChanged(TrackBar* track)
 {
-    if (!enabled_ || !track->isSliderDown() || livePage(window_.model()) == 0)
+    if (!enabled_ || !track->isSliderDown() || livePage(window_.state()) == 0)
         return;
     if (dragged_ != track)
         shown_ = nullptr; // a picture of another drag says nothing about this one
@@ -83,7 +83,7 @@ void LiveResponse::compute()
     if (!enabled_ || !dragged_ || !dragged_->isSliderDown())
         return;
     const NeuronModel& w = window_.model();
-    const int page = livePage(w);
+    const int page = livePage(window_.state());
     if (page == 0)
         return;
     sinceLast_.start();

@@ -39,15 +39,8 @@ struct NeuronModel {
     std::shared_ptr<const Stimulus> CurrentStimulus;
 
     // Working state
-    std::int32_t ActivePageNumber = 1; // 1 field, 2 stimulus, 3 PSTH, 4 experiment
-    std::int32_t ExperimentIndex = 0;
-    bool ReceptiveFieldOutdated = true;
-    bool StimulusOutdated = true;
-    bool PSTHOutdated = true;
-    bool PSTHDisplayEnabled = true;
-    bool PSTHInProgress = false;
+    std::int32_t ExperimentIndex = 0; // the step an experiment is at
     bool PSTHPrepared = false;
-    bool ExperimentStopRequested = false;
     double MaximalDelay = 0;
     double HeldResponse = 0;      // last signal-ON point; kept between runs
     double ShortestCoveredDelay = 0;

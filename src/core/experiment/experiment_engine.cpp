@@ -5,7 +5,6 @@
 #include "core/params/parameter_ranges.h"
 #include "core/chain/neuron_chain.h"
 
-#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -110,12 +109,11 @@ ExperimentResult ExperimentEngine::run(NeuronModel& m, const ExperimentHost& hos
     result.firstRadius = step;
     std::vector<std::optional<double>> errors;
 
-    // However the run ends, no stop stays pending and later PSTH runs draw again.
-    const auto restore = qScopeGuard([&m] {
-        m.ExperimentStopRequested = false;
-        m.PSTHDisplayEnabled = true;
-    });
-    m.PSTHDisplayEnabled = false;
+    bool stopped = false;
+    const auto stopAsked = [&] {
+        stopped = stopped || (host.stopRequested && host.stopRequested());
+        return stopped;
+    };
     m.ExperimentIndex = 0;
     kind.begin(m);
     if (host.started)
@@ -130,7 +128,7 @@ ExperimentResult ExperimentEngine::run(NeuronModel& m, const ExperimentHost& hos
         m.ExperimentIndex = s;
     };
     moveTo(step);
-    while (!m.ExperimentStopRequested && kind.stepRuns(m, step)) {
+    while (!stopAsked() && kind.stepRuns(m, step)) {
         if (host.compute)
             host.compute();
         else
@@ -142,13 +140,13 @@ ExperimentResult ExperimentEngine::run(NeuronModel& m, const ExperimentHost& hos
         result.xs.push_back(point.x);
         errors.push_back(point.standardError);
         if (host.afterStep && !host.afterStep(step, point, kind.percentDone(m, step)))
-            m.ExperimentStopRequested = true;
+            stopped = true;
         if (kind.isLastStep(step))
             break;
         moveTo(++step);
     }
 
-    result.completed = !m.ExperimentStopRequested;
+    result.completed = !stopAsked();
     result.fieldRadius = m.P.RadiusOfReceptiveField;
     if (std::any_of(errors.begin(), errors.end(), [](const auto& e) { return e.has_value(); })) {
         result.standardErrors.reserve(errors.size());

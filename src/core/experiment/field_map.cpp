@@ -63,7 +63,6 @@ FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings
     mapAxis(0, settings);
     ownCache(m);
     m.P = p;
-    m.ExperimentStopRequested = false;
     NeuronChain(m).response();
     ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
     const std::vector<int> axis = mapAxis(mapHalfSide(m.P), settings);
@@ -141,7 +140,6 @@ FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings
             stopped = true;
     }
     m.HeldResponse = held;
-    m.ExperimentStopRequested = false;
     map.completed = map.response.size() == count;
     if (spikes) {
         for (const auto& e : errors)

@@ -174,7 +174,6 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
     auto kind = makeTuningKind(sweep, settings, p);
     ownCache(m);
     m.P = p;
-    m.ExperimentStopRequested = false;
     NeuronChain(m).response();
     ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
     const ExperimentEngine engine(kind, spikes ? spikeMeasure(*spikes) : ExperimentMeasure(windowAverageMeasure));
