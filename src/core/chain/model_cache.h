@@ -3,7 +3,6 @@
 // behind the fast algorithms. Nothing here is part of any result; every output that a
 // cached path produces is the one a fresh computation would produce.
 #include "core/chain/neuron_model.h"
-#include "core/chain/stimulus_form.h"
 
 #include <QLine>
 #include <QVector>
