@@ -43,12 +43,7 @@ bool stimulusCurrent(const NeuronModel::Cache& c, const ModelParameters& p)
 
 } // namespace
 
-NeuronChain::NeuronChain(NeuronModel& m) : m_(m)
-{
-    // A copy of a model shares its cache until it computes; what the chain remembers
-    // must be of this model alone.
-    ownCache(m_);
-}
+NeuronChain::NeuronChain(NeuronModel& m) : m_(m) { ownCache(m_); }
 
 void NeuronChain::forget()
 {
@@ -58,6 +53,10 @@ void NeuronChain::forget()
 
 void NeuronChain::field()
 {
+    // A copy of a model shares its cache until it computes (one may have been taken for
+    // a worker thread since the last request); what the chain remembers and the caches
+    // it writes must be this model's alone.
+    ownCache(m_);
     auto& c = modelCache(m_);
     if (fieldCurrent(c, m_.P)) {
         // The typed radius gives way to the computed one, as a run of the step does.

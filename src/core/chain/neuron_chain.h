@@ -6,8 +6,8 @@
 //
 // The chain works on a model: its parameters, its computed maps and its cache. What the
 // chain remembers of the steps it ran lives in that cache, so a model handed from one
-// chain to the next keeps it, and a copy of the model (for a worker thread, say) gets a
-// cache of its own the first time a chain works on it. Code that writes into a model's
+// chain to the next keeps it, and a model whose cache is shared with a copy (one taken
+// for a worker thread, say) gets a cache of its own whenever a chain works on it. Code that writes into a model's
 // maps itself, past the chain, calls forget() before asking the chain again.
 #include "core/chain/neuron_model.h"
 #include "core/chain/stimulus_form.h"

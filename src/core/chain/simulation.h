@@ -1,8 +1,8 @@
 #pragma once
-// The computation chain without any control: what a PSTH computation and the
-// variable-radius experiment do to the model, step for step as the window does it, for
-// callers that have no window (the batch runner, benchmarks, tests). The window runs the
-// same model functions through its handlers and the same experiment engine.
+// Runs for callers that have no window (the batch runner, the Python module, benchmarks,
+// tests): the field inputs rounded as the window's text boxes show them, and the
+// variable-radius experiment run as the window runs it, through the same chain and
+// experiment engine.
 #include "core/experiment/experiment_engine.h"
 #include "core/chain/neuron_model.h"
 

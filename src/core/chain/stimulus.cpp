@@ -16,8 +16,6 @@ namespace mirelto {
 namespace {
 
 using grid::H;
-using grid::HalfH;
-using grid::HalfW;
 using grid::W;
 
 constexpr int BrightenStep = 200;
