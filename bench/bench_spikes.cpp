@@ -5,7 +5,7 @@
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_train.h"
-#include "ui/spike_plot.h"
+#include "ui/plot/spike_plot.h"
 
 #include <QImage>
 #include <QPainter>
