@@ -7,7 +7,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include "io/run_input.h"
+#include "io/run/run_input.h"
 #include "io/results_csv.h"
 #include "core/params/model_error.h"
 #include "core/chain/neuron_model.h"

@@ -2,7 +2,7 @@
 // The command line of mirelto-batch: what to compute and where to write it.
 #include "batch_tuning.h"
 #include "io/export.h"
-#include "io/run_input.h"
+#include "io/run/run_input.h"
 #include "core/params/parameter_keys.h"
 #include "core/spikes/recording.h"
 

@@ -2,7 +2,7 @@
 // The runs of mirelto-batch: the model computed as the window computes it, one run or a
 // sweep over many threads.
 #include "batch_options.h"
-#include "io/run_input.h"
+#include "io/run/run_input.h"
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
 

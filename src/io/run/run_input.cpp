@@ -1,4 +1,4 @@
-#include "io/run_input.h"
+#include "io/run/run_input.h"
 
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
