@@ -331,14 +331,14 @@ void TMireltoMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
 
 void TMireltoMainForm::CircularStimulusRadioButtonClick()
 {
-    m_.P.StimulusType = 1;
+    m_.P.StimulusType = stimulus_type::Circular;
     setRotationControlsVisible(false);
     CreateStimulusButtonClick();
 }
 
 void TMireltoMainForm::GratingStimulusRadioButtonClick()
 {
-    m_.P.StimulusType = 2;
+    m_.P.StimulusType = stimulus_type::Grating;
     setRotationControlsVisible(true);
     CreateStimulusButtonClick();
 }

@@ -84,7 +84,7 @@ void TMireltoMainForm::setRotationControlsVisible(bool visible)
 void TMireltoMainForm::selectStimulusType()
 {
     // Every parameter set has passed correctAppliedParameters: the type is 1 or 2.
-    if (m_.P.StimulusType != 2) {
+    if (!isGrating(m_.P)) {
         setRotationControlsVisible(false);
         CircularStimulusRadioButton->setChecked(true);
     } else {

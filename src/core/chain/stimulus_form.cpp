@@ -41,7 +41,7 @@ std::shared_ptr<const Stimulus> stimulusOf(const ModelParameters& p)
     if (!std::isfinite(p.StimulusXOffset) || !std::isfinite(p.StimulusYOffset))
         throw ModelError("The stimulus offsets must be finite numbers.");
     const bool inverted = p.InvertedStimulus != 0;
-    if (p.StimulusType != 2)
+    if (!isGrating(p))
         return std::make_shared<SpotStimulus>(p.StimulusXOffset, p.StimulusYOffset, radius, inverted);
     const double width = 2 * radius;
     if (width == 0)

@@ -26,7 +26,7 @@ public:
         m.P.StimulusYOffset = 0;
         std::fill(m.ExperimentSeries.begin(), m.ExperimentSeries.end(), 0.0);
     }
-    std::int32_t firstStep(const ModelParameters& atStart) const override { return atStart.StimulusType == 2 ? 1 : 0; }
+    std::int32_t firstStep(const ModelParameters& atStart) const override { return isGrating(atStart) ? 1 : 0; }
     bool stepRuns(const NeuronModel& m, std::int32_t radius) const override
     {
         return radius >= 0 && radius < NeuronModel::ExperimentPointCount && radius < experimentExtent(m.P);

@@ -49,10 +49,10 @@ public:
         case TuningVariable::Orientation:
             m.P.StimulusXOffset = 0;
             m.P.StimulusYOffset = 0;
-            m.P.StimulusType = 2;
+            m.P.StimulusType = stimulus_type::Grating;
             break;
         case TuningVariable::Position:
-            m.P.StimulusType = 1;
+            m.P.StimulusType = stimulus_type::Circular;
             m.P.InvertedStimulus = 0;
             break;
         }
@@ -174,7 +174,7 @@ TuningRange tuningRange(TuningVariable v, const TuningSettings& s, const ModelPa
     const double maxRadius = ranges::RadiusOfStimulus.max;
     switch (v) {
     case TuningVariable::Size:
-        return {atStart.StimulusType == 2 ? TuningLimits::MinBarHalfWidth : 0.0, maxRadius};
+        return {isGrating(atStart) ? TuningLimits::MinBarHalfWidth : 0.0, maxRadius};
     case TuningVariable::SpatialFrequency:
         return {s.pixelsPerDegree / (4 * maxRadius), s.pixelsPerDegree / (4 * TuningLimits::MinBarHalfWidth)};
     case TuningVariable::Position:
@@ -238,7 +238,7 @@ std::shared_ptr<const TuningKind> makeTuningKind(const TuningSweep& sweep, const
                    + " pixels per degree the picture shows at most " + num(r.max)
                    + " cycles per degree (bars of half a pixel). Choose frequencies " + rangeText + ".");
         if (v < r.min || v > r.max) {
-            if (sweep.variable == TuningVariable::Size && atStart.StimulusType == 2 && v >= 0
+            if (sweep.variable == TuningVariable::Size && isGrating(atStart) && v >= 0
                 && v < TuningLimits::MinBarHalfWidth)
                 refuse(what + ": a grating needs bars of at least half a pixel; choose radii " + rangeText + ".");
             refuse(what + " " + num(v) + " lies outside the range " + rangeText + ".");
