@@ -6,7 +6,7 @@
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
 #include "core/params/numeric.h"
-#include "render/picture_cache.h"
+#include "render/pictures_p.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

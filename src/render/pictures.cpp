@@ -8,7 +8,7 @@
 #include "core/chain/spot_run.h"
 #include "core/params/model_error.h"
 #include "core/params/numeric.h"
-#include "render/picture_cache.h"
+#include "render/pictures_p.h"
 
 #include <QColor>
 #include <algorithm>
