@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The rules of a run ---------------------------------------------------------------
 
 // A model on the default neuron with its chain computed, as the window holds it.
-std::unique_ptr<NeuronModel> computedModel()
+std::unique_ptr<PicturedModel> computedModel()
 {
     auto m = newModel();
     computePSTHChain(*m);
