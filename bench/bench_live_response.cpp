@@ -10,6 +10,7 @@
 #include "core/params/number_form.h"
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
+#include "render/pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,6 +173,7 @@ void ChainAlone(benchmark::State& state)
     }
     const bool psth = drag.page == std::string_view("PSTHTabSheet");
     const QChar separator = numberform::decimalSeparator();
+    Pictures pictures;
     double cpu = 0;
     for (auto _ : state) {
         for (int i = 0; i < kSteps; ++i) {
@@ -179,12 +181,13 @@ void ChainAlone(benchmark::State& state)
             m->P.*drag.value = (drag.first + i) / drag.scale;
             if (psth) {
                 NeuronChain(*m).response();
-                drawPSTHChart(*m, m->Timing, separator);
+                drawPSTHChart(*m, m->Timing, separator, pictures);
             } else {
-                computeReceptiveField(*m);
-                computeStimulus(*m);
+                NeuronChain(*m).stimulus();
+                drawReceptiveField(*m, pictures);
+                drawStimulus(*m, pictures);
             }
-            benchmark::DoNotOptimize(m->PSTHImage.constBits());
+            benchmark::DoNotOptimize(pictures.PSTHImage.constBits());
             cpu += threadCpuSeconds() - start;
         }
     }

@@ -45,7 +45,7 @@ std::int64_t shardRunCount(const SweepPlan& plan)
     return total > first ? (total - first + plan.shardCount - 1) / plan.shardCount : 0;
 }
 
-void runSweep(const SweepPlan& plan, QChar decimalSeparator,
+void runSweep(const SweepPlan& plan,
               const std::function<bool(std::int64_t index, RunOutcome&& outcome)>& deliver,
               const std::function<void(std::int64_t done, std::int64_t total)>& progress)
 {
@@ -60,7 +60,7 @@ void runSweep(const SweepPlan& plan, QChar decimalSeparator,
         out.values = sweepValues(plan.variations, index);
         try {
             const RunInput in = runInput(plan.loaded, plan.settings, keys, out.values);
-            out.covered = computeRun(m, in, decimalSeparator, false);
+            out.covered = computeRun(m, in);
             if (plan.psth)
                 out.psth = m.PSTHSeries;
             out.params = m.P;

@@ -43,7 +43,7 @@ std::int64_t shardRunCount(const SweepPlan& plan);
 // each outcome to deliver on the calling thread, in run order, with its 0-based index in
 // the whole sweep. deliver returning false stops the sweep early (runs already started
 // finish and are dropped). progress(done, total) follows every delivery.
-void runSweep(const SweepPlan& plan, QChar decimalSeparator,
+void runSweep(const SweepPlan& plan,
               const std::function<bool(std::int64_t index, RunOutcome&& outcome)>& deliver,
               const std::function<void(std::int64_t done, std::int64_t total)>& progress = {});
 

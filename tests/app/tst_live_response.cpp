@@ -44,9 +44,11 @@ struct State {
     static State of(const Window& w)
     {
         const NeuronModel& m = w.m();
+        const Pictures& p = w.pics();
         const WindowState& pages = w.s();
-        State s{m.P, pages.ReceptiveFieldOutdated, pages.StimulusOutdated, pages.PSTHOutdated, m.PSTHPrepared, pages.PSTHInProgress,
-                m.HeldResponse, m.ReceptiveFieldImage, m.StimulusImage, m.PSTHImage, m.ExperimentImage,
+        State s{m.P, pages.ReceptiveFieldOutdated, pages.StimulusOutdated, pages.PSTHOutdated, m.PSTHPrepared,
+                pages.PSTHInProgress,
+                m.HeldResponse, p.ReceptiveFieldImage, p.StimulusImage, p.PSTHImage, p.ExperimentImage,
                 w.child<PictureView>("OutputImage")->picture(), m.PSTHSeries, {}, {}, {}};
         for (const EditorDescriptor& e : w->services().editors()) {
             s.texts << e.edit->text();
@@ -140,13 +142,16 @@ private slots:
         NeuronModel expected;
         expected.P = w.m().P;
         roundFieldInputsAsShown(expected.P);
+        Pictures expectedPictures;
         computeReceptiveField(expected);
+        drawReceptiveField(expected, expectedPictures);
         computeStimulus(expected);
+        drawStimulus(expected, expectedPictures);
         QCOMPARE(expected.P.RadiusOfStimulus, 80.0);
-        QCOMPARE(live(w).lastPicture(), expected.StimulusImage);
-        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), expected.StimulusImage);
+        QCOMPARE(live(w).lastPicture(), expectedPictures.StimulusImage);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), expectedPictures.StimulusImage);
         // The window's model is as the editor's change left it, pictures and flags alike.
-        QCOMPARE(w.m().StimulusImage, before.stimulus);
+        QCOMPARE(w.pics().StimulusImage, before.stimulus);
         QCOMPARE(w.s().StimulusOutdated, before.stimulusOutdated);
         QCOMPARE(w.s().PSTHOutdated, before.psthOutdated);
 

@@ -1,6 +1,6 @@
 #include "app/window/neuron_unit_p.h"
 
-#include "io/export.h"
+#include "render/picture_file.h"
 #include "io/settings.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
@@ -113,7 +113,7 @@ void TMireltoMainForm::FormCreate()
         editors_[i].track->setTickInterval(kEditors[i].tick);
 
     OutputImage->resize(NeuronModel::PictureWidth, NeuronModel::PictureHeight);
-    OutputImage->showCopyOf(m_.ReceptiveFieldImage);
+    OutputImage->showCopyOf(pictures_.ReceptiveFieldImage);
 
     ReadSettings();
     fillAboutText();
@@ -165,7 +165,7 @@ void TMireltoMainForm::NeuronPageControlChange()
         if (state_.ReceptiveFieldOutdated)
             CreateNeuronButtonClick();
         else
-            showPicture(m_.ReceptiveFieldImage);
+            showPicture(pictures_.ReceptiveFieldImage);
         break;
     case 2:
         state_.PSTHDisplayEnabled = true;
@@ -173,18 +173,18 @@ void TMireltoMainForm::NeuronPageControlChange()
         if (state_.StimulusOutdated)
             CreateStimulusButtonClick();
         else
-            showPicture(m_.StimulusImage);
+            showPicture(pictures_.StimulusImage);
         break;
     case 3:
         state_.ActivePageNumber = 3;
         if (state_.PSTHOutdated)
             CalculatePeriStimulusTimeHistogramButtonClick();
         else
-            showPicture(m_.PSTHImage);
+            showPicture(pictures_.PSTHImage);
         break;
     case 4:
         state_.ActivePageNumber = 4;
-        showPicture(m_.ExperimentImage);
+        showPicture(pictures_.ExperimentImage);
         break;
     default:
         break; // About: the picture and the page number stay
@@ -245,6 +245,7 @@ bool TMireltoMainForm::WriteSettings()
 void TMireltoMainForm::clearPSTHResults()
 {
     clearPSTH(m_);
+    clearPSTHPicture(pictures_);
     PSTHStringGrid->grid()->clearDataRows();
 }
 
@@ -261,6 +262,7 @@ void TMireltoMainForm::CreateNeuronButtonClick()
     p.Period = nf::toReal(editors_[kPeriod].edit->text());
 
     chain_.field();
+    drawReceptiveField(m_, pictures_);
     const double radius = p.RadiusOfReceptiveField;
     TrackBar* track = editors_[kRadiusOfReceptiveField].track;
     track->setRangeSilently(0, floorToInt32(radius));
@@ -270,7 +272,7 @@ void TMireltoMainForm::CreateNeuronButtonClick()
     editors_[kRadiusOfReceptiveField].edit->setText(nf::formatReal(radius));
 
     if (state_.ActivePageNumber == 1)
-        showPicture(m_.ReceptiveFieldImage);
+        showPicture(pictures_.ReceptiveFieldImage);
     if (!state_.PSTHInProgress)
         clearPSTHResults();
     state_.ReceptiveFieldOutdated = false;
@@ -284,8 +286,9 @@ void TMireltoMainForm::CreateStimulusButtonClick()
     CreateStimulusButton->setEnabled(false);
     CreateNeuronButtonClick();
     chain_.stimulus();
+    drawStimulus(m_, pictures_);
     if (state_.ActivePageNumber == 2)
-        showPicture(m_.StimulusImage);
+        showPicture(pictures_.StimulusImage);
     if (!state_.PSTHInProgress)
         clearPSTHResults();
     state_.StimulusOutdated = false;
@@ -311,9 +314,9 @@ void TMireltoMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
         chain_.response();
 
         if (!experimentStep) {
-            drawPSTHChart(m_, timing, nf::decimalSeparator());
+            drawPSTHChart(m_, timing, nf::decimalSeparator(), pictures_);
             if (state_.ActivePageNumber == 3)
-                showPicture(m_.PSTHImage);
+                showPicture(pictures_.PSTHImage);
             QStringList numbers, values;
             numbers.reserve(NeuronModel::PSTHPointCount - 1);
             values.reserve(NeuronModel::PSTHPointCount - 1);
@@ -437,12 +440,12 @@ void TMireltoMainForm::savePicture(const QImage& image)
 
 void TMireltoMainForm::copyPicture(const QImage& image) { QGuiApplication::clipboard()->setImage(image.copy()); }
 
-void TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick() { savePicture(shownPicture(m_.ReceptiveFieldImage)); }
-void TMireltoMainForm::MenuSaveStimulusImageClick() { savePicture(shownPicture(m_.StimulusImage)); }
-void TMireltoMainForm::MenuSavePSTHimageClick() { savePicture(m_.PSTHImage); }
-void TMireltoMainForm::MenuCopyNeuronFieldImageClick() { copyPicture(shownPicture(m_.ReceptiveFieldImage)); }
-void TMireltoMainForm::MenuCopyStimulusImageClick() { copyPicture(shownPicture(m_.StimulusImage)); }
-void TMireltoMainForm::MenuCopyPSTHImageClick() { copyPicture(m_.PSTHImage); }
+void TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick() { savePicture(shownPicture(pictures_.ReceptiveFieldImage)); }
+void TMireltoMainForm::MenuSaveStimulusImageClick() { savePicture(shownPicture(pictures_.StimulusImage)); }
+void TMireltoMainForm::MenuSavePSTHimageClick() { savePicture(pictures_.PSTHImage); }
+void TMireltoMainForm::MenuCopyNeuronFieldImageClick() { copyPicture(shownPicture(pictures_.ReceptiveFieldImage)); }
+void TMireltoMainForm::MenuCopyStimulusImageClick() { copyPicture(shownPicture(pictures_.StimulusImage)); }
+void TMireltoMainForm::MenuCopyPSTHImageClick() { copyPicture(pictures_.PSTHImage); }
 
 void TMireltoMainForm::MenuSavePSTHdataClick()
 {

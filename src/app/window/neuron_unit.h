@@ -6,6 +6,7 @@
 #include "core/chain/neuron_chain.h"
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
+#include "render/pictures.h"
 
 #include <QMainWindow>
 #include <QPen>
@@ -47,6 +48,9 @@ public:
     const NeuronModel& model() const { return m_; }
     WindowState& state() { return state_; }
     const WindowState& state() const { return state_; }
+    // The pictures of the model's pages, drawn as the model is computed.
+    Pictures& pictures() { return pictures_; }
+    const Pictures& pictures() const { return pictures_; }
     // What features attach to; it lives as long as the window.
     WindowServices& services() const;
     // Replaces the message boxes and file dialogs (tests answer them with a script).
@@ -178,6 +182,7 @@ private:
     NeuronModel m_;
     NeuronChain chain_{m_}; // orders every computation on m_
     WindowState state_;
+    Pictures pictures_;
     std::unique_ptr<DialogService> dialogs_;
     QString settingsFolder_;
     QString settingsFilePath_;

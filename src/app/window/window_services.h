@@ -25,6 +25,8 @@ class QWidget;
 
 namespace mirelto {
 
+struct Pictures;
+
 struct NeuronModel;
 class TrackBar;
 
@@ -74,6 +76,8 @@ public:
     virtual const NeuronModel& model() const = 0;
     // The pages' state: which one is shown, which pictures are out of date.
     virtual const WindowState& state() const = 0;
+    // Its pictures as drawn for the pages; read only.
+    virtual const Pictures& pictures() const = 0;
     virtual bool startupDone() const = 0;
     virtual bool experimentRunning() const = 0;
     // The last experiment that ran to its end or was stopped; none before the first.

@@ -87,9 +87,12 @@ void LiveResponse::compute()
     if (page == 0)
         return;
     sinceLast_.start();
-    if (!model_)
+    if (!model_) {
         model_ = std::make_unique<NeuronModel>();
+        pictures_ = std::make_unique<Pictures>();
+    }
     NeuronModel& m = *model_;
+    Pictures& p = *pictures_;
     m.P = w.P;
     m.HeldResponse = w.HeldResponse; // a PSTH run starts from the last one's
     try {
@@ -100,16 +103,19 @@ void LiveResponse::compute()
         switch (page) {
         case 1:
             chain.field();
-            shown_ = &m.ReceptiveFieldImage;
+            drawReceptiveField(m, p);
+            shown_ = &p.ReceptiveFieldImage;
             break;
         case 2:
             chain.stimulus();
-            shown_ = &m.StimulusImage;
+            drawReceptiveField(m, p);
+            drawStimulus(m, p);
+            shown_ = &p.StimulusImage;
             break;
         default:
             chain.response();
-            drawPSTHChart(m, m.Timing, numberform::decimalSeparator());
-            shown_ = &m.PSTHImage;
+            drawPSTHChart(m, m.Timing, numberform::decimalSeparator(), p);
+            shown_ = &p.PSTHImage;
             break;
         }
     } catch (const std::exception&) {

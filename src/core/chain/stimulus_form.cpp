@@ -12,8 +12,6 @@ using grid::HalfH;
 using grid::HalfW;
 using grid::W;
 using stimulus_detail::gratingLit;
-using stimulus_detail::insideSpot;
-using stimulus_detail::spotRun;
 
 std::int64_t centreOfX(double xOffset) { return HalfW + static_cast<std::int64_t>(floorToInt32(xOffset)); }
 std::int64_t centreOfY(double yOffset) { return HalfH - static_cast<std::int64_t>(floorToInt32(yOffset)); }

@@ -142,7 +142,7 @@ RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& set
     return in;
 }
 
-bool computeRun(NeuronModel& m, const RunInput& in, QChar decimalSeparator, bool drawPsth)
+bool computeRun(NeuronModel& m, const RunInput& in)
 {
     // What a run computes must not depend on the runs a model did before: the held
     // response and the ordering are those of a fresh model.
@@ -161,8 +161,6 @@ bool computeRun(NeuronModel& m, const RunInput& in, QChar decimalSeparator, bool
         checkWindowEnd("PSTHEnd", m.P.PSTHEnd, top);
     else
         m.P.PSTHEnd = std::clamp<std::int32_t>(m.P.PSTHEnd, 0, std::max<std::int32_t>(top, 0));
-    if (drawPsth)
-        drawPSTHChart(m, m.Timing, decimalSeparator);
     return covered;
 }
 

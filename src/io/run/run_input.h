@@ -5,7 +5,6 @@
 #include "core/chain/neuron_model.h"
 #include "core/params/parameter_keys.h"
 
-#include <QChar>
 #include <QString>
 #include <stdexcept>
 #include <vector>
@@ -67,8 +66,8 @@ RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& set
                   const std::vector<const ParameterKey*>& variedKeys = {}, const std::vector<double>& variedValues = {});
 
 // Computes the chain for the run on m, as a window given these parameters computes it
-// (ReceptiveFieldImage, StimulusImage and PSTHSeries; PSTHImage too with drawPsth).
-// Returns whether the stimulus lights a point of the field. Throws ModelError.
-bool computeRun(NeuronModel& m, const RunInput& in, QChar decimalSeparator, bool drawPsth);
+// (the field, the stimulus and PSTHSeries; their pictures are the renderer's). Returns
+// whether the stimulus lights a point of the field. Throws ModelError.
+bool computeRun(NeuronModel& m, const RunInput& in);
 
 } // namespace mirelto
