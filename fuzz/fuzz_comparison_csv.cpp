@@ -2,6 +2,7 @@
 // input: no crash, and whatever it accepts is within the limits the comparison window
 // relies on (finite values, at most 32 results of at most 1024 points, ascending x) and
 // writes back to a file that reads back to exactly the same results.
+#include "ui/kept_results_store.h"
 #include "fuzz_support.h"
 #include "core/experiment/kept_results.h"
 #include "io/results_csv.h"

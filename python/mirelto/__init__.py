@@ -40,7 +40,17 @@ __all__ = [
     "FieldMap",
     "sweep",
     "SWEEP_RESULTS",
+    "TUNING_KINDS",
 ]
+
+# The tuning kinds by the names ``Neuron.tuning``, ``mirelto-batch --tuning`` and the
+# tuning CSV use, in the tuning window's order.
+TUNING_KINDS: tuple[str, ...] = tuple(_core.tuning_kinds())
+
+
+def _quoted_kinds() -> str:
+    quoted = [f'"{k}"' for k in TUNING_KINDS]
+    return ", ".join(quoted[:-1]) + " or " + quoted[-1] if len(quoted) > 1 else "".join(quoted)
 
 
 def parameter_names() -> list[str]:
@@ -149,7 +159,7 @@ class Experiment(_Result):
 class Tuning(_Result):
     """A tuning curve: one stimulus and one PSTH per point, measured over the averaging window.
 
-    kind: "size", "spatial-frequency", "position" or "orientation".
+    kind: KINDS.
     x: float64, the varied value (radius in pixels, cycles per degree, pixels along the
         line, degrees).
     response: float64, the average spike frequency at each point (the mean over the trials
@@ -165,6 +175,10 @@ class Tuning(_Result):
     response: np.ndarray
     standard_error: Optional[np.ndarray] = None
     summary: dict = _field(default_factory=dict)
+
+
+# The kinds are the registry's, named once.
+Tuning.__doc__ = (Tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
 
 @dataclass(repr=False, eq=False)

@@ -180,13 +180,13 @@ const char* const SignalOnKey = "SignalOnDuration";
 
 QString columnName(ResultKind kind)
 {
-    if (kind == ResultKind::Psth)
+    if (kind.isPsth())
         return QStringLiteral("time");
-    return QLatin1String(tuningCsvColumn(*tuningVariableOf(kind)));
+    return QLatin1String(kind.tuning()->csvColumn());
 }
 QString valueName(ResultKind kind)
 {
-    return kind == ResultKind::Psth ? QStringLiteral("spike_frequency") : QStringLiteral("average_spike_frequency");
+    return kind.isPsth() ? QStringLiteral("spike_frequency") : QStringLiteral("average_spike_frequency");
 }
 
 // RFC 4180: a field with a comma, quote or line break is quoted, quotes doubled; so is one
@@ -271,7 +271,7 @@ QByteArray comparisonCsv(ResultKind kind, const std::vector<const KeptResult*>& 
     for (const KeptResult* r : results) {
         const QString prefix = QLatin1Char('[') + r->label + QLatin1Char(']');
         out += parameterCommentLines(r->params, prefix);
-        if (kind == ResultKind::SizeTuning)
+        if (kind.isSizeTuning())
             out += summaryLines(summaryOf(*r), prefix);
         else
             out += comment(prefix, QLatin1String(SignalOnKey), shortestReal(r->signalOnDuration));
@@ -513,7 +513,7 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
             return at(line, why);
         if (fields.size() == 1 && fields[0].isEmpty())
             continue; // a blank line
-        for (ResultKind k : {ResultKind::SizeTuning, ResultKind::Psth})
+        for (ResultKind k : {ResultKind::sizeTuning(), ResultKind::psth()})
             if (fields.size() == 3 && fields[0] == QLatin1String("label") && fields[1] == columnName(k) &&
                 fields[2] == valueName(k))
                 kind = k;
@@ -524,7 +524,7 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
 
     // The rows: each result's rows together, in order.
     const std::size_t pointLimit =
-        *kind == ResultKind::SizeTuning ? NeuronModel::ExperimentPointCount : NeuronModel::PSTHPointCount;
+        kind->isSizeTuning() ? NeuronModel::ExperimentPointCount : NeuronModel::PSTHPointCount;
     std::size_t rows = 0;
     PendingResult* current = nullptr;
     while (!reader.atEnd()) {
@@ -583,11 +583,11 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
                 points = parseCsvReal(value);
                 if (!points)
                     return problem(QStringLiteral("the number of points \"%1\" is not a number").arg(value));
-            } else if (*kind == ResultKind::Psth && key == QLatin1String(SignalOnKey)) {
+            } else if (kind->isPsth() && key == QLatin1String(SignalOnKey)) {
                 signalOn = parseCsvReal(value);
                 if (!signalOn || *signalOn < 0)
                     return problem(QStringLiteral("%1 \"%2\" is not a valid value").arg(key, value));
-            } else if (*kind == ResultKind::SizeTuning &&
+            } else if (kind->isSizeTuning() &&
                        std::find_if(std::begin(SummaryKeys), std::end(SummaryKeys),
                                     [&](const char* s) { return key == QLatin1String(s); }) != std::end(SummaryKeys)) {
                 // Computed again from the rows; the file's figures are for the reader.
@@ -610,7 +610,7 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
             return problem(QStringLiteral("%1 points are announced but %2 are there (the file may be truncated)")
                                .arg(shortestReal(*points))
                                .arg(r.x.size()));
-        if (*kind == ResultKind::Psth) {
+        if (kind->isPsth()) {
             if (!signalOn)
                 return problem(QStringLiteral("its %1 is missing").arg(QLatin1String(SignalOnKey)));
             k.signalOnDuration = *signalOn;

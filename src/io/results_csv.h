@@ -102,7 +102,7 @@ QString comparisonClipboardText(ResultKind kind, const std::vector<const KeptRes
 inline constexpr qint64 MaxComparisonFileSize = 16 * 1024 * 1024;
 
 struct LoadedComparison {
-    ResultKind kind = ResultKind::SizeTuning;
+    ResultKind kind = ResultKind::sizeTuning();
     std::vector<KeptResult> results; // all visible, with the labels of the file
 };
 // Reads what comparisonCsv wrote. Anything else (another header, a missing or extra

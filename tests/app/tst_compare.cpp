@@ -1,4 +1,5 @@
 // Results leaving the main window and sitting side by side in the comparison window.
+#include "ui/kept_results_store.h"
 #include "app_fixture.h"
 
 #include "app/compare/comparison_feature.h"
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(kept.label, QStringLiteral("Run 1"));
         QVERIFY(sameBits(kept.y, w->lastExperiment()->averages));
         QCOMPARE(kept.x.front(), 0.0);
-        QCOMPARE(parameterDifferences(kept.params, w->lastExperiment()->params, ResultKind::Psth), QString());
+        QCOMPARE(parameterDifferences(kept.params, w->lastExperiment()->params, ResultKind::psth()), QString());
 
         connect(w.child<QProgressBar>("ExperimentProgressBar"), &QProgressBar::valueChanged, this, [&](int) {
             if (w.m().ExperimentIndex == 5)
@@ -482,7 +483,7 @@ private slots:
             const KeptResult& back = f->sizeTuning().at(i + 1);
             QVERIFY(sameBits(back.y, originals[std::size_t(i)].y));
             QVERIFY(sameBits(back.x, originals[std::size_t(i)].x));
-            QCOMPARE(parameterDifferences(back.params, originals[std::size_t(i)].params, ResultKind::Psth), QString());
+            QCOMPARE(parameterDifferences(back.params, originals[std::size_t(i)].params, ResultKind::psth()), QString());
         }
         QCOMPARE(summary(cw->sizeTuningPage())->rowCount(), 3);
         QVERIFY(cw->loadFile(dir.filePath(QStringLiteral("psth.csv"))));

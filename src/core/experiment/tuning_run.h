@@ -8,7 +8,6 @@
 #include "core/spikes/recording.h"
 #include "core/experiment/tuning_kinds.h"
 
-#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -21,24 +20,17 @@ namespace mirelto {
 // gives them.
 struct TuningSummaryField {
     const char* key;
-    QString title;
+    const char* title; // English; the windows translate it
     std::optional<double> value;
 };
 
-// The summary of a curve of kind v: x ascending, response the measured values, in the
-// order of the CSV's summary lines. Every key is present; a curve too short to summarise
-// has all values none.
-//   size: optimal_radius, peak_average_spike_frequency, final_average_spike_frequency,
-//         trough_radius, trough_average_spike_frequency, suppression_index
-//   spatial frequency: preferred_spatial_frequency_cpd, peak_response, l50_cpd, h50_cpd,
-//         bandwidth_octaves, low_frequency_attenuation
-//   position: peak_position_px, centre_width_px, surround_minimum_response,
-//         surround_minimum_position_px
-//   orientation: preferred_orientation_deg, orientation_selectivity_index
-std::vector<TuningSummaryField> tuningSummary(TuningVariable v, const std::vector<double>& x,
+// The summary of a curve of kind v (the kind's own summaryKeys and summarize): x
+// ascending, response the measured values, in the order of the CSV's summary lines. Every
+// key is present; a curve too short to summarise has all values none.
+std::vector<TuningSummaryField> tuningSummary(const TuningVariable& v, const std::vector<double>& x,
                                               const std::vector<double>& response, double spontaneousActivity);
 // The keys alone, in the same order.
-std::vector<const char*> tuningSummaryKeys(TuningVariable v);
+std::vector<const char*> tuningSummaryKeys(const TuningVariable& v);
 
 struct TuningRun {
     TuningSweep sweep;
