@@ -2,7 +2,7 @@
 // program's number form.
 #include "ui/kept_results_store.h"
 #include "core/params/number_form.h"
-#include "ui/kept_results_model.h"
+#include "ui/plot/kept_results_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QScopeGuard>

@@ -7,8 +7,8 @@
 #include "core/params/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/tuning_registry.h"
-#include "ui/kept_results_plot.h"
 #include "ui/kind_text.h"
+#include "ui/plot/kept_results_plot.h"
 
 #include <QCheckBox>
 #include <QComboBox>

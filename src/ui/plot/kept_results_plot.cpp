@@ -1,9 +1,9 @@
-#include "kept_results_plot.h"
+#include "ui/plot/kept_results_plot.h"
 
 #include "ui/kind_text.h"
 
 #include "core/params/number_form.h"
-#include "ui/plot_items.h"
+#include "ui/plot/plot_items.h"
 
 #include <QAreaSeries>
 #include <QChart>

@@ -1,10 +1,10 @@
-#include "kept_results_model.h"
+#include "ui/plot/kept_results_model.h"
 
 #include "ui/kind_text.h"
 
 #include "core/params/number_form.h"
 #include "core/experiment/tuning_run.h"
-#include "ui/plot_items.h"
+#include "ui/plot/plot_items.h"
 
 #include <QPainter>
 #include <QPixmap>
