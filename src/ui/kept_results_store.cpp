@@ -8,7 +8,7 @@ namespace mirelto {
 bool KeptResults::labelTaken(const QString& label, int except) const
 {
     for (std::size_t i = 0; i < results_.size(); ++i)
-        if (static_cast<int>(i) != except && results_[i].label == label)
+        if (static_cast<int>(i) != except && labelOf(results_[i]) == label)
             return true;
     return false;
 }
@@ -29,12 +29,12 @@ QString KeptResults::keep(KeptResult r)
     if (size() >= MaxKeptResults)
         return QStringLiteral("At most %1 results are kept for comparison; remove some to keep another.")
             .arg(MaxKeptResults);
-    if (QString problem = keptResultProblem(r, kind_); !problem.isEmpty())
-        return problem;
+    if (std::string problem = keptResultProblem(r, kind_); !problem.empty())
+        return QString::fromStdString(problem);
     const QString stem = kind_.isPsth() ? QStringLiteral("PSTH %1") : QStringLiteral("Run %1");
     while (labelTaken(stem.arg(nextNumber_)))
         ++nextNumber_;
-    r.label = stem.arg(nextNumber_++);
+    r.label = stem.arg(nextNumber_++).toStdString();
     r.visible = true;
     const int index = size();
     emit aboutToAdd(index, index);
@@ -53,18 +53,18 @@ QString KeptResults::keepAll(std::vector<KeptResult> rs)
             .arg(results_.size())
             .arg(rs.size());
     for (const KeptResult& r : rs)
-        if (QString problem = keptResultProblem(r, kind_); !problem.isEmpty())
-            return problem;
+        if (std::string problem = keptResultProblem(r, kind_); !problem.empty())
+            return QString::fromStdString(problem);
     if (rs.empty())
         return {};
     const int first = size(), last = first + static_cast<int>(rs.size()) - 1;
     emit aboutToAdd(first, last);
     results_.reserve(results_.size() + rs.size());
     for (KeptResult& r : rs) {
-        QString label = cleanLabel(r.label);
+        QString label = cleanLabel(labelOf(r));
         if (label.isEmpty())
             label = QStringLiteral("Result");
-        r.label = uniqueLabel(label);
+        r.label = uniqueLabel(label).toStdString();
         results_.push_back(std::move(r));
     }
     emit added(first, last);
@@ -82,9 +82,9 @@ QString KeptResults::rename(int i, const QString& label)
     if (labelTaken(clean, i))
         return QStringLiteral("Another result is already labelled \"%1\".").arg(clean);
     KeptResult& r = results_[static_cast<std::size_t>(i)];
-    if (r.label == clean)
+    if (labelOf(r) == clean)
         return {};
-    r.label = clean;
+    r.label = clean.toStdString();
     emit renamed(i);
     emit changed();
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 // The kept results of one comparison tab, as a store whose every change is announced.
 #include "core/experiment/kept_results.h"
+#include "io/results_csv.h" // the labels and differences in words
 
 #include <QObject>
 #include <QString>

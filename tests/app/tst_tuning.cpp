@@ -176,7 +176,7 @@ private slots:
         auto* comparison = w->services().findChild<ComparisonFeature*>();
         const KeptResults& store = comparison->store(ResultKind::of(*kind));
         QCOMPARE(store.size(), 1);
-        QCOMPARE(store.at(0).label, QStringLiteral("Run 1"));
+        QCOMPARE(labelOf(store.at(0)), QStringLiteral("Run 1"));
         QVERIFY(sameBits(store.at(0).y, expected.result.averages));
         ComparisonPage* page = comparison->comparisonWindow()->pageFor(ResultKind::of(*kind));
         QCOMPARE(comparison->comparisonWindow()->tabs()->tabText(comparison->comparisonWindow()->tabs()->indexOf(page)),
@@ -229,7 +229,7 @@ private slots:
         QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
         QCOMPARE(store.size(), 1);
         const KeptResult& back = store.at(0);
-        QCOMPARE(back.label, QStringLiteral("sf"));
+        QCOMPARE(labelOf(back), QStringLiteral("sf"));
         QVERIFY(sameBits(back.x, original.x));
         QVERIFY(sameBits(back.y, original.y));
         QVERIFY(sameBits(back.standardErrors, original.standardErrors));

@@ -18,7 +18,7 @@ const QDateTime When(QDate(2026, 12, 16), QTime(9, 30, 5), Qt::UTC);
 KeptResult sizeTuning(const QString& label, double decay, std::vector<double> y, double firstRadius = 0)
 {
     KeptResult r;
-    r.label = label;
+    r.label = label.toStdString();
     r.params.ExponentialDecay = decay;
     for (std::size_t i = 0; i < y.size(); ++i)
         r.x.push_back(firstRadius + static_cast<double>(i));
@@ -29,7 +29,7 @@ KeptResult sizeTuning(const QString& label, double decay, std::vector<double> y,
 KeptResult psth(const QString& label, double timeScale, std::size_t n)
 {
     KeptResult r;
-    r.label = label;
+    r.label = label.toStdString();
     r.params.TimeScale = timeScale;
     r.signalOnDuration = 0.1 * timeScale * static_cast<double>(n);
     for (std::size_t j = 0; j < n; ++j) {
@@ -52,25 +52,25 @@ TEST(KeptResults, AutomaticLabelsLimitAndRenaming)
     KeptResults store(ResultKind::sizeTuning());
     for (int i = 0; i < MaxKeptResults; ++i)
         ASSERT_EQ(store.keep(sizeTuning({}, 0.05, {30, 40, 35})), QString());
-    EXPECT_EQ(store.at(0).label, QStringLiteral("Run 1"));
-    EXPECT_EQ(store.at(31).label, QStringLiteral("Run 32"));
+    EXPECT_EQ(labelOf(store.at(0)), QStringLiteral("Run 1"));
+    EXPECT_EQ(labelOf(store.at(31)), QStringLiteral("Run 32"));
     // The 33rd is refused with a message and changes nothing.
     EXPECT_FALSE(store.keep(sizeTuning({}, 0.05, {30})).isEmpty());
     EXPECT_EQ(store.size(), MaxKeptResults);
 
     EXPECT_FALSE(store.rename(0, QStringLiteral("Run 2")).isEmpty()); // taken
     EXPECT_FALSE(store.rename(0, QStringLiteral(" \t ")).isEmpty());  // empty once cleaned
-    EXPECT_EQ(store.at(0).label, QStringLiteral("Run 1"));
+    EXPECT_EQ(labelOf(store.at(0)), QStringLiteral("Run 1"));
     EXPECT_EQ(store.rename(0, QStringLiteral("decay\n0.05 ")), QString());
-    EXPECT_EQ(store.at(0).label, QStringLiteral("decay 0.05"));
+    EXPECT_EQ(labelOf(store.at(0)), QStringLiteral("decay 0.05"));
 
     store.remove({31, 0, 0, 99});
     EXPECT_EQ(store.size(), 30);
-    EXPECT_EQ(store.at(0).label, QStringLiteral("Run 2"));
+    EXPECT_EQ(labelOf(store.at(0)), QStringLiteral("Run 2"));
     // Numbering goes on; a label someone took is skipped.
     ASSERT_EQ(store.rename(0, QStringLiteral("Run 33")), QString());
     ASSERT_EQ(store.keep(sizeTuning({}, 0.05, {1})), QString());
-    EXPECT_EQ(store.results().back().label, QStringLiteral("Run 34"));
+    EXPECT_EQ(labelOf(store.results().back()), QStringLiteral("Run 34"));
 }
 
 TEST(KeptResults, RefusesWhatCannotBePlotted)

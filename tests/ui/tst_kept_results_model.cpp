@@ -83,10 +83,10 @@ private slots:
         QVERIFY(model.setData(first, Qt::Unchecked, Qt::CheckStateRole));
         QVERIFY(!store.at(0).visible);
         QVERIFY(model.setData(first, QStringLiteral("  early\t"), Qt::EditRole));
-        QCOMPARE(store.at(0).label, QStringLiteral("early"));
+        QCOMPARE(labelOf(store.at(0)), QStringLiteral("early"));
         for (const QString& taken : {QStringLiteral("PSTH 2"), QStringLiteral(" ")}) {
             QVERIFY(!model.setData(first, taken, Qt::EditRole));
-            QCOMPARE(store.at(0).label, QStringLiteral("early"));
+            QCOMPARE(labelOf(store.at(0)), QStringLiteral("early"));
         }
         QCOMPARE(refused.size(), 2);
         QVERIFY(refused[0][0].toString().contains(QStringLiteral("PSTH 2")));

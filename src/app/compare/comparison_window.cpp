@@ -180,7 +180,7 @@ void ComparisonPage::exportData()
         if (!r)
             return;
         if (!r->run) { // every tuning result is kept with its run; nothing else reaches this tab
-            dialogs_().showError(this, QStringLiteral("The result \"%1\" has no run to write.").arg(r->label));
+            dialogs_().showError(this, QStringLiteral("The result \"%1\" has no run to write.").arg(labelOf(*r)));
             return;
         }
         saveCsv(tuningCsv(*r->run, programAndVersion(), resultsTimestamp()));
@@ -288,7 +288,7 @@ bool ComparisonWindow::loadFile(const QString& path)
     if (isTuningFile(path)) {
         if (auto run = loadTuningCsv(path, &error)) {
             KeptResult k = keptFromTuning(*run);
-            k.label = QFileInfo(path).completeBaseName();
+            k.label = QFileInfo(path).completeBaseName().toStdString();
             loaded = LoadedComparison{ResultKind::of(*run->sweep.variable), {}};
             loaded->results.push_back(std::move(k));
         }

@@ -214,7 +214,7 @@ bool TuningWindow::run()
         return false;
     curve_ = KeptResult{};
     curveKind_ = ResultKind::of(*request->sweep.variable);
-    curve_.label = QStringLiteral("This run");
+    curve_.label = "This run";
     curve_.params = request->params;
     expectedPoints_ = request->sweep.points;
     pendingRun_.reset();
@@ -268,7 +268,7 @@ void TuningWindow::runEnded(const QString& error)
     }
     // The curve as the run returned it: the very numbers that are kept and written.
     curve_ = keptFromTuning(*run);
-    curve_.label = QStringLiteral("This run");
+    curve_.label = "This run";
     plot_->setResults({curve_});
     const auto measured = run->result.pointCount();
     last_ = std::move(run);

@@ -1,7 +1,5 @@
 #include "core/experiment/kept_results.h"
 
-#include "core/params/number_form.h"
-#include "core/params/parameter_keys.h"
 #include "core/tuning/tuning_registry.h"
 
 #include <algorithm>
@@ -68,45 +66,44 @@ KeptResult keptFromPsth(const NeuronModel& m)
     return k;
 }
 
-QString keptResultProblem(const KeptResult& r, ResultKind kind)
+std::string keptResultProblem(const KeptResult& r, ResultKind kind)
 {
     if (r.x.empty() || r.x.size() != r.y.size())
-        return QStringLiteral("The result has no measured points.");
+        return "The result has no measured points.";
     const bool sizeTuning = kind.isSizeTuning();
     const std::size_t limit = sizeTuning      ? NeuronModel::ExperimentPointCount
                               : kind.isPsth() ? NeuronModel::PSTHPointCount
                                               : std::size_t(TuningLimits::MaxPoints);
     if (r.x.size() > limit)
-        return QStringLiteral("The result has more than %1 points.").arg(limit);
+        return "The result has more than " + std::to_string(limit) + " points.";
     auto plottable = [](double v) { return std::isfinite(v) && std::fabs(v) <= MaxPlottedMagnitude; };
     for (std::size_t i = 0; i < r.x.size(); ++i) {
         if (!plottable(r.x[i]) || !plottable(r.y[i]))
-            return QStringLiteral("The result holds a value that is not a number or too large to plot (beyond %1).")
-                .arg(QStringLiteral("1e12"));
+            return "The result holds a value that is not a number or too large to plot (beyond 1e12).";
         if (i > 0 && !(r.x[i] > r.x[i - 1]))
-            return QStringLiteral("The result's points are not in ascending order.");
+            return "The result's points are not in ascending order.";
         if (sizeTuning && r.x[i] != r.x[0] + static_cast<double>(i))
-            return QStringLiteral("The result's radii are not consecutive whole numbers.");
+            return "The result's radii are not consecutive whole numbers.";
     }
     if (const char* problem = kind.tuning() ? kind.tuning()->nonPositiveXProblem() : nullptr; problem && !(r.x[0] > 0))
-        return QString::fromUtf8(problem);
+        return problem;
     if (!r.standardErrors.empty()) {
         if (r.standardErrors.size() != r.x.size() || kind.isPsth())
-            return QStringLiteral("The result's standard errors do not match its points.");
+            return "The result's standard errors do not match its points.";
         for (double e : r.standardErrors)
             if (!std::isnan(e) && !(e >= 0 && e <= MaxPlottedMagnitude))
-                return QStringLiteral("The result holds a standard error that is negative or too large to plot.");
+                return "The result holds a standard error that is negative or too large to plot.";
     }
     if (sizeTuning && (r.x[0] != std::floor(r.x[0]) || r.x[0] < 0))
-        return QStringLiteral("The result's radii are not consecutive whole numbers.");
+        return "The result's radii are not consecutive whole numbers.";
     // An experiment measures the radii of its series and no others; an edited file could
     // otherwise name radii no radius counter holds.
     if (sizeTuning &&
         r.x[0] + static_cast<double>(r.x.size()) > static_cast<double>(NeuronModel::ExperimentPointCount))
-        return QStringLiteral("The result's radii go beyond %1, the largest radius of an experiment.")
-            .arg(NeuronModel::ExperimentPointCount - 1);
+        return "The result's radii go beyond " + std::to_string(NeuronModel::ExperimentPointCount - 1)
+               + ", the largest radius of an experiment.";
     if (!plottable(r.params.SpontaneousActivity) || !plottable(r.signalOnDuration) || r.signalOnDuration < 0)
-        return QStringLiteral("The result's spontaneous activity or signal period is not a number or too large to plot.");
+        return "The result's spontaneous activity or signal period is not a number or too large to plot.";
     return {};
 }
 
@@ -115,40 +112,6 @@ std::optional<SizeTuningSummary> summaryOf(const KeptResult& r)
     if (r.x.empty() || r.x.size() != r.y.size() || !(r.x[0] >= 0 && r.x[0] < NeuronModel::ExperimentPointCount))
         return std::nullopt;
     return summarizeSizeTuning(r.y, static_cast<std::int32_t>(r.x[0]), r.params.SpontaneousActivity);
-}
-
-QString parameterDifferences(const ModelParameters& a, const ModelParameters& b, ResultKind kind)
-{
-    QStringList parts;
-    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
-        for (const ParameterKey& k : *list) {
-            if (kind.tuning() && kind.tuning()->setsParameter(k))
-                continue;
-            if (!keyShown(a, k) || !keyShown(b, k))
-                continue;
-            const double va = parameterValue(a, k), vb = parameterValue(b, k);
-            if (va != vb && !(std::isnan(va) && std::isnan(vb)))
-                parts << QStringLiteral("%1 %2 \u2192 %3")
-                             .arg(QLatin1String(k.name), numberform::shortestReal(va), numberform::shortestReal(vb));
-        }
-    return parts.join(QStringLiteral(", "));
-}
-
-QString cleanLabel(const QString& label)
-{
-    QString out = label;
-    for (QChar& c : out)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    out = out.trimmed();
-    if (out.size() > MaxLabelLength) {
-        out.truncate(MaxLabelLength);
-        // Never leave half of a surrogate pair at the end.
-        if (!out.isEmpty() && out.back().isHighSurrogate())
-            out.chop(1);
-        out = out.trimmed();
-    }
-    return out;
 }
 
 } // namespace mirelto

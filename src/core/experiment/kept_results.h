@@ -9,9 +9,9 @@
 #include "core/tuning/tuning_variable.h"
 #include "core/experiment/tuning_run.h"
 
-#include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace mirelto {
@@ -50,7 +50,7 @@ inline constexpr int MaxLabelLength = 200;
 inline constexpr double MaxPlottedMagnitude = 1e12;
 
 struct KeptResult {
-    QString label;
+    std::string label; // UTF-8
     bool visible = true;
     ModelParameters params;  // as the run began
     std::vector<double> x;   // radius (size tuning), time (PSTH) or the tuning's x, ascending
@@ -74,20 +74,9 @@ KeptResult keptFromPsth(const NeuronModel& m);
 // finite or too large to plot, x not ascending, size-tuning radii that are not
 // consecutive whole numbers, a spatial frequency that is not positive, standard errors
 // that do not match the points or are negative.
-QString keptResultProblem(const KeptResult& r, ResultKind kind);
+std::string keptResultProblem(const KeptResult& r, ResultKind kind);
 
 // For a size-tuning result (radii consecutive from x[0]); none otherwise or when empty.
 std::optional<SizeTuningSummary> summaryOf(const KeptResult& r);
-
-// "ExponentialDecay 0.05 → 0.1, InvertedStimulus 0 → 1": the parameters of b that differ
-// from a, in the settings file's key order; empty when none do. For a tuning curve what
-// its run sets itself at every point is left out (for size tuning the stimulus radius and
-// offsets; for the gratings also the type, and the radius or the rotation they vary; for
-// position the type, inversion and rotation).
-QString parameterDifferences(const ModelParameters& a, const ModelParameters& b, ResultKind kind);
-
-// A label as kept: control characters become spaces, the ends are trimmed, and it is cut
-// to MaxLabelLength.
-QString cleanLabel(const QString& label);
 
 } // namespace mirelto

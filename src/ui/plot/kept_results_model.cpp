@@ -81,7 +81,7 @@ QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return r.label;
+            return labelOf(r);
         case Qt::CheckStateRole:
             return r.visible ? Qt::Checked : Qt::Unchecked;
         case Qt::DecorationRole: {
@@ -178,7 +178,7 @@ bool KeptResultsModel::setData(const QModelIndex& index, const QVariant& value, 
     if (role != Qt::EditRole)
         return false;
     const QString text = value.toString();
-    if (text == store_.at(row).label)
+    if (text == labelOf(store_.at(row)))
         return true;
     if (const QString error = store_.rename(row, text); !error.isEmpty()) {
         emit refused(error);

@@ -199,8 +199,8 @@ void KeptResultsPlot::refresh()
             curve.errors = r.standardErrors;
         // The legend's entry changes only when its result does: each change lays the legend out again.
         QLineSeries* entry = legend_[curves.size()];
-        if (entry->name() != r.label)
-            entry->setName(r.label);
+        if (const QString label = labelOf(r); entry->name() != label)
+            entry->setName(label);
         if (entry->pen() != curve.pen)
             entry->setPen(curve.pen);
         if (!entry->isVisible()) {
@@ -315,17 +315,17 @@ QString KeptResultsPlot::hoverText(int index, double x) const
     const QChar sep = numberform::decimalSeparator();
     if (kind_.isSizeTuning())
         return QStringLiteral("%1: radius %2, average spike frequency %3")
-            .arg(r.label, numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+            .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
     if (!kind_.isPsth()) {
         QString text = QStringLiteral("%1: %2 %3, average spike frequency %4")
-                           .arg(r.label, kindText(kind_.tuning()->varyLabel()).toLower(),
+                           .arg(labelOf(r), kindText(kind_.tuning()->varyLabel()).toLower(),
                                 numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
         if (j < r.standardErrors.size() && std::isfinite(r.standardErrors[j]))
             text += QStringLiteral(" \u00b1 %1").arg(numberform::formatReal(r.standardErrors[j], sep));
         return text;
     }
     return QStringLiteral("%1: time %2, spike frequency %3")
-        .arg(r.label, numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+        .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
 }
 
 } // namespace mirelto
