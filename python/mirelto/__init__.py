@@ -275,16 +275,18 @@ class Neuron:
                time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning:
         """A tuning curve, as ``mirelto-batch run --tuning KIND:START:STOP:POINTS[:log]`` writes it.
 
-        ``kind`` is "size" (the centred stimulus's radius), "spatial-frequency" (a centred
-        grating, bar half-width pixels_per_degree / (4 f)), "position" (a spot of the current
-        radius along the line at ``position_angle`` degrees, 90 = up) or "orientation" (a
-        centred grating rotated). ``points`` (2 to 1000) from ``start`` to ``stop``, evenly
+        ``kind`` is one of KINDS (``TUNING_KINDS``): the centred stimulus's radius, a centred
+        grating's spatial frequency (bar half-width pixels_per_degree / (4 f)), a spot of the
+        current radius along the line at ``position_angle`` degrees (90 = up), or a centred
+        grating's rotation. ``points`` (2 to 1000) from ``start`` to ``stop``, evenly
         spaced or evenly in log x. ``trials`` 0 measures the exact rate; 1 to 1000 draws that
         many spike trials per point with ``seed``, giving standard errors. Raises
         ``ValueError`` naming the range for anything out of it.
         """
         return Tuning(**self._model.tuning(kind, start, stop, points, log, trials, seed, pixels_per_degree,
                                            position_angle, time_unit_ms, refractory_ms))
+
+    tuning.__doc__ = (tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
     def map(self, spot: float = 5, spacing: int = 10, *, trials: int = 0, seed: int = 1, time_unit_ms: float = 1,
             refractory_ms: float = 0) -> FieldMap:

@@ -15,7 +15,7 @@ namespace mirelto {
 
 namespace {
 
-// Gratings of the spatial-frequency and orientation sweeps over an unchanging field: a
+// Gratings of the sweeps that change only the grating over an unchanging field: a
 // PSTH point only sums the responses of the lit pixels from the first field point on, in
 // the delay order. Those positions are gathered once; each grating then tests just them,
 // with the stimulus computation's own test, and the chain's summation runs on the lit

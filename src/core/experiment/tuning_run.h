@@ -46,8 +46,8 @@ using TuningProgress = std::function<bool(std::int32_t step, const ExperimentPoi
 
 // Runs the sweep on m with the parameters p: first the chain for p itself (the averaging
 // window is then ordered and checked as the experiment page does it), then one PSTH per
-// point. The spatial-frequency and orientation sweeps change only the grating over an
-// unchanging field: their points test just the field's pixels against the grating, with
+// point. Kinds that change only the grating over an unchanging field (gratingOnly, as the
+// spatial frequency and the orientation): their points test just the field's pixels against the grating, with
 // the stimulus computation's own test, and sum the lit ones in the chain's order, which
 // gives the chain's series without drawing the picture (bars under a pixel wide go
 // through the chain itself). With spikes, each point is measured by spikeMeasure(*spikes), otherwise by the
