@@ -29,7 +29,7 @@ using namespace mirelto::testing;
 namespace {
 
 // A spot of the current radius moved straight up from the field's centre.
-class SpotHeightKind final : public TuningVariable {
+class SpotHeightKind : public TuningVariable {
 public:
     const char* batchName() const override { return "spot-height"; }
     const char* csvColumn() const override { return "height_px"; }
@@ -83,6 +83,11 @@ private slots:
         QCOMPARE(findTuningVariable("spot-height"), Kind);
         // A second kind of a name taken could not be told apart in files.
         QVERIFY_THROWS_EXCEPTION(ModelError, registerTuningVariable(std::make_unique<SpotHeightKind>()));
+        // Nor can the command line's KIND:FROM:TO... carry a name with a colon.
+        struct Colon final : SpotHeightKind {
+            const char* batchName() const override { return "spot:height"; }
+        };
+        QVERIFY_THROWS_EXCEPTION(ModelError, registerTuningVariable(std::make_unique<Colon>()));
         QCOMPARE(tuningVariables().size(), std::size_t(5));
     }
 

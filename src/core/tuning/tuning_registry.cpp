@@ -33,6 +33,18 @@ Registry& registry()
     return r;
 }
 
+// Names that the command line (KIND:FROM:TO...), the CSV's comment lines and its header
+// can carry as they are: lower-case letters and digits, words joined by `joiner`.
+bool plainName(const char* name, char joiner)
+{
+    if (!name || !*name)
+        return false;
+    for (const char* c = name; *c; ++c)
+        if (!((*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9') || *c == joiner))
+            return false;
+    return true;
+}
+
 } // namespace
 
 const TuningVariable& defaultTuningVariable() { return *registry().kinds.front(); }
@@ -43,6 +55,12 @@ const TuningVariable& registerTuningVariable(std::unique_ptr<const TuningVariabl
 {
     if (!kind)
         throw ModelError("A tuning kind to register is missing.");
+    if (!plainName(kind->batchName(), '-') || !plainName(kind->csvColumn(), '_'))
+        throw ModelError("A tuning kind's name and column are lower-case letters and digits, joined by - and _.");
+    for (const TuningSummaryKey& k : kind->summaryKeys())
+        if (!plainName(k.key, '_') || !k.title)
+            throw ModelError(std::string("The summary key of the tuning kind \"") + kind->batchName()
+                             + "\" is not lower-case letters and digits joined by _, or has no title.");
     if (findTuningVariable(kind->batchName()))
         throw ModelError(std::string("A tuning kind named \"") + kind->batchName() + "\" is registered already.");
     const TuningVariable& added = *kind;

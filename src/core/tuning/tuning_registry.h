@@ -12,8 +12,10 @@
 namespace mirelto {
 
 const std::vector<const TuningVariable*>& tuningVariables();
-// Adds a kind after the others and returns it; a kind whose batch name is taken already is
-// refused (ModelError), as files and the command line could no longer tell them apart.
+// Adds a kind after the others and returns it. Refused (ModelError): a kind whose batch name
+// is taken already, as files and the command line could no longer tell them apart, and
+// names, a column or summary keys that are not lower-case letters and digits joined by -
+// (the batch name) or _ (the others), which the command line and the CSV could not carry.
 // Register before any window or run reads the list: the kinds are read without a lock.
 const TuningVariable& registerTuningVariable(std::unique_ptr<const TuningVariable> kind);
 // The kind of that batch name; nullptr for none.
