@@ -11,16 +11,6 @@
 
 namespace mirelto {
 
-// The x values the kind accepts for these settings and this stimulus:
-// size 0 to the radius editor's maximum (a grating from half a pixel, as its bars need a
-// width); spatial frequency from P / (4 x the radius editor's maximum) to P / 2, the
-// highest frequency the picture can show; position MinPosition to MaxPosition;
-// orientation MinAngle to MaxAngle.
-inline TuningRange tuningRange(const TuningVariable& v, const TuningSettings& s, const ModelParameters& atStart)
-{
-    return v.range(s, atStart);
-}
-
 // The sweep's x values: `points` values from `from` to `to`, evenly spaced or evenly in
 // log x, the first exactly `from` and the last exactly `to`. Point i of n is
 // (from (n-1-i) + to i) / (n-1) (in log x for a logarithmic sweep), so that whole-number
@@ -38,9 +28,10 @@ public:
 
 // Checks the sweep and the settings and makes the kind. Throws ModelError with a message
 // naming the accepted range: points outside MinPoints..MaxPoints; from or to not finite,
-// outside tuningRange, or not from < to; a logarithmic sweep without positive ends;
-// pixels per degree or the angle out of range or not finite. A spatial frequency above
-// P / 2 (bars below half a pixel) is refused naming that highest frequency.
+// outside the kind's range, or not from < to; a logarithmic sweep without positive ends;
+// pixels per degree or the angle out of range or not finite; whatever the kind's own
+// refusal says (a spatial frequency above P / 2, bars below half a pixel, is refused
+// naming that highest frequency).
 std::shared_ptr<const TuningKind> makeTuningKind(const TuningSweep& sweep, const TuningSettings& settings,
                                                  const ModelParameters& atStart);
 

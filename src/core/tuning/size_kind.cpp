@@ -31,6 +31,7 @@ public:
     const char* unit() const override { return "pixels"; }
     const char* helpText() const override { return "radius, pixels"; }
 
+    // 0 to the radius editor's maximum; a grating from half a pixel, as its bars need a width.
     TuningRange range(const TuningSettings&, const ModelParameters& atStart) const override
     {
         return {atStart.StimulusType == 2 ? TuningLimits::MinBarHalfWidth : 0.0, ranges::RadiusOfStimulus.max};

@@ -32,6 +32,8 @@ public:
     const char* unit() const override { return "cycles per degree"; }
     const char* helpText() const override { return "cycles per degree"; }
 
+    // From P / (4 x the radius editor's maximum) to P / 2, the highest frequency the
+    // picture can show.
     TuningRange range(const TuningSettings& s, const ModelParameters&) const override
     {
         return {s.pixelsPerDegree / (4 * ranges::RadiusOfStimulus.max),

@@ -70,7 +70,8 @@ public:
     // What the batch runner's help says of the value after the name: "radius, pixels".
     virtual const char* helpText() const = 0;
 
-    // The x values the kind accepts for these settings and this stimulus.
+    // The x values the kind accepts for these settings and this stimulus: what the
+    // picture can show (a grating's bars at least half a pixel wide) and the editors hold.
     virtual TuningRange range(const TuningSettings& s, const ModelParameters& atStart) const = 0;
     // Why the end v of a sweep is refused before the general range check (which reads
     // "<Vary label> v lies outside the range <rangeText>."); none to leave it to that.
