@@ -46,8 +46,10 @@ KeptResults& ComparisonFeature::store(ResultKind kind)
     for (const auto& s : stores_)
         if (s->kind() == kind)
             return *s;
-    // Every kind has its store from the start; a kind registered later has none.
-    return *stores_.front();
+    // A kind registered after the menu was made keeps its results apart all the same; its
+    // tab appears once the window is made after it.
+    stores_.push_back(std::make_unique<KeptResults>(kind));
+    return *stores_.back();
 }
 
 void ComparisonFeature::experimentEnded()
