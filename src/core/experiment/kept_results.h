@@ -1,13 +1,12 @@
 #pragma once
-// Results kept side by side for comparison: size-tuning curves of experiments, the other
-// tuning curves (spatial frequency, position, orientation) and PSTHs, each with the
-// parameters of its run. No widgets; the comparison window draws these and
+// Results kept side by side for comparison: size-tuning curves of experiments, the curves
+// of every tuning kind and PSTHs, each with the parameters of its run. No widgets; the comparison window draws these and
 // follows the store (ui/kept_results_store.h).
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
 #include "core/experiment/size_tuning.h"
-#include "core/tuning/tuning_variable.h"
 #include "core/experiment/tuning_run.h"
+#include "core/tuning/tuning_variable.h"
 
 #include <memory>
 #include <optional>
