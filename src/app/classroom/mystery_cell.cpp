@@ -146,11 +146,14 @@ void MysteryCellFeature::saveAsMysteryCell()
         window_.dialogs().showError(parent, tr("The mystery cell was not saved: the two passwords differ."));
         return;
     }
-    const auto choice = window_.dialogs().saveFile(parent, TxtFilter, window_.lastSaveChoice());
+    const auto choice = askSaveFile(window_.dialogs(), parent, TxtFilter, window_.lastSaveChoice(),
+                                    QStringLiteral("mystery-cell.txt"));
     if (!choice)
         return;
     window_.lastSaveChoice() = *choice;
     const QString path = replaceExtension(choice->fileName, QStringLiteral(".txt"));
+    if (!mayReplace(window_.dialogs(), parent, path))
+        return;
     QString error;
     bool written = false;
     {
