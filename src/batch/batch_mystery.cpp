@@ -123,7 +123,7 @@ MysteryOptions parse(const QStringList& args)
     return o;
 }
 
-// The first line of the file, without its line end.
+// The first line of the file (standard input for "-"), without its line end.
 std::optional<QString> readPassword(const QString& path)
 {
     QFile file;
@@ -134,14 +134,14 @@ std::optional<QString> readPassword(const QString& path)
                                                                        file.errorString()));
         return std::nullopt;
     }
-    QByteArray bytes = file.read(MaxPasswordFileBytes + 1);
-    if (bytes.size() > MaxPasswordFileBytes) {
-        say(QStringLiteral("the password file is longer than %1 bytes").arg(MaxPasswordFileBytes));
+    // One line only: a password typed at a terminal ends with Return, not with the input.
+    QByteArray bytes = file.readLine(MaxPasswordFileBytes + 2); // the line end, and a byte to tell a longer line
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    else if (bytes.size() > MaxPasswordFileBytes) {
+        say(QStringLiteral("the password's line is longer than %1 bytes").arg(MaxPasswordFileBytes));
         return std::nullopt;
     }
-    const qsizetype end = bytes.indexOf('\n');
-    if (end >= 0)
-        bytes.truncate(end);
     if (bytes.endsWith('\r'))
         bytes.chop(1);
     auto decode = QStringDecoder(QStringDecoder::Utf8);

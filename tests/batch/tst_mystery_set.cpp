@@ -75,6 +75,7 @@ private slots:
     void refusesWhatItCannotDoAndWritesNothing()
     {
         writeText(path("empty-pw"), "\n");
+        writeText(path("long-pw"), QByteArray(5000, 'x'));
         const QString cell = path("cell.txt"); // made above: a mystery cell
         struct Case {
             const char* what;
@@ -88,6 +89,7 @@ private slots:
             {"no password", {"mystery", path("teacher.txt"), out, "--hint", "h"}, 2, "--password-file"},
             {"password typed", {"mystery", path("teacher.txt"), out, "--hint", "h", "--password", "secret"}, 2, "--password-file"},
             {"empty password", {"mystery", path("teacher.txt"), out, "--hint", "h", "--password-file", path("empty-pw")}, 3, "empty"},
+            {"password too long", {"mystery", path("teacher.txt"), out, "--hint", "h", "--password-file", path("long-pw")}, 3, "longer"},
             {"missing password file", {"mystery", path("teacher.txt"), out, "--hint", "h", "--password-file", path("none")}, 3, "none"},
             {"no hint", {"mystery", path("teacher.txt"), out, "--password-file", pw}, 2, "--hint"},
             {"a cell of a cell", {"mystery", cell, out, "--hint", "h", "--password-file", pw, "--iterations", Fast}, 3, "mystery cell already"},
