@@ -173,7 +173,7 @@ int makeOne(const MysteryOptions& o, const QString& password)
     auto m = std::make_unique<NeuronModel>();
     try {
         // The values as a window that opened the file would hold them, the field's radius computed.
-        computeRun(*m, RunInput{loaded}, numberform::decimalSeparator(), false);
+        computeRun(*m, RunInput{loaded});
     } catch (const std::exception& e) {
         say(QStringLiteral("the neuron cannot be computed: %1").arg(QString::fromUtf8(e.what())));
         return RunFailed;

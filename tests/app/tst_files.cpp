@@ -110,7 +110,7 @@ private slots:
         QFETCH(int, filter);
         QFETCH(QString, suffix);
         Window w = makeWindow();
-        const QImage drawn = w.m().StimulusImage;
+        const QImage drawn = w.pics().StimulusImage;
         // Out of date but not redrawn: the saved picture is the last drawn one.
         w.track("RadiusOfStimulusTrackBar")->setValue(80);
         w.m().StimulusOutdated = true;
@@ -147,7 +147,7 @@ private slots:
         // The File menu's items and the features' save share one path.
         const std::function<void()> saves[] = {
             [&] { w->MenuSavePSTHimageClick(); },
-            [&] { w->services().savePicture(w.m().PSTHImage, QStringLiteral("psth.png")); },
+            [&] { w->services().savePicture(w.pics().PSTHImage, QStringLiteral("psth.png")); },
         };
         for (const auto& save : saves) {
             QFile::remove(written);
@@ -157,7 +157,7 @@ private slots:
             QImageReader reader(written);
             QCOMPARE(reader.format(), QByteArray("png"));
             const QImage read = reader.read().convertToFormat(QImage::Format_RGB32);
-            const QImage drawn = w.m().PSTHImage.convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = w.pics().PSTHImage.convertToFormat(QImage::Format_RGB32);
             QCOMPARE(read.size(), QSize(500, 500) * factor);
             QCOMPARE(read, drawn.scaled(drawn.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
             QVERIFY(!QFile::exists(base));
@@ -230,7 +230,7 @@ private slots:
         w.log->replaceAnswers.push_back(true);
         w->MenuSaveNeuronReceptiveFieldImageClick();
         QCOMPARE(w.log->replaceQuestions.constLast(), picture);
-        QCOMPARE(QImage(picture).size(), w.m().ReceptiveFieldImage.size());
+        QCOMPARE(QImage(picture).size(), w.pics().ReceptiveFieldImage.size());
     }
 
     void psthDataAndClipboard()
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(clip.startsWith(QStringLiteral("0\t 30\r\n")));
         w->MenuCopyStimulusImageClick();
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888),
-                 w.m().StimulusImage.convertToFormat(QImage::Format_RGB888));
+                 w.pics().StimulusImage.convertToFormat(QImage::Format_RGB888));
         // After the field is recomputed on its own the series is all zeros.
         w->CreateNeuronButtonClick();
         w->MenuCopyPSTHDataClick();

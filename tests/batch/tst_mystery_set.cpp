@@ -155,7 +155,7 @@ private slots:
             QCOMPARE(row[3].toDouble(), m.P.RadiusOfReceptiveField);
             if (on) {
                 // The best spot fills the ON centre: its edge is the last pixel of the centre or the first of the surround.
-                const ExperimentResult e = runExperiment(m, QChar('.'));
+                const ExperimentResult e = runExperiment(m);
                 const double best = double(e.firstRadius + (std::max_element(e.averages.begin(), e.averages.end()) - e.averages.begin()));
                 QCOMPARE(row[4].toDouble(), best);
                 QVERIFY2(centre - 1 <= best && best <= centre, lines[i].constData());
