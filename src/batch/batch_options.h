@@ -62,5 +62,8 @@ Options parseArguments(const QStringList& args);
 std::vector<double> evenlySpaced(double start, double stop, std::int64_t count);
 
 QString usageText();
+// The --tuning option's description in the help, built from the registered kinds and
+// wrapped as the rest of the help.
+QString tuningKindsHelp();
 
 } // namespace mirelto::batch

@@ -3,6 +3,7 @@
 #include "core/params/model_error.h"
 #include "model_test_support.h"
 #include "reference/literal.h"
+#include "render/pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,13 @@ void expectNear(const std::vector<double>& a, const std::vector<double>& b)
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t j = 0; j < a.size(); ++j)
         ASSERT_NEAR(a[j], b[j], 1e-9 * (1 + std::fabs(b[j]))) << "point " << j;
+}
+
+// The field's and the stimulus's pictures of what the chain computed.
+void drawPictures(PicturedModel& m)
+{
+    drawReceptiveField(m, m);
+    drawStimulus(m, m);
 }
 
 // Runs the chain on m, then lays `s` over its field and computes the PSTH again.
@@ -119,7 +127,8 @@ TEST(NeuronChain, SpotAndGratingTakeTheFlashKernel)
         setStimulus(*chained, s);
         setStimulus(*plain, s);
         EXPECT_TRUE(NeuronChain(*chained).response());
-        literal::psthRun(*plain);
+        literal::psthRun(*plain, *plain);
+        drawPictures(*chained);
         ASSERT_TRUE(chained->CurrentStimulus);
         EXPECT_TRUE(chained->CurrentStimulus->constantWhileOn());
         EXPECT_EQ(dynamic_cast<const GratingStimulus*>(chained->CurrentStimulus.get()) != nullptr, s.type == 2);
@@ -163,6 +172,8 @@ TEST(NeuronChain, RunsOnlyTheStepsWhoseInputsChanged)
         EXPECT_EQ(m->CurrentStimulus.get() != before, c.stimulusAgain);
         EXPECT_EQ(m->P.RadiusOfReceptiveField, fresh->P.RadiusOfReceptiveField);
         EXPECT_TRUE(sameBits(m->StimulusMap, fresh->StimulusMap));
+        drawPictures(*m);
+        drawPictures(*fresh);
         EXPECT_TRUE(sameBytes(m->StimulusImage, fresh->StimulusImage));
         EXPECT_TRUE(sameBytes(m->ReceptiveFieldImage, fresh->ReceptiveFieldImage));
         EXPECT_TRUE(sameBits(m->PSTHSeries, fresh->PSTHSeries));
