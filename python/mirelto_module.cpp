@@ -361,6 +361,17 @@ public:
         return {spent.count() / n, cpu / n};
     }
 
+    // Gives back the maps and caches of the last computation; the next one makes them
+    // again. A sweep keeps its neurons' parameters, not their working memory.
+    void release()
+    {
+        std::unique_ptr<NeuronModel> gone;
+        {
+            Computing c(*this);
+            gone = std::move(model_);
+        }
+    }
+
 private:
     // Releases the interpreter lock, then takes the model's own.
     struct Computing {
@@ -500,5 +511,6 @@ PYBIND11_MODULE(_core, m)
              py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"))
         .def("field_map", &Model::fieldMap, py::arg("spot"), py::arg("spacing"), py::arg("trials"), py::arg("seed"),
              py::arg("time_unit_ms"), py::arg("refractory_ms"))
+        .def("release", &Model::release)
         .def("_time_chain", &Model::timeChain, py::arg("repeats"));
 }

@@ -317,8 +317,13 @@ SWEEP_RESULTS = ("field", "stimulus", "psth", "experiment")
 
 def _run(neuron: Neuron, what: str):
     """The task of one run of a sweep: module-level, so that it pickles by name and a
-    worker that imports mirelto can run it."""
-    return getattr(neuron, what)()
+    worker that imports mirelto can run it. The neuron gives back its working memory once
+    its result is taken, so that a sweep holds no more than its results, here or on a
+    worker that keeps a task's arguments."""
+    try:
+        return getattr(neuron, what)()
+    finally:
+        neuron._model.release()
 
 
 def sweep(
