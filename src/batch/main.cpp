@@ -222,6 +222,25 @@ int sweepCommand(const Options& o)
     plan.shardCount = o.shardCount;
     const unsigned cores = std::thread::hardware_concurrency();
     plan.jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, cores));
+    // Every thread holds a model: no more of them than the memory holds. One per core,
+    // the default, becomes fewer quietly; a number asked for is refused beyond.
+    if (const auto available = availableMemoryBytes()) {
+        const int affordable = affordableJobs(*available);
+        const auto used = std::min<std::int64_t>(plan.jobs, std::max<std::int64_t>(shardRunCount(plan), 1));
+        if (used > affordable) {
+            if (o.jobs == 0) {
+                plan.jobs = affordable;
+            } else {
+                say(QStringLiteral("--jobs %1 needs about %2 MB of memory, more than half of the %3 MB available; "
+                                   "use --jobs %4 or fewer")
+                        .arg(used)
+                        .arg(used * (SweepThreadBytes >> 20))
+                        .arg(*available >> 20)
+                        .arg(affordable));
+                return Usage;
+            }
+        }
+    }
 
     QStringList keys;
     for (const Variation& v : o.variations)
