@@ -58,6 +58,39 @@ bool loadParameters(const QString& path, ModelParameters& p)
     return true;
 }
 
+// A run's spike file, written as its trials are drawn.
+struct StreamedSpikes {
+    QByteArray header;
+    std::vector<double> rate;
+    double timeScale = 1;
+    std::vector<double> first; // trial 1
+};
+
+int writeStreamedSpikes(const QString& path, const RecordingSettings& r, const StreamedSpikes& s)
+{
+    OutputFile file(path, OutputFile::Dash::StandardOutput);
+    bool ok = file.open() && file.write(s.header);
+    QByteArray rows;
+    try {
+        for (int k = 1; ok && k <= r.trials; ++k) {
+            rows += spikeTrialRows({}, static_cast<std::uint64_t>(k),
+                                   k == 1 ? s.first : drawTrial(s.rate, s.timeScale, r.spikes, r.seed, std::uint64_t(k)));
+            if (rows.size() >= (1 << 20) || k == r.trials) {
+                ok = file.write(rows);
+                rows.clear();
+            }
+        }
+    } catch (const std::exception& e) {
+        say(QStringLiteral("the run failed: %1").arg(QString::fromUtf8(e.what())));
+        return RunFailed;
+    }
+    if (!ok || !file.commit()) {
+        say(file.error());
+        return FileProblem;
+    }
+    return Done;
+}
+
 int runCommand(const Options& o)
 {
     ModelParameters loaded;
@@ -69,6 +102,7 @@ int runCommand(const Options& o)
     QByteArray psthText, experimentText, spikesText, soundBytes;
     std::vector<TuningFile> tuningFiles;
     QImage field, stimulus, psthPicture, experimentPicture;
+    std::optional<StreamedSpikes> streamed;
     const bool needExperiment = !o.experiment.isEmpty() ||
                                 std::any_of(o.pictures.begin(), o.pictures.end(),
                                             [](const PictureOutput& p) { return p.kind == PictureKind::Experiment; });
@@ -96,12 +130,17 @@ int runCommand(const Options& o)
                 return Usage;
             }
         }
-        if (!o.spikes.isEmpty() || !o.sound.isEmpty()) {
+        if (!o.sound.isEmpty()) {
             const Recording rec = recordComputed(*m, o.recording);
             if (!o.spikes.isEmpty())
                 spikesText = spikesCsv(m->P, o.recording, rec.trials, Program, now);
-            if (!o.sound.isEmpty())
-                soundBytes = wavBytes(clickTrack(rec.trials, rec.trialMs), SoundSampleRate);
+            soundBytes = wavBytes(clickTrack(rec.trials, rec.trialMs), SoundSampleRate);
+        } else if (!o.spikes.isEmpty()) {
+            // The spikes alone can be gigabytes: drawn trial by trial as they are written.
+            // The first is drawn here, which refuses what every trial would refuse.
+            streamed.emplace(StreamedSpikes{spikesCsvHeader(m->P, o.recording, Program, now), m->PSTHSeries,
+                                            m->P.TimeScale, {}});
+            streamed->first = drawTrial(streamed->rate, streamed->timeScale, o.recording.spikes, o.recording.seed, 1);
         }
         if (needExperiment) {
             const ExperimentResult r = runExperiment(*m);
@@ -129,7 +168,10 @@ int runCommand(const Options& o)
     };
     write(o.psth, psthText);
     write(o.experiment, experimentText);
-    write(o.spikes, spikesText);
+    if (streamed)
+        code = std::max<int>(code, writeStreamedSpikes(o.spikes, o.recording, *streamed));
+    else
+        write(o.spikes, spikesText);
     write(o.sound, soundBytes);
     for (const TuningFile& f : tuningFiles)
         write(f.path, f.bytes);
@@ -297,9 +339,19 @@ int sweepCommand(const Options& o)
                     ok &= summary.write(sweepSummaryRow(run, out.values, *out.experiment));
                 if (spikes.file) {
                     try {
-                        const auto trials = drawTrials(out.psth, out.params.TimeScale, o.recording.spikes,
-                                                       o.recording.seed, o.recording.trials);
-                        ok &= spikes.write(sweepSpikeRows(run, out.values, trials));
+                        // Trial by trial: a run's trials can be gigabytes. What refuses one
+                        // trial (the settings, too strong a rate) refuses the first.
+                        const QByteArray prefix = sweepRowPrefix(run, out.values);
+                        QByteArray rows;
+                        for (int k = 1; ok && k <= o.recording.trials; ++k) {
+                            rows += spikeTrialRows(prefix, static_cast<std::uint64_t>(k),
+                                                   drawTrial(out.psth, out.params.TimeScale, o.recording.spikes,
+                                                             o.recording.seed, static_cast<std::uint64_t>(k)));
+                            if (rows.size() >= (1 << 20) || k == o.recording.trials) {
+                                ok &= spikes.write(rows);
+                                rows.clear();
+                            }
+                        }
                     } catch (const std::exception& e) {
                         failures.push_back(QStringLiteral("run %1 (%2): %3")
                                                .arg(run)
