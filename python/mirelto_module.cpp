@@ -20,7 +20,12 @@
 #include "core/experiment/tuning_run.h"
 #include "picture_painter.h"
 
+#include <atomic>
 #include <chrono>
+#include <exception>
+#include <future>
+#include <optional>
+#include <thread>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -247,13 +252,11 @@ public:
 
     py::dict experiment()
     {
-        ExperimentResult r;
-        {
-            Computing c(*this);
+        const ExperimentResult r = interruptible([&](const std::atomic<bool>& stop) {
             auto& m = model();
             computeRun(m, in_);
-            r = runExperiment(m);
-        }
+            return runExperiment(m, [&](std::int32_t) { return !stop; });
+        });
         std::vector<double> radius(r.averages.size());
         for (std::size_t i = 0; i < radius.size(); ++i)
             radius[i] = static_cast<double>(r.firstRadius) + static_cast<double>(i);
@@ -298,8 +301,9 @@ public:
             throw ModelError("unknown kind \"" + kind + "\"; choose " + tuningVariableNameList());
         const int count = boundedIndex<int>(points, "points", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
-        const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed) {
-            return runTuning(own, computed, {variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes);
+        const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
+            return runTuning(own, computed, {variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes,
+                             [&](std::int32_t, const ExperimentPoint&, int) { return !halt; });
         });
         py::dict summary;
         for (const TuningSummaryField& f : run.summary)
@@ -322,8 +326,8 @@ public:
     {
         const int gap = boundedIndex<int>(spacing, "spacing", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
-        const FieldMap map = onOwnModel([&](NeuronModel& own, const ModelParameters& computed) {
-            return runFieldMap(own, computed, {spot, gap}, spikes);
+        const FieldMap map = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
+            return runFieldMap(own, computed, {spot, gap}, spikes, [&](std::size_t, double, int) { return !halt; });
         });
         const auto ints = [](const std::vector<int>& v) {
             py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
@@ -382,13 +386,57 @@ private:
 
     // Runs f on a model of its own from the run's computed parameters, as mirelto-batch runs
     // its tuning curves and maps, so that nothing of earlier runs on this neuron carries over.
-    template <class F> std::invoke_result_t<F, NeuronModel&, const ModelParameters&> onOwnModel(F&& f)
+    template <class F>
+    std::invoke_result_t<F, NeuronModel&, const ModelParameters&, const std::atomic<bool>&> onOwnModel(F&& f)
     {
-        Computing c(*this);
-        auto& m = model();
-        computeRun(m, in_);
-        auto own = std::make_unique<NeuronModel>();
-        return f(*own, m.P);
+        return interruptible([&](const std::atomic<bool>& stop) {
+            auto& m = model();
+            computeRun(m, in_);
+            auto own = std::make_unique<NeuronModel>();
+            return f(*own, m.P, stop);
+        });
+    }
+
+    // Runs f(stop) on a thread of its own, holding the model's lock, while this thread
+    // waits with the interpreter lock released and looks for signals every few
+    // milliseconds: Ctrl-C sets stop, which f's run reads between its points, and raises
+    // KeyboardInterrupt once f has returned, leaving the neuron as usable as before.
+    template <class F> std::invoke_result_t<F, const std::atomic<bool>&> interruptible(F&& f)
+    {
+        using R = std::invoke_result_t<F, const std::atomic<bool>&>;
+        std::atomic<bool> stop{false};
+        std::optional<R> result;
+        std::exception_ptr failure;
+        bool interrupted = false;
+        {
+            py::gil_scoped_release release;
+            std::promise<void> finished;
+            std::future<void> done = finished.get_future();
+            std::thread worker([&] {
+                try {
+                    const std::lock_guard<std::mutex> lock(mutex_);
+                    result.emplace(f(stop));
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                finished.set_value();
+            });
+            while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+                if (interrupted)
+                    continue;
+                py::gil_scoped_acquire acquire;
+                if (PyErr_CheckSignals() != 0) {
+                    interrupted = true;
+                    stop = true;
+                }
+            }
+            worker.join();
+        }
+        if (interrupted)
+            throw py::error_already_set(); // the handler's exception, KeyboardInterrupt for Ctrl-C
+        if (failure)
+            std::rethrow_exception(failure);
+        return std::move(*result);
     }
 
     static double threadCpuSeconds()

@@ -1,10 +1,15 @@
 """Memory that does not grow with the work: a sweep's neurons give back their maps after
-each run, and a spike file is written as its trials are drawn."""
+each run, and a spike file is written as its trials are drawn. Ctrl-C ends a long
+computation."""
 
 import os
+import signal
 import subprocess
 import sys
 import textwrap
+import time
+
+import pytest
 
 import mirelto
 from conftest import write_parameter_file
@@ -54,3 +59,35 @@ def test_a_spike_files_memory_does_not_grow_with_the_file(tmp_path, batch_progra
     assert large_size > 80 * 1024 * 1024 > 30 * small_size
     # The whole file built in memory took more than twice its size.
     assert large - small < 40 * MB, (small, large)
+
+
+INTERRUPTED = textwrap.dedent("""
+    import signal, sys, time, mirelto
+    n = mirelto.Neuron()
+    calls = {
+        "tuning": lambda: n.tuning("size", 1, 200, 1000, trials=1000),
+        "map": lambda: n.map(spacing=2, trials=1000),
+        "experiment": lambda: [n.experiment() for _ in range(10000)],
+    }
+    print("computing", flush=True)
+    try:
+        calls[sys.argv[1]]()
+    except KeyboardInterrupt:
+        took = time.monotonic() - float(sys.stdin.readline())
+        print("interrupted", n.psth().rate.shape, f"{took:.3f}", flush=True)
+""")
+
+
+@pytest.mark.parametrize("call", ["tuning", "map", "experiment"])
+def test_ctrl_c_interrupts_a_long_computation(call):
+    # Each call computes for minutes; the interrupt ends it, and the neuron computes on.
+    p = subprocess.Popen([sys.executable, "-c", INTERRUPTED, call], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                         text=True)
+    assert p.stdout.readline() == "computing\n"
+    time.sleep(0.5)
+    sent = time.monotonic()
+    p.send_signal(signal.SIGINT)
+    p.stdin.write(f"{sent}\n")
+    p.stdin.flush()
+    out, _ = p.communicate(timeout=60)
+    assert out.startswith("interrupted (1024,)"), out
