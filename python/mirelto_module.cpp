@@ -9,6 +9,7 @@
 
 #include "batch/batch_options.h"
 #include "batch/batch_run.h"
+#include "io/messages.h"
 #include "io/results_csv.h"
 #include "core/params/model_error.h"
 #include "core/chain/neuron_model.h"
@@ -289,7 +290,7 @@ public:
     {
         const auto variable = tuningVariableFromBatchName(kind);
         if (!variable)
-            throw ModelError("unknown kind \"" + kind + "\"; choose size, spatial-frequency, position or orientation");
+            throw py::value_error("unknown kind \"" + kind + "\"; choose size, spatial-frequency, position or orientation");
         const int count = boundedIndex<int>(points, "points", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
         const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed) {
@@ -390,10 +391,9 @@ private:
         if (count == 0)
             return std::nullopt;
         if (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials)
-            throw ModelError("The number of trials must lie from 0 (the exact rate) to "
-                             + std::to_string(SpikeLimits::MaxTrials) + ".");
+            throw ModelError(ErrorCode::TrialsRangeOrExact, {std::int64_t{SpikeLimits::MaxTrials}});
         if (seedValue > SpikeLimits::MaxSeed)
-            throw ModelError("The seed must be a whole number from 0 to 9223372036854775807.");
+            throw ModelError(ErrorCode::SeedRange);
         RecordingSettings r;
         r.trials = count;
         r.seed = seedValue;
@@ -446,7 +446,7 @@ PYBIND11_MODULE(_core, m)
         } catch (const batch::FileError& e) {
             PyErr_SetString(PyExc_OSError, e.what());
         } catch (const ModelError& e) {
-            PyErr_SetString(PyExc_ValueError, e.what());
+            PyErr_SetString(PyExc_ValueError, errorText(e).toStdString().c_str());
         } catch (const batch::UsageError& e) {
             PyErr_SetString(PyExc_ValueError, e.what());
         }

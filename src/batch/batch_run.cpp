@@ -1,5 +1,7 @@
 #include "batch_run.h"
 
+#include "io/messages.h"
+#include "io/parameter_text.h"
 #include "io/results_csv.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
@@ -25,8 +27,7 @@ namespace {
 void checkWindowEnd(const char* name, std::int32_t value, std::int32_t top)
 {
     if (value < 0 || value > top)
-        throw ModelError(std::string(name) + "=" + std::to_string(value) + " is outside the PSTH; please enter a value from " +
-                         rangeText({0, top, 1}, QChar('.')).toStdString());
+        throw ModelError(ErrorCode::ParameterOutsidePsth, {std::string(name), std::int64_t{value}, std::int64_t{top}});
 }
 
 } // namespace
@@ -42,8 +43,9 @@ void applyLoadRules(ModelParameters& p)
         const ParameterRange* range = parameterRange(QString::fromLatin1(k.name));
         const double v = p.*k.real;
         if (range && !inRange(*range, v))
-            throw ModelError(std::string(k.name) + (keyShown(p, k) ? "=" + shortestReal(v).toStdString() : std::string()) +
-                             " is outside its range " + rangeText(*range, QChar('.')).toStdString());
+            throw ModelError(ErrorCode::ParameterOutsideRange,
+                             {std::string(k.name) + (keyShown(p, k) ? "=" + shortestReal(v).toStdString() : std::string()),
+                              std::int64_t{range->min}, std::int64_t{range->max}, std::int64_t{range->scale}});
     }
 }
 
@@ -66,7 +68,7 @@ ModelParameters loadParameterFile(const QString& path)
     try {
         applyLoadRules(s.params);
     } catch (const std::exception& e) {
-        throw ModelError(QStringLiteral("Cannot read \"%1\": %2").arg(path, QString::fromUtf8(e.what())).toStdString());
+        throw ModelError(ErrorCode::ParameterFileRefused, {path.toStdString(), errorText(e).toStdString()});
     }
     return s.params;
 }
@@ -78,7 +80,7 @@ RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& set
     in.params = loaded;
     const auto set = [&](const ParameterKey* key, double value) {
         if (!setParameterValue(in.params, *key, value))
-            throw ModelError(std::string(key->name) + " must be a whole number");
+            throw ModelError(ErrorCode::ParameterNotWhole, {std::string(key->name)});
         in.beginTyped |= key->integer == &ModelParameters::PSTHBegin;
         in.endTyped |= key->integer == &ModelParameters::PSTHEnd;
     };
@@ -160,7 +162,7 @@ void runSweep(const SweepPlan& plan, QChar decimalSeparator,
                 out.experiment = ExperimentEngine(variableRadiusExperiment()).run(m);
             }
         } catch (const std::exception& e) {
-            out.error = QString::fromUtf8(e.what());
+            out.error = errorText(e);
         }
         return out;
     };

@@ -1,5 +1,6 @@
 #include "batch_tuning.h"
 
+#include "io/messages.h"
 #include "batch_options.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
@@ -140,14 +141,14 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run)
         try {
             makeTuningKind(o.sweep, t.settings, run);
         } catch (const ModelError& e) {
-            usage(QStringLiteral("--tuning %1: %2").arg(QLatin1String(tuningBatchName(o.sweep.variable)), QString::fromUtf8(e.what())));
+            usage(QStringLiteral("--tuning %1: %2").arg(QLatin1String(tuningBatchName(o.sweep.variable)), errorText(e)));
         }
     }
     if (!t.map.isEmpty()) {
         try {
             mapAxis(mapHalfSide(run), t.mapSettings);
         } catch (const ModelError& e) {
-            usage(QStringLiteral("--map: %1").arg(QString::fromUtf8(e.what())));
+            usage(QStringLiteral("--map: %1").arg(errorText(e)));
         }
     }
 }

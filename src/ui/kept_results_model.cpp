@@ -1,6 +1,6 @@
 #include "kept_results_model.h"
 
-#include "core/params/number_form.h"
+#include "io/number_form.h"
 #include "core/experiment/tuning_run.h"
 #include "ui/plot_items.h"
 

@@ -10,6 +10,7 @@
 #include "app/lab/lab_run_controls.h"
 #include "app/lab/tuning_window.h"
 #include "io/lab_settings.h"
+#include "io/messages.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
 #include "core/params/model_error.h"
@@ -85,7 +86,7 @@ QString refusalOf(const TuningSweep& sweep, const TuningSettings& settings, cons
     try {
         makeTuningKind(sweep, settings, p);
     } catch (const ModelError& e) {
-        return QString::fromUtf8(e.what());
+        return errorText(e);
     }
     return {};
 }

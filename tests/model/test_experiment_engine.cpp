@@ -256,7 +256,7 @@ TEST(ExperimentEngine, ErrorInAStepRestoresTheFlags)
     host.compute = [&] {
         if (m->ExperimentIndex == 3) {
             m->ExperimentStopRequested = true; // as closing the window during the step does
-            throw ModelError("broken");
+            throw ModelError(ErrorCode::PsthOverflow);
         }
         computePSTHChain(*m);
     };

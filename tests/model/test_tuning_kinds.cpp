@@ -1,4 +1,5 @@
 #include "core/params/model_error.h"
+#include "io/messages.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
 #include "core/experiment/tuning_run.h"
@@ -141,7 +142,7 @@ TEST(TuningKinds, RefusalsNameTheRange)
             makeTuningKind(c.sweep, c.settings, c.params);
             ADD_FAILURE() << "accepted: " << c.says;
         } catch (const ModelError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+            EXPECT_NE(errorText(e).toStdString().find(c.says), std::string::npos) << errorText(e).toStdString();
         }
     }
 }

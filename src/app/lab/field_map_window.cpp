@@ -1,5 +1,7 @@
 #include "app/lab/field_map_window.h"
 
+#include "io/messages.h"
+#include "io/parameter_text.h"
 #include "app/shared/background_run.h"
 #include "app/lab/lab_run_controls.h"
 #include "io/export.h"
@@ -8,7 +10,7 @@
 #include "io/tuning_csv.h"
 #include "core/chain/hidden_field.h"
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
+#include "io/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "core/experiment/tuning_summary.h"
 #include "ui/plot_export.h"
@@ -162,7 +164,7 @@ bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettin
         computeReceptiveField(fieldModel_);
         axis = mapAxis(mapHalfSide(fieldModel_.P), settings); // its refusals name the range
     } catch (const ModelError& e) {
-        *error = QString::fromUtf8(e.what());
+        *error = errorText(e);
         return false;
     }
     // Each grid cell is a square of the spacing around its point: the map's square.

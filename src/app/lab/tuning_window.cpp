@@ -1,10 +1,12 @@
 #include "app/lab/tuning_window.h"
 
+#include "io/messages.h"
+#include "io/parameter_text.h"
 #include "app/shared/background_run.h"
 #include "app/lab/lab_run_controls.h"
 #include "io/lab_settings.h"
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
+#include "io/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "ui/kept_results_plot.h"
 
@@ -221,7 +223,7 @@ std::optional<TuningWindow::Request> TuningWindow::readRequest()
     try {
         makeTuningKind(r.sweep, r.settings, r.params); // its refusals name the range
     } catch (const ModelError& e) {
-        return refuse(QString::fromUtf8(e.what()));
+        return refuse(errorText(e));
     }
     return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the files of the main window share (neuron_unit.cpp, main_window_layout.cpp,
 // parameter_editors.cpp, window_picture.cpp, window_services.cpp); nothing else includes it.
+#include "io/messages.h"
 #include "app/window/neuron_unit.h"
 #include "app/window/window_services.h"
 
@@ -115,7 +116,7 @@ template <class F> void TMireltoMainForm::guarded(F&& handler)
     try {
         handler();
     } catch (const std::exception& e) {
-        dialogs_->showError(this, QString::fromUtf8(e.what()));
+        dialogs_->showError(this, errorText(e));
     }
 }
 

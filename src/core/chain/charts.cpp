@@ -35,6 +35,13 @@ const QColor Silver(192, 192, 192);
 // thousand pixels of the picture, which the clamp leaves untouched.
 constexpr std::int64_t CoordinateLimit = 1'000'000;
 int coordinate(std::int64_t v) { return static_cast<int>(std::clamp(v, -CoordinateLimit, CoordinateLimit)); }
+// A label in the program's number form; the separator is a full stop or a comma.
+QString numberText(double v, QChar separator)
+{
+    const char plain = separator.unicode() < 128 ? static_cast<char>(separator.unicode()) : '.';
+    return QString::fromLatin1(numbers::formatReal(v, plain));
+}
+
 QLine lineOf(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 {
     return QLine(coordinate(x1), coordinate(y1), coordinate(x2), coordinate(y2));
@@ -157,11 +164,11 @@ struct VerticalScale {
     std::int64_t row(double v) const { return zeroRow - floorToInt32(v * scale); }
 };
 
-VerticalScale verticalScale(const std::vector<double>& values, const char* what)
+VerticalScale verticalScale(const std::vector<double>& values, ErrorCode notFinite)
 {
     for (const double v : values)
         if (!std::isfinite(v))
-            throw ModelError(std::string("The ") + what + " holds a value that is not a finite number.");
+            throw ModelError(notFinite);
     VerticalScale vs;
     vs.max = *std::max_element(values.begin(), values.end());
     vs.min = *std::min_element(values.begin(), values.end());
@@ -195,7 +202,7 @@ void valueLabels(Chart& chart, const VerticalScale& vs, int tickWidth, QChar sep
     chart.text(25, vs.zeroRow - 15, QStringLiteral("0"), true);
     for (const double v : {vs.max, vs.min}) {
         const std::int64_t y = vs.row(v);
-        chart.text(5, y - 15, numberform::formatReal(roundToDecimals(v, 4), separator), true);
+        chart.text(5, y - 15, numberText(roundToDecimals(v, 4), separator), true);
         chart.pen(Black, tickWidth);
         chart.line(30, y, 40, y);
     }
@@ -206,7 +213,7 @@ void valueLabels(Chart& chart, const VerticalScale& vs, int tickWidth, QChar sep
 void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator)
 {
     requireArrays(m);
-    const VerticalScale vs = verticalScale(m.PSTHSeries, "PSTH");
+    const VerticalScale vs = verticalScale(m.PSTHSeries, ErrorCode::PsthNotFinite);
     Chart chart(modelCache(m), m.PSTHImage);
 
     // Each bar is followed by the black line from the previous bar's top to its own. That
@@ -233,7 +240,7 @@ void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator)
     for (const auto& [point, time] : markers) {
         const std::int64_t x = Margin + static_cast<std::int64_t>(point);
         chart.line(x, 0, x, S);
-        chart.text(x - 15, y0 + 5, numberform::formatReal(roundToDecimals(time, 2), decimalSeparator), false);
+        chart.text(x - 15, y0 + 5, numberText(roundToDecimals(time, 2), decimalSeparator), false);
     }
 
     axes(chart, y0);
@@ -246,8 +253,8 @@ void drawExperimentChart(NeuronModel& m, QChar decimalSeparator)
     requireArrays(m);
     const double radius = experimentExtent(m.P);
     if (!std::isfinite(radius))
-        throw ModelError("The radius of the receptive field is not a finite number.");
-    const VerticalScale vs = verticalScale(m.ExperimentSeries, "experiment's series");
+        throw ModelError(ErrorCode::FieldRadiusNotFiniteForChart);
+    const VerticalScale vs = verticalScale(m.ExperimentSeries, ErrorCode::ExperimentSeriesNotFinite);
     Chart chart(modelCache(m), m.ExperimentImage);
     chart.beginPainting();
 
@@ -269,7 +276,7 @@ void drawExperimentChart(NeuronModel& m, QChar decimalSeparator)
     chart.pen(Black, 1);
     // The axis ends at the field's radius; a mystery cell keeps that to itself.
     if (!m.P.FieldHidden)
-        chart.text(S - 25, y0 + 5, numberform::formatReal(roundToDecimals(radius, 2), decimalSeparator), false);
+        chart.text(S - 25, y0 + 5, numberText(roundToDecimals(radius, 2), decimalSeparator), false);
     valueLabels(chart, vs, 1, decimalSeparator);
     chart.finish();
 }

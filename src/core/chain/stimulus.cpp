@@ -155,7 +155,7 @@ void gratingScratch(NeuronModel::Cache& c, std::int64_t cx, std::int64_t cy, dou
         for (int y = 0; y < H; ++y) {
             const int lit = gratingLit(cdx, sinTheta, cy, y, width, inverted);
             if (lit < 0)
-                throw ModelError("The grating's bars are too narrow to be drawn; choose a larger stimulus size.");
+                throw ModelError(ErrorCode::GratingBarsTooNarrow);
             column[y] = static_cast<unsigned char>(lit);
         }
     }
@@ -167,7 +167,7 @@ void spotPixels(double xOffset, double yOffset, double radius, std::vector<std::
 {
     pixels.clear();
     if (!std::isfinite(radius) || !std::isfinite(xOffset) || !std::isfinite(yOffset))
-        throw ModelError("The spot's size and offsets must be finite numbers.");
+        throw ModelError(ErrorCode::SpotNotFinite);
     const std::int64_t cx = HalfW + static_cast<std::int64_t>(floorToInt32(xOffset));
     const std::int64_t cy = HalfH - static_cast<std::int64_t>(floorToInt32(yOffset));
     // Column by column as spotMap fills them, with the same runs.
@@ -188,12 +188,12 @@ void computeStimulus(NeuronModel& m)
     auto& c = modelCache(m);
     const double radius = m.P.RadiusOfStimulus;
     if (!std::isfinite(radius))
-        throw ModelError("The stimulus size is not a finite number.");
+        throw ModelError(ErrorCode::StimulusSizeNotFinite);
     if (!std::isfinite(m.P.StimulusXOffset) || !std::isfinite(m.P.StimulusYOffset))
-        throw ModelError("The stimulus offsets must be finite numbers.");
+        throw ModelError(ErrorCode::StimulusOffsetsNotFinite);
     const QImage& field = m.ReceptiveFieldImage;
     if (field.format() != QImage::Format_BGR888 || field.width() != W || field.height() != H)
-        throw ModelError("The receptive field picture is missing; compute the receptive field first.");
+        throw ModelError(ErrorCode::FieldPictureMissing);
     const bool grating = m.P.StimulusType == 2;
     const bool inverted = m.P.InvertedStimulus != 0;
     const std::int64_t cx = HalfW + static_cast<std::int64_t>(floorToInt32(m.P.StimulusXOffset));
@@ -202,11 +202,11 @@ void computeStimulus(NeuronModel& m)
     if (grating) {
         const double width = 2 * radius;
         if (width == 0)
-            throw ModelError("The grating needs a stimulus size above 0.");
+            throw ModelError(ErrorCode::GratingNeedsSize);
         if (!std::isfinite(width))
-            throw ModelError("The stimulus size is too large for a grating.");
+            throw ModelError(ErrorCode::GratingSizeTooLarge);
         if (!std::isfinite(m.StimulusRotationRadians))
-            throw ModelError("The rotation of the stimulus is not a finite number.");
+            throw ModelError(ErrorCode::RotationNotFinite);
         gratingScratch(c, cx, cy, width, m.StimulusRotationRadians, inverted);
         for (int i = 0; i < grid::Pixels; ++i)
             m.StimulusMap[i] = c.litScratch[i] ? 1.0 : 0.0;

@@ -171,7 +171,8 @@ QString parameterDifferences(const ModelParameters& a, const ModelParameters& b,
             const double va = parameterValue(a, k), vb = parameterValue(b, k);
             if (va != vb && !(std::isnan(va) && std::isnan(vb)))
                 parts << QStringLiteral("%1 %2 \u2192 %3")
-                             .arg(QLatin1String(k.name), numberform::shortestReal(va), numberform::shortestReal(vb));
+                             .arg(QLatin1String(k.name), QString::fromStdString(numbers::shortestReal(va)),
+                                  QString::fromStdString(numbers::shortestReal(vb)));
         }
     return parts.join(QStringLiteral(", "));
 }

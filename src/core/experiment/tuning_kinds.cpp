@@ -12,16 +12,16 @@ namespace mirelto {
 
 namespace {
 
-std::string num(double v) { return numberform::formatReal(v, QChar(u'.'), 6).toStdString(); }
-
-[[noreturn]] void refuse(const std::string& what) { throw ModelError(what); }
+[[noreturn]] void refuse(ErrorCode code, std::vector<ErrorArgument> arguments = {})
+{
+    throw ModelError(code, std::move(arguments));
+}
 
 // What the offset's text box would hold: 15 significant digits. A product such as
 // 10 x sin(30 degrees) = 4.9999999999999991 would otherwise floor a whole pixel short.
 double asTyped(double v)
 {
-    const QChar sep(u'.');
-    const auto back = numberform::parseReal(numberform::formatReal(v, sep), sep);
+    const auto back = numbers::parseReal(numbers::formatReal(v, '.'), '.');
     return back ? *back : v;
 }
 
@@ -211,43 +211,39 @@ std::shared_ptr<const TuningKind> makeTuningKind(const TuningSweep& sweep, const
 {
     if (!std::isfinite(settings.pixelsPerDegree) || settings.pixelsPerDegree < TuningLimits::MinPixelsPerDegree
         || settings.pixelsPerDegree > TuningLimits::MaxPixelsPerDegree)
-        refuse("Pixels per degree must lie from " + num(TuningLimits::MinPixelsPerDegree) + " to "
-               + num(TuningLimits::MaxPixelsPerDegree) + ".");
+        refuse(ErrorCode::PixelsPerDegreeRange, {TuningLimits::MinPixelsPerDegree, TuningLimits::MaxPixelsPerDegree});
     if (!std::isfinite(settings.positionAngleDegrees) || settings.positionAngleDegrees < TuningLimits::MinAngle
         || settings.positionAngleDegrees > TuningLimits::MaxAngle)
-        refuse("The angle must lie from " + num(TuningLimits::MinAngle) + " to " + num(TuningLimits::MaxAngle)
-               + " degrees.");
+        refuse(ErrorCode::AngleRange, {TuningLimits::MinAngle, TuningLimits::MaxAngle});
     if (sweep.points < TuningLimits::MinPoints || sweep.points > TuningLimits::MaxPoints)
-        refuse("The number of points must lie from " + std::to_string(TuningLimits::MinPoints) + " to "
-               + std::to_string(TuningLimits::MaxPoints) + ".");
+        refuse(ErrorCode::TuningPointsRange,
+               {std::int64_t{TuningLimits::MinPoints}, std::int64_t{TuningLimits::MaxPoints}});
     const TuningRange r = tuningRange(sweep.variable, settings, atStart);
     const std::string what = tuningVaryLabel(sweep.variable).toStdString();
+    // English source texts: the sentence translates them.
     std::string unit;
     switch (sweep.variable) {
-    case TuningVariable::Size: unit = " pixels"; break;
-    case TuningVariable::SpatialFrequency: unit = " cycles per degree"; break;
-    case TuningVariable::Position: unit = " pixels"; break;
-    case TuningVariable::Orientation: unit = " degrees"; break;
+    case TuningVariable::Size: unit = "pixels"; break;
+    case TuningVariable::SpatialFrequency: unit = "cycles per degree"; break;
+    case TuningVariable::Position: unit = "pixels"; break;
+    case TuningVariable::Orientation: unit = "degrees"; break;
     }
-    const std::string rangeText = "from " + num(r.min) + " to " + num(r.max) + unit;
     for (const double v : {sweep.from, sweep.to}) {
         if (!std::isfinite(v))
-            refuse(what + ": From and To must be finite numbers " + rangeText + ".");
+            refuse(ErrorCode::SweepNotFinite, {what, r.min, r.max, unit});
         if (sweep.variable == TuningVariable::SpatialFrequency && v > r.max)
-            refuse("Spatial frequency " + num(v) + " is too high: at " + num(settings.pixelsPerDegree)
-                   + " pixels per degree the picture shows at most " + num(r.max)
-                   + " cycles per degree (bars of half a pixel). Choose frequencies " + rangeText + ".");
+            refuse(ErrorCode::SpatialFrequencyTooHigh, {v, settings.pixelsPerDegree, r.min, r.max});
         if (v < r.min || v > r.max) {
             if (sweep.variable == TuningVariable::Size && atStart.StimulusType == 2 && v >= 0
                 && v < TuningLimits::MinBarHalfWidth)
-                refuse(what + ": a grating needs bars of at least half a pixel; choose radii " + rangeText + ".");
-            refuse(what + " " + num(v) + " lies outside the range " + rangeText + ".");
+                refuse(ErrorCode::SweepBarsTooNarrow, {what, r.min, r.max, unit});
+            refuse(ErrorCode::SweepOutsideRange, {what, v, r.min, r.max, unit});
         }
     }
     if (!(sweep.from < sweep.to))
-        refuse(what + ": From (" + num(sweep.from) + ") must be smaller than To (" + num(sweep.to) + ").");
+        refuse(ErrorCode::SweepFromNotBelowTo, {what, sweep.from, sweep.to});
     if (sweep.logarithmic && !(sweep.from > 0))
-        refuse(what + ": a logarithmic sweep needs From and To above 0.");
+        refuse(ErrorCode::SweepLogNeedsPositive, {what});
     return std::make_shared<const Kind>(sweep, settings);
 }
 
