@@ -69,6 +69,8 @@ QString parameterRange(const Arguments& a, std::size_t from)
 
 } // namespace
 
+QString translatedText(const char* source) { return tr(source); }
+
 QString errorMessage(const ModelError& error)
 {
     const Arguments a(error);

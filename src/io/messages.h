@@ -9,6 +9,10 @@
 
 namespace mirelto {
 
+// A text the core gives in its English source form (a summary's title, a kind's label),
+// in the user's language.
+QString translatedText(const char* source);
+
 // The sentence of one failure, each argument written in the program's number form.
 QString errorMessage(const ModelError& error);
 // The sentence of any failure: errorMessage for a ModelError, the text a file or usage

@@ -1,5 +1,6 @@
 #include "kept_results_model.h"
 
+#include "io/messages.h"
 #include "io/number_form.h"
 #include "core/experiment/tuning_run.h"
 #include "ui/plot_items.h"
@@ -154,7 +155,7 @@ QVariant KeptResultsModel::headerData(int section, Qt::Orientation orientation, 
     if (section == differsColumn())
         return QString::fromLatin1(captions[Differs]);
     const auto fields = tuningSummary(*tuningVariableOf(store_.kind()), {}, {}, 0);
-    return fields.at(static_cast<std::size_t>(section - 1)).title;
+    return translatedText(fields.at(static_cast<std::size_t>(section - 1)).title);
 }
 
 Qt::ItemFlags KeptResultsModel::flags(const QModelIndex& index) const

@@ -170,7 +170,7 @@ private slots:
 
         // The summary in words, and the run on its Compare tab with the same summary.
         for (const TuningSummaryField& f : expected.summary)
-            QVERIFY2(t->summaryText().contains(f.title), qPrintable(t->summaryText()));
+            QVERIFY2(t->summaryText().contains(translatedText(f.title)), qPrintable(t->summaryText()));
         QVERIFY2(t->status().contains(QStringLiteral("Kept for comparison")), qPrintable(t->status()));
         auto* comparison = w->services().findChild<ComparisonFeature*>();
         const KeptResults& store = comparison->store(resultKindOf(kind));
@@ -185,7 +185,7 @@ private slots:
         if (kind != TuningVariable::Size) {
             for (std::size_t i = 0; i < expected.summary.size(); ++i) {
                 const int column = int(i) + 1;
-                QCOMPARE(table->headerData(column, Qt::Horizontal).toString(), expected.summary[i].title);
+                QCOMPARE(table->headerData(column, Qt::Horizontal).toString(), translatedText(expected.summary[i].title));
                 const auto& v = expected.summary[i].value;
                 QCOMPARE(table->index(0, column).data().toString(),
                          v ? numberform::formatReal(*v, QChar('.'), 6) : QString());

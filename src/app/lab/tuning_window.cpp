@@ -321,7 +321,7 @@ QString TuningWindow::summaryText() const
     const QChar sep = nf::decimalSeparator();
     QStringList parts;
     for (const TuningSummaryField& f : last_->summary)
-        parts << QStringLiteral("%1: %2").arg(f.title, f.value ? nf::formatReal(*f.value, sep, 6) : QStringLiteral("-"));
+        parts << QStringLiteral("%1: %2").arg(translatedText(f.title), f.value ? nf::formatReal(*f.value, sep, 6) : QStringLiteral("-"));
     return parts.join(QStringLiteral("\n"));
 }
 

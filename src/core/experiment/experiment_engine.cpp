@@ -5,12 +5,28 @@
 #include "core/params/parameter_ranges.h"
 #include "core/chain/simulation.h"
 
-#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace mirelto {
+
+namespace {
+
+// Runs its action when the scope is left, by a return or by an exception.
+template <class Action> class OnScopeExit {
+public:
+    explicit OnScopeExit(Action action) : action_(std::move(action)) {}
+    OnScopeExit(const OnScopeExit&) = delete;
+    OnScopeExit& operator=(const OnScopeExit&) = delete;
+    ~OnScopeExit() { action_(); }
+
+private:
+    Action action_;
+};
+
+} // namespace
 
 double experimentExtent(const ModelParameters& p)
 {
@@ -111,7 +127,7 @@ ExperimentResult ExperimentEngine::run(NeuronModel& m, const ExperimentHost& hos
     std::vector<std::optional<double>> errors;
 
     // However the run ends, no stop stays pending and later PSTH runs draw again.
-    const auto restore = qScopeGuard([&m] {
+    const OnScopeExit restore([&m] {
         m.ExperimentStopRequested = false;
         m.PSTHDisplayEnabled = true;
     });

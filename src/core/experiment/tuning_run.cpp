@@ -159,7 +159,7 @@ std::vector<TuningSummaryField> tuningSummary(TuningVariable v, const std::vecto
     std::vector<TuningSummaryField> out;
     out.reserve(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
-        out.push_back({keys[i].key, QString::fromLatin1(keys[i].title), values[i]});
+        out.push_back({keys[i].key, keys[i].title, values[i]});
     return out;
 }
 

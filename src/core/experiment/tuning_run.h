@@ -8,7 +8,6 @@
 #include "core/spikes/recording.h"
 #include "core/experiment/tuning_kinds.h"
 
-#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -21,7 +20,7 @@ namespace mirelto {
 // gives them.
 struct TuningSummaryField {
     const char* key;
-    QString title;
+    const char* title; // English source text; the windows translate it (io/messages.h)
     std::optional<double> value;
 };
 
