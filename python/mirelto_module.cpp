@@ -9,7 +9,7 @@
 
 #include "batch/batch_options.h"
 #include "batch/batch_run.h"
-#include "io/messages.h"
+#include "io/text/messages.h"
 #include "io/results_csv.h"
 #include "core/params/model_error.h"
 #include "core/chain/neuron_model.h"

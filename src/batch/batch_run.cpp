@@ -1,7 +1,7 @@
 #include "batch_run.h"
 
-#include "io/messages.h"
-#include "io/parameter_text.h"
+#include "io/text/messages.h"
+#include "io/text/parameter_text.h"
 #include "io/results_csv.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"

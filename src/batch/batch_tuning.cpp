@@ -1,6 +1,6 @@
 #include "batch_tuning.h"
 
-#include "io/messages.h"
+#include "io/text/messages.h"
 #include "batch_options.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"

@@ -1,6 +1,6 @@
 // mirelto-batch: the neuron without a window, for scripts, sweeps and batch systems.
 #include "batch_options.h"
-#include "io/messages.h"
+#include "io/text/messages.h"
 #include "batch_run.h"
 
 #include "io/export.h"
@@ -12,7 +12,7 @@
 #include "core/spikes/click_sound.h"
 #include "core/chain/hidden_field.h"
 #include "core/spikes/recording.h"
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "export.h"
 
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 #include "save_file.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "results_csv.h"
 
-#include "io/parameter_text.h"
+#include "io/text/parameter_text.h"
 #include "core/params/parameter_keys.h"
 #include "core/experiment/size_tuning.h"
 

@@ -1,6 +1,6 @@
 #include "tuning_csv.h"
 
-#include "io/parameter_text.h"
+#include "io/text/parameter_text.h"
 #include "core/params/parameter_keys.h"
 #include "core/spikes/spike_train.h"
 #include "results_csv.h"

@@ -1,7 +1,7 @@
 #include "kept_results_model.h"
 
-#include "io/messages.h"
-#include "io/number_form.h"
+#include "io/text/messages.h"
+#include "io/text/number_form.h"
 #include "core/experiment/tuning_run.h"
 #include "ui/plot_items.h"
 

@@ -1,6 +1,6 @@
 #include "kept_results_plot.h"
 
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 #include "ui/plot_items.h"
 
 #include <QAreaSeries>

@@ -10,7 +10,7 @@
 #include "app/lab/lab_run_controls.h"
 #include "app/lab/tuning_window.h"
 #include "io/lab_settings.h"
-#include "io/messages.h"
+#include "io/text/messages.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
 #include "core/params/model_error.h"

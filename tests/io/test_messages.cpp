@@ -1,9 +1,9 @@
 // The sentences of the model's failures, and the number form's two faces.
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
-#include "io/messages.h"
-#include "io/number_form.h"
-#include "io/parameter_text.h"
+#include "io/text/messages.h"
+#include "io/text/number_form.h"
+#include "io/text/parameter_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/experiment/field_map.h"
 #include "core/params/model_error.h"
-#include "io/messages.h"
+#include "io/text/messages.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
 #include "model_test_support.h"

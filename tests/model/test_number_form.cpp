@@ -1,8 +1,8 @@
 // The number form: every real the program shows, stores or exports, and every real it
 // reads back. Each table runs once with a full stop and once with a comma.
 #include "core/params/model_error.h"
-#include "io/messages.h"
-#include "io/number_form.h"
+#include "io/text/messages.h"
+#include "io/text/number_form.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

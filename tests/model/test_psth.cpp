@@ -1,6 +1,6 @@
 #include "core/params/model_error.h"
-#include "io/messages.h"
-#include "io/number_form.h"
+#include "io/text/messages.h"
+#include "io/text/number_form.h"
 #include "core/params/numeric.h"
 #include "model_test_support.h"
 #include "reference/literal.h"

@@ -1,5 +1,5 @@
 #include "core/params/model_error.h"
-#include "io/messages.h"
+#include "io/text/messages.h"
 #include "model_test_support.h"
 #include "reference/literal.h"
 

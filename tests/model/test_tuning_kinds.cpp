@@ -1,5 +1,5 @@
 #include "core/params/model_error.h"
-#include "io/messages.h"
+#include "io/text/messages.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
 #include "core/experiment/tuning_run.h"

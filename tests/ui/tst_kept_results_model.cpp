@@ -1,6 +1,6 @@
 // The table over kept results follows its store row by row, and shows the summary in the
 // program's number form.
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 #include "ui/kept_results_model.h"
 
 #include <QAbstractItemModelTester>

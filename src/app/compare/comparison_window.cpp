@@ -4,7 +4,7 @@
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/tuning_csv.h"
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 #include "ui/kept_results_model.h"
 #include "ui/plot_export.h"
 

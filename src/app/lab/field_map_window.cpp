@@ -1,7 +1,7 @@
 #include "app/lab/field_map_window.h"
 
-#include "io/messages.h"
-#include "io/parameter_text.h"
+#include "io/text/messages.h"
+#include "io/text/parameter_text.h"
 #include "app/shared/background_run.h"
 #include "app/lab/lab_run_controls.h"
 #include "io/export.h"
@@ -10,7 +10,7 @@
 #include "io/tuning_csv.h"
 #include "core/chain/hidden_field.h"
 #include "core/params/model_error.h"
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "core/experiment/tuning_summary.h"
 #include "ui/plot_export.h"

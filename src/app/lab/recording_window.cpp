@@ -1,7 +1,7 @@
 #include "app/lab/recording_window.h"
 
-#include "io/messages.h"
-#include "io/parameter_text.h"
+#include "io/text/messages.h"
+#include "io/text/parameter_text.h"
 #include "app/lab/click_player.h"
 #include "core/experiment/kept_results.h"
 #include "io/lab_settings.h"
@@ -11,7 +11,7 @@
 #include "io/wav_file.h"
 #include "core/spikes/click_sound.h"
 #include "core/params/model_error.h"
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "ui/plot_export.h"
 #include "ui/spike_plot.h"

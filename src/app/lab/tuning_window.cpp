@@ -1,12 +1,12 @@
 #include "app/lab/tuning_window.h"
 
-#include "io/messages.h"
-#include "io/parameter_text.h"
+#include "io/text/messages.h"
+#include "io/text/parameter_text.h"
 #include "app/shared/background_run.h"
 #include "app/lab/lab_run_controls.h"
 #include "io/lab_settings.h"
 #include "core/params/model_error.h"
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "ui/kept_results_plot.h"
 

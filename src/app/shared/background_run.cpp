@@ -1,6 +1,6 @@
 #include "app/shared/background_run.h"
 
-#include "io/messages.h"
+#include "io/text/messages.h"
 #include <QCoreApplication>
 #include <exception>
 

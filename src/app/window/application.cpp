@@ -1,6 +1,6 @@
 #include "app/window/application.h"
 
-#include "io/messages.h"
+#include "io/text/messages.h"
 #include <QIcon>
 #include <QMessageBox>
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
 // What the files of the main window share (neuron_unit.cpp, main_window_layout.cpp,
 // parameter_editors.cpp, window_picture.cpp, window_services.cpp); nothing else includes it.
-#include "io/messages.h"
+#include "io/text/messages.h"
 #include "app/window/neuron_unit.h"
 #include "app/window/window_services.h"
 

@@ -1,7 +1,7 @@
 #include "app/window/main_window_parts.h"
 
-#include "io/parameter_text.h"
-#include "io/number_form.h"
+#include "io/text/parameter_text.h"
+#include "io/text/number_form.h"
 #include "core/params/numeric.h"
 #include "core/params/parameter_ranges.h"
 #include "ui/key_filter.h"

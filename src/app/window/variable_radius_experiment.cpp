@@ -3,10 +3,10 @@
 // that Stop, the progress bar and the other controls stay live.
 #include "app/window/main_window_parts.h"
 
-#include "io/messages.h"
+#include "io/text/messages.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/numeric.h"
 #include "ui/busy_cursor.h"
 #include "ui/progress_steps.h"

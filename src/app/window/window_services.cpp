@@ -1,6 +1,6 @@
 #include "app/window/main_window_parts.h"
 
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_keys.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "core/chain/neuron_model.h"
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 #include "ui/menu_item.h"
 
 #include <QAction>

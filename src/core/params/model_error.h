@@ -9,7 +9,7 @@ namespace mirelto {
 
 // Every distinct way a computation can refuse to go on. The core names the failure and
 // hands over what a sentence needs; the sentence itself is written by the layer that
-// shows it, in the user's language (io/messages.h).
+// shows it, in the user's language (io/text/messages.h).
 #define MIRELTO_ERROR_CODES(X)\
     X(CoordinateNotFinite)\
     X(TextNotANumber)                   /* text */\

@@ -7,7 +7,7 @@
 namespace mirelto {
 
 // The one way numbers are written and read in this program: text boxes, tables, chart
-// labels, the settings file, parameter files and exported text. io/number_form.h gives
+// labels, the settings file, parameter files and exported text. io/text/number_form.h gives
 // the same forms as QString, with the user's decimal separator.
 //
 // Writing: at most 15 significant digits, trailing zeros and a trailing separator

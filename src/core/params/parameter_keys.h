@@ -19,7 +19,7 @@ const std::vector<ParameterKey>& runParameterKeys();
 // The averaging window's two keys ("PSTHBegin", "PSTHEnd").
 const std::vector<ParameterKey>& averagingWindowKeys();
 // A key of either list, or the settings file's own names of the averaging window's keys,
-// regardless of ASCII letter case; nullptr for any other name. io/parameter_text.h reads
+// regardless of ASCII letter case; nullptr for any other name. io/text/parameter_text.h reads
 // a QString name.
 const ParameterKey* findParameterKey(std::string_view name);
 

@@ -1,4 +1,4 @@
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"

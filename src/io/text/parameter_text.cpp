@@ -1,6 +1,6 @@
-#include "io/parameter_text.h"
+#include "io/text/parameter_text.h"
 
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 
 namespace mirelto {
 

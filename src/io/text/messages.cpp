@@ -1,6 +1,6 @@
-#include "io/messages.h"
+#include "io/text/messages.h"
 
-#include "io/number_form.h"
+#include "io/text/number_form.h"
 
 #include <QCoreApplication>
 
