@@ -8,7 +8,14 @@ namespace mirelto {
 
 namespace {
 
-QString tr(const char* source) { return QCoreApplication::translate("Mirelto", source); }
+// The context every sentence of this program is translated in: tr() below is
+// QCoreApplication::translate("Mirelto", ...), and lupdate finds its texts under it.
+class Sentences {
+    Q_DECLARE_TR_FUNCTIONS(Mirelto)
+
+public:
+    static QString of(const ModelError& error);
+};
 
 // The arguments as the sentences write them; a missing or mistyped one reads as empty
 // rather than failing, so that no report of a failure can fail itself.
@@ -25,7 +32,7 @@ public:
     QString translated(std::size_t i) const
     {
         if (const auto* s = at<std::string>(i))
-            return tr(s->c_str());
+            return Sentences::tr(s->c_str());
         return {};
     }
     QString whole(std::size_t i) const
@@ -54,7 +61,7 @@ private:
 
 QString sweepRange(const Arguments& a, std::size_t from)
 {
-    return tr("from %1 to %2 %3").arg(a.real(from), a.real(from + 1), a.translated(from + 2));
+    return Sentences::tr("from %1 to %2 %3").arg(a.real(from), a.real(from + 1), a.translated(from + 2));
 }
 
 // A parameter's accepted values, written as its editor's message writes them.
@@ -64,14 +71,23 @@ QString parameterRange(const Arguments& a, std::size_t from)
     const auto bound = [&](std::int64_t v) {
         return scale == 1 || scale == 0 ? QString::number(v) : numberform::formatReal(double(v) / double(scale), QChar('.'));
     };
-    return tr("%1 to %2").arg(bound(a.wholeValue(from)), bound(a.wholeValue(from + 1)));
+    return Sentences::tr("%1 to %2").arg(bound(a.wholeValue(from)), bound(a.wholeValue(from + 1)));
 }
 
 } // namespace
 
-QString translatedText(const char* source) { return tr(source); }
+QString translatedText(const char* source) { return Sentences::tr(source); }
 
-QString errorMessage(const ModelError& error)
+QString errorMessage(const ModelError& error) { return Sentences::of(error); }
+
+QString errorText(const std::exception& error)
+{
+    if (const auto* model = dynamic_cast<const ModelError*>(&error))
+        return errorMessage(*model);
+    return QString::fromUtf8(error.what());
+}
+
+QString Sentences::of(const ModelError& error)
 {
     const Arguments a(error);
     switch (error.code()) {
@@ -186,13 +202,6 @@ QString errorMessage(const ModelError& error)
     case ErrorCode::ParameterFileRefused: return tr("Cannot read \"%1\": %2").arg(a.text(0), a.text(1));
     }
     return QString::fromLatin1(error.what());
-}
-
-QString errorText(const std::exception& error)
-{
-    if (const auto* model = dynamic_cast<const ModelError*>(&error))
-        return errorMessage(*model);
-    return QString::fromUtf8(error.what());
 }
 
 } // namespace mirelto
