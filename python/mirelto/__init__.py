@@ -230,11 +230,11 @@ class Neuron:
 
     def field(self) -> Field:
         """The receptive field: picture, delay and response maps, radius, maximal delay."""
-        return Field(**self._model.field())
+        return Field(**self._model.field(_painter()))
 
     def stimulus(self) -> Stimulus:
         """The stimulus over the field: picture and the map of lit points."""
-        return Stimulus(**self._model.stimulus())
+        return Stimulus(**self._model.stimulus(_painter()))
 
     def psth(self) -> PSTH:
         """The PSTH: time and rate (1024 points each), signal-ON duration, turn-off point."""
@@ -286,6 +286,14 @@ def _rebuild(params: dict, typed: dict) -> Neuron:
 
 
 _DEFAULTS = _core.defaults()
+
+
+def _painter() -> object:
+    # The pictures' module loads Qt Gui, which no computation needs: imported on the first
+    # picture asked for.
+    from . import _render
+
+    return _render.painter
 
 #: What ``sweep`` can compute: the names of Neuron's methods that take no arguments.
 SWEEP_RESULTS = ("field", "stimulus", "psth", "experiment")

@@ -13,8 +13,9 @@
 #include "io/text/messages.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
+#include "render/field_map_picture.h"
 #include "core/params/model_error.h"
-#include "ui/kept_results_plot.h"
+#include "ui/plot/kept_results_plot.h"
 #include "ui/scaled_picture.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The variable-radius experiment in the window: the engine runs the steps; the window
 // sets each radius through its track bar, repaints, and lets pending events through so
 // that Stop, the progress bar and the other controls stay live.
-#include "app/window/main_window_parts.h"
+#include "app/window/neuron_unit_p.h"
 
 #include "io/text/messages.h"
 #include "core/experiment/experiment_engine.h"
@@ -103,8 +103,8 @@ void TMireltoMainForm::finishExperiment(bool completed)
             values << nf::formatReal(m_.ExperimentSeries[static_cast<size_t>(i)], sep);
         }
         CircularStimulusOfVariableRadiusExperimentStringGrid->grid()->setRows(1, radii, values);
-        drawExperimentChart(m_, sep);
-        showPicture(m_.ExperimentImage);
+        drawExperimentChart(m_, sep, pictures_);
+        showPicture(pictures_.ExperimentImage);
     }
     for (QWidget* w : {static_cast<QWidget*>(ResetCircularExperimentButton),
                        static_cast<QWidget*>(CircularStimulusOfVariableRadiusExperimentButton),

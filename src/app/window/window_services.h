@@ -3,6 +3,7 @@
 // object, never the window class: it adds its menu items and windows, reads the current
 // parameters and results, and listens for the ends of computations and experiments.
 #include "app/shared/dialogs.h"
+#include "app/window/parameter_file_handler.h"
 #include "app/window/parameter_snapshot.h"
 #include "core/params/parameters.h"
 #include "core/chain/simulation.h"
@@ -22,6 +23,8 @@ class QMenu;
 class QWidget;
 
 namespace mirelto {
+
+struct Pictures;
 
 struct NeuronModel;
 class TrackBar;
@@ -70,6 +73,8 @@ public:
 
     // The model with the current parameters and results; read only.
     virtual const NeuronModel& model() const = 0;
+    // Its pictures as drawn for the pages; read only.
+    virtual const Pictures& pictures() const = 0;
     virtual bool startupDone() const = 0;
     virtual bool experimentRunning() const = 0;
     // The last experiment that ran to its end or was stopped; none before the first.
@@ -107,10 +112,8 @@ public:
     bool fieldHidden() const;
     // The hint line's text, shown while the field is hidden.
     virtual void setFieldHint(const QString& hint) = 0;
-    // Parameter files of another kind. A handler gets the path the user chose (for saving
-    // with ".txt" already forced) and returns none to leave the file to the window, or
-    // whether it has loaded or saved it (having shown any error itself).
-    using FileHandler = std::function<std::optional<bool>(const QString& path)>;
+    // Parameter files of another kind (app/window/parameter_file_handler.h).
+    using FileHandler = ParameterFileHandler;
     virtual void setParameterFileHandlers(FileHandler load, FileHandler save) = 0;
 
 signals:

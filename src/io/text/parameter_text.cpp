@@ -2,6 +2,8 @@
 
 #include "io/text/number_form.h"
 
+#include <QList>
+
 namespace mirelto {
 
 namespace {

@@ -1,12 +1,12 @@
 // The two charts: the PSTH as bars over time, and the experiment's average rate against
 // the stimulus radius. Lines are aliased; text is placed by its top-left corner.
-#include "core/chain/neuron_model.h"
+#include "render/pictures.h"
 
-#include "core/chain/model_cache.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
 #include "core/params/numeric.h"
+#include "io/text/number_form.h"
+#include "render/pictures_p.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -35,13 +35,6 @@ const QColor Silver(192, 192, 192);
 // thousand pixels of the picture, which the clamp leaves untouched.
 constexpr std::int64_t CoordinateLimit = 1'000'000;
 int coordinate(std::int64_t v) { return static_cast<int>(std::clamp(v, -CoordinateLimit, CoordinateLimit)); }
-// A label in the program's number form; the separator is a full stop or a comma.
-QString numberText(double v, QChar separator)
-{
-    const char plain = separator.unicode() < 128 ? static_cast<char>(separator.unicode()) : '.';
-    return QString::fromLatin1(numbers::formatReal(v, plain));
-}
-
 QLine lineOf(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 {
     return QLine(coordinate(x1), coordinate(y1), coordinate(x2), coordinate(y2));
@@ -53,7 +46,7 @@ QLine lineOf(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 class Chart {
 public:
     // Starts with a white canvas; bars may be set before painting begins.
-    Chart(NeuronModel::Cache& cache, QImage& picture)
+    Chart(Pictures::Cache& cache, QImage& picture)
         : canvas_(canvasOf(cache)), picture_(picture), lineLists_(cache.chartLines)
     {
         canvas_.fill(White);
@@ -121,7 +114,7 @@ public:
     void finish()
     {
         painter_.end();
-        clearUpperVectorState();
+        clearVectorStateAfterPainting();
         ensurePicture(picture_);
         // 0xffRRGGBB words to blue, green, red bytes: four pixels into three words.
         static_assert(S % 4 == 0);
@@ -141,7 +134,7 @@ public:
     }
 
 private:
-    static QImage& canvasOf(NeuronModel::Cache& cache)
+    static QImage& canvasOf(Pictures::Cache& cache)
     {
         QImage& canvas = cache.chartCanvas;
         if (canvas.format() != QImage::Format_RGB32 || canvas.width() != S || canvas.height() != S)
@@ -155,6 +148,13 @@ private:
     QPainter painter_;
     bool canWriteText_ = false;
 };
+
+// A chart reads the first S points of its series.
+void requireSeries(const std::vector<double>& series, int points)
+{
+    if (series.size() != std::size_t(points))
+        throw ModelError(ErrorCode::ArraysDamaged);
+}
 
 struct VerticalScale {
     double max = 0;
@@ -202,7 +202,7 @@ void valueLabels(Chart& chart, const VerticalScale& vs, int tickWidth, QChar sep
     chart.text(25, vs.zeroRow - 15, QStringLiteral("0"), true);
     for (const double v : {vs.max, vs.min}) {
         const std::int64_t y = vs.row(v);
-        chart.text(5, y - 15, numberText(roundToDecimals(v, 4), separator), true);
+        chart.text(5, y - 15, numberform::formatReal(roundToDecimals(v, 4), separator), true);
         chart.pen(Black, tickWidth);
         chart.line(30, y, 40, y);
     }
@@ -210,11 +210,11 @@ void valueLabels(Chart& chart, const VerticalScale& vs, int tickWidth, QChar sep
 
 } // namespace
 
-void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator)
+void drawPSTHChart(const NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator, Pictures& p)
 {
-    requireArrays(m);
+    requireSeries(m.PSTHSeries, NeuronModel::PSTHPointCount);
     const VerticalScale vs = verticalScale(m.PSTHSeries, ErrorCode::PsthNotFinite);
-    Chart chart(modelCache(m), m.PSTHImage);
+    Chart chart(pictureCache(p), p.PSTHImage);
 
     // Each bar is followed by the black line from the previous bar's top to its own. That
     // line covers only the bar's column and the one before, both drawn already, and the
@@ -240,7 +240,7 @@ void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator)
     for (const auto& [point, time] : markers) {
         const std::int64_t x = Margin + static_cast<std::int64_t>(point);
         chart.line(x, 0, x, S);
-        chart.text(x - 15, y0 + 5, numberText(roundToDecimals(time, 2), decimalSeparator), false);
+        chart.text(x - 15, y0 + 5, numberform::formatReal(roundToDecimals(time, 2), decimalSeparator), false);
     }
 
     axes(chart, y0);
@@ -248,14 +248,14 @@ void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator)
     chart.finish();
 }
 
-void drawExperimentChart(NeuronModel& m, QChar decimalSeparator)
+void drawExperimentChart(const NeuronModel& m, QChar decimalSeparator, Pictures& p)
 {
-    requireArrays(m);
+    requireSeries(m.ExperimentSeries, NeuronModel::ExperimentPointCount);
     const double radius = experimentExtent(m.P);
     if (!std::isfinite(radius))
         throw ModelError(ErrorCode::FieldRadiusNotFiniteForChart);
     const VerticalScale vs = verticalScale(m.ExperimentSeries, ErrorCode::ExperimentSeriesNotFinite);
-    Chart chart(modelCache(m), m.ExperimentImage);
+    Chart chart(pictureCache(p), p.ExperimentImage);
     chart.beginPainting();
 
     const std::int64_t y0 = vs.zeroRow;
@@ -276,7 +276,7 @@ void drawExperimentChart(NeuronModel& m, QChar decimalSeparator)
     chart.pen(Black, 1);
     // The axis ends at the field's radius; a mystery cell keeps that to itself.
     if (!m.P.FieldHidden)
-        chart.text(S - 25, y0 + 5, numberText(roundToDecimals(radius, 2), decimalSeparator), false);
+        chart.text(S - 25, y0 + 5, numberform::formatReal(roundToDecimals(radius, 2), decimalSeparator), false);
     valueLabels(chart, vs, 1, decimalSeparator);
     chart.finish();
 }
