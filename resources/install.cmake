@@ -33,8 +33,9 @@ foreach(size IN ITEMS ${MIRELTO_ICON_SIZES})
           RENAME ${MIRELTO_APP_ID}.png)
 endforeach()
 install(FILES ${_gen}/mirelto.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# The mystery cells of the guide's exercises; their passwords are in the guide's teachers' section.
-install(FILES ${_res}/cells/mystery-cell-a.txt ${_res}/cells/mystery-cell-b.txt
+# The mystery cells of the guide's exercises, and beside them the teachers' note with their
+# passwords and answers, which the program never shows.
+install(FILES ${_res}/cells/mystery-cell-a.txt ${_res}/cells/mystery-cell-b.txt ${_res}/cells/teachers-note.html
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/cells)
 
 set(CPACK_PACKAGE_NAME mirelto)

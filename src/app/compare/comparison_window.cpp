@@ -140,12 +140,15 @@ QImage ComparisonPage::plotImage(int scale) const { return mirelto::plotImage(pl
 
 void ComparisonPage::exportPlot()
 {
-    const auto answer = dialogs_().saveFile(this, plotFileFilter(), lastPlotSave_);
+    const auto answer = askSaveFile(dialogs_(), this, plotFileFilter(), lastPlotSave_, QStringLiteral("comparison.svg"));
     if (!answer)
         return;
     lastPlotSave_ = *answer;
+    const PlotFileChoice file = plotFileChoice(answer->fileName, answer->filterIndex);
+    if (!mayReplace(dialogs_(), this, file.path))
+        return;
     QString error;
-    if (writePlot(plot_->drawing(), plotFileChoice(answer->fileName, answer->filterIndex), &error).isEmpty())
+    if (writePlot(plot_->drawing(), file, &error).isEmpty())
         dialogs_().showError(this, error);
 }
 
@@ -196,12 +199,15 @@ void ComparisonPage::exportData()
 
 void ComparisonPage::saveCsv(const QByteArray& csv)
 {
-    const auto answer = dialogs_().saveFile(this, CsvFileFilter, lastDataSave_);
+    const auto answer = askSaveFile(dialogs_(), this, CsvFileFilter, lastDataSave_, QStringLiteral("comparison.csv"));
     if (!answer)
         return;
     lastDataSave_ = *answer;
+    const QString path = replaceExtension(answer->fileName, QStringLiteral(".csv"));
+    if (!mayReplace(dialogs_(), this, path))
+        return;
     QString error;
-    if (!writeFileAtomically(replaceExtension(answer->fileName, QStringLiteral(".csv")), csv, &error))
+    if (!writeFileAtomically(path, csv, &error))
         dialogs_().showError(this, error);
 }
 
