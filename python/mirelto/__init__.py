@@ -40,7 +40,17 @@ __all__ = [
     "FieldMap",
     "sweep",
     "SWEEP_RESULTS",
+    "TUNING_KINDS",
 ]
+
+# The tuning kinds by the names ``Neuron.tuning``, ``mirelto-batch --tuning`` and the
+# tuning CSV use, in the tuning window's order.
+TUNING_KINDS: tuple[str, ...] = tuple(_core.tuning_kinds())
+
+
+def _quoted_kinds() -> str:
+    quoted = [f'"{k}"' for k in TUNING_KINDS]
+    return ", ".join(quoted[:-1]) + " or " + quoted[-1] if len(quoted) > 1 else "".join(quoted)
 
 
 def parameter_names() -> list[str]:
@@ -149,7 +159,7 @@ class Experiment(_Result):
 class Tuning(_Result):
     """A tuning curve: one stimulus and one PSTH per point, measured over the averaging window.
 
-    kind: "size", "spatial-frequency", "position" or "orientation".
+    kind: KINDS.
     x: float64, the varied value (radius in pixels, cycles per degree, pixels along the
         line, degrees).
     response: float64, the average spike frequency at each point (the mean over the trials
@@ -165,6 +175,10 @@ class Tuning(_Result):
     response: np.ndarray
     standard_error: Optional[np.ndarray] = None
     summary: dict = _field(default_factory=dict)
+
+
+# The kinds are the registry's, named once.
+Tuning.__doc__ = (Tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
 
 @dataclass(repr=False, eq=False)
@@ -261,16 +275,18 @@ class Neuron:
                time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning:
         """A tuning curve, as ``mirelto-batch run --tuning KIND:START:STOP:POINTS[:log]`` writes it.
 
-        ``kind`` is "size" (the centred stimulus's radius), "spatial-frequency" (a centred
-        grating, bar half-width pixels_per_degree / (4 f)), "position" (a spot of the current
-        radius along the line at ``position_angle`` degrees, 90 = up) or "orientation" (a
-        centred grating rotated). ``points`` (2 to 1000) from ``start`` to ``stop``, evenly
+        ``kind`` is one of KINDS (``TUNING_KINDS``): the centred stimulus's radius, a centred
+        grating's spatial frequency (bar half-width pixels_per_degree / (4 f)), a spot of the
+        current radius along the line at ``position_angle`` degrees (90 = up), or a centred
+        grating's rotation. ``points`` (2 to 1000) from ``start`` to ``stop``, evenly
         spaced or evenly in log x. ``trials`` 0 measures the exact rate; 1 to 1000 draws that
         many spike trials per point with ``seed``, giving standard errors. Raises
         ``ValueError`` naming the range for anything out of it.
         """
         return Tuning(**self._model.tuning(kind, start, stop, points, log, trials, seed, pixels_per_degree,
                                            position_angle, time_unit_ms, refractory_ms))
+
+    tuning.__doc__ = (tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
     def map(self, spot: float = 5, spacing: int = 10, *, trials: int = 0, seed: int = 1, time_unit_ms: float = 1,
             refractory_ms: float = 0) -> FieldMap:

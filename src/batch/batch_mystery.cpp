@@ -8,6 +8,7 @@
 #include "io/text/messages.h"
 #include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
+#include "core/tuning/tuning_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -328,7 +329,7 @@ CellAnswer answerOf(const ModelParameters& p)
         }
     a.fieldRadius = m->P.RadiusOfReceptiveField;
     const double to = std::max(1.0, std::floor(a.fieldRadius));
-    const TuningSweep sweep{TuningVariable::Size, 0, to, int(to) + 1, false};
+    const TuningSweep sweep{&tuningVariable("size"), 0, to, int(to) + 1, false};
     const TuningRun run = runTuning(*m, m->P, sweep, TuningSettings{});
     for (const TuningSummaryField& f : run.summary)
         if (std::string_view(f.key) == "optimal_radius" && f.value)

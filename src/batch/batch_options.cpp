@@ -3,6 +3,7 @@
 #include "io/text/parameter_text.h"
 #include "io/results_csv.h"
 #include "core/params/parameter_ranges.h"
+#include "core/tuning/tuning_registry.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -15,8 +16,7 @@ namespace {
 
 [[noreturn]] void usage(const QString& message) { throw UsageError(message.toStdString()); }
 
-// Long arguments are cut so that a pasted file does not flood the terminal.
-QString shown(const QString& text) { return text.size() > 60 ? text.left(57) + QStringLiteral("...") : text; }
+QString shown(const QString& text) { return shownArgument(text); }
 
 std::optional<std::int64_t> parseCount(QStringView text)
 {
@@ -41,62 +41,9 @@ double parseNumber(const QString& text, const QString& what)
 
 } // namespace
 
-QString keyList()
-{
-    QStringList names;
-    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
-        for (const ParameterKey& k : *list)
-            if (std::string_view(k.name) != "RadiusOfReceptiveField")
-                names << QLatin1String(k.name);
-    return names.join(QStringLiteral(", "));
-}
 
-namespace {
 
-// "option: message", or the message alone for a caller that has no option.
-[[noreturn]] void refuse(const QString& option, const QString& message)
-{
-    usage(option.isEmpty() ? message : option + QStringLiteral(": ") + message);
-}
 
-bool isAveragingWindow(const ParameterKey* key) { return key->integer == &ModelParameters::PSTHBegin || key->integer == &ModelParameters::PSTHEnd; }
-
-} // namespace
-
-const ParameterKey* settableKey(const QString& name, const QString& option)
-{
-    const ParameterKey* key = findParameterKey(name);
-    if (!key)
-        refuse(option, QStringLiteral("unknown parameter \"%1\"; the parameters are %2").arg(shown(name), keyList()));
-    if (std::string_view(key->name) == "RadiusOfReceptiveField")
-        refuse(option, QStringLiteral("RadiusOfReceptiveField is computed from the other receptive field parameters "
-                                      "and cannot be set"));
-    return key;
-}
-
-void checkValue(const ParameterKey* key, double value, const QString& option)
-{
-    const QString name = QLatin1String(key->name);
-    const ParameterRange* range = parameterRange(name);
-    const auto bound = [&](int b) { return shortestReal(b / double(range->scale)); };
-    if (!std::isfinite(value)) {
-        const QString text = std::isnan(value) ? QStringLiteral("nan") : value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
-        if (isAveragingWindow(key) || !range)
-            refuse(option, QStringLiteral("%1=%2 is not a finite number").arg(name, text));
-        refuse(option, QStringLiteral("%1=%2 is not a finite number; please enter a value from %3 to %4")
-                           .arg(name, text, bound(range->min), bound(range->max)));
-    }
-    if (key->integer && value != std::floor(value))
-        refuse(option, QStringLiteral("%1=%2 is not a whole number").arg(name, shortestReal(value)));
-    if (isAveragingWindow(key)) {
-        if (value < 0 || value > 2147483647.0)
-            refuse(option, QStringLiteral("%1=%2 is outside the PSTH").arg(name, shortestReal(value)));
-        return;
-    }
-    if (range && !inRange(*range, value))
-        refuse(option, QStringLiteral("%1=%2 is outside its range; please enter a value from %3 to %4")
-                           .arg(name, shortestReal(value), bound(range->min), bound(range->max)));
-}
 
 namespace {
 
@@ -400,6 +347,31 @@ Options parseArguments(const QStringList& args)
     return o;
 }
 
+QString tuningKindsHelp()
+{
+    QString text = QStringLiteral("a tuning curve as CSV <x>,average_spike_frequency[,standard_error]: KIND is");
+    const auto& kinds = tuningVariables();
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        text += QLatin1String(i == 0 ? " " : i + 1 == kinds.size() ? " or " : ", ") + QLatin1String(kinds[i]->batchName())
+                + QStringLiteral(" (") + QLatin1String(kinds[i]->helpText()) + QLatin1Char(')');
+    text += QStringLiteral("; POINTS %1 to %2, evenly spaced, or evenly in log x with :log")
+                .arg(TuningLimits::MinPoints)
+                .arg(TuningLimits::MaxPoints);
+    // Wrapped as the rest of the help: words to 79 columns, under the option's description.
+    const QString indent(23, QLatin1Char(' '));
+    QString out, line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > 79) {
+            out += indent + line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        out += indent + line + QLatin1Char('\n');
+    return out;
+}
+
 QString usageText()
 {
     return QStringLiteral(
@@ -431,10 +403,7 @@ QString usageText()
         "  --time-unit-ms U     milliseconds per model time unit, 0.1 to 1000 (default 1)\n"
         "  --refractory-ms R    absolute refractory period, 0 to 5 ms (default 0)\n"
 "  --tuning KIND:FROM:TO:POINTS[:log]=FILE\n"
-        "                       a tuning curve as CSV <x>,average_spike_frequency[,standard_error]: KIND is\n"
-        "                       size (radius, pixels), spatial-frequency (cycles per degree), position (pixels\n"
-        "                       along the line at --position-angle) or orientation (degrees); POINTS 2 to 1000,\n"
-        "                       evenly spaced, or evenly in log x with :log\n"
+        "%2"
         "  --pixels-per-degree P  pixels of the picture per degree of visual angle, 1 to 10000 (default 100)\n"
         "  --position-angle A   the position curve's line, -360 to 360 degrees (default 0: along X; 90: up)\n"
         "  --map FILE           the receptive-field map as CSV x,y,response (R = rate - spontaneous activity)\n"
@@ -453,7 +422,7 @@ QString usageText()
         "\n"
         "Exit codes: 0 done, 2 usage error, 3 a file cannot be read or written,\n"
         "4 a run failed (the other runs are still written).\n")
-        .arg(keyList());
+        .arg(keyList(), tuningKindsHelp());
 }
 
 } // namespace mirelto::batch

@@ -50,6 +50,13 @@ const std::map<ErrorCode, Args>& sampleArguments()
         {ErrorCode::ParameterOutsidePsth, {std::string("PSTHEnd"), std::int64_t{900}, std::int64_t{400}}},
         {ErrorCode::ParameterNotWhole, {std::string("StimulusType")}},
         {ErrorCode::ParameterFileRefused, {std::string("cell.ini"), std::string("TimeScale is outside its range")}},
+        {ErrorCode::KindTextMissing, {std::string("spot-height")}},
+        {ErrorCode::KindSummaryKeyNotPlain, {std::string("spot-height")}},
+        {ErrorCode::KindNameTaken, {std::string("size")}},
+        {ErrorCode::KindUnknown, {std::string("colour")}},
+        {ErrorCode::KeptTooManyPoints, {std::int64_t{1000}}},
+        {ErrorCode::KeptXNotPositive, {std::string("spatial frequencies")}},
+        {ErrorCode::KeptRadiiBeyondExperiment, {std::int64_t{1023}}},
     };
     return samples;
 }
@@ -89,11 +96,16 @@ TEST(ErrorMessages, SentencesWithArgumentsReadAsBefore)
         {ErrorCode::SpatialFrequencyTooHigh,
          "Spatial frequency 40 is too high: at 20 pixels per degree the picture shows at most 10 cycles per degree "
          "(bars of half a pixel). Choose frequencies from 0.05 to 10 cycles per degree."},
+        {ErrorCode::SweepBarsTooNarrow,
+         "Radius: a grating needs bars of at least half a pixel; choose radii from 0.5 to 180 pixels."},
         {ErrorCode::SweepOutsideRange, "Radius 200 lies outside the range from 0 to 180 pixels."},
         {ErrorCode::SweepFromNotBelowTo, "Radius: From (5) must be smaller than To (2)."},
         {ErrorCode::ParameterOutsideRange, "TimeScale=2 is outside its range 0.001 to 1"},
         {ErrorCode::ParameterOutsidePsth, "PSTHEnd=900 is outside the PSTH; please enter a value from 0 to 400"},
         {ErrorCode::ParameterFileRefused, "Cannot read \"cell.ini\": TimeScale is outside its range"},
+        {ErrorCode::KindNameTaken, "A tuning kind named \"size\" is registered already."},
+        {ErrorCode::KindUnknown, "No tuning kind is named \"colour\"."},
+        {ErrorCode::KeptTooManyPoints, "The result has more than 1000 points."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorMessage(ModelError(c.code, sampleArguments().at(c.code))).toStdString(), c.text);

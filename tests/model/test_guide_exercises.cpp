@@ -4,6 +4,7 @@
 // this test runs the model with the exercise's values, works out what the guide should say,
 // and compares. A change to the model or to the guide that makes an exercise false fails
 // here.
+#include "core/tuning/tuning_registry.h"
 #include "io/mystery_file.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/experiment/field_map.h"
@@ -414,7 +415,7 @@ bool bandPass(const TuningRun& run)
 void tuningExercises(Facts& f)
 {
     {
-        const TuningSweep sweep{TuningVariable::SpatialFrequency, 0.3, 30, 50, true};
+        const TuningSweep sweep{&tuningVariable("spatial-frequency"), 0.3, 30, 50, true};
         f.set("ex10-from", plain(sweep.from));
         f.set("ex10-to", plain(sweep.to));
         f.set("ex10-points", plain(sweep.points));
@@ -444,7 +445,7 @@ void tuningExercises(Facts& f)
         EXPECT_GT(valueOf(offRun, "low_frequency_attenuation"), 0.3);
     }
     {
-        const TuningSweep sweep{TuningVariable::Orientation, 0, 165, 12, false};
+        const TuningSweep sweep{&tuningVariable("orientation"), 0, 165, 12, false};
         f.set("ex11-from", plain(sweep.from));
         f.set("ex11-to", plain(sweep.to));
         f.set("ex11-points", plain(sweep.points));
@@ -468,7 +469,7 @@ void tuningExercises(Facts& f)
     {
         ModelParameters small = ModelDefaults;
         small.RadiusOfStimulus = 5;
-        const TuningSweep sweep{TuningVariable::Position, -100, 100, 41, false};
+        const TuningSweep sweep{&tuningVariable("position"), -100, 100, 41, false};
         f.set("ex12-spot", plain(small.RadiusOfStimulus));
         f.set("ex12-from", plain(sweep.from));
         f.set("ex12-to", plain(sweep.to));
@@ -483,7 +484,7 @@ void tuningExercises(Facts& f)
         f.set("ex12-centre-radius", plain(centreZoneRadius(*m)));
     }
     {
-        const TuningSweep sweep{TuningVariable::Size, 20, 40, 41, false};
+        const TuningSweep sweep{&tuningVariable("size"), 20, 40, 41, false};
         f.set("ex13-from", plain(sweep.from));
         f.set("ex13-to", plain(sweep.to));
         f.set("ex13-points", plain(sweep.points));

@@ -1,5 +1,6 @@
 #include "app/compare/comparison_window.h"
 
+#include "io/text/messages.h"
 #include "io/export.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
@@ -79,18 +80,17 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
 
     auto* bottom = new QSplitter(Qt::Horizontal, this);
     bottom->addWidget(list_);
-    if (kind != ResultKind::Psth) {
+    if (!kind.isPsth()) {
         auto* plain = new PlainLabels(this);
         plain->setSourceModel(model_);
         summary_ = new QTableView(this);
         summary_->setModel(plain);
-        if (kind == ResultKind::SizeTuning) {
+        if (kind.isSizeTuning()) {
             summary_->setObjectName(QStringLiteral("SizeTuningSummary"));
             summary_->setAccessibleName(QStringLiteral("Size-tuning summary"));
         } else {
-            const QString caption = resultKindCaption(kind);
-            summary_->setObjectName(QString(caption).remove(QLatin1Char(' ')) + QStringLiteral("Summary"));
-            summary_->setAccessibleName(caption + QStringLiteral(" summary"));
+            summary_->setObjectName(QString::fromUtf8(kind.caption()).remove(QLatin1Char(' ')) + QStringLiteral("Summary"));
+            summary_->setAccessibleName(translatedText(kind.caption()) + QStringLiteral(" summary"));
         }
         summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         summary_->verticalHeader()->hide();
@@ -178,12 +178,12 @@ const KeptResult* ComparisonPage::resultToExport()
 
 void ComparisonPage::exportData()
 {
-    if (store_.kind() != ResultKind::SizeTuning && store_.kind() != ResultKind::Psth) {
+    if (!store_.kind().isSizeTuning() && !store_.kind().isPsth()) {
         const KeptResult* r = resultToExport();
         if (!r)
             return;
         if (!r->run) { // every tuning result is kept with its run; nothing else reaches this tab
-            dialogs_().showError(this, QStringLiteral("The result \"%1\" has no run to write.").arg(r->label));
+            dialogs_().showError(this, QStringLiteral("The result \"%1\" has no run to write.").arg(labelOf(*r)));
             return;
         }
         saveCsv(tuningCsv(*r->run, programAndVersion(), resultsTimestamp()));
@@ -247,7 +247,7 @@ ComparisonWindow::ComparisonWindow(const std::vector<KeptResults*>& stores, Dial
     tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
     for (KeptResults* store : stores) {
         auto* page = new ComparisonPage(*store, dialogs_, tabs_);
-        tabs_->addTab(page, resultKindCaption(store->kind()));
+        tabs_->addTab(page, translatedText(store->kind().caption()));
         connect(page, &ComparisonPage::loadRequested, this, &ComparisonWindow::loadData);
         pages_.push_back(page);
     }
@@ -294,8 +294,8 @@ bool ComparisonWindow::loadFile(const QString& path)
     if (isTuningFile(path)) {
         if (auto run = loadTuningCsv(path, &error)) {
             KeptResult k = keptFromTuning(*run);
-            k.label = QFileInfo(path).completeBaseName();
-            loaded = LoadedComparison{resultKindOf(run->sweep.variable), {}};
+            k.label = QFileInfo(path).completeBaseName().toStdString();
+            loaded = LoadedComparison{ResultKind::of(*run->sweep.variable), {}};
             loaded->results.push_back(std::move(k));
         }
     } else {

@@ -261,6 +261,8 @@ void computeReceptiveField(NeuronModel& m)
     clearUpperVectorState();
     requireArrays(m);
     auto& c = modelCache(m);
+    // Run past the chain, this step leaves it nothing it could rely on.
+    c.chain.field = c.chain.stimulus = false;
     const FieldInputs in{m.P.DistanceToSoma, m.P.Speed, m.P.Period, m.P.ExponentialDecay, m.P.GraphicsEngine};
     requireFinite(in.distanceToSoma, ErrorCode::FieldInputDistanceNotFinite);
     requireFinite(in.speed, ErrorCode::FieldInputSpeedNotFinite);

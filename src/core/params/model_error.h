@@ -25,6 +25,7 @@ namespace mirelto {
     X(SpeedPeriodProductTooSmall)\
     X(GratingBarsTooNarrow)\
     X(SpotNotFinite)\
+    X(StimulusMissing)\
     X(StimulusSizeNotFinite)\
     X(StimulusOffsetsNotFinite)\
     X(FieldPictureMissing)\
@@ -39,6 +40,7 @@ namespace mirelto {
     X(SpontaneousNotFinite)\
     X(PsthTooManyPoints)                /* most points */\
     X(FirstFieldPointOutside)\
+    X(DelayOrderOutside)\
     X(WindowOutsidePsth)                /* begin, end, point count */\
     X(WindowEmpty)                      /* begin */\
     X(WindowReversed)                   /* end, begin */\
@@ -69,12 +71,29 @@ namespace mirelto {
     X(PixelsPerDegreeRange)             /* lowest, highest (real) */\
     X(AngleRange)                       /* lowest, highest (real) */\
     X(TuningPointsRange)                /* lowest, highest */\
+    X(TuningKindMissing)\
     X(SweepNotFinite)                   /* label, lowest, highest, unit */\
     X(SpatialFrequencyTooHigh)          /* value, pixels per degree, lowest, highest */\
     X(SweepBarsTooNarrow)               /* label, lowest, highest, unit */\
     X(SweepOutsideRange)                /* label, value, lowest, highest, unit */\
     X(SweepFromNotBelowTo)              /* label, from, to */\
     X(SweepLogNeedsPositive)            /* label */\
+    X(RegisteredKindMissing)\
+    X(KindNamesNotPlain)\
+    X(KindTextMissing)                  /* batch name */\
+    X(KindSummaryKeyNotPlain)           /* batch name */\
+    X(KindNameTaken)                    /* batch name */\
+    X(KindUnknown)                      /* batch name */\
+    X(KeptNoPoints)\
+    X(KeptTooManyPoints)                /* most points */\
+    X(KeptValueNotPlottable)\
+    X(KeptNotAscending)\
+    X(KeptRadiiNotConsecutive)\
+    X(KeptXNotPositive)                 /* the x values in the plural */\
+    X(KeptStandardErrorsMismatch)\
+    X(KeptStandardErrorNotPlottable)\
+    X(KeptRadiiBeyondExperiment)        /* largest radius */\
+    X(KeptRunNotPlottable)\
     X(ParameterOutsideRange)            /* key (=value when shown), lowest, highest, scale */\
     X(ParameterOutsidePsth)             /* key, value, highest */\
     X(ParameterNotWhole)                /* key */\

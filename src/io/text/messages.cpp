@@ -1,6 +1,7 @@
 #include "io/text/messages.h"
 
 #include "io/text/number_form.h"
+#include "core/tuning/tuning_registry.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +33,7 @@ public:
     QString translated(std::size_t i) const
     {
         if (const auto* s = at<std::string>(i))
-            return Sentences::tr(s->c_str());
+            return translatedText(s->c_str());
         return {};
     }
     QString whole(std::size_t i) const
@@ -76,7 +77,22 @@ QString parameterRange(const Arguments& a, std::size_t from)
 
 } // namespace
 
-QString translatedText(const char* source) { return Sentences::tr(source); }
+QString translatedText(const char* source)
+{
+    return source ? QCoreApplication::translate("TuningKind", source) : QString();
+}
+
+QString tuningVariableNameList()
+{
+    const auto& kinds = tuningVariables();
+    QString out;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == kinds.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
+        out += QString::fromUtf8(kinds[i]->batchName());
+    }
+    return out;
+}
 
 QString errorMessage(const ModelError& error) { return Sentences::of(error); }
 
@@ -115,6 +131,7 @@ QString Sentences::of(const ModelError& error)
     case ErrorCode::GratingBarsTooNarrow:
         return tr("The grating's bars are too narrow to be drawn; choose a larger stimulus size.");
     case ErrorCode::SpotNotFinite: return tr("The spot's size and offsets must be finite numbers.");
+    case ErrorCode::StimulusMissing: return tr("There is no stimulus to lay over the field.");
     case ErrorCode::StimulusSizeNotFinite: return tr("The stimulus size is not a finite number.");
     case ErrorCode::StimulusOffsetsNotFinite: return tr("The stimulus offsets must be finite numbers.");
     case ErrorCode::FieldPictureMissing:
@@ -135,6 +152,8 @@ QString Sentences::of(const ModelError& error)
     case ErrorCode::PsthTooManyPoints: return tr("A PSTH has at most %1 points.").arg(a.whole(0));
     case ErrorCode::FirstFieldPointOutside:
         return tr("The first field point lies outside the picture; order the field again.");
+    case ErrorCode::DelayOrderOutside:
+        return tr("The delay order names a point outside the picture; order the field again.");
     case ErrorCode::WindowOutsidePsth:
         return tr("The averaging window %1 to %2 reaches outside the PSTH points 0 to %3.")
             .arg(a.whole(0), a.whole(1), a.whole(2));
@@ -180,6 +199,7 @@ QString Sentences::of(const ModelError& error)
     case ErrorCode::AngleRange: return tr("The angle must lie from %1 to %2 degrees.").arg(a.real(0), a.real(1));
     case ErrorCode::TuningPointsRange:
         return tr("The number of points must lie from %1 to %2.").arg(a.whole(0), a.whole(1));
+    case ErrorCode::TuningKindMissing: return tr("The tuning kind is missing.");
     case ErrorCode::SweepNotFinite:
         return tr("%1: From and To must be finite numbers %2.").arg(a.translated(0), sweepRange(a, 1));
     case ErrorCode::SpatialFrequencyTooHigh:
@@ -195,6 +215,32 @@ QString Sentences::of(const ModelError& error)
         return tr("%1: From (%2) must be smaller than To (%3).").arg(a.translated(0), a.real(1), a.real(2));
     case ErrorCode::SweepLogNeedsPositive:
         return tr("%1: a logarithmic sweep needs From and To above 0.").arg(a.translated(0));
+    case ErrorCode::RegisteredKindMissing: return tr("A tuning kind to register is missing.");
+    case ErrorCode::KindNamesNotPlain:
+        return tr("A tuning kind's name and column are lower-case letters and digits, joined by - and _.");
+    case ErrorCode::KindTextMissing:
+        return tr("The tuning kind \"%1\" lacks a caption, an axis title, a vary label, a unit or a help text.")
+            .arg(a.text(0));
+    case ErrorCode::KindSummaryKeyNotPlain:
+        return tr("The summary key of the tuning kind \"%1\" is not lower-case letters and digits joined by _, "
+                  "or has no title.")
+            .arg(a.text(0));
+    case ErrorCode::KindNameTaken: return tr("A tuning kind named \"%1\" is registered already.").arg(a.text(0));
+    case ErrorCode::KindUnknown: return tr("No tuning kind is named \"%1\".").arg(a.text(0));
+    case ErrorCode::KeptNoPoints: return tr("The result has no measured points.");
+    case ErrorCode::KeptTooManyPoints: return tr("The result has more than %1 points.").arg(a.whole(0));
+    case ErrorCode::KeptValueNotPlottable:
+        return tr("The result holds a value that is not a number or too large to plot (beyond 1e12).");
+    case ErrorCode::KeptNotAscending: return tr("The result's points are not in ascending order.");
+    case ErrorCode::KeptRadiiNotConsecutive: return tr("The result's radii are not consecutive whole numbers.");
+    case ErrorCode::KeptXNotPositive: return tr("The result's %1 are not all above 0.").arg(a.translated(0));
+    case ErrorCode::KeptStandardErrorsMismatch: return tr("The result's standard errors do not match its points.");
+    case ErrorCode::KeptStandardErrorNotPlottable:
+        return tr("The result holds a standard error that is negative or too large to plot.");
+    case ErrorCode::KeptRadiiBeyondExperiment:
+        return tr("The result's radii go beyond %1, the largest radius of an experiment.").arg(a.whole(0));
+    case ErrorCode::KeptRunNotPlottable:
+        return tr("The result's spontaneous activity or signal period is not a number or too large to plot.");
     case ErrorCode::ParameterOutsideRange: return tr("%1 is outside its range %2").arg(a.text(0), parameterRange(a, 1));
     case ErrorCode::ParameterOutsidePsth:
         return tr("%1=%2 is outside the PSTH; please enter a value from 0 to %3").arg(a.text(0), a.whole(1), a.whole(2));

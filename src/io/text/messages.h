@@ -9,9 +9,15 @@
 
 namespace mirelto {
 
-// A text the core gives in its English source form (a summary's title, a kind's label),
-// in the user's language.
+// A text the core gives in its English source form (a tuning kind's caption, axis title,
+// vary label, unit or summary title), in the user's language. All of them share one
+// translation context, TuningKind, wherever they are shown: in a window, a table or
+// inside a failure's sentence.
 QString translatedText(const char* source);
+
+// The registered kinds' batch names as the refusals of an unknown one list them: "size,
+// spatial-frequency, position or orientation".
+QString tuningVariableNameList();
 
 // The sentence of one failure, each argument written in the program's number form.
 QString errorMessage(const ModelError& error);
