@@ -1,7 +1,7 @@
 #include "batch_tuning.h"
 
 #include "io/text/messages.h"
-#include "batch_options.h"
+#include "usage_error.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
 #include "core/params/model_error.h"
