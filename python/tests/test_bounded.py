@@ -16,7 +16,13 @@ from conftest import write_parameter_file
 
 MB = 1024  # ru_maxrss is in kilobytes
 
+# The address sanitizer holds freed memory back for a while, so that peaks there follow
+# the allocations, not what is kept: the bounds are the normal build's.
+measures_memory = pytest.mark.skipif("libasan" in os.environ.get("LD_PRELOAD", ""),
+                                     reason="the sanitizer's quarantine keeps freed memory")
 
+
+@measures_memory
 def test_a_sweeps_memory_does_not_grow_with_its_runs():
     # In a fresh interpreter, whose peak is this sweep's alone.
     script = textwrap.dedent("""
@@ -40,6 +46,7 @@ def test_a_neuron_computes_again_after_giving_back_its_memory():
     assert (first.average == again.average).all()
 
 
+@measures_memory
 def test_a_spike_files_memory_does_not_grow_with_the_file(tmp_path, batch_program):
     params = write_parameter_file(tmp_path / "n.txt", {"SpontaneousActivity": 100, "TimeScale": 1})
 
