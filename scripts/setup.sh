@@ -20,7 +20,7 @@ if [ "$mode" = run ]; then packages+=(libqt6widgets6 libqt6charts6 libqt6svg6 li
 # clang with its runtime libraries (libFuzzer among them) for the fuzz runs of the readers;
 # pytest and Dask for the Python module's tests.
 if [ "$mode" = test ]; then
-  packages+=(desktop-file-utils appstream clang libclang-rt-14-dev python3-pytest python3-distributed)
+  packages+=(desktop-file-utils appstream clang libclang-rt-14-dev python3-pytest python3-distributed python3-mypy)
 fi
 if [ "$mode" = package ]; then packages+=(dpkg-dev); fi
 
