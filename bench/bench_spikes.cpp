@@ -4,7 +4,7 @@
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_train.h"
-#include "ui/spike_plot.h"
+#include "ui/plot/spike_plot.h"
 
 #include <QImage>
 #include <QPainter>

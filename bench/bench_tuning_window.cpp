@@ -18,7 +18,7 @@
 #include "app/lab/tuning_window.h"
 #include "core/experiment/field_map.h"
 #include "core/experiment/tuning_run.h"
-#include "ui/kept_results_plot.h"
+#include "ui/plot/kept_results_plot.h"
 
 #include <QApplication>
 #include <QCheckBox>

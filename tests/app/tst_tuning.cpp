@@ -13,7 +13,7 @@
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
 #include "core/params/model_error.h"
-#include "ui/kept_results_plot.h"
+#include "ui/plot/kept_results_plot.h"
 #include "ui/scaled_picture.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // Writing a plot: the wait cursor is on while it is drawn and off afterwards, whatever
 // the drawing does.
-#include "ui/plot_export.h"
+#include "ui/plot/plot_export.h"
 
 #include <QGuiApplication>
 #include <QPainter>

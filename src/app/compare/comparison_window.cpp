@@ -5,8 +5,8 @@
 #include "io/save_file.h"
 #include "io/tuning_csv.h"
 #include "core/params/number_form.h"
-#include "ui/kept_results_model.h"
-#include "ui/plot_export.h"
+#include "ui/plot/kept_results_model.h"
+#include "ui/plot/plot_export.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -7,7 +7,7 @@
 // batch runner writes, and "Load data..." reads either kind of file.
 #include "app/shared/dialogs.h"
 #include "core/experiment/kept_results.h"
-#include "ui/kept_results_plot.h"
+#include "ui/plot/kept_results_plot.h"
 
 #include <QWidget>
 #include <functional>

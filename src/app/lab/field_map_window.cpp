@@ -11,7 +11,7 @@
 #include "core/params/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "core/experiment/tuning_summary.h"
-#include "ui/plot_export.h"
+#include "ui/plot/plot_export.h"
 #include "ui/scaled_picture.h"
 
 #include <QFileInfo>

@@ -11,8 +11,8 @@
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
 #include "core/params/parameter_ranges.h"
-#include "ui/plot_export.h"
-#include "ui/spike_plot.h"
+#include "ui/plot/plot_export.h"
+#include "ui/plot/spike_plot.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>

@@ -6,7 +6,7 @@
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
 #include "core/params/parameter_ranges.h"
-#include "ui/kept_results_plot.h"
+#include "ui/plot/kept_results_plot.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/shared/dialogs.h"
 #include "app/window/parameter_snapshot.h"
-#include "app/window/window_services.h"
+#include "app/window/parameter_file_handler.h"
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
 
@@ -191,7 +191,7 @@ private:
     // The pen left on the output picture's drawing surface by the last drawing on it.
     QPen outputPen_{QColor(0, 0, 0), 1};
     DialogService::FileChoice lastSave_, lastOpen_;
-    WindowServices::FileHandler loadHandler_, saveHandler_;
+    ParameterFileHandler loadHandler_, saveHandler_;
     // What neuron.ini held at start-up: it keeps these field values while a mystery cell shows.
     ModelParameters storedParams_;
     bool fieldHiddenShown_ = false;

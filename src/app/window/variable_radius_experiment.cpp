@@ -1,7 +1,7 @@
 // The variable-radius experiment in the window: the engine runs the steps; the window
 // sets each radius through its track bar, repaints, and lets pending events through so
 // that Stop, the progress bar and the other controls stay live.
-#include "app/window/main_window_parts.h"
+#include "app/window/neuron_unit_p.h"
 
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"

@@ -1,6 +1,6 @@
 // What the window shows of a mystery cell: nothing of its receptive field. The model
 // computes with the real values; only what reaches the screen or a picture file changes.
-#include "app/window/main_window_parts.h"
+#include "app/window/neuron_unit_p.h"
 
 #include "core/chain/hidden_field.h"
 #include "ui/picture_view.h"

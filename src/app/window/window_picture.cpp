@@ -1,4 +1,4 @@
-#include "app/window/main_window_parts.h"
+#include "app/window/neuron_unit_p.h"
 
 #include "core/params/numeric.h"
 #include "ui/picture_view.h"

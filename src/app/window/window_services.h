@@ -3,6 +3,7 @@
 // object, never the window class: it adds its menu items and windows, reads the current
 // parameters and results, and listens for the ends of computations and experiments.
 #include "app/shared/dialogs.h"
+#include "app/window/parameter_file_handler.h"
 #include "app/window/parameter_snapshot.h"
 #include "core/params/parameters.h"
 #include "core/chain/simulation.h"
@@ -107,10 +108,8 @@ public:
     bool fieldHidden() const;
     // The hint line's text, shown while the field is hidden.
     virtual void setFieldHint(const QString& hint) = 0;
-    // Parameter files of another kind. A handler gets the path the user chose (for saving
-    // with ".txt" already forced) and returns none to leave the file to the window, or
-    // whether it has loaded or saved it (having shown any error itself).
-    using FileHandler = std::function<std::optional<bool>(const QString& path)>;
+    // Parameter files of another kind (app/window/parameter_file_handler.h).
+    using FileHandler = ParameterFileHandler;
     virtual void setParameterFileHandlers(FileHandler load, FileHandler save) = 0;
 
 signals:

@@ -4,8 +4,8 @@
 // periods, with a legend. It follows the store's changes by itself. Spatial frequencies
 // are plotted on a logarithmic axis, as they are swept.
 #include "core/experiment/kept_results.h"
-#include "ui/plot_export.h"
-#include "ui/plot_view.h"
+#include "ui/plot/plot_export.h"
+#include "ui/plot/plot_view.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "kept_results_plot.h"
+#include "ui/plot/kept_results_plot.h"
 
 #include "core/params/number_form.h"
-#include "ui/plot_items.h"
+#include "ui/plot/plot_items.h"
 
 #include <QAreaSeries>
 #include <QChart>

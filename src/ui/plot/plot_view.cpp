@@ -1,4 +1,4 @@
-#include "plot_view.h"
+#include "ui/plot/plot_view.h"
 
 #include <QRubberBand>
 #include <QValueAxis>

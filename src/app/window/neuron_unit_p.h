@@ -1,6 +1,7 @@
 #pragma once
-// What the files of the main window share (neuron_unit.cpp, main_window_layout.cpp,
-// parameter_editors.cpp, window_picture.cpp, window_services.cpp); nothing else includes it.
+// The main window class's private part, shared by the files that implement it
+// (neuron_unit.cpp, main_window_layout.cpp, main_window_services.cpp, parameter_editors.cpp,
+// window_picture.cpp, ...); nothing else includes it.
 #include "app/window/neuron_unit.h"
 #include "app/window/window_services.h"
 

@@ -1,4 +1,4 @@
-#include "plot_items.h"
+#include "ui/plot/plot_items.h"
 
 #include <QChart>
 #include <QGraphicsSceneHoverEvent>

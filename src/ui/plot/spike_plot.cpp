@@ -1,4 +1,4 @@
-#include "spike_plot.h"
+#include "ui/plot/spike_plot.h"
 
 #include <QFontMetricsF>
 #include <QImage>

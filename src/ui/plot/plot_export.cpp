@@ -1,4 +1,4 @@
-#include "plot_export.h"
+#include "ui/plot/plot_export.h"
 
 #include "io/export.h"
 #include "io/results_csv.h"
