@@ -2,20 +2,33 @@
 # format, newest first), the one place they are written: the project's version, the
 # AppStream release list, the manual pages' dates and the packages take them from here.
 # Sets MIRELTO_CHANGELOG_VERSION and MIRELTO_RELEASE_DATE (the newest release, the date as
-# YYYY-MM-DD) and MIRELTO_RELEASES (a list of VERSION=DATE, newest first). Runs before
-# project(), so that project(VERSION) can take the version.
+# YYYY-MM-DD), MIRELTO_RELEASES (a list of VERSION=DATE, newest first) and, for each
+# VERSION, MIRELTO_RELEASE_NOTES_<VERSION> (its entries, one item each, lines joined).
+# Runs before project(), so that project(VERSION) can take the version.
 set(_changelog ${CMAKE_CURRENT_LIST_DIR}/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_changelog})
-file(STRINGS ${_changelog} _lines)
 set(MIRELTO_RELEASES)
 set(_version)
 set(_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+# A semicolon of the text would split a CMake list: it is kept as this character
+# (MIRELTO_CHANGELOG_SEMICOLON) in the notes.
+string(ASCII 30 MIRELTO_CHANGELOG_SEMICOLON)
+file(READ ${_changelog} _text)
+string(REPLACE ";" "${MIRELTO_CHANGELOG_SEMICOLON}" _text "${_text}")
+string(REPLACE "\n" ";" _lines "${_text}")
 foreach(_line IN LISTS _lines)
   if(_line MATCHES "^mirelto \\(([0-9][0-9.]*)\\) ")
     if(_version)
       message(FATAL_ERROR "resources/changelog: release ${_version} has no trailer line")
     endif()
     set(_version ${CMAKE_MATCH_1})
+    set(MIRELTO_RELEASE_NOTES_${_version})
+  elseif(_version AND _line MATCHES "^  \\* (.+)$")
+    list(APPEND MIRELTO_RELEASE_NOTES_${_version} "${CMAKE_MATCH_1}")
+  elseif(_version AND _line MATCHES "^    +([^ ].*)$")
+    # A continued entry: the newest item goes on.
+    list(POP_BACK MIRELTO_RELEASE_NOTES_${_version} _item)
+    list(APPEND MIRELTO_RELEASE_NOTES_${_version} "${_item} ${CMAKE_MATCH_1}")
   elseif(_line MATCHES "^ -- .+>  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
     if(NOT _version)
       message(FATAL_ERROR "resources/changelog: a trailer line without its release: ${_line}")

@@ -18,7 +18,19 @@ foreach(_release IN LISTS MIRELTO_RELEASES)
   string(REPLACE "=" ";" _release "${_release}")
   list(GET _release 0 _v)
   list(GET _release 1 _d)
-  string(APPEND MIRELTO_APPSTREAM_RELEASES "    <release version=\"${_v}\" date=\"${_d}\"/>\n")
+  string(APPEND MIRELTO_APPSTREAM_RELEASES "    <release version=\"${_v}\" date=\"${_d}\">\n")
+  if(MIRELTO_RELEASE_NOTES_${_v})
+    string(APPEND MIRELTO_APPSTREAM_RELEASES "      <description>\n        <ul>\n")
+    foreach(_item IN LISTS MIRELTO_RELEASE_NOTES_${_v})
+      string(REPLACE "&" "&amp;" _item "${_item}")
+      string(REPLACE "<" "&lt;" _item "${_item}")
+      string(REPLACE ">" "&gt;" _item "${_item}")
+      string(REPLACE "${MIRELTO_CHANGELOG_SEMICOLON}" ";" _item "${_item}")
+      string(APPEND MIRELTO_APPSTREAM_RELEASES "          <li>${_item}</li>\n")
+    endforeach()
+    string(APPEND MIRELTO_APPSTREAM_RELEASES "        </ul>\n      </description>\n")
+  endif()
+  string(APPEND MIRELTO_APPSTREAM_RELEASES "    </release>\n")
 endforeach()
 string(REGEX REPLACE "\n$" "" MIRELTO_APPSTREAM_RELEASES "${MIRELTO_APPSTREAM_RELEASES}")
 configure_file(${_res}/${MIRELTO_APP_ID}.metainfo.xml.in ${_gen}/${MIRELTO_APP_ID}.metainfo.xml @ONLY)
@@ -54,13 +66,18 @@ endforeach()
 install(FILES ${_gen}/mirelto.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${_gen}/mirelto-batch.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT batch)
 # Every package carries the changelog and the copyright under its own name, as Debian asks.
-foreach(_component_package IN ITEMS program=mirelto batch=mirelto-batch python=python3-mirelto)
+get_property(MIRELTO_PYTHON_RENDER_BUILT GLOBAL PROPERTY MIRELTO_PYTHON_RENDER_BUILT)
+set(_component_packages program=mirelto batch=mirelto-batch)
+if(MIRELTO_PYTHON_BUILT)
+  list(APPEND _component_packages python=python3-mirelto)
+  if(MIRELTO_PYTHON_RENDER_BUILT)
+    list(APPEND _component_packages python_render=python3-mirelto-render)
+  endif()
+endif()
+foreach(_component_package IN LISTS _component_packages)
   string(REPLACE "=" ";" _cp "${_component_package}")
   list(GET _cp 0 _component)
   list(GET _cp 1 _package)
-  if(_component STREQUAL "python" AND NOT MIRELTO_PYTHON_BUILT)
-    continue()
-  endif()
   install(FILES ${_gen}/changelog.gz ${_res}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${_package}
           COMPONENT ${_component})
   # What lintian reports of it that is no fault, each with why (resources/lintian).
@@ -145,8 +162,8 @@ if(MIRELTO_PYTHON_BUILT)
   set(CPACK_DEBIAN_PYTHON_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
   # The module is built for this Python's ABI only.
-  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
-      "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}), python3 (<< ${Python3_VERSION_MAJOR}.${MIRELTO_NEXT_PYTHON_MINOR}), python3-numpy")
+  set(_python "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}), python3 (<< ${Python3_VERSION_MAJOR}.${MIRELTO_NEXT_PYTHON_MINOR})")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "${_python}, python3-numpy")
   string(JOIN "\n" CPACK_COMPONENT_PYTHON_DESCRIPTION
       "Python module of the Mirelto visual neuron simulator"
       "The Python module mirelto computes the receptive field, the stimulus, the"
@@ -155,14 +172,15 @@ if(MIRELTO_PYTHON_BUILT)
       "orientation, and the map of the receptive field of Mirelto as numpy arrays,"
       "with the same model as the program, and runs parameter sweeps locally or as"
       "tasks on a Dask cluster. It is typed: mypy checks scripts that use it.")
-  # The pictures' renderer, where it is a module of its own, goes into a package of its
-  # own that python3-mirelto only recommends: a computing node needs no Qt Gui.
+  # The pictures' renderer, where it is a module of its own (mirelto_python_picture_module
+  # in python/CMakeLists.txt), goes into a package of its own that python3-mirelto only
+  # recommends: a computing node needs no Qt Gui.
   if(MIRELTO_PYTHON_RENDER_BUILT)
     list(APPEND CPACK_COMPONENTS_ALL python_render)
     set(CPACK_DEBIAN_PYTHON_RENDER_PACKAGE_NAME python3-mirelto-render)
     set(CPACK_DEBIAN_PYTHON_RENDER_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PYTHON_RENDER_PACKAGE_SECTION python)
-    set(CPACK_DEBIAN_PYTHON_RENDER_PACKAGE_DEPENDS "python3-mirelto ${_same}")
+    set(CPACK_DEBIAN_PYTHON_RENDER_PACKAGE_DEPENDS "python3-mirelto ${_same}, ${_python}")
     set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "python3-mirelto-render ${_same}")
     string(JOIN "\n" CPACK_COMPONENT_PYTHON_RENDER_DESCRIPTION
         "pictures for the Python module of the Mirelto neuron simulator"

@@ -14,6 +14,7 @@ id=org.pelmorin.Mirelto
 bash scripts/setup.sh package
 shopt -s nullglob
 debs=(build/package/*.deb)
+renderdeb=
 deb=build/package/mirelto_*.deb batchdeb=build/package/mirelto-batch_*.deb pydeb=build/package/python3-mirelto_*.deb
 deb=$(echo $deb) batchdeb=$(echo $batchdeb) pydeb=$(echo $pydeb)
 [ -f "$deb" ] && [ -f "$batchdeb" ] || fail "expected mirelto and mirelto-batch in build/package, found: ${debs[*]}"
@@ -55,6 +56,15 @@ if [ -n "$pydeb" ]; then
   done
   grep -q '/usr/lib/python3/dist-packages/mirelto/_core\..*\.so$' <<<"$(dpkg-deb -c "$pydeb")" || fail "python3-mirelto lacks the module"
   grep -q dist-packages <<<"$(dpkg-deb -c "$deb"; dpkg-deb -c "$batchdeb")" && fail "another package carries the Python module"
+  # Where the pictures' renderer is a module of its own, Qt Gui comes only with its package,
+  # which python3-mirelto recommends.
+  renderdeb=$(echo build/package/python3-mirelto-render_*.deb)
+  [ -f "$renderdeb" ] || renderdeb=
+  if [ -f "$renderdeb" ]; then
+    grep -qF "python3-mirelto-render (= $version)" <<<"$(dpkg-deb -f "$pydeb" Recommends)" ||
+      fail "python3-mirelto does not recommend python3-mirelto-render"
+    grep -q libqt6gui6 <<<"$pydepends" && fail "python3-mirelto still depends on Qt Gui beside its renderer's package"
+  fi
 fi
 
 # Debian's own checks. lintian's informational tags that are no fault are overridden in
@@ -81,7 +91,8 @@ if [ "$(id -u)" != 0 ]; then
   echo "Not root: the packages were built and checked, not installed."
   exit 0
 fi
-ours=(mirelto mirelto-batch python3-mirelto)
+ours=()
+for d in "${debs[@]}"; do ours+=("$(dpkg-deb -f "$d" Package)"); done
 for p in "${ours[@]}"; do
   if dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed'; then
     fail "$p is installed already; remove it first (dpkg -r $p) so that this check can remove what it installs"
@@ -126,7 +137,7 @@ for p in mirelto mirelto-batch; do
 done
 
 if [ -n "$pydeb" ]; then
-  dpkg -i "$pydeb"
+  dpkg -i "$pydeb" ${renderdeb:+"$renderdeb"}
   pyhome=$(mktemp -d)
   out=$(cd / && env -u PYTHONPATH HOME="$pyhome" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -c \
         'import mirelto; print(mirelto.Neuron().psth().turn_off_point)') || out="(fails)"

@@ -65,7 +65,9 @@ for page in mirelto mirelto-batch; do
     [ -z "$warnings" ] || fail "the manual page $man has faults: $warnings"
   fi
 done
-grep -q "<release version=\"$version\" date=\"$date\"/>" "$metainfo" || fail "the metadata's release date is not the changelog's $date"
+grep -q "<release version=\"$version\" date=\"$date\">" "$metainfo" || fail "the metadata's release date is not the changelog's $date"
+releases=$(grep -c '^mirelto (' "$(dirname "$0")/../../resources/changelog")
+[ "$(grep -c '<release version=' "$metainfo")" = "$releases" ] || fail "the metadata does not list the changelog's $releases releases"
 for p in mirelto mirelto-batch; do
   [ -f "$share/doc/$p/copyright" ] && [ -f "$share/doc/$p/changelog.gz" ] || fail "$p's copyright and changelog are not installed"
 done
