@@ -31,7 +31,7 @@ void BM_Sweep64(benchmark::State& state)
     const SweepPlan plan = plan64(static_cast<int>(state.range(0)));
     std::int64_t runs = 0;
     for (auto _ : state) {
-        runSweep(plan, QChar('.'), [&](std::int64_t, RunOutcome&& out) {
+        runSweep(plan, [&](std::int64_t, RunOutcome&& out) {
             if (out.error || !out.experiment || out.experiment->fieldRadius != 106)
                 state.SkipWithError("a run of the sweep failed");
             ++runs;
@@ -50,7 +50,7 @@ void BM_WindowExperiment(benchmark::State& state)
     for (auto _ : state) {
         m->P = start;
         computePSTHChain(*m);
-        benchmark::DoNotOptimize(runExperiment(*m, QChar('.')));
+        benchmark::DoNotOptimize(runExperiment(*m));
     }
 }
 BENCHMARK(BM_WindowExperiment)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8)->Repetitions(3);

@@ -9,6 +9,7 @@
 #include "core/chain/neuron_model.h"
 #include "core/params/number_form.h"
 #include "core/chain/simulation.h"
+#include "render/pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,6 +172,7 @@ void ChainAlone(benchmark::State& state)
     }
     const bool psth = drag.page == std::string_view("PSTHTabSheet");
     const QChar separator = numberform::decimalSeparator();
+    Pictures pictures;
     double cpu = 0;
     for (auto _ : state) {
         for (int i = 0; i < kSteps; ++i) {
@@ -178,12 +180,14 @@ void ChainAlone(benchmark::State& state)
             m->P.*drag.value = (drag.first + i) / drag.scale;
             if (psth) {
                 computePSTHChain(*m);
-                drawPSTHChart(*m, m->Timing, separator);
+                drawPSTHChart(*m, m->Timing, separator, pictures);
             } else {
                 computeReceptiveField(*m);
+                drawReceptiveField(*m, pictures);
                 computeStimulus(*m);
+                drawStimulus(*m, pictures);
             }
-            benchmark::DoNotOptimize(m->PSTHImage.constBits());
+            benchmark::DoNotOptimize(pictures.PSTHImage.constBits());
             cpu += threadCpuSeconds() - start;
         }
     }

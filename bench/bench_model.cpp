@@ -9,6 +9,7 @@
 #include "core/chain/neuron_model.h"
 #include "core/params/number_form.h"
 #include "reference/literal.h"
+#include "render/pictures.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -60,17 +61,20 @@ void tableStrings(const std::vector<double>& series, int rows)
 void FieldFast(benchmark::State& state)
 {
     auto m = modelFor(Default);
+    Pictures p;
     for (auto _ : state) {
         forgetCache(*m);
         computeReceptiveField(*m);
+        drawReceptiveField(*m, p);
         benchmark::DoNotOptimize(m->DelayMap.data());
     }
 }
 void FieldLiteral(benchmark::State& state)
 {
     auto m = modelFor(Default);
+    Pictures p;
     for (auto _ : state) {
-        literal::receptiveField(*m);
+        literal::receptiveField(*m, p);
         benchmark::DoNotOptimize(m->DelayMap.data());
     }
 }
@@ -81,23 +85,27 @@ void FieldLiteral(benchmark::State& state)
 void DisplayRunFast(benchmark::State& state, Setup setup)
 {
     auto m = modelFor(setup);
+    Pictures p;
     for (auto _ : state) {
         forgetCache(*m);
         computeReceptiveField(*m);
+        drawReceptiveField(*m, p);
         computeStimulus(*m);
+        drawStimulus(*m, p);
         coverageTest(*m);
         preparePSTH(*m);
         const PSTHTiming t = psthTiming(*m);
         computePSTHSeries(*m, t);
-        drawPSTHChart(*m, t, '.');
+        drawPSTHChart(*m, t, '.', p);
     }
 }
 void DisplayRunLiteral(benchmark::State& state, Setup setup)
 {
     auto m = modelFor(setup);
+    Pictures p;
     for (auto _ : state) {
-        const PSTHTiming t = literal::psthRun(*m);
-        literal::psthChart(*m, t, '.');
+        const PSTHTiming t = literal::psthRun(*m, p);
+        literal::psthChart(*m, t, '.', p);
     }
 }
 
@@ -108,20 +116,24 @@ void ExperimentFast(benchmark::State& state, Setup setup)
     m->P.StimulusXOffset = 0;
     m->P.StimulusYOffset = 0;
     m->PSTHDisplayEnabled = false;
+    Pictures p;
     for (auto _ : state) {
         forgetCache(*m);
         computeReceptiveField(*m);
+        drawReceptiveField(*m, p);
         for (int r = 0; r < m->P.RadiusOfReceptiveField; ++r) {
             m->P.RadiusOfStimulus = r;
             computeReceptiveField(*m);
+            drawReceptiveField(*m, p);
             computeStimulus(*m);
+            drawStimulus(*m, p);
             coverageTest(*m);
             preparePSTH(*m);
             computePSTHSeries(*m, psthTiming(*m));
             m->ExperimentSeries[r] = psthWindowAverage(*m);
         }
         tableStrings(m->ExperimentSeries, static_cast<int>(m->P.RadiusOfReceptiveField));
-        drawExperimentChart(*m, '.');
+        drawExperimentChart(*m, '.', p);
     }
 }
 void ExperimentLiteral(benchmark::State& state, Setup setup)
@@ -130,15 +142,16 @@ void ExperimentLiteral(benchmark::State& state, Setup setup)
     m->P.StimulusXOffset = 0;
     m->P.StimulusYOffset = 0;
     m->PSTHDisplayEnabled = false;
+    Pictures p;
     for (auto _ : state) {
-        literal::receptiveField(*m);
+        literal::receptiveField(*m, p);
         for (int r = 0; r < m->P.RadiusOfReceptiveField; ++r) {
             m->P.RadiusOfStimulus = r;
-            literal::psthRun(*m);
+            literal::psthRun(*m, p);
             m->ExperimentSeries[r] = literal::windowAverage(*m);
         }
         tableStrings(m->ExperimentSeries, static_cast<int>(m->P.RadiusOfReceptiveField));
-        literal::experimentChart(*m, '.');
+        literal::experimentChart(*m, '.', p);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/app_fixture.h"
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
+#include "render/pictures.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -113,9 +114,11 @@ void ModelExperiment(benchmark::State& state)
     if (!m)
         return;
     ThreadCpuCounter cpu{state};
+    Pictures pictures;
     for (auto _ : state) {
         cpu.start();
-        const ExperimentResult r = runExperiment(*m, QChar('.'));
+        const ExperimentResult r = runExperiment(*m);
+        drawExperimentChart(*m, QChar('.'), pictures);
         benchmark::DoNotOptimize(r.averages.data());
         cpu.stop();
     }
@@ -132,9 +135,11 @@ void WindowOverModelPaired(benchmark::State& state)
     const auto m = readyModel(state);
     if (!m || !readyWindow(state, w))
         return;
+    Pictures pictures;
     auto timeModel = [&] {
         const auto start = std::chrono::steady_clock::now();
-        const ExperimentResult r = runExperiment(*m, QChar('.'));
+        const ExperimentResult r = runExperiment(*m);
+        drawExperimentChart(*m, QChar('.'), pictures);
         benchmark::DoNotOptimize(r.averages.data());
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };

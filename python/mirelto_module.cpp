@@ -17,8 +17,7 @@
 #include "core/spikes/spike_train.h"
 #include "core/experiment/field_map.h"
 #include "core/experiment/tuning_run.h"
-
-#include <QImage>
+#include "picture_painter.h"
 
 #include <chrono>
 #include <cmath>
@@ -129,12 +128,19 @@ batch::RunInput checkedInput(const py::object& params, const py::dict& overrides
 py::array_t<std::uint8_t> newPicture() { return py::array_t<std::uint8_t>({H, W, 3}); }
 py::array_t<double> newMap() { return py::array_t<double>({H, W}); }
 
-// A picture of the model (BGR in memory) as rows of RGB pixels.
-void copyPicture(const QImage& image, std::uint8_t* out)
+// The picture module's painter (mirelto._render.painter), which the package passes in.
+const python::PicturePainter& painterOf(const py::object& painter)
 {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    for (int y = 0; y < H; ++y)
-        std::memcpy(out + static_cast<std::size_t>(y) * W * 3, rgb.constScanLine(y), static_cast<std::size_t>(W) * 3);
+    if (!PyCapsule_IsValid(painter.ptr(), python::PicturePainterName))
+        typeError("painter must be mirelto._render.painter, not " + std::string(Py_TYPE(painter.ptr())->tp_name));
+    return *static_cast<const python::PicturePainter*>(PyCapsule_GetPointer(painter.ptr(), python::PicturePainterName));
+}
+
+void paint(bool (*draw)(const NeuronModel&, std::uint8_t*, std::string*), const NeuronModel& m, std::uint8_t* rgb)
+{
+    std::string error;
+    if (!draw(m, rgb, &error))
+        throw ModelError(error);
 }
 
 // A per-pixel map (pixel (x, y) at x * PictureHeight + y) as rows y of columns x.
@@ -166,8 +172,9 @@ public:
     bool beginTyped() const { return in_.beginTyped; }
     bool endTyped() const { return in_.endTyped; }
 
-    py::dict field()
+    py::dict field(const py::object& painter)
     {
+        const python::PicturePainter& draw = painterOf(painter);
         auto picture = newPicture();
         auto delay = newMap(), response = newMap();
         double radius = 0, maximalDelay = 0;
@@ -176,7 +183,7 @@ public:
             auto& m = model();
             prepare(m);
             computeReceptiveField(m);
-            copyPicture(m.ReceptiveFieldImage, picture.mutable_data());
+            paint(draw.field, m, picture.mutable_data());
             copyMap(m.DelayMap, delay.mutable_data(), [](double v) { return v; });
             copyMap(m.ResponseMap, response.mutable_data(), [](double v) { return v; });
             radius = m.P.RadiusOfReceptiveField;
@@ -191,8 +198,9 @@ public:
         return d;
     }
 
-    py::dict stimulus()
+    py::dict stimulus(const py::object& painter)
     {
+        const python::PicturePainter& draw = painterOf(painter);
         auto picture = newPicture();
         py::array_t<bool> lit({H, W});
         {
@@ -203,7 +211,7 @@ public:
             computeReceptiveField(m);
             m.StimulusRotationRadians = rotationRadians(m.P.StimulusRotationAngle);
             computeStimulus(m);
-            copyPicture(m.StimulusImage, picture.mutable_data());
+            paint(draw.stimulus, m, picture.mutable_data());
             copyMap(m.StimulusMap, lit.mutable_data(), [](double v) { return v > 0; });
         }
         py::dict d;
@@ -222,7 +230,7 @@ public:
         {
             Computing c(*this);
             auto& m = model();
-            covered = batch::computeRun(m, in_, QChar(u'.'), false);
+            covered = batch::computeRun(m, in_);
             double* t = time.mutable_data();
             for (std::size_t j = 0; j < m.PSTHSeries.size(); ++j)
                 t[j] = psthTime(j, m.P.TimeScale);
@@ -245,8 +253,8 @@ public:
         {
             Computing c(*this);
             auto& m = model();
-            batch::computeRun(m, in_, QChar(u'.'), false);
-            r = runExperiment(m, QChar(u'.'));
+            batch::computeRun(m, in_);
+            r = runExperiment(m);
         }
         std::vector<double> radius(r.averages.size());
         for (std::size_t i = 0; i < radius.size(); ++i)
@@ -272,7 +280,7 @@ public:
         {
             Computing c(*this);
             auto& m = model();
-            batch::computeRun(m, in_, QChar(u'.'), false);
+            batch::computeRun(m, in_);
             drawn = drawTrials(m.PSTHSeries, m.P.TimeScale, SpikeSettings{timeUnitMs, refractoryMs}, seedValue, count);
         }
         py::list out;
@@ -344,11 +352,11 @@ public:
     {
         Computing c(*this);
         auto& m = model();
-        batch::computeRun(m, in_, QChar(u'.'), false); // warm, as a repeated psth() call is
+        batch::computeRun(m, in_); // warm, as a repeated psth() call is
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadCpuSeconds();
         for (int i = 0; i < repeats; ++i)
-            batch::computeRun(m, in_, QChar(u'.'), false);
+            batch::computeRun(m, in_);
         const double cpu = threadCpuSeconds() - cpuStart;
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         const int n = std::max(repeats, 1);
@@ -369,7 +377,7 @@ private:
     {
         Computing c(*this);
         auto& m = model();
-        batch::computeRun(m, in_, QChar(u'.'), false);
+        batch::computeRun(m, in_);
         auto own = std::make_unique<NeuronModel>();
         return f(*own, m.P);
     }
@@ -477,8 +485,8 @@ PYBIND11_MODULE(_core, m)
         .def_property_readonly("parameters", &Model::parameters)
         .def_property_readonly("begin_typed", &Model::beginTyped)
         .def_property_readonly("end_typed", &Model::endTyped)
-        .def("field", &Model::field)
-        .def("stimulus", &Model::stimulus)
+        .def("field", &Model::field, py::arg("painter"))
+        .def("stimulus", &Model::stimulus, py::arg("painter"))
         .def("psth", &Model::psth)
         .def("experiment", &Model::experiment)
         .def("spikes", &Model::spikes, py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"),

@@ -137,12 +137,20 @@ for p in mirelto mirelto-batch; do
 done
 
 if [ -n "$pydeb" ]; then
-  dpkg -i "$pydeb" ${renderdeb:+"$renderdeb"}
   pyhome=$(mktemp -d)
-  out=$(cd / && env -u PYTHONPATH HOME="$pyhome" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -c \
-        'import mirelto; print(mirelto.Neuron().psth().turn_off_point)') || out="(fails)"
-  rm -rf "$pyhome"
+  python() { (cd / && env -u PYTHONPATH -u DISPLAY HOME="$pyhome" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -c "$1" 2>&1); }
+  # The module alone computes; its pictures then say which package they need.
+  dpkg -i "$pydeb"
+  out=$(python 'import mirelto; print(mirelto.Neuron().psth().turn_off_point)') || true
   [ "$out" = 195 ] || fail "the installed module computes \"$out\""
+  if [ -n "$renderdeb" ]; then
+    out=$(python 'import mirelto; mirelto.Neuron().field()') && fail "field() without the renderer's package succeeds"
+    grep -q 'python3-mirelto-render' <<<"$out" || fail "field() without the renderer does not name its package: $out"
+    dpkg -i "$renderdeb"
+  fi
+  out=$(python 'import mirelto; print(mirelto.Neuron().field().picture.shape)') || true
+  [ "$out" = "(500, 500, 3)" ] || fail "the installed module draws no field picture: $out"
+  rm -rf "$pyhome"
 fi
 
 mapfile -t listed < <(dpkg -L "${ours[@]}" 2>/dev/null | sort -u)

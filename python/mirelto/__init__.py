@@ -304,11 +304,11 @@ class Neuron:
 
     def field(self) -> Field:
         """The receptive field: picture, delay and response maps, radius, maximal delay."""
-        return Field(**self._model.field())
+        return Field(**self._model.field(_painter()))
 
     def stimulus(self) -> Stimulus:
         """The stimulus over the field: picture and the map of lit points."""
-        return Stimulus(**self._model.stimulus())
+        return Stimulus(**self._model.stimulus(_painter()))
 
     def psth(self) -> PSTH:
         """The PSTH: time and rate (1024 points each), signal-ON duration, turn-off point."""
@@ -385,6 +385,19 @@ def _rebuild(params: Parameters, typed: Parameters) -> Neuron:
 
 
 _DEFAULTS = _core.defaults()
+
+
+def _painter() -> object:
+    # The pictures' module loads Qt Gui, which no computation needs: imported on the first
+    # picture asked for. Debian ships it in a package of its own, which a computing node
+    # may leave out.
+    try:
+        from . import _render
+    except ImportError as e:
+        raise ImportError(f"the pictures of field() and stimulus() need mirelto's renderer, which is not "
+                          f"installed (Debian: apt install python3-mirelto-render): {e}") from e
+    return _render.painter
+
 
 #: What ``sweep`` can compute: the names of Neuron's methods that take no arguments.
 SWEEP_RESULTS: tuple[SweepResult, ...] = ("field", "stimulus", "psth", "experiment")

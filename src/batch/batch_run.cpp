@@ -89,7 +89,7 @@ RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& set
     return in;
 }
 
-bool computeRun(NeuronModel& m, const RunInput& in, QChar decimalSeparator, bool drawPsth)
+bool computeRun(NeuronModel& m, const RunInput& in)
 {
     // What a run computes must not depend on the runs a model did before: the held
     // response and the ordering are those of a fresh model.
@@ -110,8 +110,6 @@ bool computeRun(NeuronModel& m, const RunInput& in, QChar decimalSeparator, bool
         checkWindowEnd("PSTHEnd", m.P.PSTHEnd, top);
     else
         m.P.PSTHEnd = std::clamp<std::int32_t>(m.P.PSTHEnd, 0, std::max<std::int32_t>(top, 0));
-    if (drawPsth)
-        drawPSTHChart(m, m.Timing, decimalSeparator);
     return covered;
 }
 
@@ -135,7 +133,7 @@ std::int64_t shardRunCount(const SweepPlan& plan)
     return total > first ? (total - first + plan.shardCount - 1) / plan.shardCount : 0;
 }
 
-void runSweep(const SweepPlan& plan, QChar decimalSeparator,
+void runSweep(const SweepPlan& plan,
               const std::function<bool(std::int64_t index, RunOutcome&& outcome)>& deliver,
               const std::function<void(std::int64_t done, std::int64_t total)>& progress)
 {
@@ -150,7 +148,7 @@ void runSweep(const SweepPlan& plan, QChar decimalSeparator,
         out.values = sweepValues(plan.variations, index);
         try {
             const RunInput in = runInput(plan.loaded, plan.settings, keys, out.values);
-            out.covered = computeRun(m, in, decimalSeparator, false);
+            out.covered = computeRun(m, in);
             if (plan.psth)
                 out.psth = m.PSTHSeries;
             out.params = m.P;

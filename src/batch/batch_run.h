@@ -46,9 +46,9 @@ RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& set
                   const std::vector<const ParameterKey*>& variedKeys = {}, const std::vector<double>& variedValues = {});
 
 // Computes the chain for the run on m, as a window given these parameters computes it
-// (ReceptiveFieldImage, StimulusImage and PSTHSeries; PSTHImage too with drawPsth).
-// Returns whether the stimulus lights a point of the field. Throws ModelError.
-bool computeRun(NeuronModel& m, const RunInput& in, QChar decimalSeparator, bool drawPsth);
+// (the field, the stimulus and PSTHSeries; their pictures are the renderer's). Returns
+// whether the stimulus lights a point of the field. Throws ModelError.
+bool computeRun(NeuronModel& m, const RunInput& in);
 
 struct RunOutcome {
     std::vector<double> values;      // the varied values
@@ -77,7 +77,7 @@ std::int64_t shardRunCount(const SweepPlan& plan);
 // each outcome to deliver on the calling thread, in run order, with its 0-based index in
 // the whole sweep. deliver returning false stops the sweep early (runs already started
 // finish and are dropped). progress(done, total) follows every delivery.
-void runSweep(const SweepPlan& plan, QChar decimalSeparator,
+void runSweep(const SweepPlan& plan,
               const std::function<bool(std::int64_t index, RunOutcome&& outcome)>& deliver,
               const std::function<void(std::int64_t done, std::int64_t total)>& progress = {});
 

@@ -2,16 +2,17 @@
 #include "batch_options.h"
 #include "batch_run.h"
 
-#include "io/export.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/settings.h"
 #include "io/spikes_csv.h"
 #include "io/wav_file.h"
 #include "core/spikes/click_sound.h"
-#include "core/chain/hidden_field.h"
 #include "core/spikes/recording.h"
 #include "core/params/number_form.h"
+#include "render/hidden_field.h"
+#include "render/picture_file.h"
+#include "render/pictures.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -72,12 +73,16 @@ int runCommand(const Options& o)
                                             [](const PictureOutput& p) { return p.kind == PictureKind::Experiment; });
     try {
         const RunInput in = runInput(loaded, o.settings);
-        if (!computeRun(*m, in, separator, true))
+        if (!computeRun(*m, in))
             say(QStringLiteral("note: the stimulus lights no point of the receptive field"));
+        Pictures pictures;
+        drawReceptiveField(*m, pictures);
+        drawStimulus(*m, pictures);
+        drawPSTHChart(*m, m->Timing, separator, pictures);
         // A mystery cell's field stays hidden in pictures too, as in the window.
-        field = m->P.FieldHidden ? hiddenFieldPicture() : m->ReceptiveFieldImage.copy();
-        stimulus = m->P.FieldHidden ? hiddenStimulusPicture(*m) : m->StimulusImage.copy();
-        psthPicture = m->PSTHImage.copy();
+        field = m->P.FieldHidden ? hiddenFieldPicture() : pictures.ReceptiveFieldImage;
+        stimulus = m->P.FieldHidden ? hiddenStimulusPicture(*m) : pictures.StimulusImage;
+        psthPicture = pictures.PSTHImage;
         psthText = psthCsv(m->P, m->PSTHSeries, Program, now);
         // The parameters as the window holds them once computed: what its tuning curves
         // and map start from.
@@ -98,9 +103,10 @@ int runCommand(const Options& o)
                 soundBytes = wavBytes(clickTrack(rec.trials, rec.trialMs), SoundSampleRate);
         }
         if (needExperiment) {
-            const ExperimentResult r = runExperiment(*m, separator);
+            const ExperimentResult r = runExperiment(*m);
             experimentText = experimentCsv(r, Program, now);
-            experimentPicture = m->ExperimentImage.copy();
+            drawExperimentChart(*m, separator, pictures);
+            experimentPicture = pictures.ExperimentImage;
         }
         if (o.tuning.wanted())
             tuningFiles = computeTuningFiles(o.tuning, computed, o.recording, Program, now);
@@ -254,7 +260,7 @@ int sweepCommand(const Options& o)
     ProgressBar bar(isatty(STDERR_FILENO) != 0);
     try {
         runSweep(
-            plan, numberform::decimalSeparator(),
+            plan,
             [&](std::int64_t index, RunOutcome&& out) {
                 const std::int64_t run = index + 1;
                 if (out.error) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QChar>
-#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -26,16 +25,6 @@ struct PictureChoice {
     friend bool operator==(const PictureChoice&, const PictureChoice&) = default;
 };
 PictureChoice pictureChoiceForFilterIndex(int index);
-// image with every pixel repeated as a factor x factor block (nearest neighbour, exact);
-// factor 1 gives image itself. A null picture for a factor below 1 or a size beyond what a
-// picture can hold.
-QImage enlargeByBlocks(const QImage& image, int factor);
-
-// Saves image to path with its extension replaced by the format's one, through a
-// temporary file renamed into place. JPEG: quality 75, baseline, colour. Returns the
-// written path, or an empty string with error set (naming the file and the reason).
-QString savePicture(const QImage& image, const QString& path, PictureFormat f, QString* error);
-
 // "i, value\r\n" for every point (Save PSTH data) and "i\t value\r\n" (clipboard).
 QByteArray psthFileText(const std::vector<double>& series, QChar separator);
 QString psthClipboardText(const std::vector<double>& series, QChar separator);

@@ -80,6 +80,7 @@ struct Window {
 
     TMireltoMainForm* operator->() const { return form.get(); }
     NeuronModel& m() const { return form->model(); }
+    Pictures& pics() const { return form->pictures(); }
     template <class T> T* child(const char* name) const
     {
         T* c = form->findChild<T*>(QString::fromLatin1(name));

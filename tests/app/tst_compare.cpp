@@ -181,13 +181,13 @@ private slots:
         trigger(w, "MenuSaveExperimentImage");
         QVERIFY(w.log->errors.isEmpty());
         QCOMPARE(QImage(path + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB888),
-                 w.m().ExperimentImage.convertToFormat(QImage::Format_RGB888));
+                 w.pics().ExperimentImage.convertToFormat(QImage::Format_RGB888));
 
         trigger(w, "MenuCopyExperimentData");
         QCOMPARE(QGuiApplication::clipboard()->text(), experimentClipboardText(run, QChar(',')));
         trigger(w, "MenuCopyExperimentImage");
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888),
-                 w.m().ExperimentImage.convertToFormat(QImage::Format_RGB888));
+                 w.pics().ExperimentImage.convertToFormat(QImage::Format_RGB888));
 
         // A file that cannot be written is named in the error and nothing is left behind.
         w.log->answers.push_back({dir.filePath(QStringLiteral("missing/curve.csv")), 1});

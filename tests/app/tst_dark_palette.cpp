@@ -95,7 +95,7 @@ private slots:
         const QImage square = w.child<QWidget>("Shape2")->grab().toImage();
         QCOMPARE(square.pixelColor(9, 9), QColor(0, 128, 0));
         const QImage shown = w.child<PictureView>("OutputImage")->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown, w.m().ReceptiveFieldImage.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(shown, w.pics().ReceptiveFieldImage.convertToFormat(QImage::Format_RGB32));
     }
 
     void laboratoryPlotsStandOut()

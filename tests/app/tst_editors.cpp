@@ -121,12 +121,12 @@ private slots:
         Window w = makeWindow();
         QLineEdit* e = w.edit("SpeedEdit");
         typeInto(e, ".");
-        const QImage field = w.m().ReceptiveFieldImage;
+        const QImage field = w.pics().ReceptiveFieldImage;
         QTest::keyClick(e, Qt::Key_Return);
         QCOMPARE(w.log->errors.size(), 1);
         QCOMPARE(w.m().P.Speed, 11.0);
         QCOMPARE(w.track("SpeedTrackBar")->value(), 11);
-        QCOMPARE(w.m().ReceptiveFieldImage, field);
+        QCOMPARE(w.pics().ReceptiveFieldImage, field);
         QCOMPARE(e->text(), QStringLiteral("."));
     }
 
@@ -205,7 +205,7 @@ private slots:
         const QImage& out = w.child<PictureView>("OutputImage")->picture();
         QCOMPARE(out.pixelColor(35 + 100, 250), QColor(0, 0, 0));
         QCOMPARE(out.pixelColor(35 + 0, 10), QColor(0, 0, 0)); // begin marker
-        QCOMPARE(out.pixelColor(300, 10), w.m().PSTHImage.pixelColor(300, 10));
+        QCOMPARE(out.pixelColor(300, 10), w.pics().PSTHImage.pixelColor(300, 10));
     }
 
     void dragPreviewsAndReleaseComputes()
@@ -213,38 +213,38 @@ private slots:
         Window w = makeWindow();
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("StimulusTabSheet"));
         TrackBar* size = w.track("RadiusOfStimulusTrackBar");
-        const QImage stimulus = w.m().StimulusImage;
+        const QImage stimulus = w.pics().StimulusImage;
         focus(size);
         // Keyboard changes update the value and text only.
         QTest::keyClick(size, Qt::Key_Right);
         QCOMPARE(w.m().P.RadiusOfStimulus, 37.0);
         QCOMPARE(w.edit("RadiusOfStimulusEdit")->text(), QStringLiteral("37"));
-        QVERIFY(!w.m().PSTHOutdated || w.m().StimulusImage == stimulus);
-        QCOMPARE(w.m().StimulusImage, stimulus);
+        QVERIFY(!w.m().PSTHOutdated || w.pics().StimulusImage == stimulus);
+        QCOMPARE(w.pics().StimulusImage, stimulus);
         // The preview: a white disc on a copy of the field picture.
         const QImage& out = w.child<PictureView>("OutputImage")->picture();
         QCOMPARE(out.pixelColor(250, 220), QColor(255, 255, 255));
-        QCOMPARE(out.pixelColor(250, 120), w.m().ReceptiveFieldImage.pixelColor(250, 120));
-        QCOMPARE(w.m().ReceptiveFieldImage.pixelColor(250, 250), QColor(0, 255, 0));
+        QCOMPARE(out.pixelColor(250, 120), w.pics().ReceptiveFieldImage.pixelColor(250, 120));
+        QCOMPARE(w.pics().ReceptiveFieldImage.pixelColor(250, 250), QColor(0, 255, 0));
         // A mouse release over the bar recomputes the stimulus.
         QTest::mouseClick(size, Qt::LeftButton, {}, handleCentre(size));
-        QVERIFY(w.m().StimulusImage != stimulus);
-        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().StimulusImage);
+        QVERIFY(w.pics().StimulusImage != stimulus);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().StimulusImage);
     }
 
     void rotationKeepsRadians()
     {
         Window w = makeWindow();
         w.child<QRadioButton>("GratingStimulusRadioButton")->setChecked(true);
-        const QImage stimulus = w.m().StimulusImage;
+        const QImage stimulus = w.pics().StimulusImage;
         w.track("RotationOfStimulusTrackBar")->setValue(90);
         QCOMPARE(w.m().P.StimulusRotationAngle, 90.0);
         QCOMPARE(w.m().StimulusRotationRadians, 90 * 3.141592653589793 / 180);
         QCOMPARE(w.edit("RotationOfStimulusEdit")->text(), QStringLiteral("90"));
-        QCOMPARE(w.m().StimulusImage, stimulus);
+        QCOMPARE(w.pics().StimulusImage, stimulus);
         TrackBar* t = w.track("RotationOfStimulusTrackBar");
         QTest::mouseClick(t, Qt::LeftButton, {}, handleCentre(t));
-        QVERIFY(w.m().StimulusImage != stimulus);
+        QVERIFY(w.pics().StimulusImage != stimulus);
     }
 
 private:

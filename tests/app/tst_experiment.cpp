@@ -18,7 +18,7 @@ private slots:
     {
         Window w = makeWindow();
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("PSTHTabSheet"));
-        const QImage psthPicture = w.m().PSTHImage;
+        const QImage psthPicture = w.pics().PSTHImage;
         const QString psthCell = w.child<StringGrid>("PSTHStringGrid")->cell(1, 10);
         QList<int> progress;
         connect(w.child<QProgressBar>("ExperimentProgressBar"), &QProgressBar::valueChanged, this, [&](int v) { progress << v; });
@@ -47,8 +47,8 @@ private slots:
         QCOMPARE(progress, expected);
         QCOMPARE(expected.at(expected.size() - 2), 99); // Floor(100 * 105 / 106)
         // The chart is shown whatever the page; the PSTH page keeps its last display run.
-        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().ExperimentImage);
-        QCOMPARE(w.m().PSTHImage, psthPicture);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().ExperimentImage);
+        QCOMPARE(w.pics().PSTHImage, psthPicture);
         QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(1, 10), psthCell);
         // Everything back as before the run.
         QVERIFY(w.m().PSTHDisplayEnabled);
@@ -72,7 +72,7 @@ private slots:
         w->CircularStimulusOfVariableRadiusExperimentButtonClick();
         QCOMPARE(w.child<QProgressBar>("ExperimentProgressBar")->value(), 100);
         QCOMPARE(w.child<StringGrid>("CircularStimulusOfVariableRadiusExperimentStringGrid")->cell(0, 1), QString());
-        QCOMPARE(w.m().ExperimentImage.pixelColor(200, 460), QColor(0, 0, 0)); // zero line
+        QCOMPARE(w.pics().ExperimentImage.pixelColor(200, 460), QColor(0, 0, 0)); // zero line
     }
 
     void windowIsOrderedBeforeTheRun()

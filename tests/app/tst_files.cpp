@@ -103,7 +103,7 @@ private slots:
         QFETCH(int, filter);
         QFETCH(QString, suffix);
         Window w = makeWindow();
-        const QImage drawn = w.m().StimulusImage;
+        const QImage drawn = w.pics().StimulusImage;
         // Out of date but not redrawn: the saved picture is the last drawn one.
         w.track("RadiusOfStimulusTrackBar")->setValue(80);
         w.m().StimulusOutdated = true;
@@ -140,7 +140,7 @@ private slots:
         // The File menu's items and the features' save share one path.
         const std::function<void()> saves[] = {
             [&] { w->MenuSavePSTHimageClick(); },
-            [&] { w->services().savePicture(w.m().PSTHImage); },
+            [&] { w->services().savePicture(w.pics().PSTHImage); },
         };
         for (const auto& save : saves) {
             QFile::remove(written);
@@ -150,7 +150,7 @@ private slots:
             QImageReader reader(written);
             QCOMPARE(reader.format(), QByteArray("png"));
             const QImage read = reader.read().convertToFormat(QImage::Format_RGB32);
-            const QImage drawn = w.m().PSTHImage.convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = w.pics().PSTHImage.convertToFormat(QImage::Format_RGB32);
             QCOMPARE(read.size(), QSize(500, 500) * factor);
             QCOMPARE(read, drawn.scaled(drawn.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
             QVERIFY(!QFile::exists(base));
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(clip.startsWith(QStringLiteral("0\t 30\r\n")));
         w->MenuCopyStimulusImageClick();
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888),
-                 w.m().StimulusImage.convertToFormat(QImage::Format_RGB888));
+                 w.pics().StimulusImage.convertToFormat(QImage::Format_RGB888));
         // After the field is recomputed on its own the series is all zeros.
         w->CreateNeuronButtonClick();
         w->MenuCopyPSTHDataClick();

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(shot.size(), QSize(2 * side, 2 * side));
         QCOMPARE(shot.devicePixelRatio(), 2.0);
         shot.setDevicePixelRatio(1); // compared pixel for pixel
-        const QImage picture = w.m().PSTHImage.convertToFormat(QImage::Format_RGB32);
+        const QImage picture = w.pics().PSTHImage.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(view->picture().convertToFormat(QImage::Format_RGB32), picture);
         if (devicePixels > 0) {
             QCOMPARE(shot, picture.scaled(picture.size() * devicePixels, Qt::IgnoreAspectRatio, Qt::FastTransformation));
@@ -104,7 +104,7 @@ private slots:
         pointer(view, QEvent::MouseMove, at(387, 330) - QPointF(0.5, 0), Qt::NoButton, Qt::LeftButton);
         pointer(view, QEvent::MouseButtonRelease, at(387, 330) - QPointF(0.5, 0), Qt::LeftButton, {});
         QCOMPARE(w.m().P.RadiusOfStimulus, 76.0); // 386.67 picture pixels: floor
-        QCOMPARE(view->picture(), w.m().StimulusImage);
+        QCOMPARE(view->picture(), w.pics().StimulusImage);
     }
 
 private:

@@ -44,8 +44,9 @@ struct State {
     static State of(const Window& w)
     {
         const NeuronModel& m = w.m();
+        const Pictures& p = w.pics();
         State s{m.P, m.ReceptiveFieldOutdated, m.StimulusOutdated, m.PSTHOutdated, m.PSTHPrepared, m.PSTHInProgress,
-                m.HeldResponse, m.ReceptiveFieldImage, m.StimulusImage, m.PSTHImage, m.ExperimentImage,
+                m.HeldResponse, p.ReceptiveFieldImage, p.StimulusImage, p.PSTHImage, p.ExperimentImage,
                 w.child<PictureView>("OutputImage")->picture(), m.PSTHSeries, {}, {}, {}};
         for (const EditorDescriptor& e : w->services().editors()) {
             s.texts << e.edit->text();
@@ -140,13 +141,16 @@ private slots:
         expected.P = w.m().P;
         expected.StimulusRotationRadians = w.m().StimulusRotationRadians;
         roundFieldInputsAsShown(expected.P);
+        Pictures expectedPictures;
         computeReceptiveField(expected);
+        drawReceptiveField(expected, expectedPictures);
         computeStimulus(expected);
+        drawStimulus(expected, expectedPictures);
         QCOMPARE(expected.P.RadiusOfStimulus, 80.0);
-        QCOMPARE(live(w).lastPicture(), expected.StimulusImage);
-        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), expected.StimulusImage);
+        QCOMPARE(live(w).lastPicture(), expectedPictures.StimulusImage);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), expectedPictures.StimulusImage);
         // The window's model is as the editor's change left it, pictures and flags alike.
-        QCOMPARE(w.m().StimulusImage, before.stimulus);
+        QCOMPARE(w.pics().StimulusImage, before.stimulus);
         QCOMPARE(w.m().StimulusOutdated, before.stimulusOutdated);
         QCOMPARE(w.m().PSTHOutdated, before.psthOutdated);
 

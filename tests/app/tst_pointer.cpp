@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(w_.m().P.StimulusYOffset, 20.0);
         QCOMPARE(w_.track("StimulusXOffsetTrackBar")->value(), 10);
         QCOMPARE(w_.edit("StimulusYOffsetEdit")->text(), QStringLiteral("20"));
-        QCOMPARE(pic_->picture(), w_.m().StimulusImage);
+        QCOMPARE(pic_->picture(), w_.pics().StimulusImage);
         QCOMPARE(pic_->cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -92,7 +92,7 @@ private slots:
         drag(pic_, QPoint(300, 300));
         // The preview: a white disc around the pointer on a copy of the field picture.
         QCOMPARE(pic_->picture().pixelColor(300, 300), QColor(255, 255, 255));
-        QCOMPARE(pic_->picture().pixelColor(cx, cy), w_.m().ReceptiveFieldImage.pixelColor(cx, cy));
+        QCOMPARE(pic_->picture().pixelColor(cx, cy), w_.pics().ReceptiveFieldImage.pixelColor(cx, cy));
         release(pic_, QPoint(300, 300));
         QCOMPARE(w_.m().P.StimulusXOffset, 50.0);
         QCOMPARE(w_.m().P.StimulusYOffset, -50.0);
@@ -104,7 +104,7 @@ private slots:
         press(pic_, QPoint(cx + 33, cy));
         drag(pic_, QPoint(cx + 60, cy));
         QCOMPARE(pic_->picture().pixelColor(cx + 50, cy), QColor(255, 255, 255));
-        QCOMPARE(pic_->picture().pixelColor(cx + 70, cy), w_.m().ReceptiveFieldImage.pixelColor(cx + 70, cy));
+        QCOMPARE(pic_->picture().pixelColor(cx + 70, cy), w_.pics().ReceptiveFieldImage.pixelColor(cx + 70, cy));
         drag(pic_, QPoint(cx + 10, cy)); // inside, but resizing is locked
         release(pic_, QPoint(cx + 10, cy));
         QCOMPARE(w_.m().P.RadiusOfStimulus, 10.0);

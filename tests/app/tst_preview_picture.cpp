@@ -82,11 +82,11 @@ private slots:
             {"disc after the markers", editorStep("RadiusOfStimulusTrackBar", 60), true},
             {"disc over a new field picture",
              [&] {
-                 const QImage before = w.m().ReceptiveFieldImage;
+                 const QImage before = w.pics().ReceptiveFieldImage;
                  QLineEdit* e = w.edit("DistanceToSomaEdit");
                  e->setText(QStringLiteral("30"));
                  QTest::keyClick(e, Qt::Key_Return);
-                 QVERIFY(w.m().ReceptiveFieldImage != before);
+                 QVERIFY(w.pics().ReceptiveFieldImage != before);
                  w.track("RadiusOfStimulusTrackBar")->setValue(61);
              },
              true},
@@ -98,7 +98,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             if (s.disc)
-                QVERIFY2(view->picture() == fieldWithDisc(w.m().ReceptiveFieldImage, editorDisc(w.m().P), penWidth),
+                QVERIFY2(view->picture() == fieldWithDisc(w.pics().ReceptiveFieldImage, editorDisc(w.m().P), penWidth),
                          s.what);
             QVERIFY2(shownPicture(view) == view->picture().convertToFormat(QImage::Format_RGB32), s.what);
         }
@@ -111,7 +111,7 @@ private slots:
         for (const QPoint& to : {QPoint(100, 100), QPoint(-30, 480), QPoint(130, 110)}) {
             dragPointer(view, to, Qt::LeftButton);
             const QRectF box(QPointF(to.x() - r, to.y() - r), QPointF(to.x() + r, to.y() + r));
-            QVERIFY(view->picture() == fieldWithDisc(w.m().ReceptiveFieldImage, box, penWidth));
+            QVERIFY(view->picture() == fieldWithDisc(w.pics().ReceptiveFieldImage, box, penWidth));
             QVERIFY(shownPicture(view) == view->picture().convertToFormat(QImage::Format_RGB32));
         }
     }
@@ -128,7 +128,7 @@ private slots:
         // Connected after the window's own handler, so it sees the picture that step drew.
         connect(w.track("RadiusOfStimulusTrackBar"), &QSlider::valueChanged, view, [&] {
             ++checked;
-            if (view->picture() != fieldWithDisc(w.m().ReceptiveFieldImage, editorDisc(w.m().P), 2))
+            if (view->picture() != fieldWithDisc(w.pics().ReceptiveFieldImage, editorDisc(w.m().P), 2))
                 ++wrong;
             if (shownPicture(view) != view->picture().convertToFormat(QImage::Format_RGB32))
                 ++wrongOnScreen;
@@ -138,8 +138,8 @@ private slots:
         QCOMPARE(checked, 107); // to radius 0, then one move after each of the 106 steps
         QCOMPARE(wrong, 0);
         QCOMPARE(wrongOnScreen, 0);
-        QCOMPARE(view->picture(), w.m().ExperimentImage);
-        QCOMPARE(shownPicture(view), w.m().ExperimentImage.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(view->picture(), w.pics().ExperimentImage);
+        QCOMPARE(shownPicture(view), w.pics().ExperimentImage.convertToFormat(QImage::Format_RGB32));
     }
 
     void overlaysOnAnyPicture_data()

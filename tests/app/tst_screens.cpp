@@ -139,7 +139,7 @@ private slots:
 
         // What is shown: exact blocks at a whole factor, a blend between.
         const QImage shot = grabbed(view);
-        const QImage picture = w.m().StimulusImage.convertToFormat(QImage::Format_RGB32);
+        const QImage picture = w.pics().StimulusImage.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), QSize(side, side));
         if (side % 500 == 0) {
             QCOMPARE(shot, nearest(picture, side));
@@ -198,7 +198,7 @@ private slots:
         sendMouse(view, QEvent::MouseMove, at(310 + 77, 330), Qt::NoButton, Qt::LeftButton);
         sendMouse(view, QEvent::MouseButtonRelease, at(310 + 77, 330), Qt::LeftButton, {});
         QCOMPARE(w.m().P.RadiusOfStimulus, 77.0);
-        QCOMPARE(view->picture(), w.m().StimulusImage);
+        QCOMPARE(view->picture(), w.pics().StimulusImage);
     }
 
     void placeIsKeptInTheSecondSettingsFile()
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("StimulusTabSheet"));
         QCOMPARE(speed->text(), text);
         QCOMPARE(w.m().ActivePageNumber, 2);
-        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().StimulusImage);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().StimulusImage);
 
         auto* fullScreen = w.child<QAction>("MenuFullScreen");
         QCOMPARE(fullScreen->shortcut(), QKeySequence(Qt::Key_F11));

@@ -28,14 +28,16 @@ private slots:
         auto model = std::make_unique<NeuronModel>();
         model->P = params;
         roundFieldInputsAsShown(model->P);
+        Pictures pictures;
         computePSTHChain(*model);
-        drawPSTHChart(*model, model->Timing, QChar(','));
+        drawPSTHChart(*model, model->Timing, QChar(','), pictures);
         QVERIFY(sameBits(model->PSTHSeries, w.m().PSTHSeries));
-        QVERIFY(sameBytes(model->PSTHImage, w.m().PSTHImage));
+        QVERIFY(sameBytes(pictures.PSTHImage, w.pics().PSTHImage));
 
         w->CircularStimulusOfVariableRadiusExperimentButtonClick();
         QVERIFY(w.log->errors.isEmpty());
-        const ExperimentResult result = runExperiment(*model, QChar(','));
+        const ExperimentResult result = runExperiment(*model);
+        drawExperimentChart(*model, QChar(','), pictures);
         QVERIFY(w->lastExperiment().has_value());
         const ExperimentResult& shown = *w->lastExperiment();
         QVERIFY(result.completed && shown.completed);
@@ -43,7 +45,7 @@ private slots:
         QCOMPARE(result.averages.size(), std::size_t(result.fieldRadius) - std::size_t(result.firstRadius));
         QVERIFY(sameBits(result.averages, shown.averages));
         QVERIFY(sameBits(model->ExperimentSeries, w.m().ExperimentSeries));
-        QVERIFY(sameBytes(model->ExperimentImage, w.m().ExperimentImage));
+        QVERIFY(sameBytes(pictures.ExperimentImage, w.pics().ExperimentImage));
         QCOMPARE(model->P.RadiusOfStimulus, w.m().P.RadiusOfStimulus);
         QCOMPARE(result.params.PSTHBegin, shown.params.PSTHBegin);
         QCOMPARE(result.params.PSTHEnd, shown.params.PSTHEnd);
@@ -53,7 +55,7 @@ private slots:
     {
         auto model = std::make_unique<NeuronModel>();
         computePSTHChain(*model);
-        const ExperimentResult r = runExperiment(*model, QChar('.'), [](std::int32_t radius) { return radius < 4; });
+        const ExperimentResult r = runExperiment(*model, [](std::int32_t radius) { return radius < 4; });
         QVERIFY(!r.completed);
         QCOMPARE(r.averages.size(), std::size_t(5)); // radii 0..4
         QCOMPARE(model->P.RadiusOfStimulus, 5.0);     // advanced once more, as the track bar is

@@ -33,8 +33,8 @@ private slots:
         QCOMPARE(w.track("RadiusOfReceptiveFieldTrackBar")->maximum(), 106);
         QCOMPARE(w.track("RadiusOfReceptiveFieldTrackBar")->value(), 106);
         QVERIFY(!w.m().ReceptiveFieldOutdated && !w.m().StimulusOutdated && !w.m().PSTHOutdated);
-        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().ReceptiveFieldImage);
-        QCOMPARE(w.m().ReceptiveFieldImage.pixelColor(250, 250), QColor(0, 255, 0));
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().ReceptiveFieldImage);
+        QCOMPARE(w.pics().ReceptiveFieldImage.pixelColor(250, 250), QColor(0, 255, 0));
         QVERIFY(w.log->errors.isEmpty());
 
         // A second tick (the window shown again) changes nothing.
@@ -102,25 +102,25 @@ private slots:
         w.edit("SpeedEdit")->setText(QStringLiteral("12"));
         w->CreateNeuronButtonClick();
         QVERIFY(w.m().StimulusOutdated && w.m().PSTHOutdated);
-        const QImage before = w.m().StimulusImage;
+        const QImage before = w.pics().StimulusImage;
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("StimulusTabSheet"));
         QCOMPARE(w.m().ActivePageNumber, 2);
         QVERIFY(!w.m().StimulusOutdated);
-        QVERIFY(w.m().StimulusImage != before);
-        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().StimulusImage);
+        QVERIFY(w.pics().StimulusImage != before);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().StimulusImage);
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("PSTHTabSheet"));
         QCOMPARE(w.m().ActivePageNumber, 3);
         QVERIFY(!w.m().PSTHOutdated);
-        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().PSTHImage);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().PSTHImage);
         QVERIFY(!w.child<StringGrid>("PSTHStringGrid")->cell(1, 1).isEmpty());
         // The experiment page shows its picture; About keeps the page number and picture.
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
         QCOMPARE(w.m().ActivePageNumber, 4);
-        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().ExperimentImage);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().ExperimentImage);
         w->MenuAboutClick();
         QCOMPARE(w.child<QTabWidget>("NeuronPageControl")->currentWidget(), w.child<QWidget>("AboutTabSheet"));
         QCOMPARE(w.m().ActivePageNumber, 4);
-        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.m().ExperimentImage);
+        QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().ExperimentImage);
     }
 
     void storedPageIsChosenAtStartup_data()
@@ -147,7 +147,7 @@ private slots:
         if (page == QLatin1String("7")) {
             // No page picture was copied: the picture is the blank one shown at creation
             // and the outdated flags are what the chain left.
-            QVERIFY(w.child<PictureView>("OutputImage")->picture() != w.m().PSTHImage);
+            QVERIFY(w.child<PictureView>("OutputImage")->picture() != w.pics().PSTHImage);
         }
     }
 
@@ -182,13 +182,13 @@ private slots:
     void zeroSpeedIsAnErrorThatChangesNothing()
     {
         Window w = makeWindow();
-        const QImage field = w.m().ReceptiveFieldImage;
+        const QImage field = w.pics().ReceptiveFieldImage;
         const double radius = w.m().P.RadiusOfReceptiveField;
         w.edit("SpeedEdit")->setText(QStringLiteral("0"));
         QTest::keyClick(w.edit("SpeedEdit"), Qt::Key_Return);
         QCOMPARE(w.log->errors.size(), 1);
         QVERIFY(w.log->errors.constFirst().contains(QStringLiteral("0")));
-        QCOMPARE(w.m().ReceptiveFieldImage, field);
+        QCOMPARE(w.pics().ReceptiveFieldImage, field);
         QCOMPARE(w.m().P.RadiusOfReceptiveField, radius);
         QCOMPARE(w.track("RadiusOfReceptiveFieldTrackBar")->maximum(), 106);
         QVERIFY(w->isVisible());

@@ -12,6 +12,7 @@
 #include "io/lab_settings.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
+#include "render/field_map_picture.h"
 #include "core/params/model_error.h"
 #include "ui/plot/kept_results_plot.h"
 #include "ui/scaled_picture.h"

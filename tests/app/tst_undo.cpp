@@ -69,9 +69,9 @@ Shown shown(const Window& w)
     s.grating = w.child<QRadioButton>("GratingStimulusRadioButton")->isChecked();
     s.inverted = w.child<QCheckBox>("InvertedStimulusCheckBox")->isChecked();
     s.rotationShown = !w.child<QLabel>("RotationOfStimulusEdit_Label")->isHidden();
-    s.field = w.m().ReceptiveFieldImage;
-    s.stimulus = w.m().StimulusImage;
-    s.psth = w.m().PSTHImage;
+    s.field = w.pics().ReceptiveFieldImage;
+    s.stimulus = w.pics().StimulusImage;
+    s.psth = w.pics().PSTHImage;
     s.output = w.child<PictureView>("OutputImage")->picture().copy();
     for (int row = 0; row < w.child<StringGrid>("PSTHStringGrid")->model()->rowCount(); ++row)
         s.table << w.child<StringGrid>("PSTHStringGrid")->cell(0, row) + QChar('|') + w.child<StringGrid>("PSTHStringGrid")->cell(1, row);

@@ -4,7 +4,7 @@
 #include "app/parameter_sets.h"
 #include "batch/batch_process.h"
 
-#include "io/export.h"
+#include "render/picture_file.h"
 #include "io/results_csv.h"
 
 #include <QAction>
@@ -68,15 +68,15 @@ private slots:
             if (mirelto::savePicture(image, dir_.filePath(QString::fromLatin1(name)), f, &error).isEmpty())
                 qFatal("%s", qPrintable(error));
         };
-        save(w.m().ReceptiveFieldImage, "w-field.png", PictureFormat::Png);
-        save(w.m().StimulusImage, "w-stimulus.bmp", PictureFormat::Bmp);
-        save(w.m().PSTHImage, "w-psth.png", PictureFormat::Png);
-        save(w.m().PSTHImage, "w-psth.jpg", PictureFormat::Jpeg);
+        save(w.pics().ReceptiveFieldImage, "w-field.png", PictureFormat::Png);
+        save(w.pics().StimulusImage, "w-stimulus.bmp", PictureFormat::Bmp);
+        save(w.pics().PSTHImage, "w-psth.png", PictureFormat::Png);
+        save(w.pics().PSTHImage, "w-psth.jpg", PictureFormat::Jpeg);
         w->CircularStimulusOfVariableRadiusExperimentButtonClick();
         QVERIFY(w.log->errors.isEmpty());
         QVERIFY(w->lastExperiment() && w->lastExperiment()->completed);
         const ExperimentResult shown = *w->lastExperiment();
-        save(w.m().ExperimentImage, "w-experiment.png", PictureFormat::Png);
+        save(w.pics().ExperimentImage, "w-experiment.png", PictureFormat::Png);
 
         const Result r = batch({QStringLiteral("run"), file, QStringLiteral("--psth"), dir_.filePath(QStringLiteral("psth.csv")),
                                 QStringLiteral("--experiment"), dir_.filePath(QStringLiteral("experiment.csv")),

@@ -91,14 +91,15 @@ grep -q "$version" <<<"$out" || fail "mirelto-batch --version prints \"$out\""
 [ -z "$(find "$home" -mindepth 1)" ] || fail "the program wrote into the home folder: $(find "$home" -mindepth 1)"
 # The Python module, where it is built, imports from the prefix and computes.
 if ls "$prefix/$pymodule"/_core.*.so >/dev/null 2>&1; then
-  for f in __init__.py _core.pyi py.typed; do [ -f "$prefix/$pymodule/$f" ] || fail "the Python module lacks $f"; done
+  for f in __init__.py _core.pyi _render.pyi py.typed; do [ -f "$prefix/$pymodule/$f" ] || fail "the Python module lacks $f"; done
+  ls "$prefix/$pymodule"/_render.*.so >/dev/null 2>&1 || fail "the Python module lacks its pictures (_render)"
   # A sanitizer build's module needs the sanitizers' runtimes loaded before the interpreter.
   preload=()
   [ -n "${MIRELTO_PYTHON_PRELOAD:-}" ] && preload=(LD_PRELOAD="$MIRELTO_PYTHON_PRELOAD" ASAN_OPTIONS=detect_leaks=0)
   out=$(cd / && env -u DISPLAY "${preload[@]}" HOME="$home" PYTHONPATH="$prefix/lib/python3/dist-packages" PYTHONDONTWRITEBYTECODE=1 \
-        /usr/bin/python3 -c 'import mirelto; print(mirelto.Neuron().psth().turn_off_point)') ||
+        /usr/bin/python3 -c 'import mirelto; n = mirelto.Neuron(); print(n.psth().turn_off_point, n.field().picture.shape)') ||
     fail "the installed Python module does not import or compute"
-  [ "$out" = 195 ] || fail "the installed Python module computes \"$out\""
+  [ "$out" = "195 (500, 500, 3)" ] || fail "the installed Python module computes \"$out\""
   [ -z "$(find "$home" -mindepth 1)" ] || fail "the Python module wrote into the home folder"
 fi
 echo "installed tree OK"

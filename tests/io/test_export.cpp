@@ -1,4 +1,4 @@
-#include "io/export.h"
+#include "render/picture_file.h"
 #include "io_test_support.h"
 
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/chain/neuron_model.h"
+#include "render/pictures.h"
 #include "support/test_support.h"
 
 #include <QImage>
@@ -31,8 +32,25 @@ inline bool sameBytes(const QImage& a, const QImage& b)
 }
 
 
+// A model with the pictures drawn from it, side by side as the window keeps them.
+struct PicturedModel : NeuronModel, Pictures {
+    using NeuronModel::cache;
+};
+
 // Models are large and share their cache when copied, so tests hold them by pointer.
-inline std::unique_ptr<NeuronModel> newModel() { return std::make_unique<NeuronModel>(); }
+inline std::unique_ptr<PicturedModel> newModel() { return std::make_unique<PicturedModel>(); }
+
+// The field and the stimulus computed and drawn, as the window's buttons do it.
+inline void fieldAndPicture(PicturedModel& m)
+{
+    computeReceptiveField(m);
+    drawReceptiveField(m, m);
+}
+inline void stimulusAndPicture(PicturedModel& m)
+{
+    computeStimulus(m);
+    drawStimulus(m, m);
+}
 
 // The receptive field's parameters in one row of a table.
 struct FieldParams {
@@ -81,10 +99,10 @@ inline void setStimulus(NeuronModel& m, const StimulusParams& p)
 }
 
 // One PSTH run of the model's functions, in the order the window calls them.
-inline PSTHTiming psthRun(NeuronModel& m)
+inline PSTHTiming psthRun(PicturedModel& m)
 {
-    computeReceptiveField(m);
-    computeStimulus(m);
+    fieldAndPicture(m);
+    stimulusAndPicture(m);
     coverageTest(m);
     preparePSTH(m);
     const PSTHTiming t = psthTiming(m);

@@ -49,10 +49,10 @@ TEST_P(PSTHChart, SameAsPaintedDirectlyAndAliased)
     setStimulus(*m, GetParam().stimulus);
     m->P.SpontaneousActivity = GetParam().spontaneous;
     const PSTHTiming t = psthRun(*m);
-    drawPSTHChart(*m, t, GetParam().separator);
+    drawPSTHChart(*m, t, GetParam().separator, *m);
     auto direct = newModel();
     direct->PSTHSeries = m->PSTHSeries;
-    literal::psthChart(*direct, t, GetParam().separator);
+    literal::psthChart(*direct, t, GetParam().separator, *direct);
     EXPECT_TRUE(sameBytes(m->PSTHImage, direct->PSTHImage));
     expectOnlyColours(m->PSTHImage, {White, Black, Yellow, Gray, Silver});
 }
@@ -68,7 +68,7 @@ TEST(PSTHChart, BarsMarkersAndZeroLine)
 {
     auto m = newModel();
     const PSTHTiming t = psthRun(*m);
-    drawPSTHChart(*m, t, '.');
+    drawPSTHChart(*m, t, '.', *m);
     // Signal markers at the switch-off point (195) and at the end of the computation (390).
     EXPECT_EQ(rgbAt(m->PSTHImage, 35 + 195, 5), Silver);
     EXPECT_EQ(rgbAt(m->PSTHImage, 35 + 390, 5), Silver);
@@ -97,7 +97,7 @@ TEST(PSTHChart, AllZeroSeriesDrawsTheZeroLineAtRow460)
     const PSTHTiming t = psthRun(*m);
     for (const double v : m->PSTHSeries)
         ASSERT_EQ(v, 0.0);
-    drawPSTHChart(*m, t, '.');
+    drawPSTHChart(*m, t, '.', *m);
     for (const int x : {100, 300, 480})
         EXPECT_EQ(rgbAt(m->PSTHImage, x, 460), Black) << x;
     EXPECT_EQ(rgbAt(m->PSTHImage, 300, 455), White);
@@ -112,19 +112,19 @@ TEST(PSTHChart, ExtremeValues)
     const PSTHTiming t = psthRun(*m);
     m->PSTHSeries[3] = 1e300;
     m->PSTHSeries[4] = -1e300;
-    drawPSTHChart(*m, t, '.');
+    drawPSTHChart(*m, t, '.', *m);
     for (double& v : m->PSTHSeries)
         v = -1e12;
     m->PSTHSeries[9] = -1e12 + 1; // a tiny span far below 0
-    drawPSTHChart(*m, t, ',');
+    drawPSTHChart(*m, t, ',', *m);
     PSTHTiming far = t;
     far.TurnOffSignalPSTHResponse = 2147483647;
     far.ComputedPointCount = -2147483647 - 1;
-    drawPSTHChart(*m, far, '.');
+    drawPSTHChart(*m, far, '.', *m);
 
     const QImage before = m->PSTHImage.copy();
     m->PSTHSeries[500] = NAN;
-    EXPECT_THROW(drawPSTHChart(*m, t, '.'), ModelError);
+    EXPECT_THROW(drawPSTHChart(*m, t, '.', *m), ModelError);
     EXPECT_TRUE(sameBytes(m->PSTHImage, before));
 }
 
@@ -135,11 +135,11 @@ TEST(ExperimentChart, SameAsPaintedDirectly)
         m->P.RadiusOfReceptiveField = radius;
         for (int i = 0; i < 1024; ++i)
             m->ExperimentSeries[i] = i < radius ? 30 + 20 * std::sin(i * 0.05) - i * 0.1 : 0;
-        drawExperimentChart(*m, '.');
+        drawExperimentChart(*m, '.', *m);
         auto direct = newModel();
         direct->P.RadiusOfReceptiveField = radius;
         direct->ExperimentSeries = m->ExperimentSeries;
-        literal::experimentChart(*direct, '.');
+        literal::experimentChart(*direct, '.', *direct);
         EXPECT_TRUE(sameBytes(m->ExperimentImage, direct->ExperimentImage)) << radius;
         expectOnlyColours(m->ExperimentImage, {White, Black});
     }
@@ -150,7 +150,7 @@ TEST(ExperimentChart, AllZeroDataDrawsTheZeroLineAtRow460)
 {
     auto m = newModel();
     m->P.RadiusOfReceptiveField = 0;
-    drawExperimentChart(*m, '.');
+    drawExperimentChart(*m, '.', *m);
     for (const int x : {100, 300, 480})
         EXPECT_EQ(rgbAt(m->ExperimentImage, x, 460), Black) << x;
     EXPECT_EQ(rgbAt(m->ExperimentImage, 300, 455), White);
@@ -160,19 +160,19 @@ TEST(ExperimentChart, AllZeroDataDrawsTheZeroLineAtRow460)
 TEST(ExperimentChart, RefusesNonFiniteInput)
 {
     auto m = newModel();
-    drawExperimentChart(*m, '.');
+    drawExperimentChart(*m, '.', *m);
     const QImage before = m->ExperimentImage.copy();
     m->P.RadiusOfReceptiveField = NAN;
-    EXPECT_THROW(drawExperimentChart(*m, '.'), ModelError);
+    EXPECT_THROW(drawExperimentChart(*m, '.', *m), ModelError);
     m->P.RadiusOfReceptiveField = 106;
     m->ExperimentSeries[0] = INFINITY;
-    EXPECT_THROW(drawExperimentChart(*m, '.'), ModelError);
+    EXPECT_THROW(drawExperimentChart(*m, '.', *m), ModelError);
     EXPECT_TRUE(sameBytes(m->ExperimentImage, before));
 
     m->ExperimentSeries[0] = 1e305;
     m->ExperimentSeries[1] = -1e305;
     m->P.RadiusOfReceptiveField = 1e-5 * 1.5; // a horizontal scale of millions of pixels
-    drawExperimentChart(*m, '.');
+    drawExperimentChart(*m, '.', *m);
 }
 
 // The experiment as the window runs it: one model, the radius growing step by step, so
@@ -184,11 +184,11 @@ TEST(Experiment, StepsWithCachingMatchLiteralRuns)
     m->P.StimulusYOffset = 0;
     const std::set<int> sampled = {0, 1, 2, 31, 60, 104, 105};
     int steps = 0;
-    computeReceptiveField(*m);
+    fieldAndPicture(*m);
     for (int r = 0; r < m->P.RadiusOfReceptiveField; ++r, ++steps) {
         m->P.RadiusOfStimulus = r;
-        computeReceptiveField(*m);
-        computeStimulus(*m);
+        fieldAndPicture(*m);
+        stimulusAndPicture(*m);
         coverageTest(*m);
         preparePSTH(*m);
         computePSTHSeries(*m, psthTiming(*m));
@@ -197,12 +197,12 @@ TEST(Experiment, StepsWithCachingMatchLiteralRuns)
             continue;
         auto slow = newModel();
         slow->P = m->P;
-        literal::psthRun(*slow);
+        literal::psthRun(*slow, *slow);
         EXPECT_TRUE(sameBits(m->PSTHSeries, slow->PSTHSeries)) << r;
         EXPECT_TRUE(sameBits(m->ExperimentSeries[r], literal::windowAverage(*slow))) << r;
     }
     EXPECT_EQ(steps, 106);
-    drawExperimentChart(*m, '.');
+    drawExperimentChart(*m, '.', *m);
     expectOnlyColours(m->ExperimentImage, {White, Black});
 }
 

@@ -37,7 +37,7 @@ void apply(NeuronModel& m, const ExperimentCase& c)
 // The run as the window's steps describe it, every PSTH by the literal algorithms: the
 // window put in order, the offsets 0, then radius after radius from 0 (1 for a grating)
 // while it lies inside the field as the last step left it.
-std::vector<double> literalExperiment(NeuronModel& m)
+std::vector<double> literalExperiment(PicturedModel& m)
 {
     if (m.P.PSTHEnd < m.P.PSTHBegin)
         std::swap(m.P.PSTHBegin, m.P.PSTHEnd);
@@ -47,11 +47,11 @@ std::vector<double> literalExperiment(NeuronModel& m)
     std::vector<double> averages;
     for (int r = m.P.StimulusType == 2 ? 1 : 0; r < m.P.RadiusOfReceptiveField; ++r) {
         m.P.RadiusOfStimulus = r;
-        literal::psthRun(m);
+        literal::psthRun(m, m);
         m.ExperimentSeries[r] = literal::windowAverage(m);
         averages.push_back(m.ExperimentSeries[r]);
     }
-    literal::experimentChart(m, '.');
+    literal::experimentChart(m, '.', m);
     return averages;
 }
 
@@ -66,9 +66,10 @@ TEST_P(EngineAgainstLiteral, SameBits)
     // Both start from a computed chain, as the window's experiment does; its held
     // response carries into the first step.
     computePSTHChain(*fast);
-    literal::psthRun(*slow);
+    literal::psthRun(*slow, *slow);
 
-    const ExperimentResult r = runExperiment(*fast, '.');
+    const ExperimentResult r = runExperiment(*fast);
+    drawExperimentChart(*fast, '.', *fast);
     const std::vector<double> expected = literalExperiment(*slow);
 
     EXPECT_TRUE(r.completed);
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The rules of a run ---------------------------------------------------------------
 
 // A model on the default neuron with its chain computed, as the window holds it.
-std::unique_ptr<NeuronModel> computedModel()
+std::unique_ptr<PicturedModel> computedModel()
 {
     auto m = newModel();
     computePSTHChain(*m);

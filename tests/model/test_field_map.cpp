@@ -1,4 +1,5 @@
 #include "core/experiment/field_map.h"
+#include "render/field_map_picture.h"
 #include "core/params/model_error.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"

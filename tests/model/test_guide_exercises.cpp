@@ -94,9 +94,9 @@ struct Experiment {
     }
 };
 
-Experiment runExperiment(NeuronModel& m)
+Experiment runExperiment(PicturedModel& m)
 {
-    computeReceptiveField(m);
+    fieldAndPicture(m);
     const ExperimentResult r = ExperimentEngine(variableRadiusExperiment()).run(m);
     Experiment e;
     e.first = r.firstRadius;
@@ -121,7 +121,7 @@ std::string colourName(const QImage& image, int x, int y)
 }
 
 // Whether every pixel well inside the field (off the ring) is black.
-bool fieldInsideBlack(const NeuronModel& m)
+bool fieldInsideBlack(const PicturedModel& m)
 {
     const double inner = m.P.RadiusOfReceptiveField - 1;
     for (int y = 0; y < NeuronModel::PictureHeight; ++y)
@@ -204,7 +204,7 @@ void fieldExercises(Facts& f)
     for (const auto& [tag, decay] : decays) {
         auto m = newModel();
         m->P.ExponentialDecay = decay;
-        computeReceptiveField(*m);
+        fieldAndPicture(*m);
         f.set(std::string("ex3-decay-") + tag, plain(decay));
         f.set(std::string("ex3-radius-") + tag, plain(m->P.RadiusOfReceptiveField));
         if (decay == 0.5)
@@ -215,7 +215,7 @@ void fieldExercises(Facts& f)
     for (const auto& [tag, distance] : distances) {
         auto m = newModel();
         m->P.DistanceToSoma = distance;
-        computeReceptiveField(*m);
+        fieldAndPicture(*m);
         f.set(std::string("ex4-distance-") + tag, plain(distance));
         f.set(std::string("ex4-radius-") + tag, plain(m->P.RadiusOfReceptiveField));
         if (distance >= 30)
@@ -248,7 +248,7 @@ struct Plateau {
     double peak;
 };
 
-Plateau plateauOf(NeuronModel& m)
+Plateau plateauOf(PicturedModel& m)
 {
     const PSTHTiming t = psthRun(m);
     return {m.PSTHSeries[static_cast<std::size_t>(t.TurnOffSignalPSTHResponse)], t.TurnOffSignalPSTHResponse,
@@ -352,7 +352,7 @@ void mysteryExercises(Facts& f, const std::multimap<std::string, std::string>& s
         const bool opens = it != stated.end() && mysteryPasswordMatches(cell, QString::fromStdString(it->second));
         f.set(fact, opens ? it->second : "(a password that does not open the cell)");
     };
-    auto centre = [](const NeuronModel& m) {
+    auto centre = [](const PicturedModel& m) {
         const std::string colour = colourName(m.ReceptiveFieldImage, 250, 250);
         return colour == "green" ? "ON" : colour == "red" ? "OFF" : colour;
     };

@@ -56,7 +56,7 @@ TEST_P(PSTHAgainstLiteral, SameBits)
     apply(*fast, GetParam());
     apply(*slow, GetParam());
     psthRun(*fast);
-    literal::psthRun(*slow);
+    literal::psthRun(*slow, *slow);
     EXPECT_TRUE(fast->PSTHPrepared);
     expectSamePSTH(*fast, *slow);
 }
@@ -304,7 +304,7 @@ TEST(PSTH, CachedRunsEqualFreshRuns)
         }
         slow->HeldResponse = m->HeldResponse;
         psthRun(*m);
-        literal::psthRun(*slow);
+        literal::psthRun(*slow, *slow);
         expectSamePSTH(*m, *slow);
         EXPECT_TRUE(sameBits(psthWindowAverage(*m), literal::windowAverage(*slow)));
     }
@@ -315,8 +315,8 @@ TEST(PSTH, CachedRunsEqualFreshRuns)
     preparePSTH(*m);
     auto slow = newModel();
     setStimulus(*slow, steps[std::size(steps) - 1].stimulus);
-    literal::receptiveField(*slow);
-    literal::stimulus(*slow);
+    literal::receptiveField(*slow, *slow);
+    literal::stimulus(*slow, *slow);
     literal::prepare(*slow);
     EXPECT_TRUE(sameBits(m->DelayOrder, slow->DelayOrder));
     EXPECT_TRUE(sameBits(m->OrderedDelay, slow->OrderedDelay));

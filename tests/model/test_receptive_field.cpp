@@ -36,7 +36,7 @@ TEST_P(FieldEdgeCases, RadiusDelayAndColours)
     const FieldCase& c = GetParam();
     auto m = newModel();
     setField(*m, c.params);
-    computeReceptiveField(*m);
+    fieldAndPicture(*m);
     EXPECT_EQ(m->P.RadiusOfReceptiveField, c.radius);
     EXPECT_NEAR(m->MaximalDelay, c.maximalDelay, 1e-12);
     EXPECT_FALSE(m->PSTHPrepared);
@@ -82,7 +82,7 @@ TEST(ReceptiveField, ZeroRadiusMarksFivePixels)
 {
     auto m = newModel();
     setField(*m, {18, 0.05, 26, 15});
-    computeReceptiveField(*m);
+    fieldAndPicture(*m);
     int blue = 0, other = 0;
     for (int y = 0; y < 500; ++y)
         for (int x = 0; x < 500; ++x) {
@@ -112,8 +112,8 @@ TEST_P(FieldAgainstLiteral, SameBitsBothModes)
             setField(*m, GetParam());
             m->P.GraphicsEngine = engine;
         }
-        computeReceptiveField(*fast);
-        literal::receptiveField(*slow);
+        fieldAndPicture(*fast);
+        literal::receptiveField(*slow, *slow);
         EXPECT_TRUE(sameBits(fast->P.RadiusOfReceptiveField, slow->P.RadiusOfReceptiveField));
         EXPECT_TRUE(sameBits(fast->MaximalDelay, slow->MaximalDelay));
         EXPECT_TRUE(sameBits(fast->RadialProfile, slow->RadialProfile));
@@ -140,8 +140,8 @@ TEST(ReceptiveField, DrawingModesGiveTheSameBytes)
         setField(*canvas, p);
         canvas->P.GraphicsEngine = 2;
         direct->P.GraphicsEngine = 7; // anything but 2 writes the rows directly
-        computeReceptiveField(*direct);
-        computeReceptiveField(*canvas);
+        fieldAndPicture(*direct);
+        fieldAndPicture(*canvas);
         EXPECT_TRUE(sameBytes(direct->ReceptiveFieldImage, canvas->ReceptiveFieldImage)) << p;
     }
 }
@@ -159,7 +159,7 @@ class FieldErrors : public ::testing::TestWithParam<BadField> {};
 TEST_P(FieldErrors, ThrowAndChangeNothing)
 {
     auto m = newModel();
-    computeReceptiveField(*m);
+    fieldAndPicture(*m);
     m->PSTHPrepared = true;
     const std::vector<double> profile = m->RadialProfile;
     const std::vector<double> delays = m->DelayMap;
@@ -170,7 +170,7 @@ TEST_P(FieldErrors, ThrowAndChangeNothing)
 
     setField(*m, GetParam().params);
     try {
-        computeReceptiveField(*m);
+        fieldAndPicture(*m);
         FAIL() << "no error";
     } catch (const ModelError& e) {
         EXPECT_NE(std::string(e.what()).find(GetParam().messagePart), std::string::npos) << e.what();
@@ -185,9 +185,9 @@ TEST_P(FieldErrors, ThrowAndChangeNothing)
 
     // The same model recovers as soon as the parameters are valid again.
     setField(*m, {});
-    computeReceptiveField(*m);
+    fieldAndPicture(*m);
     auto fresh = newModel();
-    computeReceptiveField(*fresh);
+    fieldAndPicture(*fresh);
     EXPECT_TRUE(sameBits(m->DelayMap, fresh->DelayMap));
     EXPECT_TRUE(sameBytes(m->ReceptiveFieldImage, fresh->ReceptiveFieldImage));
 }
@@ -215,10 +215,10 @@ TEST(ReceptiveField, CachedRunsEqualFreshRuns)
         setField(*m, p);
         m->P.RadiusOfReceptiveField = 3; // the window stores the text box's value first
         m->PSTHPrepared = true;
-        computeReceptiveField(*m);
+        fieldAndPicture(*m);
         auto fresh = newModel();
         setField(*fresh, p);
-        literal::receptiveField(*fresh);
+        literal::receptiveField(*fresh, *fresh);
         EXPECT_EQ(m->P.RadiusOfReceptiveField, fresh->P.RadiusOfReceptiveField) << p;
         EXPECT_TRUE(sameBits(m->MaximalDelay, fresh->MaximalDelay)) << p;
         EXPECT_TRUE(sameBits(m->DelayMap, fresh->DelayMap)) << p;
@@ -233,10 +233,10 @@ TEST(ReceptiveField, CachedRunsEqualFreshRuns)
     m->ResponseMap[250 * 500 + 250] = -1;
     m->RadialProfile[0] = 7;
     m->ReceptiveFieldImage.setPixelColor(250, 250, QColor(1, 2, 3));
-    computeReceptiveField(*m);
+    fieldAndPicture(*m);
     auto fresh = newModel();
     setField(*fresh, sequence[std::size(sequence) - 1]);
-    computeReceptiveField(*fresh);
+    fieldAndPicture(*fresh);
     EXPECT_TRUE(sameBits(m->DelayMap, fresh->DelayMap));
     EXPECT_TRUE(sameBits(m->ResponseMap, fresh->ResponseMap));
     EXPECT_TRUE(sameBits(m->RadialProfile, fresh->RadialProfile));
@@ -265,8 +265,8 @@ TEST(NeuronModel, DamagedArraysAreRefused)
 {
     auto m = newModel();
     m->DelayMap.resize(10);
-    EXPECT_THROW(computeReceptiveField(*m), ModelError);
-    EXPECT_THROW(computeStimulus(*m), ModelError);
+    EXPECT_THROW(fieldAndPicture(*m), ModelError);
+    EXPECT_THROW(stimulusAndPicture(*m), ModelError);
     EXPECT_THROW(preparePSTH(*m), ModelError);
 }
 

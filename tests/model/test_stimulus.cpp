@@ -32,8 +32,8 @@ TEST_P(StimulusPixels, LitAndColour)
     const PixelCase& c = GetParam();
     auto m = newModel();
     setStimulus(*m, c.stimulus);
-    computeReceptiveField(*m);
-    computeStimulus(*m);
+    fieldAndPicture(*m);
+    stimulusAndPicture(*m);
     EXPECT_EQ(lit(*m, c.x, c.y), c.lit);
     EXPECT_EQ(m->StimulusMap[c.x * 500 + c.y], c.lit ? 1.0 : 0.0);
     if (c.rgb) {
@@ -82,13 +82,13 @@ TEST_P(StimulusAgainstLiteral, SameMapAndPicture)
         SCOPED_TRACE("engine " + std::to_string(engine));
         auto fast = newModel();
         auto slow = newModel();
-        for (NeuronModel* m : {fast.get(), slow.get()}) {
+        for (PicturedModel* m : {fast.get(), slow.get()}) {
             setStimulus(*m, GetParam());
             m->P.GraphicsEngine = engine;
-            computeReceptiveField(*m);
+            fieldAndPicture(*m);
         }
-        computeStimulus(*fast);
-        literal::stimulus(*slow);
+        stimulusAndPicture(*fast);
+        literal::stimulus(*slow, *slow);
         EXPECT_TRUE(sameBits(fast->StimulusMap, slow->StimulusMap));
         EXPECT_TRUE(sameBytes(fast->StimulusImage, slow->StimulusImage));
         EXPECT_FALSE(fast->PSTHPrepared);
@@ -137,8 +137,8 @@ TEST(Stimulus, BadInputChangesNothing)
     for (const Bad& bad : cases) {
         SCOPED_TRACE(::testing::PrintToString(bad.params));
         auto m = newModel();
-        computeReceptiveField(*m);
-        computeStimulus(*m);
+        fieldAndPicture(*m);
+        stimulusAndPicture(*m);
         m->PSTHPrepared = true;
         const std::vector<double> map = m->StimulusMap;
         const QImage picture = m->StimulusImage.copy();
@@ -146,7 +146,7 @@ TEST(Stimulus, BadInputChangesNothing)
         if (bad.rotationRadians != 0 || std::isnan(bad.rotationRadians))
             m->StimulusRotationRadians = bad.rotationRadians;
         try {
-            computeStimulus(*m);
+            stimulusAndPicture(*m);
             ADD_FAILURE() << "no error";
         } catch (const ModelError& e) {
             EXPECT_NE(std::string(e.what()).find(bad.messagePart), std::string::npos) << e.what();
@@ -162,8 +162,8 @@ TEST(Stimulus, ZeroRadiusSpotLightsOnePixel)
 {
     auto m = newModel();
     setStimulus(*m, {1, 0, 10, -10, 0, 0});
-    computeReceptiveField(*m);
-    computeStimulus(*m);
+    fieldAndPicture(*m);
+    stimulusAndPicture(*m);
     int count = 0;
     for (const double v : m->StimulusMap)
         count += v > 0;

@@ -27,7 +27,7 @@ void ensureBGR888(QImage& image)
 }
 } // namespace
 
-void receptiveField(NeuronModel& m)
+void receptiveField(NeuronModel& m, Pictures& pics)
 {
     const double k = 2 * Pi / (m.P.Period * m.P.Speed);
     const double d2 = m.P.DistanceToSoma * m.P.DistanceToSoma;
@@ -51,10 +51,10 @@ void receptiveField(NeuronModel& m)
     m.MaximalDelay = std::sqrt(radius * radius + d2) / m.P.Speed;
     m.P.RadiusOfReceptiveField = radius;
 
-    ensureBGR888(m.ReceptiveFieldImage);
+    ensureBGR888(pics.ReceptiveFieldImage);
     const bool canvas = m.P.GraphicsEngine == 2;
     for (int y = 0; y < H; ++y) {
-        uchar* row = m.ReceptiveFieldImage.scanLine(y);
+        uchar* row = pics.ReceptiveFieldImage.scanLine(y);
         for (int x = 0; x < W; ++x) {
             const int idx = x * H + y;
             const int dx = W / 2 - x;
@@ -84,7 +84,7 @@ void receptiveField(NeuronModel& m)
                 blue = 255;
             }
             if (canvas) {
-                m.ReceptiveFieldImage.setPixelColor(x, y, QColor(red, green, blue));
+                pics.ReceptiveFieldImage.setPixelColor(x, y, QColor(red, green, blue));
             } else {
                 row[x * 3 + 0] = static_cast<uchar>(blue);
                 row[x * 3 + 1] = static_cast<uchar>(green);
@@ -95,11 +95,11 @@ void receptiveField(NeuronModel& m)
     m.PSTHPrepared = false;
 }
 
-void stimulus(NeuronModel& m)
+void stimulus(NeuronModel& m, Pictures& pics)
 {
     const double radius = m.P.RadiusOfStimulus;
     const double w = 2 * radius;
-    m.StimulusImage = m.ReceptiveFieldImage.copy();
+    pics.StimulusImage = pics.ReceptiveFieldImage.copy();
     const std::int64_t ox = floorToInt32(m.P.StimulusXOffset);
     const std::int64_t oy = floorToInt32(m.P.StimulusYOffset);
     const double theta = m.StimulusRotationRadians;
@@ -123,17 +123,17 @@ void stimulus(NeuronModel& m)
             m.StimulusMap[idx] = value;
             if (value > 0) {
                 if (canvas) {
-                    QColor c = m.StimulusImage.pixelColor(x, y);
+                    QColor c = pics.StimulusImage.pixelColor(x, y);
                     c.setRed(std::min(c.red() + 200, 255));
-                    m.StimulusImage.setPixelColor(x, y, c);
-                    c = m.StimulusImage.pixelColor(x, y);
+                    pics.StimulusImage.setPixelColor(x, y, c);
+                    c = pics.StimulusImage.pixelColor(x, y);
                     c.setGreen(std::min(c.green() + 200, 255));
-                    m.StimulusImage.setPixelColor(x, y, c);
-                    c = m.StimulusImage.pixelColor(x, y);
+                    pics.StimulusImage.setPixelColor(x, y, c);
+                    c = pics.StimulusImage.pixelColor(x, y);
                     c.setBlue(std::min(c.blue() + 200, 255));
-                    m.StimulusImage.setPixelColor(x, y, c);
+                    pics.StimulusImage.setPixelColor(x, y, c);
                 } else {
-                    uchar* p = m.StimulusImage.scanLine(y) + x * 3;
+                    uchar* p = pics.StimulusImage.scanLine(y) + x * 3;
                     for (int ch = 0; ch < 3; ++ch)
                         p[ch] = static_cast<uchar>(std::min(p[ch] + 200, 255));
                 }
@@ -232,10 +232,10 @@ double windowAverage(const NeuronModel& m)
     return sum / static_cast<double>(m.P.PSTHEnd - m.P.PSTHBegin);
 }
 
-PSTHTiming psthRun(NeuronModel& m)
+PSTHTiming psthRun(NeuronModel& m, Pictures& pics)
 {
-    receptiveField(m);
-    stimulus(m);
+    receptiveField(m, pics);
+    stimulus(m, pics);
     coverage(m);
     prepare(m);
     const PSTHTiming t = timing(m);
@@ -307,13 +307,13 @@ void scaleOf(const std::vector<double>& values, double& max, double& min, double
 
 } // namespace
 
-void psthChart(NeuronModel& m, const PSTHTiming& t, QChar sep)
+void psthChart(const NeuronModel& m, const PSTHTiming& t, QChar sep, Pictures& pics)
 {
-    ensureBGR888(m.PSTHImage);
+    ensureBGR888(pics.PSTHImage);
     double max, min, scale;
     int y0;
     scaleOf(m.PSTHSeries, max, min, scale, y0);
-    QPainter p(&m.PSTHImage);
+    QPainter p(&pics.PSTHImage);
     beginChart(p);
     int previousY = y0;
     for (int j = 1; j < 500; ++j) {
@@ -337,16 +337,16 @@ void psthChart(NeuronModel& m, const PSTHTiming& t, QChar sep)
     chartLabels(p, max, min, scale, y0, 2, sep);
 }
 
-void experimentChart(NeuronModel& m, QChar sep)
+void experimentChart(const NeuronModel& m, QChar sep, Pictures& pics)
 {
-    ensureBGR888(m.ExperimentImage);
+    ensureBGR888(pics.ExperimentImage);
     double max, min, scale;
     int y0;
     scaleOf(m.ExperimentSeries, max, min, scale, y0);
     const double radius = m.P.RadiusOfReceptiveField;
     const double sx = radius > 1e-5 ? 500 / radius : 1;
     const int stepBack = floorToInt32(sx) + 1;
-    QPainter p(&m.ExperimentImage);
+    QPainter p(&pics.ExperimentImage);
     beginChart(p);
     p.setPen(QPen(QColor(0, 0, 0), 1));
     int previousY = y0;

@@ -4,20 +4,21 @@
 // a loop over every position for every point. Slow, and obviously what is meant: the
 // fast algorithms are compared against these (tests) and timed against them (bench).
 #include "core/chain/neuron_model.h"
+#include "render/pictures.h"
 
 #include <QChar>
 #include <cstdint>
 
 namespace mirelto::literal {
 
-// Radius, MaximalDelay, RadialProfile, DelayMap, ResponseMap and ReceptiveFieldImage,
+// Radius, MaximalDelay, RadialProfile, DelayMap, ResponseMap and pics.ReceptiveFieldImage,
 // drawn through setPixelColor when P.GraphicsEngine is 2 and byte by byte otherwise.
 // Expects valid parameters (Speed and Period not 0).
-void receptiveField(NeuronModel& m);
+void receptiveField(NeuronModel& m, Pictures& pics);
 
-// StimulusMap and StimulusImage (a copy of ReceptiveFieldImage, lit pixels brightened).
+// StimulusMap and pics.StimulusImage (a copy of pics.ReceptiveFieldImage, lit pixels brightened).
 // Expects a positive size for the grating.
-void stimulus(NeuronModel& m);
+void stimulus(NeuronModel& m, Pictures& pics);
 
 // ShortestCoveredDelay; true when a lit pixel has a positive delay.
 bool coverage(NeuronModel& m);
@@ -47,10 +48,10 @@ void series(NeuronModel& m, const PSTHTiming& t);
 double windowAverage(const NeuronModel& m);
 
 // Field, stimulus, coverage, ordering, timing and series in one go, as one PSTH run.
-PSTHTiming psthRun(NeuronModel& m);
+PSTHTiming psthRun(NeuronModel& m, Pictures& pics);
 
 // The two charts painted straight onto their 24-bit pictures, step by step.
-void psthChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator);
-void experimentChart(NeuronModel& m, QChar decimalSeparator);
+void psthChart(const NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator, Pictures& pics);
+void experimentChart(const NeuronModel& m, QChar decimalSeparator, Pictures& pics);
 
 } // namespace mirelto::literal

@@ -6,7 +6,8 @@
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/tuning_csv.h"
-#include "core/chain/hidden_field.h"
+#include "render/field_map_picture.h"
+#include "render/hidden_field.h"
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
 #include "core/params/parameter_ranges.h"
@@ -160,6 +161,7 @@ bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettin
     try {
         fieldModel_.P = params;
         computeReceptiveField(fieldModel_);
+        drawReceptiveField(fieldModel_, fieldPictures_);
         axis = mapAxis(mapHalfSide(fieldModel_.P), settings); // its refusals name the range
     } catch (const ModelError& e) {
         *error = QString::fromUtf8(e.what());
@@ -170,7 +172,7 @@ bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettin
     const int side = static_cast<int>(axis.size()) * settings.spacing;
     // In the screen's own format: a 24-bit picture would be converted again at every paint.
     // A mystery cell's true field is its gray stand-in, here as on the main window.
-    const QImage field = params.FieldHidden ? hiddenFieldPicture() : fieldModel_.ReceptiveFieldImage;
+    const QImage field = params.FieldHidden ? hiddenFieldPicture() : fieldPictures_.ReceptiveFieldImage;
     fieldCrop_ = field.copy(PictureCentre - half, PictureCentre - half, side, side).convertToFormat(QImage::Format_RGB32);
     field_->setPicture(trueFieldPicture());
     preparedParams_ = params;

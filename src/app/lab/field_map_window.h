@@ -6,6 +6,7 @@
 #include "app/shared/measuring_window.h"
 #include "core/experiment/field_map.h"
 #include "core/chain/neuron_model.h"
+#include "render/pictures.h"
 
 #include <QWidget>
 #include <functional>
@@ -62,6 +63,7 @@ private:
     QLabel* correlation_ = nullptr;
 
     NeuronModel fieldModel_;  // the field of the map's neuron, for its picture
+    Pictures fieldPictures_;  // fieldModel_'s
     QImage fieldCrop_;        // its picture over the map's square
     // What fieldCrop_ and the true field's picture were made for: a map of the same
     // neuron again reuses them rather than paying for the field's picture at every run.

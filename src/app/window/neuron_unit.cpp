@@ -1,6 +1,6 @@
 #include "app/window/neuron_unit_p.h"
 
-#include "io/export.h"
+#include "render/picture_file.h"
 #include "io/settings.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
@@ -114,7 +114,7 @@ void TMireltoMainForm::FormCreate()
         editors_[i].track->setTickInterval(kEditors[i].tick);
 
     OutputImage->resize(NeuronModel::PictureWidth, NeuronModel::PictureHeight);
-    OutputImage->showCopyOf(m_.ReceptiveFieldImage);
+    OutputImage->showCopyOf(pictures_.ReceptiveFieldImage);
 
     ReadSettings();
     fillAboutText();
@@ -166,7 +166,7 @@ void TMireltoMainForm::NeuronPageControlChange()
         if (m_.ReceptiveFieldOutdated)
             CreateNeuronButtonClick();
         else
-            showPicture(m_.ReceptiveFieldImage);
+            showPicture(pictures_.ReceptiveFieldImage);
         break;
     case 2:
         m_.PSTHDisplayEnabled = true;
@@ -174,18 +174,18 @@ void TMireltoMainForm::NeuronPageControlChange()
         if (m_.StimulusOutdated)
             CreateStimulusButtonClick();
         else
-            showPicture(m_.StimulusImage);
+            showPicture(pictures_.StimulusImage);
         break;
     case 3:
         m_.ActivePageNumber = 3;
         if (m_.PSTHOutdated)
             CalculatePeriStimulusTimeHistogramButtonClick();
         else
-            showPicture(m_.PSTHImage);
+            showPicture(pictures_.PSTHImage);
         break;
     case 4:
         m_.ActivePageNumber = 4;
-        showPicture(m_.ExperimentImage);
+        showPicture(pictures_.ExperimentImage);
         break;
     default:
         break; // About: the picture and the page number stay
@@ -246,6 +246,7 @@ bool TMireltoMainForm::WriteSettings()
 void TMireltoMainForm::clearPSTHResults()
 {
     clearPSTH(m_);
+    clearPSTHPicture(pictures_);
     PSTHStringGrid->grid()->clearDataRows();
 }
 
@@ -262,6 +263,7 @@ void TMireltoMainForm::CreateNeuronButtonClick()
     p.Period = nf::toReal(editors_[kPeriod].edit->text());
 
     computeReceptiveField(m_);
+    drawReceptiveField(m_, pictures_);
     const double radius = p.RadiusOfReceptiveField;
     TrackBar* track = editors_[kRadiusOfReceptiveField].track;
     track->setRangeSilently(0, floorToInt32(radius));
@@ -271,7 +273,7 @@ void TMireltoMainForm::CreateNeuronButtonClick()
     editors_[kRadiusOfReceptiveField].edit->setText(nf::formatReal(radius));
 
     if (m_.ActivePageNumber == 1)
-        showPicture(m_.ReceptiveFieldImage);
+        showPicture(pictures_.ReceptiveFieldImage);
     if (!m_.PSTHInProgress)
         clearPSTHResults();
     m_.ReceptiveFieldOutdated = false;
@@ -285,8 +287,9 @@ void TMireltoMainForm::CreateStimulusButtonClick()
     CreateStimulusButton->setEnabled(false);
     CreateNeuronButtonClick();
     computeStimulus(m_);
+    drawStimulus(m_, pictures_);
     if (m_.ActivePageNumber == 2)
-        showPicture(m_.StimulusImage);
+        showPicture(pictures_.StimulusImage);
     if (!m_.PSTHInProgress)
         clearPSTHResults();
     m_.StimulusOutdated = false;
@@ -314,9 +317,9 @@ void TMireltoMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
         computePSTHSeries(m_, timing);
 
         if (!experimentStep) {
-            drawPSTHChart(m_, timing, nf::decimalSeparator());
+            drawPSTHChart(m_, timing, nf::decimalSeparator(), pictures_);
             if (m_.ActivePageNumber == 3)
-                showPicture(m_.PSTHImage);
+                showPicture(pictures_.PSTHImage);
             QStringList numbers, values;
             numbers.reserve(NeuronModel::PSTHPointCount - 1);
             values.reserve(NeuronModel::PSTHPointCount - 1);
@@ -440,12 +443,12 @@ void TMireltoMainForm::savePicture(const QImage& image)
 
 void TMireltoMainForm::copyPicture(const QImage& image) { QGuiApplication::clipboard()->setImage(image.copy()); }
 
-void TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick() { savePicture(shownPicture(m_.ReceptiveFieldImage)); }
-void TMireltoMainForm::MenuSaveStimulusImageClick() { savePicture(shownPicture(m_.StimulusImage)); }
-void TMireltoMainForm::MenuSavePSTHimageClick() { savePicture(m_.PSTHImage); }
-void TMireltoMainForm::MenuCopyNeuronFieldImageClick() { copyPicture(shownPicture(m_.ReceptiveFieldImage)); }
-void TMireltoMainForm::MenuCopyStimulusImageClick() { copyPicture(shownPicture(m_.StimulusImage)); }
-void TMireltoMainForm::MenuCopyPSTHImageClick() { copyPicture(m_.PSTHImage); }
+void TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick() { savePicture(shownPicture(pictures_.ReceptiveFieldImage)); }
+void TMireltoMainForm::MenuSaveStimulusImageClick() { savePicture(shownPicture(pictures_.StimulusImage)); }
+void TMireltoMainForm::MenuSavePSTHimageClick() { savePicture(pictures_.PSTHImage); }
+void TMireltoMainForm::MenuCopyNeuronFieldImageClick() { copyPicture(shownPicture(pictures_.ReceptiveFieldImage)); }
+void TMireltoMainForm::MenuCopyStimulusImageClick() { copyPicture(shownPicture(pictures_.StimulusImage)); }
+void TMireltoMainForm::MenuCopyPSTHImageClick() { copyPicture(pictures_.PSTHImage); }
 
 void TMireltoMainForm::MenuSavePSTHdataClick()
 {

@@ -4,6 +4,7 @@
 #include "app/window/parameter_file_handler.h"
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
+#include "render/pictures.h"
 
 #include <QMainWindow>
 #include <QPen>
@@ -43,6 +44,9 @@ public:
 
     NeuronModel& model() { return m_; }
     const NeuronModel& model() const { return m_; }
+    // The pictures of the model's pages, drawn as the model is computed.
+    Pictures& pictures() { return pictures_; }
+    const Pictures& pictures() const { return pictures_; }
     // What features attach to; it lives as long as the window.
     WindowServices& services() const;
     // Replaces the message boxes and file dialogs (tests answer them with a script).
@@ -172,6 +176,7 @@ private:
     int pageNumberOfCurrentTab() const;
 
     NeuronModel m_;
+    Pictures pictures_;
     std::unique_ptr<DialogService> dialogs_;
     QString settingsFolder_;
     QString settingsFilePath_;

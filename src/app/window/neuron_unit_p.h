@@ -72,6 +72,7 @@ public:
     void addMenu(QMenu* menu) override;
     void insertMenu(QMenu* before, QMenu* menu) override;
     const NeuronModel& model() const override { return w_.m_; }
+    const Pictures& pictures() const override { return w_.pictures_; }
     bool startupDone() const override { return w_.startupDone_; }
     bool experimentRunning() const override { return w_.experimentRunning_; }
     const std::optional<ExperimentResult>& lastExperiment() const override { return w_.lastExperiment_; }

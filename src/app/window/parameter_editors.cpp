@@ -130,19 +130,19 @@ void TMireltoMainForm::ApplyParametersToControls()
     switch (m_.ActivePageNumber) {
     case 1:
         NeuronPageControl->setCurrentWidget(ReceptiveFieldTabSheet);
-        showPicture(m_.ReceptiveFieldImage);
+        showPicture(pictures_.ReceptiveFieldImage);
         break;
     case 2:
         NeuronPageControl->setCurrentWidget(StimulusTabSheet);
-        showPicture(m_.StimulusImage);
+        showPicture(pictures_.StimulusImage);
         break;
     case 3:
         NeuronPageControl->setCurrentWidget(PSTHTabSheet);
-        showPicture(m_.PSTHImage);
+        showPicture(pictures_.PSTHImage);
         break;
     case 4:
         NeuronPageControl->setCurrentWidget(CircularStimulusOfVariableRadiusExperimentTabSheet);
-        showPicture(m_.ExperimentImage);
+        showPicture(pictures_.ExperimentImage);
         break;
     default:
         break;

@@ -102,8 +102,8 @@ void TMireltoMainForm::finishExperiment(bool completed)
             values << nf::formatReal(m_.ExperimentSeries[static_cast<size_t>(i)], sep);
         }
         CircularStimulusOfVariableRadiusExperimentStringGrid->grid()->setRows(1, radii, values);
-        drawExperimentChart(m_, sep);
-        showPicture(m_.ExperimentImage);
+        drawExperimentChart(m_, sep, pictures_);
+        showPicture(pictures_.ExperimentImage);
     }
     for (QWidget* w : {static_cast<QWidget*>(ResetCircularExperimentButton),
                        static_cast<QWidget*>(CircularStimulusOfVariableRadiusExperimentButton),

@@ -2,7 +2,7 @@
 // computes with the real values; only what reaches the screen or a picture file changes.
 #include "app/window/neuron_unit_p.h"
 
-#include "core/chain/hidden_field.h"
+#include "render/hidden_field.h"
 #include "ui/picture_view.h"
 #include "ui/track_bar.h"
 
@@ -27,13 +27,13 @@ QImage TMireltoMainForm::shownPicture(const QImage& image) const
 {
     if (!m_.P.FieldHidden)
         return image;
-    if (&image == &m_.ReceptiveFieldImage) {
+    if (&image == &pictures_.ReceptiveFieldImage) {
         auto& cached = const_cast<QImage&>(hiddenField_);
         if (cached.isNull())
             cached = hiddenFieldPicture();
         return cached;
     }
-    if (&image == &m_.StimulusImage)
+    if (&image == &pictures_.StimulusImage)
         return hiddenStimulusPicture(m_);
     return image;
 }
@@ -82,10 +82,10 @@ void TMireltoMainForm::updateFieldHiding()
         setWindowTitle(caption());
     switch (pageNumberOfCurrentTab()) {
     case 1:
-        showPicture(m_.ReceptiveFieldImage);
+        showPicture(pictures_.ReceptiveFieldImage);
         break;
     case 2:
-        showPicture(m_.StimulusImage);
+        showPicture(pictures_.StimulusImage);
         break;
     default:
         break;

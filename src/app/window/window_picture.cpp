@@ -42,7 +42,7 @@ void TMireltoMainForm::drawDiscPreview(QPointF corner, QPointF oppositeCorner)
     const double reach = outputPen_.widthF() / 2 + 2;
     const QRect bounds = disc.adjusted(-reach, -reach, reach, reach).toAlignedRect();
     // The overlay's background is the field's picture, or its gray stand-in.
-    OutputImage->showOverlay(shownPicture(m_.ReceptiveFieldImage), bounds, [&](QPainter& painter) {
+    OutputImage->showOverlay(shownPicture(pictures_.ReceptiveFieldImage), bounds, [&](QPainter& painter) {
         // The outline is whatever pen the output picture's surface holds.
         painter.setPen(outputPen_);
         painter.setBrush(QColor(255, 255, 255));
@@ -52,7 +52,7 @@ void TMireltoMainForm::drawDiscPreview(QPointF corner, QPointF oppositeCorner)
 
 void TMireltoMainForm::drawRangeMarkers()
 {
-    OutputImage->showCopyOf(m_.PSTHImage);
+    OutputImage->showCopyOf(pictures_.PSTHImage);
     outputPen_ = QPen(QColor(0, 0, 0), 2);
     QPainter painter(&OutputImage->picture());
     painter.setPen(outputPen_);

@@ -24,6 +24,8 @@ class QWidget;
 
 namespace mirelto {
 
+struct Pictures;
+
 struct NeuronModel;
 class TrackBar;
 
@@ -71,6 +73,8 @@ public:
 
     // The model with the current parameters and results; read only.
     virtual const NeuronModel& model() const = 0;
+    // Its pictures as drawn for the pages; read only.
+    virtual const Pictures& pictures() const = 0;
     virtual bool startupDone() const = 0;
     virtual bool experimentRunning() const = 0;
     // The last experiment that ran to its end or was stopped; none before the first.

@@ -1,7 +1,8 @@
 #include "app/window_extras/experiment_export.h"
 
 #include "app/window/window_services.h"
-#include "io/export.h"
+#include "render/picture_file.h"
+#include "render/pictures.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "core/chain/neuron_model.h"
@@ -41,7 +42,7 @@ bool ExperimentExport::haveExperiment()
 void ExperimentExport::saveImage()
 {
     if (haveExperiment())
-        window_.savePicture(window_.model().ExperimentImage);
+        window_.savePicture(window_.pictures().ExperimentImage);
 }
 
 void ExperimentExport::saveData()
@@ -61,7 +62,7 @@ void ExperimentExport::saveData()
 void ExperimentExport::copyImage()
 {
     if (haveExperiment())
-        window_.copyPicture(window_.model().ExperimentImage);
+        window_.copyPicture(window_.pictures().ExperimentImage);
 }
 
 void ExperimentExport::copyData()

@@ -101,9 +101,12 @@ void LiveResponse::compute()
     if (page == 0)
         return;
     sinceLast_.start();
-    if (!model_)
+    if (!model_) {
         model_ = std::make_unique<NeuronModel>();
+        pictures_ = std::make_unique<Pictures>();
+    }
     NeuronModel& m = *model_;
+    Pictures& p = *pictures_;
     m.P = w.P;
     m.StimulusRotationRadians = w.StimulusRotationRadians;
     m.HeldResponse = w.HeldResponse; // a PSTH run starts from the last one's
@@ -112,12 +115,15 @@ void LiveResponse::compute()
         switch (page) {
         case 1:
             computeReceptiveField(m);
-            shown_ = &m.ReceptiveFieldImage;
+            drawReceptiveField(m, p);
+            shown_ = &p.ReceptiveFieldImage;
             break;
         case 2:
             computeReceptiveField(m);
+            drawReceptiveField(m, p);
             computeStimulus(m);
-            shown_ = &m.StimulusImage;
+            drawStimulus(m, p);
+            shown_ = &p.StimulusImage;
             break;
         default:
             // The field, stimulus and ordering by delay of the last run still stand when
@@ -130,8 +136,8 @@ void LiveResponse::compute()
                 computePSTHChain(m);
                 chainFrom_ = from;
             }
-            drawPSTHChart(m, m.Timing, numberform::decimalSeparator());
-            shown_ = &m.PSTHImage;
+            drawPSTHChart(m, m.Timing, numberform::decimalSeparator(), p);
+            shown_ = &p.PSTHImage;
             break;
         }
         if (page != 3)

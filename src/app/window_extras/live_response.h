@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "core/params/parameters.h"
+#include "render/pictures.h"
 
 namespace mirelto {
 
@@ -63,7 +64,8 @@ private:
     QTimer timer_;
     QElapsedTimer sinceLast_;
     std::unique_ptr<NeuronModel> model_;
-    // One of model_'s pictures; pointing rather than sharing lets the next computation
+    std::unique_ptr<Pictures> pictures_; // model_'s
+    // One of pictures_; pointing rather than sharing lets the next computation
     // draw into the same buffer.
     const QImage* shown_ = nullptr;
     // The parameters model_'s whole chain last ran from; while the field and stimulus

@@ -4,8 +4,6 @@
 // cached path produces is the one a fresh computation would produce.
 #include "core/chain/neuron_model.h"
 
-#include <QLine>
-#include <QVector>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -46,7 +44,7 @@ struct NeuronModel::Cache {
     bool fieldValid = false;
     double keyDistanceToSoma = 0, keySpeed = 0, keyPeriod = 0, keyDecay = 0;
     std::int32_t keyEngine = 0;
-    std::uint64_t fieldGeneration = 0; // grows with every fresh field
+    std::uint64_t fieldGeneration = 0; // of every fresh field, unique among all models' fields
     double fieldRadius = 0;            // R, a whole number
     std::int64_t fieldR2 = 0;          // R * R: pixel with n <= fieldR2 lies inside
     std::int64_t fieldTableLimit = 0;  // tables below are valid for present n <= this
@@ -58,12 +56,10 @@ struct NeuronModel::Cache {
     std::vector<std::int32_t> fieldFirst, fieldLast, fieldOffset;
     std::vector<double> fieldDelay;    // DelayMap inside the field
     std::vector<double> fieldResponse; // ResponseMap inside the field
-    std::vector<unsigned char> fieldImage; // ReceptiveFieldImage rows, 3 bytes a pixel
 
-    // Per distinct n: delay, response (0 outside) and colour as blue, green, red. The
-    // field's maps are these values spread over the pixels, 0 outside the field.
+    // Per distinct n: delay and response (0 outside). The field's maps are these values
+    // spread over the pixels, 0 outside the field.
     std::vector<double> delayN, responseN;
-    std::vector<unsigned char> colourN;
     std::vector<double> profileScratch;
 
     // ---- Ordering by delay of the field of generation orderGeneration. Usually the delay
@@ -88,14 +84,9 @@ struct NeuronModel::Cache {
     // ---- PSTH
     std::vector<double> litDelay, litWeight; // lit positions from FirstFieldPoint on
     std::vector<double> seriesScratch;
-
-    // ---- Charts are painted here and then copied into their BGR888 picture: the
-    // painter's 32-bit path is many times faster than its 24-bit one.
-    QImage chartCanvas;
-    QVector<QLine> chartLines;
 };
 
-// Painting code elsewhere (the toolkit's raster and font code) can leave the upper halves
+// Painting code (the toolkit's raster and font code) can leave the upper halves
 // of the AVX registers in use; the plain SSE code of this library then runs several times
 // slower on some processors until they are cleared. Every computation clears them first.
 inline void clearUpperVectorState()
@@ -128,13 +119,6 @@ void ownCache(NeuronModel& m);
 // Throws ModelError when an array no longer has the length the constructor gave it,
 // so that no computation reads or writes past its end.
 void requireArrays(const NeuronModel& m);
-
-// Pictures are 500 x 500 BGR888; a picture that is not (replaced from outside) is made so.
-void ensurePicture(QImage& image);
-// Row by row, so that a picture with padded rows would still be handled.
-bool pictureEquals(const QImage& image, const std::vector<unsigned char>& bytes);
-void copyPictureTo(const QImage& image, std::vector<unsigned char>& bytes);
-void copyPictureFrom(QImage& image, const std::vector<unsigned char>& bytes);
 
 // The PSTH series (PSTHPointCount points, spontaneous activity added) of the lit pixels
 // from FirstFieldPoint on, given in the delay order with their delays and weights; what

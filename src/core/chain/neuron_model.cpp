@@ -69,10 +69,8 @@ NeuronModel::Cache::Cache()
     fieldOffset.assign(grid::W, 0);
     fieldDelay.assign(grid::Pixels, 0.0);
     fieldResponse.assign(grid::Pixels, 0.0);
-    fieldImage.assign(static_cast<std::size_t>(grid::Pixels) * grid::BytesPerPixel, 0);
     delayN.assign(grid::MaxN + 1, 0.0);
     responseN.assign(grid::MaxN + 1, 0.0);
-    colourN.assign(static_cast<std::size_t>(grid::MaxN + 1) * 3, 0);
     profileScratch.assign(grid::W, 0.0);
     order.assign(grid::Pixels, 0);
     orderedDelay.assign(grid::Pixels, 0.0);
@@ -85,7 +83,6 @@ NeuronModel::Cache::Cache()
     litDelay.assign(grid::Pixels, 0.0);
     litWeight.assign(grid::Pixels, 0.0);
     seriesScratch.assign(NeuronModel::PSTHPointCount, 0.0);
-    chartCanvas = QImage(grid::W, grid::H, QImage::Format_RGB32);
 }
 
 NeuronModel::Cache& modelCache(NeuronModel& m)
@@ -117,40 +114,6 @@ void requireArrays(const NeuronModel& m)
         throw ModelError("The model's arrays do not have their fixed lengths; the model was damaged.");
 }
 
-void ensurePicture(QImage& image)
-{
-    if (image.format() != QImage::Format_BGR888 || image.width() != grid::W || image.height() != grid::H) {
-        image = QImage(grid::W, grid::H, QImage::Format_BGR888);
-        image.fill(Qt::white);
-    }
-}
-
-bool pictureEquals(const QImage& image, const std::vector<unsigned char>& bytes)
-{
-    if (image.format() != QImage::Format_BGR888 || image.width() != grid::W || image.height() != grid::H)
-        return false;
-    constexpr std::size_t row = static_cast<std::size_t>(grid::W) * grid::BytesPerPixel;
-    for (int y = 0; y < grid::H; ++y)
-        if (std::memcmp(image.constScanLine(y), bytes.data() + y * row, row) != 0)
-            return false;
-    return true;
-}
-
-void copyPictureTo(const QImage& image, std::vector<unsigned char>& bytes)
-{
-    constexpr std::size_t row = static_cast<std::size_t>(grid::W) * grid::BytesPerPixel;
-    for (int y = 0; y < grid::H; ++y)
-        std::memcpy(bytes.data() + y * row, image.constScanLine(y), row);
-}
-
-void copyPictureFrom(QImage& image, const std::vector<unsigned char>& bytes)
-{
-    ensurePicture(image);
-    constexpr std::size_t row = static_cast<std::size_t>(grid::W) * grid::BytesPerPixel;
-    for (int y = 0; y < grid::H; ++y)
-        std::memcpy(image.scanLine(y), bytes.data() + y * row, row);
-}
-
 NeuronModel::NeuronModel()
     : RadialProfile(PictureWidth, 0.0)
     , DelayMap(PixelCount, 0.0)
@@ -164,17 +127,20 @@ NeuronModel::NeuronModel()
     , ExperimentSeries(ExperimentPointCount, 0.0)
     , cache(std::make_shared<Cache>())
 {
-    // A new picture is white until a computation draws it.
-    for (QImage* image : {&ReceptiveFieldImage, &StimulusImage, &PSTHImage, &ExperimentImage})
-        ensurePicture(*image);
     StimulusRotationRadians = rotationRadians(P.StimulusRotationAngle);
+}
+
+FieldByDistance fieldByDistance(const NeuronModel& m)
+{
+    const NeuronModel::Cache* c = m.cache.get();
+    if (!c || !c->fieldValid)
+        return {};
+    return {c->fieldGeneration, c->fieldRadius, c->fieldTableLimit, c->responseN.data()};
 }
 
 void clearPSTH(NeuronModel& m)
 {
     requireArrays(m);
-    ensurePicture(m.PSTHImage);
-    m.PSTHImage.fill(Qt::white);
     std::fill(m.PSTHSeries.begin(), m.PSTHSeries.end(), 0.0);
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 #include "core/params/parameters.h"
 
-#include <QChar>
-#include <QImage>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,10 +15,10 @@ struct PSTHTiming {
     std::int32_t ComputedPointCount = 0;        // Floor(SignalTotalDuration / TimeScale), at most 1024
 };
 
-// All model state: parameters, working flags, the four pictures and the per-pixel maps.
-// The window owns exactly one. Pixel (x, y) is element x * PictureHeight + y of every
-// per-pixel array. Pictures are 500 x 500, QImage::Format_BGR888 (memory order blue,
-// green, red). Arrays are allocated once by the constructor and never resized.
+// All model state: parameters, working flags and the per-pixel maps (the pictures drawn
+// from them are the renderer's). The window owns exactly one. Pixel (x, y) is element
+// x * PictureHeight + y of every per-pixel array. Arrays are allocated once by the
+// constructor and never resized.
 struct NeuronModel {
     static constexpr int PictureWidth = 500;
     static constexpr int PictureHeight = 500;
@@ -50,8 +48,6 @@ struct NeuronModel {
     std::int32_t FirstFieldPoint = 0;
     PSTHTiming Timing;            // of the last PSTH run
 
-    QImage ReceptiveFieldImage, StimulusImage, PSTHImage, ExperimentImage;
-
     std::vector<double> RadialProfile;   // PictureWidth
     std::vector<double> DelayMap;        // per pixel, pixel layout (never reordered)
     std::vector<double> ResponseMap;     // per pixel
@@ -71,26 +67,35 @@ struct NeuronModel {
 
 // ---- Receptive field -----------------------------------------------------------------
 // Computes the radius R (written to P.RadiusOfReceptiveField), MaximalDelay, RadialProfile,
-// DelayMap, ResponseMap and draws ReceptiveFieldImage (green ON, red OFF, black outside,
-// blue ring), from P.DistanceToSoma, P.Speed, P.Period, P.ExponentialDecay and
-// P.GraphicsEngine (2: per-pixel setPixelColor, else direct scanline writes; both give
-// the same bytes). Sets PSTHPrepared false. Does not touch flags, controls or OutputImage.
+// DelayMap and ResponseMap from P.DistanceToSoma, P.Speed, P.Period and P.ExponentialDecay
+// (a change of P.GraphicsEngine computes afresh too, so that its picture is drawn again).
+// Sets PSTHPrepared false. Does not touch flags or controls.
 // Throws ModelError, changing nothing, when Speed or Period is 0, a parameter is not a
 // finite number or a value overflows. A run with the inputs of the last one reuses its
 // result; the outputs are the same as those of a fresh run.
 void computeReceptiveField(NeuronModel& m);
 
-// White PSTHImage and a zero PSTHSeries (the table is the window's).
+// The field by squared distance n = dx^2 + dy^2 from the centre (dx = 250 - x,
+// dy = 250 - y), what its picture is drawn from: every pixel of it depends on n alone.
+struct FieldByDistance {
+    // Distinct for every freshly computed field of any model; 0 when the model holds no
+    // computed field (none yet, or the last one failed).
+    std::uint64_t generation = 0;
+    double radius = 0;              // R
+    std::int64_t tableLimit = 0;    // `response` holds every n <= tableLimit that a pixel has
+    const double* response = nullptr; // per n: the response weight, 0 outside the field
+};
+// Valid until the model's next field computation.
+FieldByDistance fieldByDistance(const NeuronModel& m);
+
+// A zero PSTHSeries (the table is the window's, the picture the renderer's).
 void clearPSTH(NeuronModel& m);
 
 // ---- Stimulus ------------------------------------------------------------------------
-// Fills StimulusMap and draws StimulusImage (a copy of ReceptiveFieldImage with lit
-// pixels brightened by 200 per channel, capped at 255) from P.RadiusOfStimulus, the
-// offsets, P.StimulusType (anything but 2 is circular), StimulusRotationRadians,
-// P.InvertedStimulus and P.GraphicsEngine. Sets PSTHPrepared false.
+// Fills StimulusMap from P.RadiusOfStimulus, the offsets, P.StimulusType (anything but 2
+// is circular), StimulusRotationRadians and P.InvertedStimulus. Sets PSTHPrepared false.
 // Throws ModelError, changing nothing, for a grating of radius 0 (or bars too narrow to
-// compute), a size, offset or rotation that is not a finite number, or a
-// ReceptiveFieldImage that is not a 500 x 500 BGR888 picture.
+// compute), or a size, offset or rotation that is not a finite number.
 void computeStimulus(NeuronModel& m);
 
 // ---- PSTH ----------------------------------------------------------------------------
@@ -119,16 +124,5 @@ double psthWindowAverage(const NeuronModel& m);
 // The refusals of psthWindowAverage for the window [begin, end), without a series; lets a
 // caller refuse a window before starting work that would average it.
 void checkAveragingWindow(std::int32_t begin, std::int32_t end);
-// Draws the PSTH bar chart into PSTHImage (labels in the general number form). Lines and
-// text are aliased; text is placed by its top-left corner. Throws ModelError, changing
-// nothing, when PSTHSeries holds a value that is not finite. Without a QGuiApplication
-// the labels are left out.
-void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator);
-
-// ---- Experiment ----------------------------------------------------------------------
-// Draws the average-rate-against-radius curve of ExperimentSeries into ExperimentImage,
-// scaled by P.RadiusOfReceptiveField. Throws ModelError, changing nothing, when the
-// series or the radius holds a value that is not finite.
-void drawExperimentChart(NeuronModel& m, QChar decimalSeparator);
 
 } // namespace mirelto

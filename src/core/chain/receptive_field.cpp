@@ -1,10 +1,10 @@
-// The receptive field: radius, delay and response maps, and its picture.
+// The receptive field: radius, delay and response maps.
 //
 // Every per-pixel value depends only on n = dx^2 + dy^2, the pixel's squared distance
 // from the centre, so the square roots, exponentials and cosines are taken once per
 // distinct n and the pixels are filled from those tables. The expressions per n are
-// exactly the per-pixel ones (r = sqrt(n), L = sqrt(r * r + D^2)), so the maps and the
-// picture are bit for bit those of a pixel-by-pixel pass.
+// exactly the per-pixel ones (r = sqrt(n), L = sqrt(r * r + D^2)), so the maps are bit
+// for bit those of a pixel-by-pixel pass.
 #include "core/chain/neuron_model.h"
 
 #include "core/chain/model_cache.h"
@@ -12,8 +12,8 @@
 #include "core/params/numeric.h"
 #include "core/chain/vector_code.h"
 
-#include <QColor>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -45,26 +45,6 @@ void requireFinite(double value, const char* what)
     throw ModelError("The receptive field cannot be computed: a value overflows. "
                      "Choose a smaller distance to soma or dendritic attenuation, "
                      "or a larger Parameter #1 (speed) or Parameter #2 (period).");
-}
-
-// Colour of a response weight as blue, green, red: ON green, OFF red, both saturating
-// at a tenth of the full weight.
-void colourOf(double response, unsigned char* bgr)
-{
-    double v = 10 * response;
-    if (v > 1)
-        v = 1;
-    if (v < -1)
-        v = -1;
-    // v lies in [-1, 1] (a NaN response never gets here), so the floor fits a byte.
-    bgr[0] = 0;
-    if (v < 0) {
-        bgr[1] = 0;
-        bgr[2] = static_cast<unsigned char>(std::floor(v * -255));
-    } else {
-        bgr[1] = static_cast<unsigned char>(std::floor(v * 255));
-        bgr[2] = 0;
-    }
 }
 
 // Rows of every column that lie inside the field, and where each column's part starts in
@@ -188,54 +168,9 @@ void restoreField(const NeuronModel::Cache& c, std::vector<double>& map, const s
 
 namespace {
 
-// Direct mode: the colour bytes go straight into the rows of the picture.
-void drawDirect(const NeuronModel::Cache& c, QImage& image)
-{
-    const std::int64_t limit = c.fieldTableLimit;
-    constexpr std::size_t rowBytes = static_cast<std::size_t>(W) * grid::BytesPerPixel;
-    for (int y = H - 1; y >= 0; --y) {
-        uchar* row = image.scanLine(y);
-        // dy and -dy give the same n: rows above the centre repeat the rows below it.
-        if (y >= 1 && y < HalfH) {
-            std::memcpy(row, image.constScanLine(H - y), rowBytes);
-            continue;
-        }
-        const std::int64_t dy = HalfH - y;
-        const std::int64_t dy2 = dy * dy;
-        if (dy2 > limit) {
-            std::memset(row, 0, rowBytes);
-            continue;
-        }
-        const std::int64_t half = grid::isqrt(limit - dy2);
-        const int x0 = static_cast<int>(std::max<std::int64_t>(0, HalfW - half));
-        const int x1 = static_cast<int>(std::min<std::int64_t>(W - 1, HalfW + half));
-        std::memset(row, 0, static_cast<std::size_t>(x0) * grid::BytesPerPixel);
-        for (int x = x0; x <= x1; ++x) {
-            const std::int64_t dx = HalfW - x;
-            const auto n = static_cast<std::size_t>(dx * dx + dy2);
-            std::memcpy(row + static_cast<std::ptrdiff_t>(x) * grid::BytesPerPixel, &c.colourN[n * 3], 3);
-        }
-        std::memset(row + static_cast<std::ptrdiff_t>(x1 + 1) * grid::BytesPerPixel, 0,
-                    static_cast<std::size_t>(W - 1 - x1) * grid::BytesPerPixel);
-    }
-}
-
-// Canvas mode: one pixel setter call per pixel, rows top to bottom.
-void drawPerPixel(const NeuronModel::Cache& c, QImage& image)
-{
-    const auto& g = grid::geometry();
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
-            const std::int64_t n = g.pixelN[static_cast<std::size_t>(x) * H + y];
-            if (n > c.fieldTableLimit) {
-                image.setPixelColor(x, y, QColor(0, 0, 0));
-                continue;
-            }
-            const unsigned char* bgr = &c.colourN[static_cast<std::size_t>(n) * 3];
-            image.setPixelColor(x, y, QColor(bgr[2], bgr[1], bgr[0]));
-        }
-    }
-}
+// Fields of every model are numbered from one counter, so that a picture drawn from one
+// model's field is never taken for another's.
+std::atomic<std::uint64_t> fieldCount{0};
 
 void computeFresh(NeuronModel& m, NeuronModel::Cache& c, const FieldInputs& in, double k, double d2)
 {
@@ -292,13 +227,6 @@ void computeFresh(NeuronModel& m, NeuronModel::Cache& c, const FieldInputs& in, 
         }
         c.delayN[n] = delay;
         c.responseN[n] = response;
-        unsigned char* bgr = &c.colourN[static_cast<std::size_t>(n) * 3];
-        colourOf(response, bgr);
-        if (std::fabs(r - radius) <= 1) {
-            bgr[0] = 255;
-            bgr[1] = 0;
-            bgr[2] = 0;
-        }
     }
 
     c.fieldRadius = radius;
@@ -310,21 +238,15 @@ void computeFresh(NeuronModel& m, NeuronModel::Cache& c, const FieldInputs& in, 
     layOutField(c);
     fillFieldMap(c, c.delayN, m.DelayMap.data(), c.fieldDelay.data());
     fillFieldMap(c, c.responseN, m.ResponseMap.data(), c.fieldResponse.data());
-    ensurePicture(m.ReceptiveFieldImage);
-    if (in.engine == 2)
-        drawPerPixel(c, m.ReceptiveFieldImage);
-    else
-        drawDirect(c, m.ReceptiveFieldImage);
 
     c.fieldProfile = m.RadialProfile;
-    copyPictureTo(m.ReceptiveFieldImage, c.fieldImage);
 
     c.keyDistanceToSoma = in.distanceToSoma;
     c.keySpeed = in.speed;
     c.keyPeriod = in.period;
     c.keyDecay = in.decay;
     c.keyEngine = in.engine;
-    ++c.fieldGeneration;
+    c.fieldGeneration = ++fieldCount;
     c.fieldValid = true;
 }
 
@@ -367,8 +289,6 @@ void computeReceptiveField(NeuronModel& m)
             restoreField(c, m.DelayMap, c.fieldDelay);
         if (!mapIsField(c, m.ResponseMap, c.fieldResponse))
             restoreField(c, m.ResponseMap, c.fieldResponse);
-        if (!pictureEquals(m.ReceptiveFieldImage, c.fieldImage))
-            copyPictureFrom(m.ReceptiveFieldImage, c.fieldImage);
     } else {
         computeFresh(m, c, in, k, d2);
     }

@@ -39,7 +39,7 @@ bool computePSTHChain(NeuronModel& m)
     return covered;
 }
 
-ExperimentResult runExperiment(NeuronModel& m, QChar decimalSeparator,
+ExperimentResult runExperiment(NeuronModel& m,
                                const std::function<bool(std::int32_t radius)>& afterStep,
                                const std::function<void(std::int32_t radius)>& onUncovered)
 {
@@ -54,9 +54,7 @@ ExperimentResult runExperiment(NeuronModel& m, QChar decimalSeparator,
     }
     if (afterStep)
         host.afterStep = [&](std::int32_t radius, const ExperimentPoint&, int) { return afterStep(radius); };
-    ExperimentResult result = engine.run(m, host);
-    drawExperimentChart(m, decimalSeparator);
-    return result;
+    return engine.run(m, host);
 }
 
 } // namespace mirelto

@@ -6,7 +6,6 @@
 #include "core/experiment/experiment_engine.h"
 #include "core/chain/neuron_model.h"
 
-#include <QChar>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -26,13 +25,13 @@ void roundFieldInputsAsShown(ModelParameters& p);
 bool computePSTHChain(NeuronModel& m);
 
 // Runs the variable-radius experiment on m as the window does (the averaging window
-// ordered as its track bars would order it, then ExperimentEngine::run), then draws
-// ExperimentImage. The model should hold a computed chain first (the window's start-up
+// ordered as its track bars would order it, then ExperimentEngine::run); its chart is the
+// renderer's. The model should hold a computed chain first (the window's start-up
 // runs it), as the averaging window is checked against its range. afterStep, when
 // given, is called after each step with the radius just measured; returning false
 // stops the run after that step. onUncovered is called for each step whose stimulus
 // lights no point of the field.
-ExperimentResult runExperiment(NeuronModel& m, QChar decimalSeparator,
+ExperimentResult runExperiment(NeuronModel& m,
                                const std::function<bool(std::int32_t radius)>& afterStep = {},
                                const std::function<void(std::int32_t radius)>& onUncovered = {});
 

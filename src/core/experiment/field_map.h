@@ -19,7 +19,6 @@
 #include "core/chain/neuron_model.h"
 #include "core/spikes/recording.h"
 
-#include <QImage>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -80,10 +79,5 @@ using MapProgress = std::function<bool(std::size_t index, double response, int p
 // model's private cache, and the run gives m a cache of its own before computing.
 FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings& settings,
                      const std::optional<RecordingSettings>& spikes = std::nullopt, const MapProgress& progress = {});
-
-// The map as a picture, `cell` pixels per grid point: ON (R > 0) green, OFF red, black
-// where R is 0 or not measured, each scaled to the largest |R| as the field's picture is.
-// An empty picture for an empty map or a cell outside 1..64.
-QImage fieldMapPicture(const FieldMap& map, int cell);
 
 } // namespace mirelto

@@ -1,12 +1,12 @@
 // The two charts: the PSTH as bars over time, and the experiment's average rate against
 // the stimulus radius. Lines are aliased; text is placed by its top-left corner.
-#include "core/chain/neuron_model.h"
+#include "render/pictures.h"
 
-#include "core/chain/model_cache.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
 #include "core/params/numeric.h"
+#include "render/pictures_p.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -46,7 +46,7 @@ QLine lineOf(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 class Chart {
 public:
     // Starts with a white canvas; bars may be set before painting begins.
-    Chart(NeuronModel::Cache& cache, QImage& picture)
+    Chart(Pictures::Cache& cache, QImage& picture)
         : canvas_(canvasOf(cache)), picture_(picture), lineLists_(cache.chartLines)
     {
         canvas_.fill(White);
@@ -114,7 +114,7 @@ public:
     void finish()
     {
         painter_.end();
-        clearUpperVectorState();
+        clearVectorStateAfterPainting();
         ensurePicture(picture_);
         // 0xffRRGGBB words to blue, green, red bytes: four pixels into three words.
         static_assert(S % 4 == 0);
@@ -134,7 +134,7 @@ public:
     }
 
 private:
-    static QImage& canvasOf(NeuronModel::Cache& cache)
+    static QImage& canvasOf(Pictures::Cache& cache)
     {
         QImage& canvas = cache.chartCanvas;
         if (canvas.format() != QImage::Format_RGB32 || canvas.width() != S || canvas.height() != S)
@@ -148,6 +148,13 @@ private:
     QPainter painter_;
     bool canWriteText_ = false;
 };
+
+// A chart reads the first S points of its series.
+void requireSeries(const std::vector<double>& series, int points)
+{
+    if (series.size() != std::size_t(points))
+        throw ModelError("The model's arrays do not have their fixed lengths; the model was damaged.");
+}
 
 struct VerticalScale {
     double max = 0;
@@ -203,11 +210,11 @@ void valueLabels(Chart& chart, const VerticalScale& vs, int tickWidth, QChar sep
 
 } // namespace
 
-void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator)
+void drawPSTHChart(const NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator, Pictures& p)
 {
-    requireArrays(m);
+    requireSeries(m.PSTHSeries, NeuronModel::PSTHPointCount);
     const VerticalScale vs = verticalScale(m.PSTHSeries, "PSTH");
-    Chart chart(modelCache(m), m.PSTHImage);
+    Chart chart(pictureCache(p), p.PSTHImage);
 
     // Each bar is followed by the black line from the previous bar's top to its own. That
     // line covers only the bar's column and the one before, both drawn already, and the
@@ -241,14 +248,14 @@ void drawPSTHChart(NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator)
     chart.finish();
 }
 
-void drawExperimentChart(NeuronModel& m, QChar decimalSeparator)
+void drawExperimentChart(const NeuronModel& m, QChar decimalSeparator, Pictures& p)
 {
-    requireArrays(m);
+    requireSeries(m.ExperimentSeries, NeuronModel::ExperimentPointCount);
     const double radius = experimentExtent(m.P);
     if (!std::isfinite(radius))
         throw ModelError("The radius of the receptive field is not a finite number.");
     const VerticalScale vs = verticalScale(m.ExperimentSeries, "experiment's series");
-    Chart chart(modelCache(m), m.ExperimentImage);
+    Chart chart(pictureCache(p), p.ExperimentImage);
     chart.beginPainting();
 
     const std::int64_t y0 = vs.zeroRow;

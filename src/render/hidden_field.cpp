@@ -1,4 +1,4 @@
-#include "core/chain/hidden_field.h"
+#include "render/hidden_field.h"
 
 #include <QFont>
 #include <QPainter>

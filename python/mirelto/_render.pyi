@@ -1,0 +1,3 @@
+"""The pictures of mirelto's models; the package imports it when a picture is first asked for."""
+
+painter: object
