@@ -2,6 +2,7 @@
 // 225 radii and 32 PSTHs of 1024 points. One iteration refreshes the series from the kept
 // doubles and renders the chart into a picture of its size on the screen, offscreen.
 // The target is a frame: under 16 ms.
+#include "ui/kept_results_store.h"
 #include "app/compare/comparison_window.h"
 
 #include <QApplication>
@@ -17,8 +18,8 @@ using namespace mirelto;
 namespace {
 
 struct Full {
-    KeptResults sizeTuning{ResultKind::SizeTuning};
-    KeptResults psth{ResultKind::Psth};
+    KeptResults sizeTuning{ResultKind::sizeTuning()};
+    KeptResults psth{ResultKind::psth()};
     std::unique_ptr<ComparisonWindow> window;
 
     Full()

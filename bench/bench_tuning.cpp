@@ -4,6 +4,7 @@
 // takes each spot's lit pixels, and both sum them in the chain's order. Both must stay well under half a second on one core; with spikes (20 trials a
 // point) for comparison. The map's field has radius 202 (speed 18, period 15), so that
 // a spacing of 10 puts 41 points on a side.
+#include "core/tuning/tuning_registry.h"
 #include "core/experiment/field_map.h"
 #include "core/experiment/tuning_run.h"
 
@@ -15,7 +16,7 @@ using namespace mirelto;
 
 namespace {
 
-const TuningSweep Frequency{TuningVariable::SpatialFrequency, 0.3, 30, 50, true};
+const TuningSweep Frequency{&tuningVariable("spatial-frequency"), 0.3, 30, 50, true};
 
 ModelParameters mapNeuron()
 {

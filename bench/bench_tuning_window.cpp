@@ -14,6 +14,8 @@
 // window then window then model, since this shared machine's speed drifts within minutes;
 // the figures are the medians of the per-pair ratios window / model, in wall time and in
 // the process's CPU time (all threads).
+#include "ui/kept_results_store.h"
+#include "core/tuning/tuning_registry.h"
 #include "app/lab/field_map_window.h"
 #include "app/lab/tuning_window.h"
 #include "core/experiment/field_map.h"
@@ -44,7 +46,7 @@ struct SilentDialogs : DialogService {
     std::optional<FileChoice> openFile(QWidget*, const QString&, const FileChoice&) override { return std::nullopt; }
 };
 
-const TuningSweep Sweep{TuningVariable::SpatialFrequency, 0.1, 10, 50, true};
+const TuningSweep Sweep{&tuningVariable("spatial-frequency"), 0.1, 10, 50, true};
 
 ModelParameters wideField()
 {
@@ -131,7 +133,7 @@ void SpatialFrequencySweep(benchmark::State& state)
     c.parameters = [] { return ModelParameters{}; };
     // Where a completed run is kept, with the comparison tab's plot following it as the
     // program's does (hidden); a full store is emptied so that every run is kept.
-    KeptResults store(ResultKind::SpatialFrequency);
+    KeptResults store(ResultKind::of(tuningVariable("spatial-frequency")));
     KeptResultsPlot comparePlot(store);
     c.keep = [&store](KeptResult r, ResultKind) {
         if (store.results().size() >= static_cast<std::size_t>(MaxKeptResults))
@@ -141,7 +143,7 @@ void SpatialFrequencySweep(benchmark::State& state)
     TuningWindow w(std::move(c));
     w.show();
     auto* vary = w.findChild<QComboBox*>(QStringLiteral("VaryCombo"));
-    vary->setCurrentIndex(vary->findData(static_cast<int>(TuningVariable::SpatialFrequency)));
+    vary->setCurrentIndex(vary->findData(QStringLiteral("spatial-frequency")));
     w.findChild<QLineEdit*>(QStringLiteral("FromEdit"))->setText(QStringLiteral("0.1"));
     w.findChild<QLineEdit*>(QStringLiteral("ToEdit"))->setText(QStringLiteral("10"));
     w.findChild<QLineEdit*>(QStringLiteral("PointsEdit"))->setText(QStringLiteral("50"));

@@ -2,6 +2,7 @@
 // input: no crash, and whatever it accepts is within the limits the comparison window
 // relies on (finite values, at most 32 results of at most 1024 points, ascending x) and
 // writes back to a file that reads back to exactly the same results.
+#include "ui/kept_results_store.h"
 #include "fuzz_support.h"
 #include "core/experiment/kept_results.h"
 #include "io/results_csv.h"
@@ -33,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!loaded->results.empty() && loaded->results.size() <= std::size_t(MaxKeptResults), "result count");
     std::vector<const KeptResult*> all;
     for (const KeptResult& r : loaded->results) {
-        require(keptResultProblem(r, loaded->kind).isEmpty(), "an accepted result the store would refuse");
-        require(!cleanLabel(r.label).isEmpty() && cleanLabel(r.label) == r.label, "label");
+        require(keptResultProblem(r, loaded->kind).empty(), "an accepted result the store would refuse");
+        require(!cleanLabel(labelOf(r)).isEmpty() && cleanLabel(labelOf(r)) == labelOf(r), "label");
         all.push_back(&r);
     }
     const QByteArray again = comparisonCsv(loaded->kind, all, QStringLiteral("Mirelto"), QDateTime());

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(i == 0 || r.xs[i] > r.xs[i - 1], "ascending x");
     }
     require(finite(r.params), "finite parameters");
-    require(run->summary.size() == tuningSummaryKeys(run->sweep.variable).size(), "summary keys");
+    require(run->summary.size() == tuningSummaryKeys(*run->sweep.variable).size(), "summary keys");
 
     const QByteArray again = tuningCsv(*run, QStringLiteral("Mirelto"), QDateTime());
     const auto back = parseTuningCsv(again, &error);

@@ -7,6 +7,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include "core/tuning/tuning_registry.h"
 #include "batch/batch_options.h"
 #include "batch/batch_run.h"
 #include "io/results_csv.h"
@@ -295,13 +296,13 @@ public:
                     const py::object& trials, const py::object& seed, double pixelsPerDegree, double positionAngle,
                     double timeUnitMs, double refractoryMs)
     {
-        const auto variable = tuningVariableFromBatchName(kind);
+        const TuningVariable* variable = findTuningVariable(kind);
         if (!variable)
-            throw ModelError("unknown kind \"" + kind + "\"; choose size, spatial-frequency, position or orientation");
+            throw ModelError("unknown kind \"" + kind + "\"; choose " + tuningVariableNameList());
         const int count = boundedIndex<int>(points, "points", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
         const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed) {
-            return runTuning(own, computed, {*variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes);
+            return runTuning(own, computed, {variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes);
         });
         py::dict summary;
         for (const TuningSummaryField& f : run.summary)
@@ -467,6 +468,12 @@ PYBIND11_MODULE(_core, m)
         return names;
     });
     m.def("defaults", [] { return parameterDict(ModelDefaults); });
+    m.def("tuning_kinds", [] {
+        py::list names;
+        for (const TuningVariable* v : tuningVariables())
+            names.append(v->batchName());
+        return names;
+    });
     m.def("load", [](const std::string& path) {
         ModelParameters p;
         {

@@ -86,8 +86,9 @@ foreach(_component_package IN LISTS _component_packages)
             COMPONENT ${_component})
   endif()
 endforeach()
-# The mystery cells of the guide's exercises; their passwords are in the guide's teachers' section.
-install(FILES ${_res}/cells/mystery-cell-a.txt ${_res}/cells/mystery-cell-b.txt
+# The mystery cells of the guide's exercises, and beside them the teachers' note with their
+# passwords and answers, which the program never shows.
+install(FILES ${_res}/cells/mystery-cell-a.txt ${_res}/cells/mystery-cell-b.txt ${_res}/cells/teachers-note.html
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/cells)
 
 

@@ -18,7 +18,7 @@ host_packages=(cmake ninja-build pkg-config file g++-aarch64-linux-gnu qemu-user
                qt6-base-dev qt6-base-dev-tools libgl-dev)
 arm64_packages=(libc6-dev:arm64 qt6-base-dev:arm64 libqt6opengl6-dev:arm64 qt6-charts-dev:arm64
                 qt6-svg-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libqt6test6:arm64
-                qt6-qpa-plugins:arm64)
+                qt6-qpa-plugins:arm64 qt6-multimedia-dev:arm64)
 
 export DEBIAN_FRONTEND=noninteractive
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then

@@ -58,9 +58,20 @@ __all__ = [
 # The names are unions of one-name Literals rather than one Literal of several: the same
 # type to mypy, and a Union at run time too, as the stub checker expects of a union.
 
-#: The kinds of tuning curve, by the names ``mirelto-batch --tuning`` takes.
+#: The kinds of tuning curve, by the names ``mirelto-batch --tuning`` takes. The names are
+#: the registry's (``TUNING_KINDS``); a kind registered there is named here too, for the
+#: type checker, and the tests hold the two together.
 TuningKind = Union[Literal["size"], Literal["spatial-frequency"], Literal["position"], Literal["orientation"]]
-TUNING_KINDS: tuple[TuningKind, ...] = ("size", "spatial-frequency", "position", "orientation")
+
+# The tuning kinds by the names ``Neuron.tuning``, ``mirelto-batch --tuning`` and the
+# tuning CSV use, in the tuning window's order.
+TUNING_KINDS: tuple[TuningKind, ...] = tuple(cast("list[TuningKind]", _core.tuning_kinds()))
+
+
+def _quoted_kinds() -> str:
+    quoted = [f'"{k}"' for k in TUNING_KINDS]
+    return ", ".join(quoted[:-1]) + " or " + quoted[-1] if len(quoted) > 1 else "".join(quoted)
+
 
 #: What ``sweep`` can compute.
 SweepResult = Union[Literal["field"], Literal["stimulus"], Literal["psth"], Literal["experiment"]]
@@ -218,7 +229,7 @@ class Experiment(_Result):
 class Tuning(_Result, typing.Generic[_S]):
     """A tuning curve: one stimulus and one PSTH per point, measured over the averaging window.
 
-    kind: "size", "spatial-frequency", "position" or "orientation".
+    kind: KINDS.
     x: float64, the varied value (radius in pixels, cycles per degree, pixels along the
         line, degrees).
     response: float64, the average spike frequency at each point (the mean over the trials
@@ -239,6 +250,10 @@ class Tuning(_Result, typing.Generic[_S]):
 #: A tuning curve of any kind; its ``kind`` tells which summary it has.
 AnyTuning = Union[Tuning[SizeSummary], Tuning[SpatialFrequencySummary], Tuning[PositionSummary],
                   Tuning[OrientationSummary]]
+
+
+# The kinds are the registry's, named once.
+Tuning.__doc__ = (Tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
 
 @dataclass(repr=False, eq=False)
@@ -360,16 +375,18 @@ class Neuron:
                time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[Any]:
         """A tuning curve, as ``mirelto-batch run --tuning KIND:START:STOP:POINTS[:log]`` writes it.
 
-        ``kind`` is "size" (the centred stimulus's radius), "spatial-frequency" (a centred
-        grating, bar half-width pixels_per_degree / (4 f)), "position" (a spot of the current
-        radius along the line at ``position_angle`` degrees, 90 = up) or "orientation" (a
-        centred grating rotated). ``points`` (2 to 1000) from ``start`` to ``stop``, evenly
+        ``kind`` is one of KINDS (``TUNING_KINDS``): the centred stimulus's radius, a centred
+        grating's spatial frequency (bar half-width pixels_per_degree / (4 f)), a spot of the
+        current radius along the line at ``position_angle`` degrees (90 = up), or a centred
+        grating's rotation. ``points`` (2 to 1000) from ``start`` to ``stop``, evenly
         spaced or evenly in log x. ``trials`` 0 measures the exact rate; 1 to 1000 draws that
         many spike trials per point with ``seed``, giving standard errors. Raises
         ``ValueError`` naming the range for anything out of it.
         """
         return Tuning(**self._model.tuning(kind, start, stop, points, log, trials, seed, pixels_per_degree,
                                            position_angle, time_unit_ms, refractory_ms))
+
+    tuning.__doc__ = (tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
     def map(self, spot: float = 5, spacing: int = 10, *, trials: int = 0, seed: int = 1, time_unit_ms: float = 1,
             refractory_ms: float = 0) -> FieldMap:

@@ -2,6 +2,7 @@
 
 #include "io/results_csv.h"
 #include "core/params/parameter_ranges.h"
+#include "core/tuning/tuning_registry.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -399,6 +400,31 @@ Options parseArguments(const QStringList& args)
     return o;
 }
 
+QString tuningKindsHelp()
+{
+    QString text = QStringLiteral("a tuning curve as CSV <x>,average_spike_frequency[,standard_error]: KIND is");
+    const auto& kinds = tuningVariables();
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        text += QLatin1String(i == 0 ? " " : i + 1 == kinds.size() ? " or " : ", ") + QLatin1String(kinds[i]->batchName())
+                + QStringLiteral(" (") + QLatin1String(kinds[i]->helpText()) + QLatin1Char(')');
+    text += QStringLiteral("; POINTS %1 to %2, evenly spaced, or evenly in log x with :log")
+                .arg(TuningLimits::MinPoints)
+                .arg(TuningLimits::MaxPoints);
+    // Wrapped as the rest of the help: words to 79 columns, under the option's description.
+    const QString indent(23, QLatin1Char(' '));
+    QString out, line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > 79) {
+            out += indent + line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        out += indent + line + QLatin1Char('\n');
+    return out;
+}
+
 QString usageText()
 {
     return QStringLiteral(
@@ -430,10 +456,7 @@ QString usageText()
         "  --time-unit-ms U     milliseconds per model time unit, 0.1 to 1000 (default 1)\n"
         "  --refractory-ms R    absolute refractory period, 0 to 5 ms (default 0)\n"
 "  --tuning KIND:FROM:TO:POINTS[:log]=FILE\n"
-        "                       a tuning curve as CSV <x>,average_spike_frequency[,standard_error]: KIND is\n"
-        "                       size (radius, pixels), spatial-frequency (cycles per degree), position (pixels\n"
-        "                       along the line at --position-angle) or orientation (degrees); POINTS 2 to 1000,\n"
-        "                       evenly spaced, or evenly in log x with :log\n"
+        "%2"
         "  --pixels-per-degree P  pixels of the picture per degree of visual angle, 1 to 10000 (default 100)\n"
         "  --position-angle A   the position curve's line, -360 to 360 degrees (default 0: along X; 90: up)\n"
         "  --map FILE           the receptive-field map as CSV x,y,response (R = rate - spontaneous activity)\n"
@@ -452,7 +475,7 @@ QString usageText()
         "\n"
         "Exit codes: 0 done, 2 usage error, 3 a file cannot be read or written,\n"
         "4 a run failed (the other runs are still written).\n")
-        .arg(keyList());
+        .arg(keyList(), tuningKindsHelp());
 }
 
 } // namespace mirelto::batch

@@ -68,6 +68,9 @@ Options parseArguments(const QStringList& args);
 std::vector<double> evenlySpaced(double start, double stop, std::int64_t count);
 
 QString usageText();
+// The --tuning option's description in the help, built from the registered kinds and
+// wrapped as the rest of the help.
+QString tuningKindsHelp();
 
 // The settable parameters' names, comma-separated, as the usage text lists them.
 QString keyList();

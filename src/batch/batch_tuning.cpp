@@ -4,6 +4,7 @@
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
 #include "core/params/model_error.h"
+#include "core/tuning/tuning_registry.h"
 
 #include <cmath>
 #include <memory>
@@ -61,11 +62,11 @@ TuningOutput parseTuning(const QString& text)
     }
     if (parts.size() != 4)
         usage(QStringLiteral("--tuning expects %1, not \"%2\"").arg(form, shown(text)));
-    const auto kind = tuningVariableFromBatchName(parts[0].toStdString());
+    const TuningVariable* kind = findTuningVariable(parts[0].toStdString());
     if (!kind)
-        usage(QStringLiteral("--tuning: unknown kind \"%1\"; choose size, spatial-frequency, position or orientation")
-                  .arg(shown(parts[0])));
-    out.sweep.variable = *kind;
+        usage(QStringLiteral("--tuning: unknown kind \"%1\"; choose %2")
+                  .arg(shown(parts[0]), QString::fromStdString(tuningVariableNameList())));
+    out.sweep.variable = kind;
     const QString what = QStringLiteral("--tuning ") + parts[0];
     out.sweep.from = number(parts[1], what + QStringLiteral(" from"));
     out.sweep.to = number(parts[2], what + QStringLiteral(" to"));
@@ -140,7 +141,7 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run)
         try {
             makeTuningKind(o.sweep, t.settings, run);
         } catch (const ModelError& e) {
-            usage(QStringLiteral("--tuning %1: %2").arg(QLatin1String(tuningBatchName(o.sweep.variable)), QString::fromUtf8(e.what())));
+            usage(QStringLiteral("--tuning %1: %2").arg(QLatin1String(o.sweep.variable->batchName()), QString::fromUtf8(e.what())));
         }
     }
     if (!t.map.isEmpty()) {

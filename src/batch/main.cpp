@@ -1,4 +1,5 @@
 // mirelto-batch: the neuron without a window, for scripts, sweeps and batch systems.
+#include "batch_mystery.h"
 #include "batch_options.h"
 #include "batch_run.h"
 
@@ -325,6 +326,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
 
+    if (isMysteryCommand(args)) {
+        QCoreApplication app(argc, argv);
+        return runMysteryCommand(args);
+    }
     Options o;
     try {
         o = parseArguments(args);
@@ -335,7 +340,7 @@ int main(int argc, char** argv)
     }
     switch (o.command) {
     case Options::Command::Help:
-        std::fputs(usageText().toLocal8Bit().constData(), stdout);
+        std::fputs((usageText() + mysteryUsageText()).toLocal8Bit().constData(), stdout);
         return Done;
     case Options::Command::Version:
         std::printf("mirelto-batch %s\n", MIRELTO_VERSION);

@@ -5,6 +5,9 @@
 #include "settings.h"
 #include "core/spikes/spike_train.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace mirelto {
@@ -72,6 +75,18 @@ LabSettings fromIni(const IniFile& ini)
         if (bytes && bytes.decoded.size() <= LabSettings::MaxMysteryCellBytes)
             s.mysteryCell = bytes.decoded;
     }
+    if (const auto text = ini.value(Mystery, QStringLiteral("WrongPasswords"))) {
+        std::vector<qint64> times;
+        bool ok = true;
+        for (const QString& part : text->split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const qint64 t = part.toLongLong(&ok);
+            if (!ok || t < 0 || times.size() >= LabSettings::MaxWrongPasswordTimes)
+                break;
+            times.push_back(t);
+        }
+        if (ok && std::is_sorted(times.begin(), times.end()))
+            s.wrongPasswordTimes = std::move(times);
+    }
     return s;
 }
 
@@ -92,6 +107,12 @@ void toIni(IniFile& ini, const LabSettings& s)
     ini.setValue(Window, QStringLiteral("Maximized"), flag(s.windowMaximized));
     if (!s.mysteryCell.isEmpty() && s.mysteryCell.size() <= LabSettings::MaxMysteryCellBytes)
         ini.setValue(Mystery, QStringLiteral("Cell"), QString::fromLatin1(s.mysteryCell.toBase64()));
+    if (!s.wrongPasswordTimes.empty()) {
+        QStringList times;
+        for (const qint64 t : s.wrongPasswordTimes)
+            times << QString::number(t);
+        ini.setValue(Mystery, QStringLiteral("WrongPasswords"), times.join(QLatin1Char(' ')));
+    }
 }
 
 } // namespace

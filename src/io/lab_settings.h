@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace mirelto {
 
@@ -30,6 +31,10 @@ struct LabSettings {
     // when it shows an ordinary neuron. neuron.ini never holds a hidden value.
     QByteArray mysteryCell;
     static constexpr qsizetype MaxMysteryCellBytes = 1024 * 1024;
+    // When the last wrong passwords for it were given (milliseconds since the epoch, UTC,
+    // oldest first), so that the wait after them outlasts a restart.
+    std::vector<qint64> wrongPasswordTimes;
+    static constexpr std::size_t MaxWrongPasswordTimes = 16;
 
     static constexpr double MinPixelsPerDegree = 1, MaxPixelsPerDegree = 10000;
 

@@ -180,13 +180,13 @@ const char* const SignalOnKey = "SignalOnDuration";
 
 QString columnName(ResultKind kind)
 {
-    if (kind == ResultKind::Psth)
+    if (kind.isPsth())
         return QStringLiteral("time");
-    return QLatin1String(tuningCsvColumn(*tuningVariableOf(kind)));
+    return QLatin1String(kind.tuning()->csvColumn());
 }
 QString valueName(ResultKind kind)
 {
-    return kind == ResultKind::Psth ? QStringLiteral("spike_frequency") : QStringLiteral("average_spike_frequency");
+    return kind.isPsth() ? QStringLiteral("spike_frequency") : QStringLiteral("average_spike_frequency");
 }
 
 // RFC 4180: a field with a comma, quote or line break is quoted, quotes doubled; so is one
@@ -269,9 +269,9 @@ QByteArray comparisonCsv(ResultKind kind, const std::vector<const KeptResult*>& 
 {
     QByteArray out = header(programAndVersion, when);
     for (const KeptResult* r : results) {
-        const QString prefix = QLatin1Char('[') + r->label + QLatin1Char(']');
+        const QString prefix = QLatin1Char('[') + labelOf(*r) + QLatin1Char(']');
         out += parameterCommentLines(r->params, prefix);
-        if (kind == ResultKind::SizeTuning)
+        if (kind.isSizeTuning())
             out += summaryLines(summaryOf(*r), prefix);
         else
             out += comment(prefix, QLatin1String(SignalOnKey), shortestReal(r->signalOnDuration));
@@ -279,7 +279,7 @@ QByteArray comparisonCsv(ResultKind kind, const std::vector<const KeptResult*>& 
     }
     out += (QStringLiteral("label,") + columnName(kind) + QLatin1Char(',') + valueName(kind)).toUtf8() + Eol;
     for (const KeptResult* r : results) {
-        const QByteArray label = csvField(r->label).toUtf8() + ',';
+        const QByteArray label = csvField(labelOf(*r)).toUtf8() + ',';
         for (std::size_t i = 0; i < r->x.size() && i < r->y.size(); ++i)
             out += label + shortestReal(r->x[i]).toLatin1() + ',' + shortestReal(r->y[i]).toLatin1() + Eol;
     }
@@ -295,7 +295,7 @@ QString comparisonClipboardText(ResultKind kind, const std::vector<const KeptRes
         return text;
     };
     for (const KeptResult* r : results) {
-        const QString label = tsvField(r->label) + QLatin1Char('\t');
+        const QString label = tsvField(labelOf(*r)) + QLatin1Char('\t');
         for (std::size_t i = 0; i < r->x.size() && i < r->y.size(); ++i)
             out += label + number(r->x[i]) + QLatin1Char('\t') + number(r->y[i]) + QLatin1String("\r\n");
     }
@@ -513,7 +513,7 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
             return at(line, why);
         if (fields.size() == 1 && fields[0].isEmpty())
             continue; // a blank line
-        for (ResultKind k : {ResultKind::SizeTuning, ResultKind::Psth})
+        for (ResultKind k : {ResultKind::sizeTuning(), ResultKind::psth()})
             if (fields.size() == 3 && fields[0] == QLatin1String("label") && fields[1] == columnName(k) &&
                 fields[2] == valueName(k))
                 kind = k;
@@ -524,7 +524,7 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
 
     // The rows: each result's rows together, in order.
     const std::size_t pointLimit =
-        *kind == ResultKind::SizeTuning ? NeuronModel::ExperimentPointCount : NeuronModel::PSTHPointCount;
+        kind->isSizeTuning() ? NeuronModel::ExperimentPointCount : NeuronModel::PSTHPointCount;
     std::size_t rows = 0;
     PendingResult* current = nullptr;
     while (!reader.atEnd()) {
@@ -568,7 +568,7 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
         if (!r.hasRows)
             return problem(QStringLiteral("there are no rows for it (the file may be truncated)"));
         KeptResult k;
-        k.label = r.label;
+        k.label = r.label.toStdString();
         std::set<const ParameterKey*> seen;
         std::optional<double> points, signalOn;
         for (const auto& entry : r.entries) {
@@ -583,11 +583,11 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
                 points = parseCsvReal(value);
                 if (!points)
                     return problem(QStringLiteral("the number of points \"%1\" is not a number").arg(value));
-            } else if (*kind == ResultKind::Psth && key == QLatin1String(SignalOnKey)) {
+            } else if (kind->isPsth() && key == QLatin1String(SignalOnKey)) {
                 signalOn = parseCsvReal(value);
                 if (!signalOn || *signalOn < 0)
                     return problem(QStringLiteral("%1 \"%2\" is not a valid value").arg(key, value));
-            } else if (*kind == ResultKind::SizeTuning &&
+            } else if (kind->isSizeTuning() &&
                        std::find_if(std::begin(SummaryKeys), std::end(SummaryKeys),
                                     [&](const char* s) { return key == QLatin1String(s); }) != std::end(SummaryKeys)) {
                 // Computed again from the rows; the file's figures are for the reader.
@@ -610,7 +610,7 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
             return problem(QStringLiteral("%1 points are announced but %2 are there (the file may be truncated)")
                                .arg(shortestReal(*points))
                                .arg(r.x.size()));
-        if (*kind == ResultKind::Psth) {
+        if (kind->isPsth()) {
             if (!signalOn)
                 return problem(QStringLiteral("its %1 is missing").arg(QLatin1String(SignalOnKey)));
             k.signalOnDuration = *signalOn;
@@ -622,7 +622,7 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
         }
         k.x = std::move(r.x);
         k.y = std::move(r.y);
-        if (const QString bad = keptResultProblem(k, *kind); !bad.isEmpty())
+        if (const QString bad = QString::fromStdString(keptResultProblem(k, *kind)); !bad.isEmpty())
             return problem(bad.endsWith(QLatin1Char('.')) ? bad.chopped(1) : bad);
         out.results.push_back(std::move(k));
     }
@@ -644,6 +644,40 @@ std::optional<LoadedComparison> loadComparisonCsv(const QString& path, QString* 
     if (!loaded)
         return fail(error, QStringLiteral("Cannot load \"%1\": %2").arg(shown, why));
     return loaded;
+}
+
+QString parameterDifferences(const ModelParameters& a, const ModelParameters& b, ResultKind kind)
+{
+    QStringList parts;
+    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
+        for (const ParameterKey& k : *list) {
+            if (kind.tuning() && kind.tuning()->setsParameter(k))
+                continue;
+            if (!keyShown(a, k) || !keyShown(b, k))
+                continue;
+            const double va = parameterValue(a, k), vb = parameterValue(b, k);
+            if (va != vb && !(std::isnan(va) && std::isnan(vb)))
+                parts << QStringLiteral("%1 %2 \u2192 %3")
+                             .arg(QLatin1String(k.name), numberform::shortestReal(va), numberform::shortestReal(vb));
+        }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString cleanLabel(const QString& label)
+{
+    QString out = label;
+    for (QChar& c : out)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    out = out.trimmed();
+    if (out.size() > MaxLabelLength) {
+        out.truncate(MaxLabelLength);
+        // Never leave half of a surrogate pair at the end.
+        if (!out.isEmpty() && out.back().isHighSurrogate())
+            out.chop(1);
+        out = out.trimmed();
+    }
+    return out;
 }
 
 } // namespace mirelto

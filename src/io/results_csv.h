@@ -19,6 +19,20 @@
 
 namespace mirelto {
 
+// A kept result's label as the windows show it.
+inline QString labelOf(const KeptResult& r) { return QString::fromStdString(r.label); }
+
+// "ExponentialDecay 0.05 → 0.1, InvertedStimulus 0 → 1": the parameters of b that differ
+// from a, in the settings file's key order; empty when none do. For a tuning curve what
+// its run sets itself at every point is left out (for size tuning the stimulus radius and
+// offsets; for the gratings also the type, and the radius or the rotation they vary; for
+// position the type, inversion and rotation).
+QString parameterDifferences(const ModelParameters& a, const ModelParameters& b, ResultKind kind);
+
+// A label as kept: control characters become spaces, the ends are trimmed, and it is cut
+// to MaxLabelLength.
+QString cleanLabel(const QString& label);
+
 // The filter of every file dialog for a results CSV.
 inline const QString CsvFileFilter = QStringLiteral("CSV file (*.csv)|*.csv|");
 
@@ -102,7 +116,7 @@ QString comparisonClipboardText(ResultKind kind, const std::vector<const KeptRes
 inline constexpr qint64 MaxComparisonFileSize = 16 * 1024 * 1024;
 
 struct LoadedComparison {
-    ResultKind kind = ResultKind::SizeTuning;
+    ResultKind kind = ResultKind::sizeTuning();
     std::vector<KeptResult> results; // all visible, with the labels of the file
 };
 // Reads what comparisonCsv wrote. Anything else (another header, a missing or extra

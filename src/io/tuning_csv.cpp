@@ -2,6 +2,7 @@
 
 #include "core/params/parameter_keys.h"
 #include "core/spikes/spike_train.h"
+#include "core/tuning/tuning_registry.h"
 #include "results_csv.h"
 
 #include <QFile>
@@ -66,19 +67,19 @@ bool looksLogarithmic(const std::vector<double>& x)
 
 QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when)
 {
-    const TuningVariable v = run.sweep.variable;
+    const TuningVariable& v = *run.sweep.variable;
     QByteArray out = resultsHeaderLines(programAndVersion, when);
     out += parameterCommentLines(run.result.params);
-    out += commentLine(QStringLiteral("kind"), QLatin1String(tuningBatchName(v)));
-    if (v == TuningVariable::SpatialFrequency)
+    out += commentLine(QStringLiteral("kind"), QLatin1String(v.batchName()));
+    if (v.usesPixelsPerDegree())
         out += commentLine(QLatin1String(PixelsPerDegreeKey), real(run.settings.pixelsPerDegree));
-    if (v == TuningVariable::Position)
+    if (v.usesPositionAngle())
         out += commentLine(QLatin1String(AngleKey), real(run.settings.positionAngleDegrees));
     out += measureLines(run.spikes);
     for (const TuningSummaryField& f : run.summary)
         out += commentLine(QLatin1String(f.key), optionalReal(f.value));
     const bool errors = !run.result.standardErrors.empty();
-    out += QByteArray(tuningCsvColumn(v)) + ",average_spike_frequency" + (errors ? ",standard_error" : "") + Eol;
+    out += QByteArray(v.csvColumn()) + ",average_spike_frequency" + (errors ? ",standard_error" : "") + Eol;
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         const ExperimentPoint p = run.result.point(i);
         out += real(p.x).toLatin1() + ',' + real(p.value).toLatin1();
@@ -127,12 +128,12 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     const auto kindEntry = entries.find(QStringLiteral("kind"));
     if (kindEntry == entries.end())
         return fail(error, QStringLiteral("The file has no \"# kind=\" line; it is not a tuning curve this program wrote."));
-    const auto variable = tuningVariableFromBatchName(kindEntry->second.first.toStdString());
+    const TuningVariable* variable = findTuningVariable(kindEntry->second.first.toStdString());
     if (!variable)
-        return at(kindEntry->second.second,
-                  QStringLiteral("\"%1\" is no kind of tuning curve (size, spatial-frequency, position or orientation)")
-                      .arg(kindEntry->second.first));
-    run.sweep.variable = *variable;
+        return at(kindEntry->second.second, QStringLiteral("\"%1\" is no kind of tuning curve (%2)")
+                                                .arg(kindEntry->second.first,
+                                                     QString::fromStdString(tuningVariableNameList())));
+    run.sweep.variable = variable;
     entries.erase(kindEntry);
 
     std::set<const ParameterKey*> seen;
@@ -151,11 +152,11 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             if (!number || !setParameterValue(run.result.params, *p, *number))
                 return bad();
             seen.insert(p);
-        } else if (key == QLatin1String(PixelsPerDegreeKey) && *variable == TuningVariable::SpatialFrequency) {
+        } else if (key == QLatin1String(PixelsPerDegreeKey) && variable->usesPixelsPerDegree()) {
             if (!number || *number < TuningLimits::MinPixelsPerDegree || *number > TuningLimits::MaxPixelsPerDegree)
                 return bad();
             run.settings.pixelsPerDegree = *number;
-        } else if (key == QLatin1String(AngleKey) && *variable == TuningVariable::Position) {
+        } else if (key == QLatin1String(AngleKey) && variable->usesPositionAngle()) {
             if (!number || *number < TuningLimits::MinAngle || *number > TuningLimits::MaxAngle)
                 return bad();
             run.settings.positionAngleDegrees = *number;
@@ -189,7 +190,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
                 return at(line, QStringLiteral("%1 \"%2\" is not a number").arg(key, value));
             summarySeen.insert(key);
         } else {
-            return at(line, QStringLiteral("\"%1\" is no entry of a %2 curve").arg(key, QLatin1String(tuningBatchName(*variable))));
+            return at(line, QStringLiteral("\"%1\" is no entry of a %2 curve").arg(key, QLatin1String(variable->batchName())));
         }
     }
     // A curve of a mystery cell was written without its field's values, all of them.
@@ -207,7 +208,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
 
     if (headerLine >= lines.size())
         return fail(error, QStringLiteral("The file has no header line; it may be truncated."));
-    const QString column = QLatin1String(tuningCsvColumn(*variable));
+    const QString column = QLatin1String(variable->csvColumn());
     const QString plain = column + QStringLiteral(",average_spike_frequency");
     const QString withErrors = plain + QStringLiteral(",standard_error");
     const QString& header = lines[headerLine];
@@ -227,8 +228,9 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
         const auto y = parseCsvReal(fields[1]);
         if (!x || !y)
             return at(k, QStringLiteral("\"%1\" or \"%2\" is not a finite number").arg(fields[0], fields[1]));
-        if (*variable == TuningVariable::SpatialFrequency && !(*x > 0))
-            return at(k, QStringLiteral("the spatial frequency %1 is not above 0").arg(fields[0]));
+        if (variable->nonPositiveXProblem() && !(*x > 0))
+            return at(k, QStringLiteral("the %1 %2 is not above 0")
+                             .arg(QString::fromUtf8(variable->varyLabel()).toLower(), fields[0]));
         if (!r.xs.empty() && !(*x > r.xs.back()))
             return at(k, QStringLiteral("%1 does not follow %2: the points must ascend").arg(fields[0], real(r.xs.back())));
         if (r.xs.size() >= static_cast<std::size_t>(TuningLimits::MaxPoints))

@@ -6,9 +6,9 @@
 //
 // A tuning file:
 //   # Mirelto <version> / # <date> / # Key=value per parameter and averaging window
-//   # kind=<size|spatial-frequency|position|orientation>
-//   # pixels_per_degree=P          (spatial frequency only)
-//   # position_angle_deg=A         (position only)
+//   # kind=<a registered kind's batch name>
+//   # pixels_per_degree=P          (kinds that use the pixels per degree only)
+//   # position_angle_deg=A         (kinds that use the position angle only)
 //   # trials=N, # seed=S, # time_unit_ms=T, # refractory_ms=R   (with spikes only)
 //   # <summary key>=<value>        (the kind's keys, empty where undefined)
 //   <x column>,average_spike_frequency[,standard_error]

@@ -5,7 +5,8 @@
 
 namespace mirelto {
 
-KeyAction filterEditorKey(const QKeyEvent& event, const QString& text, bool integerEditor, QChar separator)
+KeyAction filterEditorKey(const QKeyEvent& event, const QString& text, bool integerEditor, QChar separator,
+                          bool signedEditor, int replaceFrom, int replaceTo)
 {
     const int key = event.key();
     switch (key) {
@@ -40,6 +41,9 @@ KeyAction filterEditorKey(const QKeyEvent& event, const QString& text, bool inte
         return KeyAction::Pass;
     }
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return KeyAction::Pass;
+    if (key == Qt::Key_Minus && signedEditor && replaceFrom == 0 && replaceTo >= 0 && replaceTo <= text.size() &&
+        !text.mid(replaceTo).startsWith(QChar('-')))
         return KeyAction::Pass;
     return KeyAction::Discard;
 }

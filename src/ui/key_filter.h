@@ -14,6 +14,10 @@ enum class KeyAction { Pass, Discard, Apply };
 // and nothing but editing keys is taken once the text holds more than 61 characters.
 // Tab/Backtab and the standard clipboard, select-all and undo shortcuts always pass so
 // that the box never traps the keyboard.
-KeyAction filterEditorKey(const QKeyEvent& event, const QString& text, bool integerEditor, QChar separator);
+// In an editor whose range holds negative values (signedEditor) the minus key passes too,
+// but only where it makes the first character and leaves no second minus: the typed key
+// replaces the text from replaceFrom to replaceTo (the selection, or the caret's place).
+KeyAction filterEditorKey(const QKeyEvent& event, const QString& text, bool integerEditor, QChar separator,
+                          bool signedEditor = false, int replaceFrom = 0, int replaceTo = 0);
 
 } // namespace mirelto

@@ -41,13 +41,33 @@ struct ScriptedDialogs : DialogService {
     struct Log {
         QStringList messages, errors, filters;
         std::deque<FileChoice> answers;
+        QList<FileChoice> offered;            // what each file dialog opened with
+        QStringList replaceQuestions;         // the existing files asked about
+        std::deque<bool> replaceAnswers;      // empty: replace
     };
     std::shared_ptr<Log> log = std::make_shared<Log>();
 
     void showMessage(QWidget*, const QString& text) override { log->messages << text; }
     void showError(QWidget*, const QString& text) override { log->errors << text; }
-    std::optional<FileChoice> saveFile(QWidget*, const QString& filter, const FileChoice&) override { return next(filter); }
-    std::optional<FileChoice> openFile(QWidget*, const QString& filter, const FileChoice&) override { return next(filter); }
+    std::optional<FileChoice> saveFile(QWidget*, const QString& filter, const FileChoice& last) override
+    {
+        log->offered << last;
+        return next(filter);
+    }
+    std::optional<FileChoice> openFile(QWidget*, const QString& filter, const FileChoice& last) override
+    {
+        log->offered << last;
+        return next(filter);
+    }
+    bool confirmReplace(QWidget*, const QString& path) override
+    {
+        log->replaceQuestions << path;
+        if (log->replaceAnswers.empty())
+            return true;
+        const bool answer = log->replaceAnswers.front();
+        log->replaceAnswers.pop_front();
+        return answer;
+    }
 
 private:
     std::optional<FileChoice> next(const QString& filter)

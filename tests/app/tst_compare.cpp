@@ -1,4 +1,5 @@
 // Results leaving the main window and sitting side by side in the comparison window.
+#include "ui/kept_results_store.h"
 #include "app_fixture.h"
 
 #include "app/compare/comparison_feature.h"
@@ -203,10 +204,10 @@ private slots:
         w->CircularStimulusOfVariableRadiusExperimentButtonClick();
         QCOMPARE(f->sizeTuning().size(), 1);
         const KeptResult& kept = f->sizeTuning().at(0);
-        QCOMPARE(kept.label, QStringLiteral("Run 1"));
+        QCOMPARE(labelOf(kept), QStringLiteral("Run 1"));
         QVERIFY(sameBits(kept.y, w->lastExperiment()->averages));
         QCOMPARE(kept.x.front(), 0.0);
-        QCOMPARE(parameterDifferences(kept.params, w->lastExperiment()->params, ResultKind::Psth), QString());
+        QCOMPARE(parameterDifferences(kept.params, w->lastExperiment()->params, ResultKind::psth()), QString());
 
         connect(w.child<QProgressBar>("ExperimentProgressBar"), &QProgressBar::valueChanged, this, [&](int) {
             if (w.m().ExperimentIndex == 5)
@@ -228,7 +229,7 @@ private slots:
         QVERIFY(w.log->messages.isEmpty());
         QCOMPARE(f->psth().size(), 1);
         const KeptResult& kept = f->psth().at(0);
-        QCOMPARE(kept.label, QStringLiteral("PSTH 1"));
+        QCOMPARE(labelOf(kept), QStringLiteral("PSTH 1"));
         const auto n = static_cast<std::size_t>(w.m().Timing.ComputedPointCount);
         QVERIFY(n > 464);
         QVERIFY(sameBits(kept.y, std::vector<double>(w.m().PSTHSeries.begin(), w.m().PSTHSeries.begin() + long(n))));
@@ -346,10 +347,10 @@ private slots:
 
         // Labels are edited in place; a taken one is refused and put back.
         renameInList(page, 1, QStringLiteral("strong decay"));
-        QCOMPARE(f->sizeTuning().at(1).label, QStringLiteral("strong decay"));
+        QCOMPARE(labelOf(f->sizeTuning().at(1)), QStringLiteral("strong decay"));
         QCOMPARE(cell(page, 1, 0), QStringLiteral("strong decay"));
         renameInList(page, 1, QStringLiteral("Run 1"));
-        QCOMPARE(f->sizeTuning().at(1).label, QStringLiteral("strong decay"));
+        QCOMPARE(labelOf(f->sizeTuning().at(1)), QStringLiteral("strong decay"));
         QCOMPARE(listed(page, 1), QStringLiteral("strong decay"));
         QCOMPARE(w.log->messages.size(), 1);
         // Unticking hides the curve; removing takes the selected ones.
@@ -476,13 +477,13 @@ private slots:
         cw->sizeTuningPage()->button(QStringLiteral("Load data..."))->click();
         QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
         QCOMPARE(f->sizeTuning().size(), 3);
-        QCOMPARE(f->sizeTuning().at(1).label, QStringLiteral("Run 1 (2)"));
-        QCOMPARE(f->sizeTuning().at(2).label, QStringLiteral("Run 2"));
+        QCOMPARE(labelOf(f->sizeTuning().at(1)), QStringLiteral("Run 1 (2)"));
+        QCOMPARE(labelOf(f->sizeTuning().at(2)), QStringLiteral("Run 2"));
         for (int i = 0; i < 2; ++i) {
             const KeptResult& back = f->sizeTuning().at(i + 1);
             QVERIFY(sameBits(back.y, originals[std::size_t(i)].y));
             QVERIFY(sameBits(back.x, originals[std::size_t(i)].x));
-            QCOMPARE(parameterDifferences(back.params, originals[std::size_t(i)].params, ResultKind::Psth), QString());
+            QCOMPARE(parameterDifferences(back.params, originals[std::size_t(i)].params, ResultKind::psth()), QString());
         }
         QCOMPARE(summary(cw->sizeTuningPage())->rowCount(), 3);
         QVERIFY(cw->loadFile(dir.filePath(QStringLiteral("psth.csv"))));

@@ -160,6 +160,48 @@ private slots:
         QCOMPARE(e->text(), QStringLiteral("7"));
     }
 
+    void minusOnlyFirstAndOnlyWhereTheRangeIsNegative_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("y offset") << "StimulusYOffsetEdit" << "-50" << "-50";
+        QTest::newRow("x offset, second minus") << "StimulusXOffsetEdit" << "--12-" << "-12";
+        QTest::newRow("x offset, within") << "StimulusXOffsetEdit" << "1-2" << "12";
+        QTest::newRow("speed") << "SpeedEdit" << "-5" << "5";
+        QTest::newRow("rotation, no negative angle") << "RotationOfStimulusEdit" << "-30" << "30";
+    }
+    void minusOnlyFirstAndOnlyWhereTheRangeIsNegative()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        Window w = makeWindow();
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentIndex(1);
+        QLineEdit* e = w.edit(qPrintable(edit));
+        typeInto(e, typed);
+        QCOMPARE(e->text(), expected);
+    }
+
+    void aTypedNegativeOffsetMovesTheSpot()
+    {
+        Window w = makeWindow();
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentIndex(1);
+        QLineEdit* e = w.edit("StimulusYOffsetEdit");
+        typeInto(e, "-50");
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(w.m().P.StimulusYOffset, -50.0);
+        QCOMPARE(w.track("StimulusYOffsetTrackBar")->value(), -50);
+        // A minus before one already there, or typed over the selected start of the text.
+        e->setCursorPosition(0);
+        QTest::keyClick(e, Qt::Key_Minus);
+        QCOMPARE(e->text(), QStringLiteral("-50"));
+        e->setSelection(0, 2);
+        QTest::keyClick(e, Qt::Key_Minus);
+        QCOMPARE(e->text(), QStringLiteral("-0"));
+        QVERIFY(w.log->messages.isEmpty());
+    }
+
     void longTextTakesOnlyEditingKeys()
     {
         Window w = makeWindow();

@@ -11,6 +11,13 @@
 using namespace mirelto;
 using namespace mirelto::testing;
 
+static void writeText(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 class FilesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -140,7 +147,7 @@ private slots:
         // The File menu's items and the features' save share one path.
         const std::function<void()> saves[] = {
             [&] { w->MenuSavePSTHimageClick(); },
-            [&] { w->services().savePicture(w.pics().PSTHImage); },
+            [&] { w->services().savePicture(w.pics().PSTHImage, QStringLiteral("psth.png")); },
         };
         for (const auto& save : saves) {
             QFile::remove(written);
@@ -173,6 +180,57 @@ private slots:
         w->MenuSavePSTHdataClick();
         QCOMPARE(w.log->errors.size(), 2);
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void savingOffersAFittingNameAndAsksBeforeReplacing()
+    {
+        Window w = makeWindow();
+        const QString dir = isolation_->config.dir.path();
+        // Nothing saved yet: the command's own name.
+        w->MenuSavePSTHdataClick();
+        QCOMPARE(w.log->offered.constLast().fileName, QStringLiteral("psth.txt"));
+        w.log->answers.push_back(DialogService::FileChoice{dir + QStringLiteral("/psth2"), 1});
+        w->MenuSavePSTHdataClick();
+        QVERIFY(QFile::exists(dir + QStringLiteral("/psth2.txt")));
+        // Another command offers its own name in the same folder, with its filter entry;
+        // the same command offers what was chosen last.
+        w->MenuSaveNeuronReceptiveFieldImageClick();
+        QCOMPARE(w.log->offered.constLast().fileName, dir + QStringLiteral("/field.png"));
+        QCOMPARE(w.log->offered.constLast().filterIndex, 1);
+        w->MenuSavePSTHdataClick();
+        QCOMPARE(w.log->offered.constLast().fileName, dir + QStringLiteral("/psth2"));
+        QVERIFY(w.log->replaceQuestions.isEmpty()); // no file was there
+
+        // The question names the file that would be written, after its extension is put
+        // right; "no" leaves the file as it was.
+        const QString picture = dir + QStringLiteral("/field.png");
+        writeText(picture, "keep me");
+        struct Save {
+            std::function<void()> command;
+            QString typed, written;
+            int entry;
+        };
+        const Save saves[] = {
+            {[&] { w->MenuSaveNeuronReceptiveFieldImageClick(); }, QStringLiteral("/field.jpg"), QStringLiteral("/field.png"), 1},
+            {[&] { w->MenuSavePSTHdataClick(); }, QStringLiteral("/psth2.csv"), QStringLiteral("/psth2.txt"), 1},
+            {[&] { w->menuSaveNeuronParametersClick(); }, QStringLiteral("/psth2"), QStringLiteral("/psth2.txt"), 1},
+        };
+        for (const Save& save : saves) {
+            const QString written = dir + save.written;
+            const QByteArray before = readAll(written);
+            w.log->answers.push_back(DialogService::FileChoice{dir + save.typed, save.entry});
+            w.log->replaceAnswers.push_back(false);
+            save.command();
+            QCOMPARE(w.log->replaceQuestions.constLast(), written);
+            QCOMPARE(readAll(written), before);
+            QVERIFY(w.log->errors.isEmpty());
+            QVERIFY(!QFile::exists(dir + save.typed) || save.typed == save.written);
+        }
+        w.log->answers.push_back(DialogService::FileChoice{dir + QStringLiteral("/field"), 1});
+        w.log->replaceAnswers.push_back(true);
+        w->MenuSaveNeuronReceptiveFieldImageClick();
+        QCOMPARE(w.log->replaceQuestions.constLast(), picture);
+        QCOMPARE(QImage(picture).size(), w.pics().ReceptiveFieldImage.size());
     }
 
     void psthDataAndClipboard()

@@ -229,6 +229,50 @@ private slots:
         QVERIFY(!w->services().fieldHidden());
     }
 
+    void theWaitOutlastsARestart()
+    {
+        const QString path = makeCell();
+        qint64 now = 1'700'000'000'000; // the wall clock's milliseconds
+        const auto clock = [&now] { return now; };
+        {
+            Window w = makeWindow();
+            Mystery m = mysteryOf(w);
+            m.feature->setClock(clock);
+            open(w, path);
+            for (int i = 0; i < PasswordThrottle::FreeTries; ++i) {
+                now += 1000;
+                m.prompts->passwords.push_back(QStringLiteral("guess %1").arg(i));
+                trigger(w, "MenuRevealMysteryCell");
+            }
+            // Gone without closing, as a program that is killed.
+        }
+        now += 20000;
+        {
+            Window w = makeWindow();
+            Mystery m = mysteryOf(w);
+            m.feature->setClock(clock);
+            QVERIFY(w->services().fieldHidden());
+            m.prompts->passwords.push_back(Password);
+            trigger(w, "MenuRevealMysteryCell");
+            QCOMPARE(m.prompts->passwordQuestions, 0);
+            QVERIFY(w.log->messages.constLast().contains(QStringLiteral("wait 38 seconds")));
+            now += 38000; // a minute after the first wrong one
+            trigger(w, "MenuRevealMysteryCell");
+            QCOMPARE(m.prompts->passwordQuestions, 1);
+            QVERIFY(!w->services().fieldHidden());
+            w->close();
+        }
+        QVERIFY(readLabSettings(isolation_->config.dir.path() + QStringLiteral("/Pelmorin/Mirelto/mirelto.ini"))
+                    .wrongPasswordTimes.empty());
+
+        // Times ahead of a clock that was put back make no one wait longer than the minute.
+        PasswordThrottle throttle(clock);
+        throttle.restore({now + 3600000, now + 3600001, now + 3600002});
+        QCOMPARE(throttle.waitMs(), PasswordThrottle::WindowMs);
+        now += PasswordThrottle::WindowMs;
+        QCOMPARE(throttle.waitMs(), qint64(0));
+    }
+
     void noOutputHoldsAHiddenValue()
     {
         const QString path = makeCell();

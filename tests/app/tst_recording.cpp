@@ -18,6 +18,13 @@
 using namespace mirelto;
 using namespace mirelto::testing;
 
+static void writeText(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 namespace {
 
 RecordingWindow* openRecording(const Window& w)
@@ -162,6 +169,46 @@ private slots:
         const QImage picture(png);
         auto* plot = r->findChild<QWidget*>("SpikePlot");
         QCOMPARE(picture.size(), plot->size() * 2);
+
+        // Four times the size is the same plot with text and lines four times as thick:
+        // about sixteen times the dark pixels, not four.
+        const QString small = dir.filePath(QStringLiteral("small.png")), large = dir.filePath(QStringLiteral("large"));
+        w.log->answers.push_back({small, 3});
+        w.log->answers.push_back({large, 5});
+        r->findChild<QPushButton*>("ExportPlotButton")->click();
+        r->findChild<QPushButton*>("ExportPlotButton")->click();
+        QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
+        const auto dark = [](const QImage& image) {
+            qint64 n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += qGray(image.pixel(x, y)) < 128;
+            return n;
+        };
+        const QImage one(small), four(large + QStringLiteral(".png"));
+        QCOMPARE(four.size(), one.size() * 4);
+        const double ratio = double(dark(four)) / double(std::max<qint64>(1, dark(one)));
+        QVERIFY2(ratio > 12 && ratio < 20, qPrintable(QString::number(ratio)));
+    }
+
+    void savesWithTheFilterExtensionAndAsksBeforeReplacing()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        RecordingWindow* r = openRecording(w);
+        QTemporaryDir dir;
+        w.log->answers.push_back({dir.filePath(QStringLiteral("trains")), 1});
+        r->findChild<QPushButton*>("SaveSpikesButton")->click();
+        QCOMPARE(w.log->offered.constLast().fileName, QStringLiteral("spikes.csv"));
+        const QString csv = dir.filePath(QStringLiteral("trains.csv"));
+        QVERIFY(readAll(csv).startsWith("#"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("trains"))));
+        writeText(csv, "mine");
+        w.log->answers.push_back({dir.filePath(QStringLiteral("trains")), 1});
+        w.log->replaceAnswers.push_back(false);
+        r->findChild<QPushButton*>("SaveSpikesButton")->click();
+        QCOMPARE(w.log->replaceQuestions, QStringList{csv});
+        QCOMPARE(readAll(csv), QByteArray("mine"));
     }
 
     void saysSoWhenTheCellIsSilent()

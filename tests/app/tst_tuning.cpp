@@ -1,6 +1,8 @@
 // The tuning-curve and receptive-field map windows: each kind run through the window
 // gives the model's numbers bit for bit and lands on its Compare tab; Stop and closing end
 // a run cleanly; bad input starts nothing; the map shows and writes what it measured.
+#include "ui/kept_results_store.h"
+#include "core/tuning/tuning_registry.h"
 #include "app_fixture.h"
 #include "user_input.h"
 
@@ -26,7 +28,7 @@
 #include <QSpinBox>
 #include <QTableView>
 
-Q_DECLARE_METATYPE(mirelto::TuningVariable)
+Q_DECLARE_METATYPE(const mirelto::TuningVariable*)
 
 using namespace mirelto;
 using namespace mirelto::testing;
@@ -61,10 +63,10 @@ template <class T> T* in(QWidget* window, const char* name)
 
 void set(QWidget* window, const char* box, const QString& text) { in<QLineEdit>(window, box)->setText(text); }
 
-void chooseKind(TuningWindow* t, TuningVariable v)
+void chooseKind(TuningWindow* t, const TuningVariable* v)
 {
     auto* vary = in<QComboBox>(t, "VaryCombo");
-    vary->setCurrentIndex(vary->findData(static_cast<int>(v)));
+    vary->setCurrentIndex(vary->findData(QString::fromUtf8(v->batchName())));
 }
 
 // Clicks Run and waits for the run to end.
@@ -106,21 +108,21 @@ class TestTuning : public QObject {
 private slots:
     void eachKindRunsAsTheModelRunsIt_data()
     {
-        QTest::addColumn<TuningVariable>("kind");
+        QTest::addColumn<const TuningVariable*>("kind");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("points");
         QTest::addColumn<bool>("logarithmic");
         QTest::addColumn<int>("trials"); // 0: rate
         QTest::addColumn<bool>("off");
-        QTest::newRow("size") << TuningVariable::Size << "0" << "24" << 25 << false << 0 << false;
-        QTest::newRow("spatial frequency, spikes") << TuningVariable::SpatialFrequency << "0.1" << "10" << 9 << true << 5 << false;
-        QTest::newRow("position, OFF centre") << TuningVariable::Position << "-60" << "60" << 13 << false << 0 << true;
-        QTest::newRow("orientation") << TuningVariable::Orientation << "0" << "180" << 7 << false << 0 << false;
+        QTest::newRow("size") << &tuningVariable("size") << "0" << "24" << 25 << false << 0 << false;
+        QTest::newRow("spatial frequency, spikes") << &tuningVariable("spatial-frequency") << "0.1" << "10" << 9 << true << 5 << false;
+        QTest::newRow("position, OFF centre") << &tuningVariable("position") << "-60" << "60" << 13 << false << 0 << true;
+        QTest::newRow("orientation") << &tuningVariable("orientation") << "0" << "180" << 7 << false << 0 << false;
     }
     void eachKindRunsAsTheModelRunsIt()
     {
-        QFETCH(TuningVariable, kind);
+        QFETCH(const TuningVariable*, kind);
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(int, points);
@@ -173,16 +175,16 @@ private slots:
             QVERIFY2(t->summaryText().contains(f.title), qPrintable(t->summaryText()));
         QVERIFY2(t->status().contains(QStringLiteral("Kept for comparison")), qPrintable(t->status()));
         auto* comparison = w->services().findChild<ComparisonFeature*>();
-        const KeptResults& store = comparison->store(resultKindOf(kind));
+        const KeptResults& store = comparison->store(ResultKind::of(*kind));
         QCOMPARE(store.size(), 1);
-        QCOMPARE(store.at(0).label, QStringLiteral("Run 1"));
+        QCOMPARE(labelOf(store.at(0)), QStringLiteral("Run 1"));
         QVERIFY(sameBits(store.at(0).y, expected.result.averages));
-        ComparisonPage* page = comparison->comparisonWindow()->pageFor(resultKindOf(kind));
+        ComparisonPage* page = comparison->comparisonWindow()->pageFor(ResultKind::of(*kind));
         QCOMPARE(comparison->comparisonWindow()->tabs()->tabText(comparison->comparisonWindow()->tabs()->indexOf(page)),
-                 tuningCaption(kind));
+                 QString::fromUtf8(kind->caption()));
         QCOMPARE(page->chartView()->drawnCurveCount(), 1);
         const QAbstractItemModel* table = page->summaryTable()->model();
-        if (kind != TuningVariable::Size) {
+        if (kind != &tuningVariable("size")) {
             for (std::size_t i = 0; i < expected.summary.size(); ++i) {
                 const int column = int(i) + 1;
                 QCOMPARE(table->headerData(column, Qt::Horizontal).toString(), expected.summary[i].title);
@@ -200,23 +202,23 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("sf.csv"));
         Window w = makeWindow();
         TuningWindow* t = openTuning(w);
-        chooseKind(t, TuningVariable::SpatialFrequency);
+        chooseKind(t, &tuningVariable("spatial-frequency"));
         set(t, "PointsEdit", QStringLiteral("8"));
         in<QRadioButton>(t, "WithSpikesRadio")->setChecked(true);
         in<QSpinBox>(t, "TrialsBox")->setValue(3);
         QVERIFY(runToEnd(t, [t] { return t->running(); }));
         auto* comparison = w->services().findChild<ComparisonFeature*>();
-        KeptResults& store = comparison->store(ResultKind::SpatialFrequency);
+        KeptResults& store = comparison->store(ResultKind::of(tuningVariable("spatial-frequency")));
         QCOMPARE(store.size(), 1);
         const KeptResult original = store.at(0);
         // The window's plot shows the curve on its own kind's axes only.
         auto plotted = [t] { return in<KeptResultsPlot>(t, "TuningPlot")->drawnCurveCount(); };
         QCOMPARE(plotted(), 1);
-        chooseKind(t, TuningVariable::Position);
+        chooseKind(t, &tuningVariable("position"));
         QCOMPARE(plotted(), 0);
-        chooseKind(t, TuningVariable::SpatialFrequency);
+        chooseKind(t, &tuningVariable("spatial-frequency"));
         QCOMPARE(plotted(), 1);
-        ComparisonPage* page = comparison->comparisonWindow()->pageFor(ResultKind::SpatialFrequency);
+        ComparisonPage* page = comparison->comparisonWindow()->pageFor(ResultKind::of(tuningVariable("spatial-frequency")));
         w.log->answers.push_back({path, 1});
         page->button(QStringLiteral("Export data..."))->click();
         QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
@@ -228,11 +230,11 @@ private slots:
         QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
         QCOMPARE(store.size(), 1);
         const KeptResult& back = store.at(0);
-        QCOMPARE(back.label, QStringLiteral("sf"));
+        QCOMPARE(labelOf(back), QStringLiteral("sf"));
         QVERIFY(sameBits(back.x, original.x));
         QVERIFY(sameBits(back.y, original.y));
         QVERIFY(sameBits(back.standardErrors, original.standardErrors));
-        QCOMPARE(parameterDifferences(back.params, original.params, ResultKind::Psth), QString());
+        QCOMPARE(parameterDifferences(back.params, original.params, ResultKind::psth()), QString());
         QCOMPARE(comparison->comparisonWindow()->tabs()->currentWidget(), page);
         QVERIFY(!page->summaryTable()->model()->index(0, 1).data().toString().isEmpty());
 
@@ -249,26 +251,26 @@ private slots:
 
     void badInputStartsNothing_data()
     {
-        QTest::addColumn<TuningVariable>("kind");
+        QTest::addColumn<const TuningVariable*>("kind");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("points");
         QTest::addColumn<bool>("logarithmic");
         QTest::addColumn<QString>("message"); // empty: the model's own refusal
-        QTest::newRow("from not a number") << TuningVariable::Size << "abc" << "10" << "5" << false
+        QTest::newRow("from not a number") << &tuningVariable("size") << "abc" << "10" << "5" << false
                                            << "From: \"abc\" is not a number.";
-        QTest::newRow("one point") << TuningVariable::Orientation << "0" << "180" << "1" << false
+        QTest::newRow("one point") << &tuningVariable("orientation") << "0" << "180" << "1" << false
                                    << "Points: Please enter value from 2 to 1000";
-        QTest::newRow("points not whole") << TuningVariable::Orientation << "0" << "180" << "2.5" << false
+        QTest::newRow("points not whole") << &tuningVariable("orientation") << "0" << "180" << "2.5" << false
                                           << "Points: Please enter value from 2 to 1000";
-        QTest::newRow("too fine a frequency") << TuningVariable::SpatialFrequency << "1" << "60" << "5" << true << "";
-        QTest::newRow("log from zero") << TuningVariable::Position << "0" << "50" << "5" << true << "";
-        QTest::newRow("ends exchanged") << TuningVariable::Orientation << "90" << "0" << "5" << false << "";
-        QTest::newRow("beyond the picture") << TuningVariable::Position << "-400" << "0" << "5" << false << "";
+        QTest::newRow("too fine a frequency") << &tuningVariable("spatial-frequency") << "1" << "60" << "5" << true << "";
+        QTest::newRow("log from zero") << &tuningVariable("position") << "0" << "50" << "5" << true << "";
+        QTest::newRow("ends exchanged") << &tuningVariable("orientation") << "90" << "0" << "5" << false << "";
+        QTest::newRow("beyond the picture") << &tuningVariable("position") << "-400" << "0" << "5" << false << "";
     }
     void badInputStartsNothing()
     {
-        QFETCH(TuningVariable, kind);
+        QFETCH(const TuningVariable*, kind);
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, points);
@@ -293,7 +295,7 @@ private slots:
         QVERIFY(!t->running());
         QVERIFY(!t->lastRun());
         QVERIFY(t->shownCurve().x.empty());
-        if (kind == TuningVariable::SpatialFrequency)
+        if (kind == &tuningVariable("spatial-frequency"))
             QVERIFY2(message.contains(QStringLiteral("50")), qPrintable(message)); // P / 2 at 100 pixels per degree
     }
 
@@ -302,7 +304,7 @@ private slots:
         TestIsolation iso;
         Window w = makeWindow();
         TuningWindow* t = openTuning(w);
-        chooseKind(t, TuningVariable::Position);
+        chooseKind(t, &tuningVariable("position"));
         set(t, "FromEdit", QStringLiteral("-200"));
         set(t, "ToEdit", QStringLiteral("200"));
         set(t, "PointsEdit", QStringLiteral("1000"));
@@ -317,10 +319,10 @@ private slots:
         const std::size_t measured = t->lastRun()->result.pointCount();
         QVERIFY(measured >= 2 && measured < 1000);
         QVERIFY2(t->status().contains(QStringLiteral("not kept")), qPrintable(t->status()));
-        QVERIFY(w->services().findChild<ComparisonFeature*>()->store(ResultKind::Position).empty());
+        QVERIFY(w->services().findChild<ComparisonFeature*>()->store(ResultKind::of(tuningVariable("position"))).empty());
         // What was measured is what the model measures at those points.
         NeuronModel m;
-        const auto expected = runTuning(m, w.m().P, {TuningVariable::Position, -200, 200, 1000, false}, TuningSettings{},
+        const auto expected = runTuning(m, w.m().P, {&tuningVariable("position"), -200, 200, 1000, false}, TuningSettings{},
                                         std::nullopt, [&](std::int32_t step, const ExperimentPoint&, int) {
                                             return std::size_t(step) + 1 < measured;
                                         });
@@ -333,7 +335,7 @@ private slots:
         {
             Window w = makeWindow();
             TuningWindow* t = openTuning(w);
-            chooseKind(t, TuningVariable::Orientation);
+            chooseKind(t, &tuningVariable("orientation"));
             set(t, "PointsEdit", QStringLiteral("1000"));
             in<QPushButton>(t, "RunButton")->click();
             QVERIFY(QTest::qWaitFor([t] { return !t->shownCurve().x.empty(); }, 20000));
@@ -342,7 +344,7 @@ private slots:
             QVERIFY(in<QPushButton>(t, "RunButton")->isEnabled());
             QTest::qWait(50); // nothing more of the run arrives
             QVERIFY(t->shownCurve().x.size() < 1000);
-            QVERIFY(w->services().findChild<ComparisonFeature*>()->store(ResultKind::Orientation).empty());
+            QVERIFY(w->services().findChild<ComparisonFeature*>()->store(ResultKind::of(tuningVariable("orientation"))).empty());
 
             // Again, and the main window closes this time, both windows running.
             openTuning(w);
@@ -366,7 +368,7 @@ private slots:
             auto* ppd = in<QDoubleSpinBox>(t, "PixelsPerDegreeBox");
             QCOMPARE(ppd->value(), 100.0);
             ppd->setValue(40);
-            chooseKind(t, TuningVariable::SpatialFrequency);
+            chooseKind(t, &tuningVariable("spatial-frequency"));
             // The highest frequency the picture shows follows: P / 2 = 20.
             set(t, "ToEdit", QStringLiteral("25"));
             in<QPushButton>(t, "RunButton")->click();
@@ -388,7 +390,7 @@ private slots:
         TestIsolation iso;
         Window w = makeWindow();
         TuningWindow* t = openTuning(w);
-        chooseKind(t, TuningVariable::Position);
+        chooseKind(t, &tuningVariable("position"));
         auto radius = [&w] { return QString::number(w.m().P.RadiusOfReceptiveField); };
         auto to = [t] { return in<QLineEdit>(t, "ToEdit")->text(); };
         const QString first = radius();
@@ -409,7 +411,7 @@ private slots:
         typeDistance(QStringLiteral("18"));
         QCOMPARE(to(), QStringLiteral("12"));
         QCOMPARE(in<QLineEdit>(t, "FromEdit")->text(), QLatin1Char('-') + second);
-        chooseKind(t, TuningVariable::Size);
+        chooseKind(t, &tuningVariable("size"));
         QCOMPARE(to(), first);
         typeDistance(QStringLiteral("40"));
         QCOMPARE(to(), second);
@@ -429,7 +431,7 @@ private slots:
         c.parameters = [&p] { return p; };
         TuningWindow t(std::move(c));
         t.show();
-        chooseKind(&t, TuningVariable::Position);
+        chooseKind(&t, &tuningVariable("position"));
         auto to = [&t] { return in<QLineEdit>(&t, "ToEdit")->text(); };
         auto* vary = in<QComboBox>(&t, "VaryCombo");
         QCOMPARE(to(), QStringLiteral("100"));
@@ -454,8 +456,8 @@ private slots:
 
         // The user's own entries: a typed end, or the scale ticked by a click.
         for (bool typed : {true, false}) {
-            chooseKind(&t, TuningVariable::Orientation);
-            chooseKind(&t, TuningVariable::Position);
+            chooseKind(&t, &tuningVariable("orientation"));
+            chooseKind(&t, &tuningVariable("position"));
             QCOMPARE(to(), QStringLiteral("30"));
             auto* log = in<QCheckBox>(&t, "LogarithmicCheck");
             if (typed)

@@ -1,4 +1,5 @@
 // Kept results: the store's rules and the long-form CSV that carries them across a restart.
+#include "ui/kept_results_store.h"
 #include "core/experiment/kept_results.h"
 #include "io/results_csv.h"
 #include "io_test_support.h"
@@ -17,7 +18,7 @@ const QDateTime When(QDate(2026, 12, 16), QTime(9, 30, 5), Qt::UTC);
 KeptResult sizeTuning(const QString& label, double decay, std::vector<double> y, double firstRadius = 0)
 {
     KeptResult r;
-    r.label = label;
+    r.label = label.toStdString();
     r.params.ExponentialDecay = decay;
     for (std::size_t i = 0; i < y.size(); ++i)
         r.x.push_back(firstRadius + static_cast<double>(i));
@@ -28,7 +29,7 @@ KeptResult sizeTuning(const QString& label, double decay, std::vector<double> y,
 KeptResult psth(const QString& label, double timeScale, std::size_t n)
 {
     KeptResult r;
-    r.label = label;
+    r.label = label.toStdString();
     r.params.TimeScale = timeScale;
     r.signalOnDuration = 0.1 * timeScale * static_cast<double>(n);
     for (std::size_t j = 0; j < n; ++j) {
@@ -48,28 +49,28 @@ std::vector<const KeptResult*> pointers(const std::vector<KeptResult>& rs)
 
 TEST(KeptResults, AutomaticLabelsLimitAndRenaming)
 {
-    KeptResults store(ResultKind::SizeTuning);
+    KeptResults store(ResultKind::sizeTuning());
     for (int i = 0; i < MaxKeptResults; ++i)
         ASSERT_EQ(store.keep(sizeTuning({}, 0.05, {30, 40, 35})), QString());
-    EXPECT_EQ(store.at(0).label, QStringLiteral("Run 1"));
-    EXPECT_EQ(store.at(31).label, QStringLiteral("Run 32"));
+    EXPECT_EQ(labelOf(store.at(0)), QStringLiteral("Run 1"));
+    EXPECT_EQ(labelOf(store.at(31)), QStringLiteral("Run 32"));
     // The 33rd is refused with a message and changes nothing.
     EXPECT_FALSE(store.keep(sizeTuning({}, 0.05, {30})).isEmpty());
     EXPECT_EQ(store.size(), MaxKeptResults);
 
     EXPECT_FALSE(store.rename(0, QStringLiteral("Run 2")).isEmpty()); // taken
     EXPECT_FALSE(store.rename(0, QStringLiteral(" \t ")).isEmpty());  // empty once cleaned
-    EXPECT_EQ(store.at(0).label, QStringLiteral("Run 1"));
+    EXPECT_EQ(labelOf(store.at(0)), QStringLiteral("Run 1"));
     EXPECT_EQ(store.rename(0, QStringLiteral("decay\n0.05 ")), QString());
-    EXPECT_EQ(store.at(0).label, QStringLiteral("decay 0.05"));
+    EXPECT_EQ(labelOf(store.at(0)), QStringLiteral("decay 0.05"));
 
     store.remove({31, 0, 0, 99});
     EXPECT_EQ(store.size(), 30);
-    EXPECT_EQ(store.at(0).label, QStringLiteral("Run 2"));
+    EXPECT_EQ(labelOf(store.at(0)), QStringLiteral("Run 2"));
     // Numbering goes on; a label someone took is skipped.
     ASSERT_EQ(store.rename(0, QStringLiteral("Run 33")), QString());
     ASSERT_EQ(store.keep(sizeTuning({}, 0.05, {1})), QString());
-    EXPECT_EQ(store.results().back().label, QStringLiteral("Run 34"));
+    EXPECT_EQ(labelOf(store.results().back()), QStringLiteral("Run 34"));
 }
 
 TEST(KeptResults, RefusesWhatCannotBePlotted)
@@ -88,32 +89,32 @@ TEST(KeptResults, RefusesWhatCannotBePlotted)
         {"radius beyond any counter", sizeTuning({}, 0.05, {1}, 1e11)},
     };
     for (auto& c : cases) {
-        KeptResults store(ResultKind::SizeTuning);
+        KeptResults store(ResultKind::sizeTuning());
         EXPECT_FALSE(store.keep(c.r).isEmpty()) << c.what;
         EXPECT_TRUE(store.empty()) << c.what;
     }
-    KeptResults last(ResultKind::SizeTuning);
+    KeptResults last(ResultKind::sizeTuning());
     EXPECT_EQ(last.keep(sizeTuning({}, 0.05, {1}, 1023)), QString()); // the series' last radius
     KeptResult gap = sizeTuning({}, 0.05, {1, 2, 3});
     gap.x[2] = 5;
-    KeptResults store(ResultKind::SizeTuning);
+    KeptResults store(ResultKind::sizeTuning());
     EXPECT_FALSE(store.keep(gap).isEmpty());
 }
 
 TEST(KeptResults, ParameterDifferencesNameKeyAndBothValues)
 {
     ModelParameters a, b;
-    EXPECT_EQ(parameterDifferences(a, b, ResultKind::Psth), QString());
+    EXPECT_EQ(parameterDifferences(a, b, ResultKind::psth()), QString());
     b.ExponentialDecay = 0.1;
     b.InvertedStimulus = 1;
-    EXPECT_EQ(parameterDifferences(a, b, ResultKind::Psth),
+    EXPECT_EQ(parameterDifferences(a, b, ResultKind::psth()),
               QStringLiteral("ExponentialDecay 0.05 \u2192 0.1, InvertedStimulus 0 \u2192 1"));
     // An experiment places and sizes the stimulus itself: where it started says nothing.
     b.RadiusOfStimulus = 106;
     b.StimulusYOffset = 0;
-    EXPECT_EQ(parameterDifferences(a, b, ResultKind::SizeTuning),
+    EXPECT_EQ(parameterDifferences(a, b, ResultKind::sizeTuning()),
               QStringLiteral("ExponentialDecay 0.05 \u2192 0.1, InvertedStimulus 0 \u2192 1"));
-    EXPECT_EQ(parameterDifferences(a, b, ResultKind::Psth),
+    EXPECT_EQ(parameterDifferences(a, b, ResultKind::psth()),
               QStringLiteral("ExponentialDecay 0.05 \u2192 0.1, RadiusOfStimulus 36 \u2192 106, StimulusYOffset 30 \u2192 0, "
                              "InvertedStimulus 0 \u2192 1"));
 }
@@ -125,7 +126,7 @@ TEST(ComparisonCsv, SizeTuningRoundTripKeepsEveryBit)
                                sizeTuning(QStringLiteral("#1 OFF"), 0.05, {29.5})};
     rs[2].params.InvertedStimulus = 1;
     rs[1].params.PSTHEnd = 17;
-    const QByteArray csv = comparisonCsv(ResultKind::SizeTuning, pointers(rs), QStringLiteral("Mirelto 2.6"), When);
+    const QByteArray csv = comparisonCsv(ResultKind::sizeTuning(), pointers(rs), QStringLiteral("Mirelto 2.6"), When);
     EXPECT_TRUE(csv.startsWith("# Mirelto 2.6\r\n# 2026-12-16T09:30:05Z\r\n# [Run 1] RadiusOfReceptiveField=106\r\n"));
     EXPECT_TRUE(csv.contains("# [Run 1] optimal_radius=2\r\n# [Run 1] peak_average_spike_frequency=52.25\r\n"));
     EXPECT_TRUE(csv.contains("# [Run 1] points=4\r\n# [decay"));
@@ -136,25 +137,25 @@ TEST(ComparisonCsv, SizeTuningRoundTripKeepsEveryBit)
     QString error;
     const auto back = parseComparisonCsv(csv, &error);
     ASSERT_TRUE(back) << error.toStdString();
-    EXPECT_EQ(back->kind, ResultKind::SizeTuning);
+    EXPECT_EQ(back->kind, ResultKind::sizeTuning());
     ASSERT_EQ(back->results.size(), rs.size());
     for (std::size_t i = 0; i < rs.size(); ++i) {
         EXPECT_EQ(back->results[i].label, rs[i].label);
         EXPECT_TRUE(sameBits(back->results[i].x, rs[i].x));
         EXPECT_TRUE(sameBits(back->results[i].y, rs[i].y));
-        EXPECT_EQ(parameterDifferences(back->results[i].params, rs[i].params, ResultKind::Psth), QString());
+        EXPECT_EQ(parameterDifferences(back->results[i].params, rs[i].params, ResultKind::psth()), QString());
     }
 }
 
 TEST(ComparisonCsv, PsthRoundTripKeepsEveryBit)
 {
     std::vector<KeptResult> rs{psth(QStringLiteral("PSTH 1"), 0.3, 1024), psth(QStringLiteral("PSTH 2"), 0.7, 5)};
-    const QByteArray csv = comparisonCsv(ResultKind::Psth, pointers(rs), QStringLiteral("Mirelto 2.6"), When);
+    const QByteArray csv = comparisonCsv(ResultKind::psth(), pointers(rs), QStringLiteral("Mirelto 2.6"), When);
     EXPECT_TRUE(csv.contains("\r\nlabel,time,spike_frequency\r\nPSTH 1,0,30\r\nPSTH 1,0.3,"));
     QString error;
     const auto back = parseComparisonCsv(csv, &error);
     ASSERT_TRUE(back) << error.toStdString();
-    EXPECT_EQ(back->kind, ResultKind::Psth);
+    EXPECT_EQ(back->kind, ResultKind::psth());
     ASSERT_EQ(back->results.size(), 2u);
     for (std::size_t i = 0; i < rs.size(); ++i) {
         EXPECT_TRUE(sameBits(back->results[i].x, rs[i].x));
@@ -170,7 +171,7 @@ TEST(ComparisonCsv, PsthRoundTripKeepsEveryBit)
 TEST(ComparisonCsv, ClipboardTextIsTabSeparatedWithTheLocaleSeparator)
 {
     std::vector<KeptResult> rs{sizeTuning(QStringLiteral("a\"b"), 0.05, {30.5, 2})};
-    EXPECT_EQ(comparisonClipboardText(ResultKind::SizeTuning, pointers(rs), QLatin1Char(',')),
+    EXPECT_EQ(comparisonClipboardText(ResultKind::sizeTuning(), pointers(rs), QLatin1Char(',')),
               QStringLiteral("label\tradius\taverage_spike_frequency\r\n\"a\"\"b\"\t0\t30,5\r\n\"a\"\"b\"\t1\t2\r\n"));
 }
 
@@ -178,7 +179,7 @@ TEST(ComparisonCsv, HostileFilesAreRefusedWithAMessage)
 {
     std::vector<KeptResult> two{sizeTuning(QStringLiteral("A"), 0.05, {30, 40, 35}),
                                 sizeTuning(QStringLiteral("B"), 0.1, {31, 41})};
-    const QByteArray good = comparisonCsv(ResultKind::SizeTuning, pointers(two), QStringLiteral("Mirelto 2.6"), When);
+    const QByteArray good = comparisonCsv(ResultKind::sizeTuning(), pointers(two), QStringLiteral("Mirelto 2.6"), When);
     ASSERT_TRUE(parseComparisonCsv(good, nullptr));
     auto replaced = [&](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
 
@@ -221,7 +222,7 @@ TEST(ComparisonCsv, HostileFilesAreRefusedWithAMessage)
         {"truncated at a line end", good.left(good.lastIndexOf("B,1,41")), "truncated"},
         {"truncated before the rows", good.left(good.indexOf("label,")) + "label,radius,average_spike_frequency\r\n",
          "no rows"},
-        {"more than 32 results", comparisonCsv(ResultKind::SizeTuning, pointers(many), QStringLiteral("M"), When),
+        {"more than 32 results", comparisonCsv(ResultKind::sizeTuning(), pointers(many), QStringLiteral("M"), When),
          "more than 32 results"},
         {"more rows than a result has", manyRows, "more than 1024 points"},
         {"huge file", huge, "larger than"},

@@ -27,6 +27,7 @@ TEST(LabSettings, RoundTripsEveryValue)
     s.windowGeometry = QRect(-20, 30, 1600, 1000);
     s.windowMaximized = true;
     s.mysteryCell = QByteArray("[Mystery]\nValues=\x01\xff\n", 18);
+    s.wrongPasswordTimes = {1700000000000, 1700000001000};
     QString error;
     ASSERT_TRUE(writeLabSettings(path, s, &error)) << error.toStdString();
     EXPECT_EQ(readLabSettings(path), s);
@@ -55,6 +56,8 @@ TEST(LabSettings, MissingBrokenOrOutOfRangeValuesReadAsDefaults)
         {"comma decimal", "[Recording]\nTimeUnitMs=0,5\n"},
         {"window incomplete or absurd", "[Window]\nX=1\nY=2\nWidth=0\nHeight=5\nMaximized=2\n"},
         {"window huge", "[Window]\nX=1\nY=2\nWidth=99999999\nHeight=500\n"},
+        {"wrong-password times broken", "[Mystery]\nWrongPasswords=1700000000000 soon\n"},
+        {"wrong-password times unordered or negative", "[Mystery]\nWrongPasswords=20 10\n[Mystery]\nWrongPasswords=-5\n"},
     };
     for (const Case& c : cases) {
         writeText(path, c.text);

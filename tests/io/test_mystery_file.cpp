@@ -1,4 +1,5 @@
 // Mystery cell files: what they hide, what they keep, and the files they refuse.
+#include "core/tuning/tuning_registry.h"
 #include "io/mystery_file.h"
 #include "io/settings.h"
 #include "io/tuning_csv.h"
@@ -178,7 +179,7 @@ TEST(MysteryFile, TuningAndMapFilesLeaveTheFieldOut)
     ModelParameters hidden = teacherNeuron();
     hidden.FieldHidden = true;
     NeuronModel m;
-    const TuningRun run = runTuning(m, hidden, TuningSweep{TuningVariable::Size, 5, 10, 2}, TuningSettings{});
+    const TuningRun run = runTuning(m, hidden, TuningSweep{&tuningVariable("size"), 5, 10, 2}, TuningSettings{});
     FieldMap map;
     map.params = hidden;
     const QDateTime when = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);

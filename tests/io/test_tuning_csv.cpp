@@ -1,5 +1,6 @@
 // Tuning curves and field maps as CSV: what a run writes reads back to the same run, and
 // a damaged file is refused naming its line.
+#include "core/tuning/tuning_registry.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
 #include "io_test_support.h"
@@ -17,7 +18,7 @@ namespace {
 
 const QDateTime When(QDate(2026, 12, 16), QTime(9, 30, 5), Qt::UTC);
 
-TuningRun measured(TuningVariable v, double from, double to, int points, bool log,
+TuningRun measured(const TuningVariable* v, double from, double to, int points, bool log,
                    std::optional<RecordingSettings> spikes = std::nullopt)
 {
     auto m = std::make_unique<NeuronModel>();
@@ -30,17 +31,17 @@ TEST(TuningCsv, RunsReadBackBitForBit)
     spikes.trials = 3;
     spikes.seed = 9;
     spikes.spikes.timeUnitMs = 2.5;
-    const TuningRun runs[] = {measured(TuningVariable::Size, 0, 40, 5, false),
-                              measured(TuningVariable::SpatialFrequency, 0.25, 8, 6, true),
-                              measured(TuningVariable::Position, -90, 90, 7, false, spikes),
-                              measured(TuningVariable::Orientation, 0, 180, 4, false)};
+    const TuningRun runs[] = {measured(&tuningVariable("size"), 0, 40, 5, false),
+                              measured(&tuningVariable("spatial-frequency"), 0.25, 8, 6, true),
+                              measured(&tuningVariable("position"), -90, 90, 7, false, spikes),
+                              measured(&tuningVariable("orientation"), 0, 180, 4, false)};
     for (const TuningRun& run : runs) {
         const QByteArray bytes = tuningCsv(run, QStringLiteral("Mirelto 2.6"), When);
         QString error;
         const auto back = parseTuningCsv(bytes, &error);
         ASSERT_TRUE(back) << error.toStdString();
         EXPECT_EQ(back->sweep.variable, run.sweep.variable);
-        EXPECT_EQ(back->sweep.logarithmic, run.sweep.logarithmic) << tuningBatchName(run.sweep.variable);
+        EXPECT_EQ(back->sweep.logarithmic, run.sweep.logarithmic) << run.sweep.variable->batchName();
         EXPECT_EQ(back->sweep.points, run.sweep.points);
         ModelParameters written = back->result.params;
         written.TurnOffSignalPSTHResponse = run.result.params.TurnOffSignalPSTHResponse; // computed, not kept
@@ -49,10 +50,10 @@ TEST(TuningCsv, RunsReadBackBitForBit)
         EXPECT_TRUE(sameBits(back->result.averages, run.result.averages));
         EXPECT_TRUE(sameBits(back->result.standardErrors, run.result.standardErrors));
         EXPECT_EQ(back->spikes.has_value(), run.spikes.has_value());
-        if (run.sweep.variable == TuningVariable::SpatialFrequency) {
+        if (run.sweep.variable == &tuningVariable("spatial-frequency")) {
             EXPECT_EQ(back->settings.pixelsPerDegree, 80);
         }
-        if (run.sweep.variable == TuningVariable::Position) {
+        if (run.sweep.variable == &tuningVariable("position")) {
             EXPECT_EQ(back->settings.positionAngleDegrees, 90);
             EXPECT_EQ(back->spikes->seed, 9u);
             EXPECT_EQ(back->spikes->spikes.timeUnitMs, 2.5);
@@ -70,7 +71,7 @@ TEST(TuningCsv, RunsReadBackBitForBit)
 
 TEST(TuningCsv, LayoutOfTheFile)
 {
-    const TuningRun run = measured(TuningVariable::Orientation, 0, 90, 2, false);
+    const TuningRun run = measured(&tuningVariable("orientation"), 0, 90, 2, false);
     const QByteArray bytes = tuningCsv(run, QStringLiteral("Mirelto 2.6"), When);
     EXPECT_TRUE(bytes.startsWith("# Mirelto 2.6\r\n# 2026-12-16T09:30:05Z\r\n# RadiusOfReceptiveField=106\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n# PSTHEnd=30\r\n# kind=orientation\r\n# preferred_orientation_deg="));
@@ -82,7 +83,7 @@ TEST(TuningCsv, LayoutOfTheFile)
 // Each damage to a good file, and what the message names.
 TEST(TuningCsv, DamagedFilesAreRefusedNamingTheProblem)
 {
-    const QByteArray good = tuningCsv(measured(TuningVariable::Position, -50, 50, 3, false), QStringLiteral("Mirelto 2.6"), When);
+    const QByteArray good = tuningCsv(measured(&tuningVariable("position"), -50, 50, 3, false), QStringLiteral("Mirelto 2.6"), When);
     const QByteArray header = "position_px,average_spike_frequency\r\n";
     const qsizetype rowsAt = good.indexOf(header) + header.size();
     struct Case {
@@ -114,7 +115,7 @@ TEST(TuningCsv, DamagedFilesAreRefusedNamingTheProblem)
         EXPECT_FALSE(parseTuningCsv(c.bytes, &error)) << c.name;
         EXPECT_TRUE(error.contains(QLatin1String(c.says))) << c.name << ": " << error.toStdString();
     }
-    const QByteArray sf = tuningCsv(measured(TuningVariable::SpatialFrequency, 1, 4, 3, false), QStringLiteral("M"), When);
+    const QByteArray sf = tuningCsv(measured(&tuningVariable("spatial-frequency"), 1, 4, 3, false), QStringLiteral("M"), When);
     const QByteArray sfHeader = "spatial_frequency_cpd,average_spike_frequency\r\n";
     QByteArray negative = sf.left(sf.indexOf(sfHeader) + sfHeader.size()) + "-1,3\r\n2,3\r\n";
     negative.replace("# M\r\n", "# Mirelto\r\n");

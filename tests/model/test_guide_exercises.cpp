@@ -1,8 +1,10 @@
 // The user guide's exercises state numbers and directions ("the average rises to 248.8 at
-// radius 31"), the mystery cells' ones those of the cells shipped in resources/cells. Each stands in the guide's text in a span of the class "fact" with a name;
+// radius 31"), and the teachers' note beside the cells shipped in resources/cells those of
+// the mystery cells. Each stands in the text in a span of the class "fact" with a name;
 // this test runs the model with the exercise's values, works out what the guide should say,
 // and compares. A change to the model or to the guide that makes an exercise false fails
 // here.
+#include "core/tuning/tuning_registry.h"
 #include "io/mystery_file.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/experiment/field_map.h"
@@ -28,13 +30,16 @@ using namespace mirelto::testing;
 
 namespace {
 
-std::string readGuide()
+std::string readText(const char* path)
 {
-    std::ifstream in(MIRELTO_GUIDE_FILE, std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+std::string readGuide() { return readText(MIRELTO_GUIDE_FILE); }
+std::string readTeachersNote() { return readText(MIRELTO_CELLS_DIR "/teachers-note.html"); }
 
 // Every marked value of the guide, by name, in the order they stand.
 std::multimap<std::string, std::string> guideFacts(const std::string& guide)
@@ -336,7 +341,7 @@ void recordingExercises(Facts& f)
 }
 
 // Exercises 15 and 16: the shipped mystery cells, computed as a student's window computes
-// them, and the passwords the teachers' section gives for them.
+// them, and the passwords the teachers' note gives for them.
 void mysteryExercises(Facts& f, const std::multimap<std::string, std::string>& stated)
 {
     auto load = [](const char* name) {
@@ -410,7 +415,7 @@ bool bandPass(const TuningRun& run)
 void tuningExercises(Facts& f)
 {
     {
-        const TuningSweep sweep{TuningVariable::SpatialFrequency, 0.3, 30, 50, true};
+        const TuningSweep sweep{&tuningVariable("spatial-frequency"), 0.3, 30, 50, true};
         f.set("ex10-from", plain(sweep.from));
         f.set("ex10-to", plain(sweep.to));
         f.set("ex10-points", plain(sweep.points));
@@ -440,7 +445,7 @@ void tuningExercises(Facts& f)
         EXPECT_GT(valueOf(offRun, "low_frequency_attenuation"), 0.3);
     }
     {
-        const TuningSweep sweep{TuningVariable::Orientation, 0, 165, 12, false};
+        const TuningSweep sweep{&tuningVariable("orientation"), 0, 165, 12, false};
         f.set("ex11-from", plain(sweep.from));
         f.set("ex11-to", plain(sweep.to));
         f.set("ex11-points", plain(sweep.points));
@@ -464,7 +469,7 @@ void tuningExercises(Facts& f)
     {
         ModelParameters small = ModelDefaults;
         small.RadiusOfStimulus = 5;
-        const TuningSweep sweep{TuningVariable::Position, -100, 100, 41, false};
+        const TuningSweep sweep{&tuningVariable("position"), -100, 100, 41, false};
         f.set("ex12-spot", plain(small.RadiusOfStimulus));
         f.set("ex12-from", plain(sweep.from));
         f.set("ex12-to", plain(sweep.to));
@@ -479,7 +484,7 @@ void tuningExercises(Facts& f)
         f.set("ex12-centre-radius", plain(centreZoneRadius(*m)));
     }
     {
-        const TuningSweep sweep{TuningVariable::Size, 20, 40, 41, false};
+        const TuningSweep sweep{&tuningVariable("size"), 20, 40, 41, false};
         f.set("ex13-from", plain(sweep.from));
         f.set("ex13-to", plain(sweep.to));
         f.set("ex13-points", plain(sweep.points));
@@ -514,7 +519,10 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
 {
     const std::string guide = readGuide();
     ASSERT_FALSE(guide.empty()) << "cannot read " << MIRELTO_GUIDE_FILE;
-    const auto stated = guideFacts(guide);
+    const std::string note = readTeachersNote();
+    ASSERT_FALSE(note.empty()) << "cannot read the teachers' note";
+    auto stated = guideFacts(guide);
+    stated.merge(guideFacts(note));
 
     Facts computed;
     experimentExercises(computed);
@@ -536,16 +544,33 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
         EXPECT_TRUE(stated.count(name)) << "the guide no longer states " << name << " (" << value << ")";
 }
 
+// Students open the guide with F1: the mystery exercises' answers and the cells' passwords
+// stand only in the teachers' note.
+TEST(GuideExercises, TheGuideGivesNoMysteryAnswerAway)
+{
+    const std::string guide = readGuide();
+    const auto noteFacts = guideFacts(readTeachersNote());
+    for (const char* secret : {"password-a", "password-b", "mystery-a-centre", "mystery-b-optimal"})
+        EXPECT_TRUE(noteFacts.count(secret)) << "the teachers' note does not state " << secret;
+    for (const auto& [name, text] : guideFacts(guide))
+        EXPECT_TRUE(name.rfind("mystery-", 0) != 0 && name.rfind("password-", 0) != 0) << "the guide states " << name;
+    for (const auto& [name, text] : noteFacts)
+        if (name.rfind("password-", 0) == 0)
+            EXPECT_EQ(guide.find(text), std::string::npos) << "the guide prints the password " << text;
+    EXPECT_EQ(guide.find("teachers-note.html"), guide.rfind("teachers-note.html")) << "named once, for teachers";
+}
+
 // Every mark must be one the comparison above reads: a mark whose value holds markup, or
 // one written slightly differently, would slip past it.
 TEST(GuideExercises, MarksAreWellFormed)
 {
-    const std::string guide = readGuide();
-    std::size_t marks = 0;
-    for (std::size_t at = guide.find("class=\"fact"); at != std::string::npos; at = guide.find("class=\"fact", at + 1))
-        ++marks;
-    EXPECT_EQ(marks, guideFacts(guide).size());
-    EXPECT_GT(marks, 0u);
+    for (const std::string& text : {readGuide(), readTeachersNote()}) {
+        std::size_t marks = 0;
+        for (std::size_t at = text.find("class=\"fact"); at != std::string::npos; at = text.find("class=\"fact", at + 1))
+            ++marks;
+        EXPECT_EQ(marks, guideFacts(text).size());
+        EXPECT_GT(marks, 0u);
+    }
 }
 
 } // namespace

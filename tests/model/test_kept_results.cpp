@@ -1,4 +1,5 @@
 // The store of kept results tells every change, before and after, so that views can follow it.
+#include "ui/kept_results_store.h"
 #include "core/experiment/kept_results.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ struct Recorder {
 
 TEST(KeptResults, EveryChangeIsToldBeforeAndAfterAndARefusalNotAtAll)
 {
-    KeptResults store(ResultKind::SizeTuning);
+    KeptResults store(ResultKind::sizeTuning());
     Recorder r(store);
     struct Step {
         const char* what;

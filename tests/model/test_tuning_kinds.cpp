@@ -1,3 +1,4 @@
+#include "core/tuning/tuning_registry.h"
 #include "core/params/model_error.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
@@ -73,21 +74,21 @@ TEST_P(TuningPoints, EqualTheChainOfThePointsStimulus)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TuningPoints,
     ::testing::Values(
-        KindCase{"size_spot_on", OnCentre, 1, 0, {TuningVariable::Size, 0, 60.5, 7, false}, {}},
-        KindCase{"size_grating_log_off", OffCentre, 2, 1, {TuningVariable::Size, 0.5, 90, 6, true}, {}},
-        KindCase{"frequency_on", OnCentre, 1, 0, {TuningVariable::SpatialFrequency, 0.2, 20, 6, true}, {}},
-        KindCase{"frequency_inverted_off", OffCentre, 1, 1, {TuningVariable::SpatialFrequency, 1, 10, 5, false}, {37, 0}},
-        KindCase{"position_x_on", OnCentre, 2, 1, {TuningVariable::Position, -120, 120, 7, false}, {}},
-        KindCase{"position_diagonal_off", OffCentre, 1, 0, {TuningVariable::Position, -80, 60, 8, false}, {100, 135}},
-        KindCase{"orientation_on", OnCentre, 1, 0, {TuningVariable::Orientation, 0, 180, 7, false}, {}},
-        KindCase{"orientation_inverted_off", OffCentre, 2, 1, {TuningVariable::Orientation, -90, 90, 5, false}, {}},
+        KindCase{"size_spot_on", OnCentre, 1, 0, {&tuningVariable("size"), 0, 60.5, 7, false}, {}},
+        KindCase{"size_grating_log_off", OffCentre, 2, 1, {&tuningVariable("size"), 0.5, 90, 6, true}, {}},
+        KindCase{"frequency_on", OnCentre, 1, 0, {&tuningVariable("spatial-frequency"), 0.2, 20, 6, true}, {}},
+        KindCase{"frequency_inverted_off", OffCentre, 1, 1, {&tuningVariable("spatial-frequency"), 1, 10, 5, false}, {37, 0}},
+        KindCase{"position_x_on", OnCentre, 2, 1, {&tuningVariable("position"), -120, 120, 7, false}, {}},
+        KindCase{"position_diagonal_off", OffCentre, 1, 0, {&tuningVariable("position"), -80, 60, 8, false}, {100, 135}},
+        KindCase{"orientation_on", OnCentre, 1, 0, {&tuningVariable("orientation"), 0, 180, 7, false}, {}},
+        KindCase{"orientation_inverted_off", OffCentre, 2, 1, {&tuningVariable("orientation"), -90, 90, 5, false}, {}},
         // Orders other than by distance: delays of 0 or below, and delays that tie.
         KindCase{"frequency_negative_speed", FieldParams{18, 0.05, -11, 13}, 2, 0,
-                 {TuningVariable::SpatialFrequency, 0.5, 20, 4, true}, {}},
+                 {&tuningVariable("spatial-frequency"), 0.5, 20, 4, true}, {}},
         KindCase{"orientation_equal_delays", FieldParams{1e8, 0, 1e6, 1e-10}, 2, 1,
-                 {TuningVariable::Orientation, 10, 100, 4, false}, {}},
+                 {&tuningVariable("orientation"), 10, 100, 4, false}, {}},
         // Bars below a pixel: the points are the chain's own.
-        KindCase{"orientation_thin_bars", OnCentre, 2, 0, {TuningVariable::Orientation, 0, 60, 3, false}, {}, 0.25}),
+        KindCase{"orientation_thin_bars", OnCentre, 2, 0, {&tuningVariable("orientation"), 0, 60, 3, false}, {}, 0.25}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // On an axis the spot stays on it: cos 90 degrees is 6e-17 in floating point, and
@@ -99,7 +100,7 @@ TEST(TuningKinds, PositionsLandOnThePixelsOfTheirLine)
     } cases[] = {{90, -100, 0, -100}, {-90, 100, 0, -100}, {270, -40, 0, 40}, {180, 30, -30, 0},
                  {30, 10, 10 * std::cos(Pi / 6), 5}, {360, -7, -7, 0}};
     for (const Case& c : cases) {
-        const auto kind = makeTuningKind({TuningVariable::Position, c.position, c.position + 1, 2, false},
+        const auto kind = makeTuningKind({&tuningVariable("position"), c.position, c.position + 1, 2, false},
                                          {100, c.angle}, ModelDefaults);
         ModelParameters p;
         kind->apply(p, c.position);
@@ -119,22 +120,22 @@ TEST(TuningKinds, RefusalsNameTheRange)
         ModelParameters params;
         const char* says;
     } cases[] = {
-        {{TuningVariable::Size, 0, 10, 1, false}, {}, ModelDefaults, "from 2 to 1000"},
-        {{TuningVariable::Size, 0, 10, 1001, false}, {}, ModelDefaults, "from 2 to 1000"},
-        {{TuningVariable::Size, 0, 601, 5, false}, {}, ModelDefaults, "from 0 to 600 pixels"},
-        {{TuningVariable::Size, 0.2, 10, 5, false}, {}, grating, "half a pixel"},
-        {{TuningVariable::Size, 10, 10, 5, false}, {}, ModelDefaults, "smaller than To"},
-        {{TuningVariable::Size, 20, 10, 5, false}, {}, ModelDefaults, "smaller than To"},
-        {{TuningVariable::Size, 0, 10, 5, true}, {}, ModelDefaults, "above 0"},
-        {{TuningVariable::Size, NAN, 10, 5, false}, {}, ModelDefaults, "finite"},
-        {{TuningVariable::SpatialFrequency, 1, 60, 5, false}, {}, ModelDefaults, "at most 50 cycles per degree"},
-        {{TuningVariable::SpatialFrequency, 1, 3, 5, false}, {4, 0}, ModelDefaults, "at most 2 cycles per degree"},
-        {{TuningVariable::SpatialFrequency, 0.01, 3, 5, false}, {}, ModelDefaults, "0.0416667 to 50"},
-        {{TuningVariable::SpatialFrequency, 1, 3, 5, false}, {0.5, 0}, ModelDefaults, "Pixels per degree"},
-        {{TuningVariable::SpatialFrequency, 1, 3, 5, false}, {INFINITY, 0}, ModelDefaults, "Pixels per degree"},
-        {{TuningVariable::Position, -251, 0, 5, false}, {}, ModelDefaults, "-250 to 250"},
-        {{TuningVariable::Position, -10, 10, 5, false}, {100, 400}, ModelDefaults, "-360 to 360"},
-        {{TuningVariable::Orientation, 0, 1e300, 5, false}, {}, ModelDefaults, "-360 to 360"},
+        {{&tuningVariable("size"), 0, 10, 1, false}, {}, ModelDefaults, "from 2 to 1000"},
+        {{&tuningVariable("size"), 0, 10, 1001, false}, {}, ModelDefaults, "from 2 to 1000"},
+        {{&tuningVariable("size"), 0, 601, 5, false}, {}, ModelDefaults, "from 0 to 600 pixels"},
+        {{&tuningVariable("size"), 0.2, 10, 5, false}, {}, grating, "half a pixel"},
+        {{&tuningVariable("size"), 10, 10, 5, false}, {}, ModelDefaults, "smaller than To"},
+        {{&tuningVariable("size"), 20, 10, 5, false}, {}, ModelDefaults, "smaller than To"},
+        {{&tuningVariable("size"), 0, 10, 5, true}, {}, ModelDefaults, "above 0"},
+        {{&tuningVariable("size"), NAN, 10, 5, false}, {}, ModelDefaults, "finite"},
+        {{&tuningVariable("spatial-frequency"), 1, 60, 5, false}, {}, ModelDefaults, "at most 50 cycles per degree"},
+        {{&tuningVariable("spatial-frequency"), 1, 3, 5, false}, {4, 0}, ModelDefaults, "at most 2 cycles per degree"},
+        {{&tuningVariable("spatial-frequency"), 0.01, 3, 5, false}, {}, ModelDefaults, "0.0416667 to 50"},
+        {{&tuningVariable("spatial-frequency"), 1, 3, 5, false}, {0.5, 0}, ModelDefaults, "Pixels per degree"},
+        {{&tuningVariable("spatial-frequency"), 1, 3, 5, false}, {INFINITY, 0}, ModelDefaults, "Pixels per degree"},
+        {{&tuningVariable("position"), -251, 0, 5, false}, {}, ModelDefaults, "-250 to 250"},
+        {{&tuningVariable("position"), -10, 10, 5, false}, {100, 400}, ModelDefaults, "-360 to 360"},
+        {{&tuningVariable("orientation"), 0, 1e300, 5, false}, {}, ModelDefaults, "-360 to 360"},
     };
     for (const Case& c : cases) {
         try {
@@ -148,16 +149,16 @@ TEST(TuningKinds, RefusalsNameTheRange)
 
 TEST(TuningKinds, ValuesKeepTheirEndsAndSpacing)
 {
-    const auto lin = tuningValues({TuningVariable::Size, 0.1, 0.7, 7, false});
+    const auto lin = tuningValues({&tuningVariable("size"), 0.1, 0.7, 7, false});
     ASSERT_EQ(lin.size(), 7u);
     EXPECT_EQ(lin.front(), 0.1);
     EXPECT_EQ(lin.back(), 0.7);
     EXPECT_NEAR(lin[3], 0.4, 1e-15);
     // Whole-number ends and steps stay whole: -100 + 11 x 5 is -45 exactly.
-    const auto whole = tuningValues({TuningVariable::Position, -100, 100, 41, false});
+    const auto whole = tuningValues({&tuningVariable("position"), -100, 100, 41, false});
     EXPECT_EQ(whole[11], -45);
     EXPECT_EQ(whole[20], 0);
-    const auto log = tuningValues({TuningVariable::SpatialFrequency, 0.3, 30, 5, true});
+    const auto log = tuningValues({&tuningVariable("spatial-frequency"), 0.3, 30, 5, true});
     EXPECT_EQ(log.front(), 0.3);
     EXPECT_EQ(log.back(), 30);
     EXPECT_NEAR(log[2], 3, 1e-12);
@@ -167,7 +168,7 @@ TEST(TuningKinds, ValuesKeepTheirEndsAndSpacing)
 TEST(TuningKinds, StopAfterAPointKeepsWhatWasMeasured)
 {
     auto m = newModel();
-    const TuningRun run = runTuning(*m, ModelDefaults, {TuningVariable::Orientation, 0, 90, 10, false}, {}, std::nullopt,
+    const TuningRun run = runTuning(*m, ModelDefaults, {&tuningVariable("orientation"), 0, 90, 10, false}, {}, std::nullopt,
                                     [](std::int32_t step, const ExperimentPoint&, int percent) {
                                         EXPECT_EQ(percent, (step + 1) * 10);
                                         return step < 2;
@@ -182,7 +183,7 @@ TEST(TuningKinds, StopAfterAPointKeepsWhatWasMeasured)
 // shrinks as trials grow.
 TEST(TuningKinds, SpikeMeasureIsRepeatableAndUnbiased)
 {
-    const TuningSweep sweep{TuningVariable::Size, 0, 60, 4, false};
+    const TuningSweep sweep{&tuningVariable("size"), 0, 60, 4, false};
     auto run = [&](std::uint64_t seed, int trials) {
         auto m = newModel();
         RecordingSettings s;
@@ -223,7 +224,7 @@ TEST(TuningKinds, ACopiedModelRunsOnACacheOfItsOwn)
     auto copy = std::make_unique<NeuronModel>(*original);
     ASSERT_EQ(copy->cache, original->cache);
     TuningRun run;
-    std::thread worker([&] { run = runTuning(*copy, ModelDefaults, {TuningVariable::Size, 0, 90, 4, false}, {}); });
+    std::thread worker([&] { run = runTuning(*copy, ModelDefaults, {&tuningVariable("size"), 0, 90, 4, false}, {}); });
     for (int i = 0; i < 3; ++i)
         computePSTHChain(*original);
     worker.join();
@@ -235,21 +236,21 @@ TEST(TuningKinds, ACopiedModelRunsOnACacheOfItsOwn)
 TEST(TuningKinds, SummaryHasEveryKeyOfItsKind)
 {
     struct Case {
-        TuningVariable v;
+        const TuningVariable* v;
         std::vector<std::string> keys;
     } cases[] = {
-        {TuningVariable::Size,
+        {&tuningVariable("size"),
          {"optimal_radius", "peak_average_spike_frequency", "final_average_spike_frequency", "trough_radius",
           "trough_average_spike_frequency", "suppression_index"}},
-        {TuningVariable::SpatialFrequency,
+        {&tuningVariable("spatial-frequency"),
          {"preferred_spatial_frequency_cpd", "peak_response", "l50_cpd", "h50_cpd", "bandwidth_octaves",
           "low_frequency_attenuation"}},
-        {TuningVariable::Position,
+        {&tuningVariable("position"),
          {"peak_position_px", "centre_width_px", "surround_minimum_response", "surround_minimum_position_px"}},
-        {TuningVariable::Orientation, {"preferred_orientation_deg", "orientation_selectivity_index"}},
+        {&tuningVariable("orientation"), {"preferred_orientation_deg", "orientation_selectivity_index"}},
     };
     for (const Case& c : cases) {
-        const auto empty = tuningSummary(c.v, {}, {}, 30);
+        const auto empty = tuningSummary(*c.v, {}, {}, 30);
         ASSERT_EQ(empty.size(), c.keys.size());
         for (std::size_t i = 0; i < c.keys.size(); ++i) {
             EXPECT_EQ(empty[i].key, c.keys[i]);
@@ -257,7 +258,7 @@ TEST(TuningKinds, SummaryHasEveryKeyOfItsKind)
         }
     }
     // Size keeps its radii where they were measured, whole or not.
-    const auto size = tuningSummary(TuningVariable::Size, {0.5, 2.5, 4.5}, {40, 50, 35}, 30);
+    const auto size = tuningSummary(tuningVariable("size"), {0.5, 2.5, 4.5}, {40, 50, 35}, 30);
     EXPECT_EQ(*size[0].value, 2.5);
     EXPECT_EQ(*size[3].value, 4.5);
     EXPECT_DOUBLE_EQ(*size[5].value, 0.75);

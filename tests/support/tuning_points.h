@@ -6,35 +6,31 @@
 #include "core/experiment/tuning_kinds.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace mirelto::testing {
 
-inline ModelParameters tuningPointParameters(ModelParameters p, TuningVariable v, double x, const TuningSettings& s)
+inline ModelParameters tuningPointParameters(ModelParameters p, const TuningVariable* v, double x, const TuningSettings& s)
 {
-    switch (v) {
-    case TuningVariable::Size:
+    const std::string_view kind = v->batchName();
+    if (kind == "size") {
         p.StimulusXOffset = p.StimulusYOffset = 0;
         p.RadiusOfStimulus = x;
-        break;
-    case TuningVariable::SpatialFrequency:
+    } else if (kind == "spatial-frequency") {
         p.StimulusXOffset = p.StimulusYOffset = 0;
         p.StimulusType = 2;
         p.RadiusOfStimulus = s.pixelsPerDegree / (4 * x);
-        break;
-    case TuningVariable::Position: {
+    } else if (kind == "position") {
         const double a = s.positionAngleDegrees * 3.14159265358979323846 / 180;
         p.StimulusType = 1;
         p.InvertedStimulus = 0;
         // Rounded off the last bits, so that a spot on an axis stays on it.
         p.StimulusXOffset = std::round(x * std::cos(a) * 1e9) / 1e9;
         p.StimulusYOffset = std::round(x * std::sin(a) * 1e9) / 1e9;
-        break;
-    }
-    case TuningVariable::Orientation:
+    } else if (kind == "orientation") {
         p.StimulusXOffset = p.StimulusYOffset = 0;
         p.StimulusType = 2;
         p.StimulusRotationAngle = x;
-        break;
     }
     return p;
 }

@@ -1,5 +1,6 @@
 // The table over kept results follows its store row by row, and shows the summary in the
 // program's number form.
+#include "ui/kept_results_store.h"
 #include "core/params/number_form.h"
 #include "ui/plot/kept_results_model.h"
 
@@ -31,7 +32,7 @@ class KeptResultsModelTest : public QObject {
 private slots:
     void followsTheStoreRowByRow()
     {
-        KeptResults store(ResultKind::SizeTuning);
+        KeptResults store(ResultKind::sizeTuning());
         KeptResultsModel model(store);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
@@ -71,7 +72,7 @@ private slots:
 
     void ticksAndEditsGoToTheStore()
     {
-        KeptResults store(ResultKind::Psth);
+        KeptResults store(ResultKind::psth());
         KeptResultsModel model(store);
         QCOMPARE(model.columnCount(), 1); // a PSTH has no summary
         QCOMPARE(store.keep(curve({1, 2})), QString());
@@ -82,10 +83,10 @@ private slots:
         QVERIFY(model.setData(first, Qt::Unchecked, Qt::CheckStateRole));
         QVERIFY(!store.at(0).visible);
         QVERIFY(model.setData(first, QStringLiteral("  early\t"), Qt::EditRole));
-        QCOMPARE(store.at(0).label, QStringLiteral("early"));
+        QCOMPARE(labelOf(store.at(0)), QStringLiteral("early"));
         for (const QString& taken : {QStringLiteral("PSTH 2"), QStringLiteral(" ")}) {
             QVERIFY(!model.setData(first, taken, Qt::EditRole));
-            QCOMPARE(store.at(0).label, QStringLiteral("early"));
+            QCOMPARE(labelOf(store.at(0)), QStringLiteral("early"));
         }
         QCOMPARE(refused.size(), 2);
         QVERIFY(refused[0][0].toString().contains(QStringLiteral("PSTH 2")));
@@ -109,7 +110,7 @@ private slots:
         const auto restore = qScopeGuard([] { numberform::setDecimalSeparatorOverride(std::nullopt); });
         for (QChar separator : {QChar('.'), QChar(',')}) {
             numberform::setDecimalSeparatorOverride(separator);
-            KeptResults store(ResultKind::SizeTuning);
+            KeptResults store(ResultKind::sizeTuning());
             KeptResultsModel model(store);
             // One radius: the value is the peak, the final and the trough at once.
             QCOMPARE(store.keep(curve({value})), QString());

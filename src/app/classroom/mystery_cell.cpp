@@ -10,8 +10,10 @@
 #include "ui/menu_item.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QMenu>
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 namespace mirelto {
@@ -24,18 +26,22 @@ const QString TxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
 
 // ---- Throttle -------------------------------------------------------------------------------
 
-PasswordThrottle::PasswordThrottle(Clock clock) : clock_(std::move(clock))
+PasswordThrottle::PasswordThrottle(Clock clock) { setClock(std::move(clock)); }
+
+void PasswordThrottle::setClock(Clock clock)
 {
-    if (!clock_) {
-        started_.start();
-        clock_ = [this] { return started_.elapsed(); };
-    }
+    clock_ = clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); });
 }
 
 void PasswordThrottle::forget() const
 {
     const qint64 now = clock_();
+    for (qint64& t : failures_)
+        t = std::min(t, now);
     std::erase_if(failures_, [&](qint64 t) { return now - t >= WindowMs; });
+    // Only the latest tries can make anyone wait.
+    if (failures_.size() > std::size_t(FreeTries))
+        failures_.erase(failures_.begin(), failures_.end() - FreeTries);
 }
 
 qint64 PasswordThrottle::waitMs() const
@@ -43,7 +49,20 @@ qint64 PasswordThrottle::waitMs() const
     forget();
     if (static_cast<int>(failures_.size()) < FreeTries)
         return 0;
-    return failures_.front() + WindowMs - clock_();
+    return std::clamp(failures_.front() + WindowMs - clock_(), qint64(0), WindowMs);
+}
+
+const std::vector<qint64>& PasswordThrottle::failures() const
+{
+    forget();
+    return failures_;
+}
+
+void PasswordThrottle::restore(std::vector<qint64> times)
+{
+    // Forgotten only when asked about, by the clock of that time.
+    std::sort(times.begin(), times.end());
+    failures_ = std::move(times);
 }
 
 void PasswordThrottle::failed()
@@ -73,7 +92,18 @@ MysteryCellFeature::MysteryCellFeature(WindowServices& window, Laboratory& lab)
         [self = QPointer(this)](const QString& path) { return self ? self->save(path) : std::nullopt; });
     connect(&window, &WindowServices::fieldHiddenChanged, this, &MysteryCellFeature::hiddenChanged);
     connect(&window, &WindowServices::startupFinished, this, &MysteryCellFeature::restoreKept);
+    throttle_.restore(lab.settings().wrongPasswordTimes);
     updateActions();
+}
+
+void MysteryCellFeature::keepWrongPasswords()
+{
+    const std::vector<qint64>& times = throttle_.failures();
+    if (times == lab_.settings().wrongPasswordTimes)
+        return;
+    lab_.settings().wrongPasswordTimes = times;
+    // At once: a program killed after a wrong password is started again, not closed.
+    lab_.writeSettings();
 }
 
 MysteryCellFeature::~MysteryCellFeature() = default;
@@ -116,11 +146,14 @@ void MysteryCellFeature::saveAsMysteryCell()
         window_.dialogs().showError(parent, tr("The mystery cell was not saved: the two passwords differ."));
         return;
     }
-    const auto choice = window_.dialogs().saveFile(parent, TxtFilter, window_.lastSaveChoice());
+    const auto choice = askSaveFile(window_.dialogs(), parent, TxtFilter, window_.lastSaveChoice(),
+                                    QStringLiteral("mystery-cell.txt"));
     if (!choice)
         return;
     window_.lastSaveChoice() = *choice;
     const QString path = replaceExtension(choice->fileName, QStringLiteral(".txt"));
+    if (!mayReplace(window_.dialogs(), parent, path))
+        return;
     QString error;
     bool written = false;
     {
@@ -215,10 +248,12 @@ void MysteryCellFeature::reveal()
     }
     if (!right) {
         throttle_.failed();
+        keepWrongPasswords();
         window_.dialogs().showError(parent, tr("That is not the password of this mystery cell."));
         return;
     }
     throttle_.succeeded();
+    keepWrongPasswords();
     window_.applyParameters(revealedParameters(*cell_, window_.model().P));
 }
 

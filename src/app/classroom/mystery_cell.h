@@ -6,7 +6,6 @@
 // mode. "New neuron", or opening another file, leaves the cell unrevealed.
 #include "io/mystery_file.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -22,7 +21,10 @@ class MysteryPrompts;
 class WindowServices;
 
 // At most FreeTries wrong passwords within a minute: after that the next try waits until
-// a minute has passed since the first of them. The clock is monotonic, in milliseconds.
+// a minute has passed since the first of them. The clock is in milliseconds, by default
+// the wall clock, so that the times can be kept in the settings across a restart; a time
+// ahead of the clock (the clock was put back) counts as now, and no wait is longer than
+// the minute.
 class PasswordThrottle {
 public:
     using Clock = std::function<qint64()>;
@@ -30,16 +32,19 @@ public:
     static constexpr qint64 WindowMs = 60000;
 
     explicit PasswordThrottle(Clock clock = {});
+    void setClock(Clock clock);
     // 0 when a try may be made now, else how long to wait.
     qint64 waitMs() const;
     void failed();
     void succeeded() { failures_.clear(); }
+    // The times of the wrong tries that still count, oldest first, and the same given back.
+    const std::vector<qint64>& failures() const;
+    void restore(std::vector<qint64> times);
 
 private:
     void forget() const;
 
     Clock clock_;
-    QElapsedTimer started_;
     mutable std::vector<qint64> failures_; // times of the wrong tries of the last minute
 };
 
@@ -51,7 +56,7 @@ public:
 
     // Tests answer the questions with a script and turn the clock.
     void setPrompts(std::unique_ptr<MysteryPrompts> prompts);
-    void setClock(PasswordThrottle::Clock clock) { throttle_ = PasswordThrottle(std::move(clock)); }
+    void setClock(PasswordThrottle::Clock clock) { throttle_.setClock(std::move(clock)); }
     // The iteration count of new cells (tests make them faster).
     void setIterations(int iterations) { iterations_ = iterations; }
 
@@ -66,6 +71,7 @@ private:
     void restoreKept();
     void hiddenChanged(bool hidden);
     void updateActions();
+    void keepWrongPasswords();
 
     WindowServices& window_;
     Laboratory& lab_;

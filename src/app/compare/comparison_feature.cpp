@@ -13,6 +13,8 @@ namespace mirelto {
 ComparisonFeature::ComparisonFeature(WindowServices& window) : QObject(&window), window_(window)
 {
     setObjectName(QStringLiteral("ComparisonFeature"));
+    for (const ResultKind kind : resultKinds())
+        stores_.push_back(std::make_unique<KeptResults>(kind));
     menu_ = new QMenu(QStringLiteral("Compare"), window.mainWindow());
     menu_->setObjectName(QStringLiteral("MenuCompare"));
     window.addMenu(menu_);
@@ -29,28 +31,25 @@ ComparisonFeature::~ComparisonFeature() { delete comparison_.data(); }
 
 ComparisonWindow* ComparisonFeature::comparisonWindow()
 {
-    if (!comparison_)
-        comparison_ = new ComparisonWindow({&sizeTuning_, &spatialFrequency_, &position_, &orientation_, &psth_},
-                                           [this]() -> DialogService& { return window_.dialogs(); },
+    if (!comparison_) {
+        std::vector<KeptResults*> stores;
+        for (const auto& s : stores_)
+            stores.push_back(s.get());
+        comparison_ = new ComparisonWindow(stores, [this]() -> DialogService& { return window_.dialogs(); },
                                            window_.mainWindow());
+    }
     return comparison_;
 }
 
 KeptResults& ComparisonFeature::store(ResultKind kind)
 {
-    switch (kind) {
-    case ResultKind::SizeTuning:
-        break;
-    case ResultKind::Psth:
-        return psth_;
-    case ResultKind::SpatialFrequency:
-        return spatialFrequency_;
-    case ResultKind::Position:
-        return position_;
-    case ResultKind::Orientation:
-        return orientation_;
-    }
-    return sizeTuning_;
+    for (const auto& s : stores_)
+        if (s->kind() == kind)
+            return *s;
+    // A kind registered after the menu was made keeps its results apart all the same; its
+    // tab appears once the window is made after it.
+    stores_.push_back(std::make_unique<KeptResults>(kind));
+    return *stores_.back();
 }
 
 void ComparisonFeature::experimentEnded()
@@ -58,7 +57,7 @@ void ComparisonFeature::experimentEnded()
     const auto& last = window_.lastExperiment();
     if (!last || !last->completed || last->averages.empty())
         return; // a stopped run is partial, and a field too small for any step measured nothing
-    if (const QString refused = sizeTuning_.keep(keptFromExperiment(*last)); !refused.isEmpty()) {
+    if (const QString refused = sizeTuning().keep(keptFromExperiment(*last)); !refused.isEmpty()) {
         window_.dialogs().showMessage(window_.mainWindow(),
                                       QStringLiteral("The experiment was not kept for comparison: ") + refused);
         return;
@@ -79,7 +78,7 @@ void ComparisonFeature::keepPsth()
                                      "compute it on the PSTH page first."));
         return;
     }
-    if (const QString refused = psth_.keep(keptFromPsth(m)); !refused.isEmpty()) {
+    if (const QString refused = psth().keep(keptFromPsth(m)); !refused.isEmpty()) {
         window_.dialogs().showMessage(window_.mainWindow(), QStringLiteral("The PSTH was not kept: ") + refused);
         return;
     }
@@ -95,7 +94,7 @@ void ComparisonFeature::showWindow()
 
 void ComparisonFeature::clearKept()
 {
-    for (KeptResults* s : {&sizeTuning_, &spatialFrequency_, &position_, &orientation_, &psth_})
+    for (const auto& s : stores_)
         s->clear();
 }
 

@@ -2,10 +2,12 @@
 // The "Compare" menu: keeps every completed experiment, the completed tuning curves of
 // the laboratory's windows and, on request, the current PSTH, and opens the comparison
 // window that shows them, a tab per kind.
-#include "core/experiment/kept_results.h"
+#include "ui/kept_results_store.h"
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -23,8 +25,9 @@ public:
     // The window shows the stores held here: it goes first.
     ~ComparisonFeature() override;
 
-    KeptResults& sizeTuning() { return sizeTuning_; }
-    KeptResults& psth() { return psth_; }
+    KeptResults& sizeTuning() { return store(ResultKind::sizeTuning()); }
+    KeptResults& psth() { return store(ResultKind::psth()); }
+    // The store of every tab (resultKinds()).
     KeptResults& store(ResultKind kind);
     QMenu* menu() const { return menu_; }
     // The window, made on first use; it stays (hidden when closed) with the main window.
@@ -38,11 +41,8 @@ private:
     void experimentEnded();
 
     WindowServices& window_;
-    KeptResults sizeTuning_{ResultKind::SizeTuning};
-    KeptResults spatialFrequency_{ResultKind::SpatialFrequency};
-    KeptResults position_{ResultKind::Position};
-    KeptResults orientation_{ResultKind::Orientation};
-    KeptResults psth_{ResultKind::Psth};
+    // One per tab, in the tabs' order.
+    std::vector<std::unique_ptr<KeptResults>> stores_;
     QMenu* menu_ = nullptr;
     QPointer<ComparisonWindow> comparison_;
 };

@@ -1,5 +1,6 @@
 #include "app/compare/comparison_window.h"
 
+#include "ui/kind_text.h"
 #include "io/export.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
@@ -79,18 +80,17 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
 
     auto* bottom = new QSplitter(Qt::Horizontal, this);
     bottom->addWidget(list_);
-    if (kind != ResultKind::Psth) {
+    if (!kind.isPsth()) {
         auto* plain = new PlainLabels(this);
         plain->setSourceModel(model_);
         summary_ = new QTableView(this);
         summary_->setModel(plain);
-        if (kind == ResultKind::SizeTuning) {
+        if (kind.isSizeTuning()) {
             summary_->setObjectName(QStringLiteral("SizeTuningSummary"));
             summary_->setAccessibleName(QStringLiteral("Size-tuning summary"));
         } else {
-            const QString caption = resultKindCaption(kind);
-            summary_->setObjectName(QString(caption).remove(QLatin1Char(' ')) + QStringLiteral("Summary"));
-            summary_->setAccessibleName(caption + QStringLiteral(" summary"));
+            summary_->setObjectName(QString::fromUtf8(kind.caption()).remove(QLatin1Char(' ')) + QStringLiteral("Summary"));
+            summary_->setAccessibleName(kindText(kind.caption()) + QStringLiteral(" summary"));
         }
         summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         summary_->verticalHeader()->hide();
@@ -140,12 +140,15 @@ QImage ComparisonPage::plotImage(int scale) const { return mirelto::plotImage(pl
 
 void ComparisonPage::exportPlot()
 {
-    const auto answer = dialogs_().saveFile(this, plotFileFilter(), lastPlotSave_);
+    const auto answer = askSaveFile(dialogs_(), this, plotFileFilter(), lastPlotSave_, QStringLiteral("comparison.svg"));
     if (!answer)
         return;
     lastPlotSave_ = *answer;
+    const PlotFileChoice file = plotFileChoice(answer->fileName, answer->filterIndex);
+    if (!mayReplace(dialogs_(), this, file.path))
+        return;
     QString error;
-    if (writePlot(plot_->drawing(), plotFileChoice(answer->fileName, answer->filterIndex), &error).isEmpty())
+    if (writePlot(plot_->drawing(), file, &error).isEmpty())
         dialogs_().showError(this, error);
 }
 
@@ -175,12 +178,12 @@ const KeptResult* ComparisonPage::resultToExport()
 
 void ComparisonPage::exportData()
 {
-    if (store_.kind() != ResultKind::SizeTuning && store_.kind() != ResultKind::Psth) {
+    if (!store_.kind().isSizeTuning() && !store_.kind().isPsth()) {
         const KeptResult* r = resultToExport();
         if (!r)
             return;
         if (!r->run) { // every tuning result is kept with its run; nothing else reaches this tab
-            dialogs_().showError(this, QStringLiteral("The result \"%1\" has no run to write.").arg(r->label));
+            dialogs_().showError(this, QStringLiteral("The result \"%1\" has no run to write.").arg(labelOf(*r)));
             return;
         }
         saveCsv(tuningCsv(*r->run, programAndVersion(), resultsTimestamp()));
@@ -196,12 +199,15 @@ void ComparisonPage::exportData()
 
 void ComparisonPage::saveCsv(const QByteArray& csv)
 {
-    const auto answer = dialogs_().saveFile(this, CsvFileFilter, lastDataSave_);
+    const auto answer = askSaveFile(dialogs_(), this, CsvFileFilter, lastDataSave_, QStringLiteral("comparison.csv"));
     if (!answer)
         return;
     lastDataSave_ = *answer;
+    const QString path = replaceExtension(answer->fileName, QStringLiteral(".csv"));
+    if (!mayReplace(dialogs_(), this, path))
+        return;
     QString error;
-    if (!writeFileAtomically(replaceExtension(answer->fileName, QStringLiteral(".csv")), csv, &error))
+    if (!writeFileAtomically(path, csv, &error))
         dialogs_().showError(this, error);
 }
 
@@ -241,7 +247,7 @@ ComparisonWindow::ComparisonWindow(const std::vector<KeptResults*>& stores, Dial
     tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
     for (KeptResults* store : stores) {
         auto* page = new ComparisonPage(*store, dialogs_, tabs_);
-        tabs_->addTab(page, resultKindCaption(store->kind()));
+        tabs_->addTab(page, kindText(store->kind().caption()));
         connect(page, &ComparisonPage::loadRequested, this, &ComparisonWindow::loadData);
         pages_.push_back(page);
     }
@@ -288,8 +294,8 @@ bool ComparisonWindow::loadFile(const QString& path)
     if (isTuningFile(path)) {
         if (auto run = loadTuningCsv(path, &error)) {
             KeptResult k = keptFromTuning(*run);
-            k.label = QFileInfo(path).completeBaseName();
-            loaded = LoadedComparison{resultKindOf(run->sweep.variable), {}};
+            k.label = QFileInfo(path).completeBaseName().toStdString();
+            loaded = LoadedComparison{ResultKind::of(*run->sweep.variable), {}};
             loaded->results.push_back(std::move(k));
         }
     } else {

@@ -6,7 +6,7 @@
 // comparison CSV; the other tuning curves export one run into a tuning CSV, the file the
 // batch runner writes, and "Load data..." reads either kind of file.
 #include "app/shared/dialogs.h"
-#include "core/experiment/kept_results.h"
+#include "ui/kept_results_store.h"
 #include "ui/plot/kept_results_plot.h"
 
 #include <QWidget>
@@ -74,8 +74,8 @@ public:
     // A tab per store, in this order; the stores must outlive the window.
     ComparisonWindow(const std::vector<KeptResults*>& stores, DialogsSource dialogs, QWidget* parent = nullptr);
 
-    ComparisonPage* sizeTuningPage() const { return pageFor(ResultKind::SizeTuning); }
-    ComparisonPage* psthPage() const { return pageFor(ResultKind::Psth); }
+    ComparisonPage* sizeTuningPage() const { return pageFor(ResultKind::sizeTuning()); }
+    ComparisonPage* psthPage() const { return pageFor(ResultKind::psth()); }
     QTabWidget* tabs() const { return tabs_; }
     // Null when no tab holds the kind.
     ComparisonPage* pageFor(ResultKind kind) const;

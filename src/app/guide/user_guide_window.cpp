@@ -232,14 +232,15 @@ QByteArray UserGuideWindow::pdfOf(const QTextDocument& document)
 bool UserGuideWindow::saveAsPdf()
 {
     DialogService& dialogs = dialogs_();
-    const auto choice = dialogs.saveFile(this, QStringLiteral("PDF file (*.pdf)|*.pdf|"),
-                                         DialogService::FileChoice{lastPdf_, 1});
+    const QString filter = QStringLiteral("PDF file (*.pdf)|*.pdf|");
+    const auto choice = askSaveFile(dialogs, this, filter, DialogService::FileChoice{lastPdf_, 1, QStringLiteral("guide.pdf")},
+                                    QStringLiteral("guide.pdf"));
     if (!choice || choice->fileName.isEmpty())
         return false;
-    QString path = choice->fileName;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
+    const QString path = withFilterExtension(choice->fileName, filter, 1);
     lastPdf_ = path;
+    if (!mayReplace(dialogs, this, path))
+        return false;
     const QByteArray pdf = pdfOf(*browser_->document());
     if (pdf.isEmpty()) {
         dialogs.showError(this, cannotWriteMessage(path, QStringLiteral("the guide could not be typeset as PDF.")));

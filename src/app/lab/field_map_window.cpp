@@ -291,7 +291,7 @@ void FieldMapWindow::saveMap()
         context_.dialogs().showMessage(this, QStringLiteral("The map can be saved once its run has ended."));
         return;
     }
-    const auto answer = context_.dialogs().saveFile(this, saveFilter(), lastSave_);
+    const auto answer = askSaveFile(context_.dialogs(), this, saveFilter(), lastSave_, QStringLiteral("map.csv"));
     if (!answer)
         return;
     lastSave_ = *answer;
@@ -303,6 +303,8 @@ void FieldMapWindow::saveMap()
                            : answer->filterIndex == 3 ? QStringLiteral("svg")
                                                       : QStringLiteral("csv");
     const QString path = replaceExtension(answer->fileName, QLatin1Char('.') + format);
+    if (!mayReplace(context_.dialogs(), this, path))
+        return;
     QString error;
     if (format == QLatin1String("csv")) {
         if (!writeFileAtomically(path, fieldMapCsv(*map_, programAndVersion(), resultsTimestamp()), &error))

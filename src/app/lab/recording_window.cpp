@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QMediaDevices>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -360,16 +361,19 @@ bool RecordingWindow::haveRecording()
     return false;
 }
 
-void RecordingWindow::saveAs(const QString& filter, DialogService::FileChoice& last,
+void RecordingWindow::saveAs(const QString& filter, const QString& suggestedName, DialogService::FileChoice& last,
                              const std::function<QByteArray()>& bytes)
 {
-    const auto choice = context_.dialogs().saveFile(this, filter, last);
+    const auto choice = askSaveFile(context_.dialogs(), this, filter, last, suggestedName);
     if (!choice)
         return;
     last = *choice;
+    const QString path = withFilterExtension(choice->fileName, filter, choice->filterIndex);
+    if (!mayReplace(context_.dialogs(), this, path))
+        return;
     QString error;
     try {
-        if (!writeFileAtomically(choice->fileName, bytes(), &error))
+        if (!writeFileAtomically(path, bytes(), &error))
             context_.dialogs().showError(this, error);
     } catch (const ModelError& e) { // a sound too long to make
         context_.dialogs().showError(this, QString::fromUtf8(e.what()));
@@ -379,7 +383,7 @@ void RecordingWindow::saveAs(const QString& filter, DialogService::FileChoice& l
 void RecordingWindow::saveSpikes()
 {
     if (haveRecording())
-        saveAs(CsvFileFilter, lastSpikes_, [this] {
+        saveAs(CsvFileFilter, QStringLiteral("spikes.csv"), lastSpikes_, [this] {
             return spikesCsv(params_, settings_, recording_.trials, programAndVersion(), resultsTimestamp());
         });
 }
@@ -387,22 +391,36 @@ void RecordingWindow::saveSpikes()
 void RecordingWindow::saveSound()
 {
     if (haveRecording())
-        saveAs(WavFilter, lastSound_, [this] {
+        saveAs(WavFilter, QStringLiteral("spikes.wav"), lastSound_, [this] {
             return wavBytes(clickTrack(recording_.trials, recording_.trialMs), SoundSampleRate);
         });
 }
 
 void RecordingWindow::exportPlot()
 {
-    const auto choice = context_.dialogs().saveFile(this, plotFileFilter(), lastPlot_);
+    const auto choice = askSaveFile(context_.dialogs(), this, plotFileFilter(), lastPlot_, QStringLiteral("recording.png"));
     if (!choice)
         return;
     lastPlot_ = *choice;
+    const PlotFileChoice file = plotFileChoice(choice->fileName, choice->filterIndex);
+    if (!mayReplace(context_.dialogs(), this, file.path))
+        return;
     const SpikePlotData data = plot_->data();
-    const PlotDrawing drawing{plot_->size(), windowTitle(),
-                              [data](QPainter& p, const QRectF& target) { drawSpikePlot(p, target, data); }};
+    const int enlarge = file.format == PlotFormat::Png ? std::max(1, file.scale) : 1;
+    const PlotDrawing drawing{plot_->size(), windowTitle(), [data, enlarge](QPainter& p, const QRectF& target) {
+                                  if (enlarge == 1) {
+                                      drawSpikePlot(p, target, data);
+                                      return;
+                                  }
+                                  // Text and lines grow with the canvas, as the plot on a
+                                  // screen of that many times the pixels.
+                                  p.save();
+                                  p.scale(enlarge, enlarge);
+                                  drawSpikePlot(p, QRectF(target.topLeft() / enlarge, target.size() / enlarge), data);
+                                  p.restore();
+                              }};
     QString error;
-    if (writePlot(drawing, plotFileChoice(choice->fileName, choice->filterIndex), &error).isEmpty())
+    if (writePlot(drawing, file, &error).isEmpty())
         context_.dialogs().showError(this, error);
 }
 

@@ -65,7 +65,8 @@ private:
     // Says why not, when nothing can be saved.
     bool haveRecording();
     // Asks for a file and writes what bytes() makes; a failure is shown.
-    void saveAs(const QString& filter, DialogService::FileChoice& last, const std::function<QByteArray()>& bytes);
+    void saveAs(const QString& filter, const QString& suggestedName, DialogService::FileChoice& last,
+                const std::function<QByteArray()>& bytes);
     void commitField(Field& f);
     void rerecord();
     void redraw();

@@ -6,6 +6,8 @@
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
 #include "core/params/parameter_ranges.h"
+#include "core/tuning/tuning_registry.h"
+#include "ui/kind_text.h"
 #include "ui/plot/kept_results_plot.h"
 
 #include <QCheckBox>
@@ -40,8 +42,9 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     setWindowTitle(QStringLiteral("Tuning curves - Mirelto"));
 
     vary_ = named(new QComboBox(this), "VaryCombo", QStringLiteral("Vary"));
-    for (TuningVariable v : AllTuningVariables)
-        vary_->addItem(tuningVaryLabel(v), static_cast<int>(v));
+    // Each kind's batch name is its item's data, so that a kind is found by its name.
+    for (const TuningVariable* v : tuningVariables())
+        vary_->addItem(kindText(v->varyLabel()), QString::fromUtf8(v->batchName()));
     from_ = numberBox(this, "FromEdit", QStringLiteral("From"));
     to_ = numberBox(this, "ToEdit", QStringLiteral("To"));
     points_ = numberBox(this, "PointsEdit", QStringLiteral("Points"));
@@ -101,61 +104,37 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     resize(820, 760);
 }
 
-TuningVariable TuningWindow::variable() const { return static_cast<TuningVariable>(vary_->currentData().toInt()); }
+const TuningVariable& TuningWindow::variable() const
+{
+    const TuningVariable* v = findTuningVariable(vary_->currentData().toString().toStdString());
+    return v ? *v : defaultTuningVariable();
+}
 
 void TuningWindow::varyChanged()
 {
-    const TuningVariable v = variable();
-    angle_->setEnabled(v == TuningVariable::Position);
-    pixelsPerDegree_->setEnabled(v == TuningVariable::SpatialFrequency);
+    const TuningVariable& v = variable();
+    angle_->setEnabled(v.usesPositionAngle());
+    pixelsPerDegree_->setEnabled(v.usesPixelsPerDegree());
     setDefaultRange(v);
     if (!running())
-        makePlot(resultKindOf(v));
+        makePlot(ResultKind::of(v));
 }
 
-void TuningWindow::setDefaultRange(TuningVariable v)
+void TuningWindow::setDefaultRange(const TuningVariable& v)
 {
     const ModelParameters p = parameters();
     TuningSettings settings;
     settings.pixelsPerDegree = pixelsPerDegree_->value();
-    const TuningRange allowed = tuningRange(v, settings, p);
+    const TuningRange allowed = v.range(settings, p);
     // A mystery cell's range may not give its radius away: the largest a field can have.
     const double fieldRadius = p.FieldHidden ? ranges::RadiusOfReceptiveField.max
                                : std::isfinite(p.RadiusOfReceptiveField) ? std::max(1.0, p.RadiusOfReceptiveField)
                                                                          : 1.0;
-    double from = 0, to = 0;
-    int points = 0;
-    bool log = false;
-    switch (v) {
-    case TuningVariable::Size:
-        // Whole radii one pixel apart, as the experiment page measures them.
-        from = std::ceil(allowed.min);
-        to = std::max(from + 1, std::floor(std::min(fieldRadius, allowed.max)));
-        points = static_cast<int>(to - from) + 1;
-        break;
-    case TuningVariable::SpatialFrequency:
-        from = std::max(0.1, allowed.min);
-        to = std::max(from * 2, std::min(10.0, allowed.max));
-        points = 50;
-        log = true;
-        break;
-    case TuningVariable::Position:
-        to = std::floor(std::min(fieldRadius, allowed.max));
-        from = -to;
-        points = static_cast<int>(to - from) + 1;
-        break;
-    case TuningVariable::Orientation:
-        // A half turn in 5 degree steps without its end: 180 degrees is the 0 degree
-        // grating again, and counting it twice would lend a round field a selectivity.
-        from = 0;
-        to = 175;
-        points = 36;
-        break;
-    }
-    from_->setText(nf::formatReal(from));
-    to_->setText(nf::formatReal(to));
-    points_->setText(QString::number(std::clamp(points, TuningLimits::MinPoints, TuningLimits::MaxPoints)));
-    logarithmic_->setChecked(log);
+    const TuningSweep s = v.defaultSweep(allowed, fieldRadius);
+    from_->setText(nf::formatReal(s.from));
+    to_->setText(nf::formatReal(s.to));
+    points_->setText(QString::number(std::clamp(s.points, TuningLimits::MinPoints, TuningLimits::MaxPoints)));
+    logarithmic_->setChecked(s.logarithmic);
     ownRange_ = false;
 }
 
@@ -197,9 +176,9 @@ std::optional<TuningWindow::Request> TuningWindow::readRequest()
     auto number = [](const QLineEdit* e) { return nf::parseReal(e->text().trimmed()); };
     Request r;
     r.params = parameters();
-    r.sweep.variable = variable();
+    r.sweep.variable = &variable();
     // The angle matters to positions only; its box is disabled for the other kinds.
-    const bool position = r.sweep.variable == TuningVariable::Position;
+    const bool position = r.sweep.variable->usesPositionAngle();
     const auto from = number(from_), to = number(to_), points = number(points_);
     const auto angle = position ? number(angle_) : std::optional<double>(TuningSettings{}.positionAngleDegrees);
     for (const auto& [value, box] : {std::pair{from, from_}, {to, to_}, {points, points_}, {angle, angle_}})
@@ -234,12 +213,12 @@ bool TuningWindow::run()
     if (!request)
         return false;
     curve_ = KeptResult{};
-    curveKind_ = resultKindOf(request->sweep.variable);
-    curve_.label = QStringLiteral("This run");
+    curveKind_ = ResultKind::of(*request->sweep.variable);
+    curve_.label = "This run";
     curve_.params = request->params;
     expectedPoints_ = request->sweep.points;
     pendingRun_.reset();
-    makePlot(resultKindOf(request->sweep.variable));
+    makePlot(ResultKind::of(*request->sweep.variable));
     summary_->clear();
     bar_->setProgress(0);
     bar_->setStatus(QStringLiteral("Measuring %1 points...").arg(expectedPoints_));
@@ -289,7 +268,7 @@ void TuningWindow::runEnded(const QString& error)
     }
     // The curve as the run returned it: the very numbers that are kept and written.
     curve_ = keptFromTuning(*run);
-    curve_.label = QStringLiteral("This run");
+    curve_.label = "This run";
     plot_->setResults({curve_});
     const auto measured = run->result.pointCount();
     last_ = std::move(run);
@@ -301,12 +280,12 @@ void TuningWindow::runEnded(const QString& error)
         return;
     }
     bar_->setProgress(100);
-    const ResultKind kind = resultKindOf(last_->sweep.variable);
+    const ResultKind kind = ResultKind::of(*last_->sweep.variable);
     QString status = QStringLiteral("Completed: %1 points.").arg(measured);
     if (keep_) {
         const QString refused = keep_(keptFromTuning(*last_), kind);
         status += refused.isEmpty()
-                      ? QStringLiteral(" Kept for comparison on the \"%1\" tab.").arg(resultKindCaption(kind))
+                      ? QStringLiteral(" Kept for comparison on the \"%1\" tab.").arg(kindText(kind.caption()))
                       : QStringLiteral(" Not kept for comparison: %1").arg(refused);
     }
     bar_->setStatus(status);
@@ -319,7 +298,7 @@ QString TuningWindow::summaryText() const
     const QChar sep = nf::decimalSeparator();
     QStringList parts;
     for (const TuningSummaryField& f : last_->summary)
-        parts << QStringLiteral("%1: %2").arg(f.title, f.value ? nf::formatReal(*f.value, sep, 6) : QStringLiteral("-"));
+        parts << QStringLiteral("%1: %2").arg(kindText(f.title), f.value ? nf::formatReal(*f.value, sep, 6) : QStringLiteral("-"));
     return parts.join(QStringLiteral("\n"));
 }
 

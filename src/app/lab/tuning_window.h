@@ -36,10 +36,10 @@ public:
 
     bool run() override;
 
-    TuningVariable variable() const;
+    const TuningVariable& variable() const;
     // Puts the kind's sensible range into From, To, Points and Logarithmic for a field of
     // the main window's radius.
-    void setDefaultRange(TuningVariable v);
+    void setDefaultRange(const TuningVariable& v);
     // The current kind's default range again, for the main window's neuron as it is now,
     // unless the user has typed or ticked a range of their own since the defaults were put
     // in (theirs is never overwritten) or a run is under way. Called when the window is
@@ -77,9 +77,9 @@ private:
     KeptResultsPlot* plot_ = nullptr;
     QLabel* summary_ = nullptr;
 
-    ResultKind plotKind_ = ResultKind::SizeTuning;
+    ResultKind plotKind_ = ResultKind::sizeTuning();
     KeptResult curve_;           // the curve as it grows
-    ResultKind curveKind_ = ResultKind::SizeTuning;
+    ResultKind curveKind_ = ResultKind::sizeTuning();
     std::optional<TuningRun> last_;
     std::optional<TuningRun> pendingRun_; // delivered by the run, handled when it finishes
     int expectedPoints_ = 0;

@@ -1,9 +1,13 @@
 #include "app/shared/dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace mirelto {
 
@@ -38,8 +42,8 @@ static std::optional<DialogService::FileChoice> runDialog(QWidget* parent, const
     QFileDialog dialog(parent);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The program replaces the extension itself; no question before overwriting, as the
-    // file commands promise.
+    // The program puts the extension right itself and asks about the file it will write
+    // (mayReplace), not about the name as typed.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QStringList filters = qtNameFilters(filter);
     dialog.setNameFilters(filters);
@@ -61,6 +65,76 @@ static std::optional<DialogService::FileChoice> runDialog(QWidget* parent, const
 std::optional<DialogService::FileChoice> QtDialogService::saveFile(QWidget* parent, const QString& filter, const FileChoice& last)
 {
     return runDialog(parent, filter, last, true);
+}
+
+bool DialogService::confirmReplace(QWidget*, const QString&) { return true; }
+
+bool QtDialogService::confirmReplace(QWidget* parent, const QString& path)
+{
+    const auto answer = QMessageBox::question(
+        parent, QStringLiteral("Mirelto"),
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
+namespace {
+
+// The patterns of each entry of "desc|pattern|desc|pattern|".
+QStringList filterPatterns(const QString& filter)
+{
+    const QStringList parts = filter.split(QChar('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        out << parts.at(i + 1).trimmed();
+    return out;
+}
+
+// ".csv" of an entry "*.csv"; empty for "*.*", "*" or several patterns.
+QString entryExtension(const QString& pattern)
+{
+    static const QRegularExpression single(QStringLiteral("^\\*(\\.[A-Za-z0-9]+)$"));
+    const auto match = single.match(pattern);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+} // namespace
+
+QString withFilterExtension(const QString& fileName, const QString& filter, int filterIndex)
+{
+    const QStringList patterns = filterPatterns(filter);
+    if (fileName.isEmpty() || filterIndex < 1 || filterIndex > patterns.size())
+        return fileName;
+    const QString ext = entryExtension(patterns.at(filterIndex - 1));
+    if (ext.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + ext;
+}
+
+std::optional<DialogService::FileChoice> askSaveFile(DialogService& dialogs, QWidget* parent, const QString& filter,
+                                                     const DialogService::FileChoice& last, const QString& suggestedName)
+{
+    DialogService::FileChoice offer = last;
+    if (last.fileName.isEmpty() || last.suggestedName != suggestedName) {
+        const QString folder = last.fileName.isEmpty() ? QString() : QFileInfo(last.fileName).absolutePath();
+        offer.fileName = folder.isEmpty() ? suggestedName : QDir(folder).filePath(suggestedName);
+        const QStringList patterns = filterPatterns(filter);
+        const QString ext = QLatin1Char('.') + QFileInfo(suggestedName).suffix().toLower();
+        const qsizetype entry = std::find_if(patterns.begin(), patterns.end(),
+                                             [&](const QString& p) { return entryExtension(p).toLower() == ext; }) -
+                                patterns.begin();
+        offer.filterIndex = entry < patterns.size() ? int(entry) + 1 : 1;
+    }
+    offer.suggestedName = suggestedName;
+    auto choice = dialogs.saveFile(parent, filter, offer);
+    if (choice)
+        choice->suggestedName = suggestedName;
+    return choice;
+}
+
+bool mayReplace(DialogService& dialogs, QWidget* parent, const QString& path)
+{
+    return !QFileInfo::exists(path) || dialogs.confirmReplace(parent, path);
 }
 
 std::optional<DialogService::FileChoice> QtDialogService::openFile(QWidget* parent, const QString& filter, const FileChoice& last)

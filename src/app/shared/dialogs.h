@@ -15,6 +15,9 @@ public:
     struct FileChoice {
         QString fileName;
         int filterIndex = 1; // 1-based entry of the filter string
+        // The name askSaveFile offered for this save ("psth.txt"): a later save offering
+        // the same name offers this choice again.
+        QString suggestedName;
     };
 
     // A modal information box with an OK button.
@@ -24,6 +27,9 @@ public:
     // filter: "desc|pattern|desc|pattern|". Empty optional when the user cancels.
     virtual std::optional<FileChoice> saveFile(QWidget* parent, const QString& filter, const FileChoice& last) = 0;
     virtual std::optional<FileChoice> openFile(QWidget* parent, const QString& filter, const FileChoice& last) = 0;
+    // Whether the existing file at path may be replaced. Scripted dialogs that leave it
+    // unanswered replace it.
+    virtual bool confirmReplace(QWidget* parent, const QString& path);
 };
 
 // The real dialogs.
@@ -33,7 +39,23 @@ public:
     void showError(QWidget* parent, const QString& text) override;
     std::optional<FileChoice> saveFile(QWidget* parent, const QString& filter, const FileChoice& last) override;
     std::optional<FileChoice> openFile(QWidget* parent, const QString& filter, const FileChoice& last) override;
+    bool confirmReplace(QWidget* parent, const QString& path) override;
 };
+
+// Every save goes through these two. askSaveFile shows the save dialog offering
+// suggestedName ("field.png"): the last choice again when the last save offered the
+// same name, else that name in the last save's folder, with the filter entry of its
+// extension. The choice comes back as the user left it, with suggestedName set.
+std::optional<DialogService::FileChoice> askSaveFile(DialogService& dialogs, QWidget* parent, const QString& filter,
+                                                     const DialogService::FileChoice& last, const QString& suggestedName);
+// mayReplace is asked with the file that will actually be written (its extension put
+// right): true when there is none of that name or the user agrees to replace it.
+bool mayReplace(DialogService& dialogs, QWidget* parent, const QString& path);
+
+// The file name with the extension of the filter's entry (1-based) added when its own
+// name has none ("notes" with "*.csv" gives "notes.csv"); a name with an extension, or an
+// entry without a single extension, leaves it as it is.
+QString withFilterExtension(const QString& fileName, const QString& filter, int filterIndex);
 
 // "desc|pattern|desc|pattern|" -> Qt's "desc (pattern);;desc (pattern)" entries.
 QStringList qtNameFilters(const QString& filter);

@@ -358,11 +358,14 @@ void TMireltoMainForm::InvertedStimulusCheckBoxClick()
 
 void TMireltoMainForm::menuSaveNeuronParametersClick()
 {
-    const auto choice = dialogs_->saveFile(this, kTxtFilter, lastSave_);
+    const auto choice = askSaveFile(*dialogs_, this, kTxtFilter, lastSave_, QStringLiteral("neuron.txt"));
     if (!choice)
         return;
     lastSave_ = *choice;
-    if (saveHandler_ && saveHandler_(replaceExtension(choice->fileName, QStringLiteral(".txt"))))
+    const QString path = replaceExtension(choice->fileName, QStringLiteral(".txt"));
+    if (!mayReplace(*dialogs_, this, path))
+        return;
+    if (saveHandler_ && saveHandler_(path))
         return;
     // Every value is converted before anything is written, so a text that does not
     // convert leaves the file as it was.
@@ -382,7 +385,7 @@ void TMireltoMainForm::menuSaveNeuronParametersClick()
     v.spontaneousActivity = nf::toReal(editors_[kSpontaneousActivity].edit->text());
     v.timeScale = nf::toReal(editors_[kTimeScale].edit->text());
     QString error;
-    if (!writeParameterFile(replaceExtension(choice->fileName, QStringLiteral(".txt")), v, &error))
+    if (!writeParameterFile(path, v, &error))
         dialogs_->showError(this, error);
 }
 
@@ -424,17 +427,19 @@ void TMireltoMainForm::applyLoadedParameters(const ModelParameters& params, std:
     ApplyParametersToControls();
 }
 
-void TMireltoMainForm::savePicture(const QImage& image)
+void TMireltoMainForm::savePicture(const QImage& image, const QString& suggestedName)
 {
-    const auto choice = dialogs_->saveFile(this, kPictureFilter, lastSave_);
+    const auto choice = askSaveFile(*dialogs_, this, kPictureFilter, lastSave_, suggestedName);
     if (!choice)
         return;
     lastSave_ = *choice;
+    const PictureChoice how = pictureChoiceForFilterIndex(choice->filterIndex);
+    if (!mayReplace(*dialogs_, this, replaceExtension(choice->fileName, pictureExtension(how.format))))
+        return;
     QString error;
     QString written;
     {
         const BusyCursor busy;
-        const PictureChoice how = pictureChoiceForFilterIndex(choice->filterIndex);
         written = mirelto::savePicture(enlargeByBlocks(image, how.scale), choice->fileName, how.format, &error);
     }
     if (written.isEmpty())
@@ -443,19 +448,24 @@ void TMireltoMainForm::savePicture(const QImage& image)
 
 void TMireltoMainForm::copyPicture(const QImage& image) { QGuiApplication::clipboard()->setImage(image.copy()); }
 
-void TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick() { savePicture(shownPicture(pictures_.ReceptiveFieldImage)); }
-void TMireltoMainForm::MenuSaveStimulusImageClick() { savePicture(shownPicture(pictures_.StimulusImage)); }
-void TMireltoMainForm::MenuSavePSTHimageClick() { savePicture(pictures_.PSTHImage); }
+void TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick()
+{
+    savePicture(shownPicture(pictures_.ReceptiveFieldImage), QStringLiteral("field.png"));
+}
+void TMireltoMainForm::MenuSaveStimulusImageClick() { savePicture(shownPicture(pictures_.StimulusImage), QStringLiteral("stimulus.png")); }
+void TMireltoMainForm::MenuSavePSTHimageClick() { savePicture(pictures_.PSTHImage, QStringLiteral("psth.png")); }
 void TMireltoMainForm::MenuCopyNeuronFieldImageClick() { copyPicture(shownPicture(pictures_.ReceptiveFieldImage)); }
 void TMireltoMainForm::MenuCopyStimulusImageClick() { copyPicture(shownPicture(pictures_.StimulusImage)); }
 void TMireltoMainForm::MenuCopyPSTHImageClick() { copyPicture(pictures_.PSTHImage); }
 
 void TMireltoMainForm::MenuSavePSTHdataClick()
 {
-    const auto choice = dialogs_->saveFile(this, kTxtFilter, lastSave_);
+    const auto choice = askSaveFile(*dialogs_, this, kTxtFilter, lastSave_, QStringLiteral("psth.txt"));
     if (!choice)
         return;
     lastSave_ = *choice;
+    if (!mayReplace(*dialogs_, this, replaceExtension(choice->fileName, QStringLiteral(".txt"))))
+        return;
     QString error, written;
     {
         const BusyCursor busy;

@@ -165,7 +165,7 @@ private:
     void setFieldHint(const QString& hint);
     void showHintLine();
     QString caption() const;
-    void savePicture(const QImage& image);
+    void savePicture(const QImage& image, const QString& suggestedName);
     void copyPicture(const QImage& image);
 
     void applyLoadedParameters(const ModelParameters& params, std::int32_t activePage);

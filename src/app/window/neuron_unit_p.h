@@ -77,7 +77,7 @@ public:
     bool experimentRunning() const override { return w_.experimentRunning_; }
     const std::optional<ExperimentResult>& lastExperiment() const override { return w_.lastExperiment_; }
     void applyParameters(const ModelParameters& params) override;
-    void savePicture(const QImage& image) override { w_.savePicture(image); }
+    void savePicture(const QImage& image, const QString& suggestedName) override { w_.savePicture(image, suggestedName); }
     void copyPicture(const QImage& image) override { w_.copyPicture(image); }
     void showPicture(const QImage& image) override { w_.showPicture(image); }
     DialogService::FileChoice& lastSaveChoice() override { return w_.lastSave_; }

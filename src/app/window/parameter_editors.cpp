@@ -331,7 +331,12 @@ void TMireltoMainForm::editorExit(int i)
 bool TMireltoMainForm::editorKeyDown(int i, QKeyEvent* event)
 {
     const EditorDef& d = kEditors[i];
-    const KeyAction action = filterEditorKey(*event, editors_[i].edit->text(), d.integer != nullptr, nf::decimalSeparator());
+    const Editor& e = editors_[i];
+    const bool selection = e.edit->hasSelectedText();
+    const int from = selection ? e.edit->selectionStart() : e.edit->cursorPosition();
+    const int to = selection ? e.edit->selectionEnd() : from;
+    const KeyAction action = filterEditorKey(*event, e.edit->text(), d.integer != nullptr, nf::decimalSeparator(),
+                                             e.track->minimum() < 0, from, to);
     if (action == KeyAction::Discard)
         return true;
     if (action == KeyAction::Apply)

@@ -85,8 +85,9 @@ public:
     virtual void applyParameters(const ModelParameters& params) = 0;
 
     // Saves a picture as the picture items of the File menu do (file dialog, format by the
-    // chosen filter, busy pointer, error box); copies one to the clipboard.
-    virtual void savePicture(const QImage& image) = 0;
+    // chosen filter, busy pointer, error box), offering suggestedName ("field.png");
+    // copies one to the clipboard.
+    virtual void savePicture(const QImage& image, const QString& suggestedName) = 0;
     virtual void copyPicture(const QImage& image) = 0;
     // Shows a picture on the output picture in place of what it shows, until the next
     // computation, preview or page switch replaces it; the model and its pictures stay as

@@ -42,20 +42,24 @@ bool ExperimentExport::haveExperiment()
 void ExperimentExport::saveImage()
 {
     if (haveExperiment())
-        window_.savePicture(window_.pictures().ExperimentImage);
+        window_.savePicture(window_.pictures().ExperimentImage, QStringLiteral("experiment.png"));
 }
 
 void ExperimentExport::saveData()
 {
     if (!haveExperiment())
         return;
-    const auto choice = window_.dialogs().saveFile(window_.mainWindow(), CsvFileFilter, window_.lastSaveChoice());
+    const auto choice = askSaveFile(window_.dialogs(), window_.mainWindow(), CsvFileFilter, window_.lastSaveChoice(),
+                                    QStringLiteral("experiment.csv"));
     if (!choice)
         return;
     window_.lastSaveChoice() = *choice;
+    const QString path = replaceExtension(choice->fileName, QStringLiteral(".csv"));
+    if (!mayReplace(window_.dialogs(), window_.mainWindow(), path))
+        return;
     const QByteArray csv = experimentCsv(*window_.lastExperiment(), programAndVersion(), resultsTimestamp());
     QString error;
-    if (!writeFileAtomically(replaceExtension(choice->fileName, QStringLiteral(".csv")), csv, &error))
+    if (!writeFileAtomically(path, csv, &error))
         window_.dialogs().showError(window_.mainWindow(), error);
 }
 

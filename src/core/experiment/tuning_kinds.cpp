@@ -16,71 +16,26 @@ std::string num(double v) { return numberform::formatReal(v, QChar(u'.'), 6).toS
 
 [[noreturn]] void refuse(const std::string& what) { throw ModelError(what); }
 
-// What the offset's text box would hold: 15 significant digits. A product such as
-// 10 x sin(30 degrees) = 4.9999999999999991 would otherwise floor a whole pixel short.
-double asTyped(double v)
-{
-    const QChar sep(u'.');
-    const auto back = numberform::parseReal(numberform::formatReal(v, sep), sep);
-    return back ? *back : v;
-}
-
 class Kind final : public TuningKind {
 public:
     Kind(const TuningSweep& sweep, const TuningSettings& settings)
         : sweep_(sweep), settings_(settings), values_(tuningValues(sweep))
     {
-        cosSinDegrees(settings.positionAngleDegrees, cos_, sin_);
     }
 
-    TuningVariable variable() const override { return sweep_.variable; }
+    const TuningVariable& variable() const override { return *sweep_.variable; }
     const TuningSweep& sweep() const override { return sweep_; }
     const TuningSettings& settings() const override { return settings_; }
     const std::vector<double>& values() const override { return values_; }
 
-    void begin(NeuronModel& m) const override
-    {
-        switch (sweep_.variable) {
-        case TuningVariable::Size:
-            m.P.StimulusXOffset = 0;
-            m.P.StimulusYOffset = 0;
-            break;
-        case TuningVariable::SpatialFrequency:
-        case TuningVariable::Orientation:
-            m.P.StimulusXOffset = 0;
-            m.P.StimulusYOffset = 0;
-            m.P.StimulusType = 2;
-            break;
-        case TuningVariable::Position:
-            m.P.StimulusType = 1;
-            m.P.InvertedStimulus = 0;
-            break;
-        }
-    }
+    void begin(NeuronModel& m) const override { sweep_.variable->begin(m.P); }
     bool stepRuns(const NeuronModel&, std::int32_t step) const override
     {
         return step >= 0 && static_cast<std::size_t>(step) < values_.size();
     }
     bool isLastStep(std::int32_t step) const override { return static_cast<std::size_t>(step) + 1 >= values_.size(); }
     double value(std::int32_t step) const override { return values_.at(static_cast<std::size_t>(step)); }
-    void apply(ModelParameters& p, double v) const override
-    {
-        switch (sweep_.variable) {
-        case TuningVariable::Size:
-            p.RadiusOfStimulus = v;
-            break;
-        case TuningVariable::SpatialFrequency:
-            p.RadiusOfStimulus = settings_.pixelsPerDegree / (4 * v);
-            break;
-        case TuningVariable::Position:
-            p.StimulusXOffset = asTyped(v * cos_);
-            p.StimulusYOffset = asTyped(v * sin_);
-            break;
-        case TuningVariable::Orientation:
-            p.StimulusRotationAngle = v;
-            break;
-        }
-    }
+    void apply(ModelParameters& p, double v) const override { sweep_.variable->apply(p, v, settings_); }
     int percentDone(const NeuronModel&, std::int32_t step) const override
     {
         const auto n = static_cast<long long>(values_.size());
@@ -91,67 +46,9 @@ private:
     TuningSweep sweep_;
     TuningSettings settings_;
     std::vector<double> values_;
-    double cos_ = 1, sin_ = 0;
 };
 
 } // namespace
-
-const char* tuningBatchName(TuningVariable v)
-{
-    switch (v) {
-    case TuningVariable::Size: return "size";
-    case TuningVariable::SpatialFrequency: return "spatial-frequency";
-    case TuningVariable::Position: return "position";
-    case TuningVariable::Orientation: return "orientation";
-    }
-    return "size";
-}
-
-std::optional<TuningVariable> tuningVariableFromBatchName(std::string_view name)
-{
-    for (const TuningVariable v : AllTuningVariables)
-        if (name == tuningBatchName(v))
-            return v;
-    return std::nullopt;
-}
-
-const char* tuningCsvColumn(TuningVariable v)
-{
-    switch (v) {
-    case TuningVariable::Size: return "radius";
-    case TuningVariable::SpatialFrequency: return "spatial_frequency_cpd";
-    case TuningVariable::Position: return "position_px";
-    case TuningVariable::Orientation: return "orientation_deg";
-    }
-    return "radius";
-}
-
-QString tuningAxisTitle(TuningVariable v)
-{
-    switch (v) {
-    case TuningVariable::Size: return QStringLiteral("Radius (pixels)");
-    case TuningVariable::SpatialFrequency: return QStringLiteral("Spatial frequency (cycles per degree)");
-    case TuningVariable::Position: return QStringLiteral("Position (pixels)");
-    case TuningVariable::Orientation: return QStringLiteral("Orientation (degrees)");
-    }
-    return {};
-}
-
-QString tuningCaption(TuningVariable v)
-{
-    switch (v) {
-    case TuningVariable::Size: return QStringLiteral("Size tuning");
-    case TuningVariable::SpatialFrequency: return QStringLiteral("Spatial frequency");
-    case TuningVariable::Position: return QStringLiteral("Position");
-    case TuningVariable::Orientation: return QStringLiteral("Orientation");
-    }
-    return {};
-}
-
-QString tuningVaryLabel(TuningVariable v)
-{
-    return v == TuningVariable::Size ? QStringLiteral("Stimulus size") : tuningCaption(v);
-}
 
 void cosSinDegrees(double degrees, double& c, double& s)
 {
@@ -167,22 +64,6 @@ void cosSinDegrees(double degrees, double& c, double& s)
     const double r = rotationRadians(degrees);
     c = std::cos(r);
     s = std::sin(r);
-}
-
-TuningRange tuningRange(TuningVariable v, const TuningSettings& s, const ModelParameters& atStart)
-{
-    const double maxRadius = ranges::RadiusOfStimulus.max;
-    switch (v) {
-    case TuningVariable::Size:
-        return {atStart.StimulusType == 2 ? TuningLimits::MinBarHalfWidth : 0.0, maxRadius};
-    case TuningVariable::SpatialFrequency:
-        return {s.pixelsPerDegree / (4 * maxRadius), s.pixelsPerDegree / (4 * TuningLimits::MinBarHalfWidth)};
-    case TuningVariable::Position:
-        return {TuningLimits::MinPosition, TuningLimits::MaxPosition};
-    case TuningVariable::Orientation:
-        return {TuningLimits::MinAngle, TuningLimits::MaxAngle};
-    }
-    return {};
 }
 
 std::vector<double> tuningValues(const TuningSweep& sweep)
@@ -220,29 +101,19 @@ std::shared_ptr<const TuningKind> makeTuningKind(const TuningSweep& sweep, const
     if (sweep.points < TuningLimits::MinPoints || sweep.points > TuningLimits::MaxPoints)
         refuse("The number of points must lie from " + std::to_string(TuningLimits::MinPoints) + " to "
                + std::to_string(TuningLimits::MaxPoints) + ".");
-    const TuningRange r = tuningRange(sweep.variable, settings, atStart);
-    const std::string what = tuningVaryLabel(sweep.variable).toStdString();
-    std::string unit;
-    switch (sweep.variable) {
-    case TuningVariable::Size: unit = " pixels"; break;
-    case TuningVariable::SpatialFrequency: unit = " cycles per degree"; break;
-    case TuningVariable::Position: unit = " pixels"; break;
-    case TuningVariable::Orientation: unit = " degrees"; break;
-    }
-    const std::string rangeText = "from " + num(r.min) + " to " + num(r.max) + unit;
+    if (!sweep.variable)
+        refuse("The tuning kind is missing.");
+    const TuningVariable& kind = *sweep.variable;
+    const TuningRange r = kind.range(settings, atStart);
+    const std::string what = kind.varyLabel();
+    const std::string rangeText = "from " + num(r.min) + " to " + num(r.max) + " " + kind.unit();
     for (const double v : {sweep.from, sweep.to}) {
         if (!std::isfinite(v))
             refuse(what + ": From and To must be finite numbers " + rangeText + ".");
-        if (sweep.variable == TuningVariable::SpatialFrequency && v > r.max)
-            refuse("Spatial frequency " + num(v) + " is too high: at " + num(settings.pixelsPerDegree)
-                   + " pixels per degree the picture shows at most " + num(r.max)
-                   + " cycles per degree (bars of half a pixel). Choose frequencies " + rangeText + ".");
-        if (v < r.min || v > r.max) {
-            if (sweep.variable == TuningVariable::Size && atStart.StimulusType == 2 && v >= 0
-                && v < TuningLimits::MinBarHalfWidth)
-                refuse(what + ": a grating needs bars of at least half a pixel; choose radii " + rangeText + ".");
+        if (auto refused = kind.refusal(v, r, settings, atStart, rangeText))
+            refuse(*refused);
+        if (v < r.min || v > r.max)
             refuse(what + " " + num(v) + " lies outside the range " + rangeText + ".");
-        }
     }
     if (!(sweep.from < sweep.to))
         refuse(what + ": From (" + num(sweep.from) + ") must be smaller than To (" + num(sweep.to) + ").");

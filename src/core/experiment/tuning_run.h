@@ -8,7 +8,6 @@
 #include "core/spikes/recording.h"
 #include "core/experiment/tuning_kinds.h"
 
-#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -21,24 +20,17 @@ namespace mirelto {
 // gives them.
 struct TuningSummaryField {
     const char* key;
-    QString title;
+    const char* title; // English; the windows translate it
     std::optional<double> value;
 };
 
-// The summary of a curve of kind v: x ascending, response the measured values, in the
-// order of the CSV's summary lines. Every key is present; a curve too short to summarise
-// has all values none.
-//   size: optimal_radius, peak_average_spike_frequency, final_average_spike_frequency,
-//         trough_radius, trough_average_spike_frequency, suppression_index
-//   spatial frequency: preferred_spatial_frequency_cpd, peak_response, l50_cpd, h50_cpd,
-//         bandwidth_octaves, low_frequency_attenuation
-//   position: peak_position_px, centre_width_px, surround_minimum_response,
-//         surround_minimum_position_px
-//   orientation: preferred_orientation_deg, orientation_selectivity_index
-std::vector<TuningSummaryField> tuningSummary(TuningVariable v, const std::vector<double>& x,
+// The summary of a curve of kind v (the kind's own summaryKeys and summarize): x
+// ascending, response the measured values, in the order of the CSV's summary lines. Every
+// key is present; a curve too short to summarise has all values none.
+std::vector<TuningSummaryField> tuningSummary(const TuningVariable& v, const std::vector<double>& x,
                                               const std::vector<double>& response, double spontaneousActivity);
 // The keys alone, in the same order.
-std::vector<const char*> tuningSummaryKeys(TuningVariable v);
+std::vector<const char*> tuningSummaryKeys(const TuningVariable& v);
 
 struct TuningRun {
     TuningSweep sweep;
@@ -54,8 +46,8 @@ using TuningProgress = std::function<bool(std::int32_t step, const ExperimentPoi
 
 // Runs the sweep on m with the parameters p: first the chain for p itself (the averaging
 // window is then ordered and checked as the experiment page does it), then one PSTH per
-// point. The spatial-frequency and orientation sweeps change only the grating over an
-// unchanging field: their points test just the field's pixels against the grating, with
+// point. Kinds that change only the grating over an unchanging field (gratingOnly, as the
+// spatial frequency and the orientation): their points test just the field's pixels against the grating, with
 // the stimulus computation's own test, and sum the lit ones in the chain's order, which
 // gives the chain's series without drawing the picture (bars under a pixel wide go
 // through the chain itself). With spikes, each point is measured by spikeMeasure(*spikes), otherwise by the

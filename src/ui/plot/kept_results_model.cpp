@@ -1,5 +1,7 @@
 #include "ui/plot/kept_results_model.h"
 
+#include "ui/kind_text.h"
+
 #include "core/params/number_form.h"
 #include "core/experiment/tuning_run.h"
 #include "ui/plot/plot_items.h"
@@ -58,17 +60,15 @@ int KeptResultsModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    switch (store_.kind()) {
-    case ResultKind::SizeTuning:
+    const ResultKind kind = store_.kind();
+    if (kind.isSizeTuning())
         return SizeTuningColumns;
-    case ResultKind::Psth:
+    if (kind.isPsth())
         return 1;
-    default:
-        return static_cast<int>(tuningSummaryKeys(*tuningVariableOf(store_.kind())).size()) + 2;
-    }
+    return static_cast<int>(kind.tuning()->summaryKeys().size()) + 2;
 }
 
-int KeptResultsModel::differsColumn() const { return store_.kind() == ResultKind::Psth ? -1 : columnCount() - 1; }
+int KeptResultsModel::differsColumn() const { return store_.kind().isPsth() ? -1 : columnCount() - 1; }
 
 QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
 {
@@ -81,7 +81,7 @@ QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return r.label;
+            return labelOf(r);
         case Qt::CheckStateRole:
             return r.visible ? Qt::Checked : Qt::Unchecked;
         case Qt::DecorationRole: {
@@ -110,8 +110,8 @@ QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
 
 QString KeptResultsModel::summaryText(const KeptResult& r, int column) const
 {
-    if (store_.kind() != ResultKind::SizeTuning) {
-        const auto fields = tuningSummary(*tuningVariableOf(store_.kind()), r.x, r.y, r.params.SpontaneousActivity);
+    if (!store_.kind().isSizeTuning()) {
+        const auto fields = tuningSummary(*store_.kind().tuning(), r.x, r.y, r.params.SpontaneousActivity);
         const auto i = static_cast<std::size_t>(column - 1);
         return i < fields.size() && fields[i].value ? summaryNumber(*fields[i].value) : QString();
     }
@@ -149,12 +149,11 @@ QVariant KeptResultsModel::headerData(int section, Qt::Orientation orientation, 
                                            "Trough", "Suppression index", "Differs from the first run"};
     if (section < 0 || section >= columnCount())
         return {};
-    if (store_.kind() == ResultKind::SizeTuning || section == 0)
+    if (store_.kind().isSizeTuning() || section == 0)
         return QString::fromLatin1(captions[section]);
     if (section == differsColumn())
         return QString::fromLatin1(captions[Differs]);
-    const auto fields = tuningSummary(*tuningVariableOf(store_.kind()), {}, {}, 0);
-    return fields.at(static_cast<std::size_t>(section - 1)).title;
+    return kindText(store_.kind().tuning()->summaryKeys()[static_cast<std::size_t>(section - 1)].title);
 }
 
 Qt::ItemFlags KeptResultsModel::flags(const QModelIndex& index) const
@@ -179,7 +178,7 @@ bool KeptResultsModel::setData(const QModelIndex& index, const QVariant& value, 
     if (role != Qt::EditRole)
         return false;
     const QString text = value.toString();
-    if (text == store_.at(row).label)
+    if (text == labelOf(store_.at(row)))
         return true;
     if (const QString error = store_.rename(row, text); !error.isEmpty()) {
         emit refused(error);

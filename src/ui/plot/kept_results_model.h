@@ -3,7 +3,7 @@
 // with the curve's colour beside it) and, for a tuning curve, the summary of each curve
 // and how its parameters differ from the first result's. It follows the store's changes with
 // the matching row signals, so views keep their selection and editors.
-#include "core/experiment/kept_results.h"
+#include "ui/kept_results_store.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>

@@ -1,5 +1,7 @@
 #include "ui/plot/kept_results_plot.h"
 
+#include "ui/kind_text.h"
+
 #include "core/params/number_form.h"
 #include "ui/plot/plot_items.h"
 
@@ -58,25 +60,25 @@ namespace {
 // the two first kinds have always been named.
 QString plotName(ResultKind kind)
 {
-    if (kind == ResultKind::SizeTuning)
+    if (kind.isSizeTuning())
         return QStringLiteral("SizeTuning");
-    if (kind == ResultKind::Psth)
+    if (kind.isPsth())
         return QStringLiteral("Psth");
-    return resultKindCaption(kind).remove(QLatin1Char(' '));
+    return QString::fromUtf8(kind.caption()).remove(QLatin1Char(' '));
 }
 
 } // namespace
 
 void KeptResultsPlot::build()
 {
-    const bool sizeTuning = kind_ == ResultKind::SizeTuning;
-    const bool psth = kind_ == ResultKind::Psth;
+    const bool sizeTuning = kind_.isSizeTuning();
+    const bool psth = kind_.isPsth();
     QChart* c = chart();
     c->legend()->setAlignment(Qt::AlignBottom);
     c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries); // dash patterns tell results past eight apart
     c->setMargins(QMargins(6, 6, 6, 6));
     axisY_ = new QValueAxis(c);
-    if (kind_ == ResultKind::SpatialFrequency) {
+    if (kind_.tuning() && kind_.tuning()->logarithmicAxis()) {
         auto* log = new QLogValueAxis(c);
         log->setBase(10);
         log->setMinorTickCount(8);
@@ -90,7 +92,7 @@ void KeptResultsPlot::build()
     }
     axisX_->setTitleText(sizeTuning ? QStringLiteral("Stimulus radius (pixels)")
                          : psth     ? QStringLiteral("Time")
-                                    : tuningAxisTitle(*tuningVariableOf(kind_)));
+                                    : kindText(kind_.tuning()->axisTitle()));
     axisY_->setTitleText(psth ? QStringLiteral("Spike frequency") : QStringLiteral("Average spike frequency"));
     keepRoundTicks(axisY_);
     axisY_->setLabelFormat(QStringLiteral("%.6g"));
@@ -140,7 +142,7 @@ void KeptResultsPlot::build()
     setObjectName(plotName(kind_) + QStringLiteral("Plot"));
     setAccessibleName(sizeTuning ? QStringLiteral("Size tuning plot")
                       : psth     ? QStringLiteral("PSTH plot")
-                                 : resultKindCaption(kind_) + QStringLiteral(" plot"));
+                                 : kindText(kind_.caption()) + QStringLiteral(" plot"));
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
     setMinimumSize(400, 260);
@@ -197,8 +199,8 @@ void KeptResultsPlot::refresh()
             curve.errors = r.standardErrors;
         // The legend's entry changes only when its result does: each change lays the legend out again.
         QLineSeries* entry = legend_[curves.size()];
-        if (entry->name() != r.label)
-            entry->setName(r.label);
+        if (const QString label = labelOf(r); entry->name() != label)
+            entry->setName(label);
         if (entry->pen() != curve.pen)
             entry->setPen(curve.pen);
         if (!entry->isVisible()) {
@@ -215,7 +217,7 @@ void KeptResultsPlot::refresh()
         }
     curvesItem_->setCurves(std::move(curves));
 
-    const bool logX = kind_ == ResultKind::SpatialFrequency;
+    const bool logX = kind_.tuning() && kind_.tuning()->logarithmicAxis();
     if (!any && logX)
         range = {0.1, 10, 0, 1};
     if (any) {
@@ -311,19 +313,19 @@ QString KeptResultsPlot::hoverText(int index, double x) const
         --it;
     const std::size_t j = static_cast<std::size_t>(it - r.x.begin());
     const QChar sep = numberform::decimalSeparator();
-    if (kind_ == ResultKind::SizeTuning)
+    if (kind_.isSizeTuning())
         return QStringLiteral("%1: radius %2, average spike frequency %3")
-            .arg(r.label, numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
-    if (kind_ != ResultKind::Psth) {
+            .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+    if (!kind_.isPsth()) {
         QString text = QStringLiteral("%1: %2 %3, average spike frequency %4")
-                           .arg(r.label, tuningVaryLabel(*tuningVariableOf(kind_)).toLower(),
+                           .arg(labelOf(r), kindText(kind_.tuning()->varyLabel()).toLower(),
                                 numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
         if (j < r.standardErrors.size() && std::isfinite(r.standardErrors[j]))
             text += QStringLiteral(" \u00b1 %1").arg(numberform::formatReal(r.standardErrors[j], sep));
         return text;
     }
     return QStringLiteral("%1: time %2, spike frequency %3")
-        .arg(r.label, numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+        .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
 }
 
 } // namespace mirelto

@@ -3,7 +3,7 @@
 // where it has them), the spontaneous levels and, for PSTHs, the shaded signal-ON
 // periods, with a legend. It follows the store's changes by itself. Spatial frequencies
 // are plotted on a logarithmic axis, as they are swept.
-#include "core/experiment/kept_results.h"
+#include "ui/kept_results_store.h"
 #include "ui/plot/plot_export.h"
 #include "ui/plot/plot_view.h"
 

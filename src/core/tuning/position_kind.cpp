@@ -1,0 +1,89 @@
+// The position p (pixels): a spot (circular, not inverted) of the current radius at the
+// offsets p cos A, p sin A for the angle A (y upward positive); the stimulus floors them
+// as it floors every offset. The products are taken at the 15 significant digits the
+// offset's text box holds, and a multiple of 90 degrees has an exact cosine and sine, so
+// that a spot on an axis never lands a pixel off it through a rounding error.
+#include "core/experiment/tuning_summary.h"
+#include "core/params/number_form.h"
+#include "core/params/parameter_keys.h"
+#include "core/tuning/builtin_kinds.h"
+
+#include <cmath>
+
+namespace mirelto::tuning {
+
+namespace {
+
+constexpr TuningSummaryKey Keys[] = {{"peak_position_px", "Peak position (pixels)"},
+                                     {"centre_width_px", "Centre width (pixels)"},
+                                     {"surround_minimum_response", "Surround minimum R (spikes/s)"},
+                                     {"surround_minimum_position_px", "Surround minimum position (pixels)"}};
+
+// What the offset's text box would hold: 15 significant digits. A product such as
+// 10 x sin(30 degrees) = 4.9999999999999991 would otherwise floor a whole pixel short.
+double asTyped(double v)
+{
+    const QChar sep(u'.');
+    const auto back = numberform::parseReal(numberform::formatReal(v, sep), sep);
+    return back ? *back : v;
+}
+
+class PositionKind final : public TuningVariable {
+public:
+    const char* batchName() const override { return "position"; }
+    const char* csvColumn() const override { return "position_px"; }
+    const char* axisTitle() const override { return "Position (pixels)"; }
+    const char* caption() const override { return "Position"; }
+    const char* varyLabel() const override { return "Position"; }
+    const char* unit() const override { return "pixels"; }
+    const char* helpText() const override { return "pixels along the line at --position-angle"; }
+
+    TuningRange range(const TuningSettings&, const ModelParameters&) const override
+    {
+        return {TuningLimits::MinPosition, TuningLimits::MaxPosition};
+    }
+    TuningSweep defaultSweep(const TuningRange& allowed, double fieldRadius) const override
+    {
+        TuningSweep s;
+        s.variable = this;
+        s.to = std::floor(std::min(fieldRadius, allowed.max));
+        s.from = -s.to;
+        s.points = static_cast<int>(s.to - s.from) + 1;
+        return s;
+    }
+
+    void begin(ModelParameters& p) const override
+    {
+        p.StimulusType = 1;
+        p.InvertedStimulus = 0;
+    }
+    void apply(ModelParameters& p, double v, const TuningSettings& s) const override
+    {
+        double c = 1, sn = 0;
+        cosSinDegrees(s.positionAngleDegrees, c, sn);
+        p.StimulusXOffset = asTyped(v * c);
+        p.StimulusYOffset = asTyped(v * sn);
+    }
+    bool setsParameter(const ParameterKey& k) const override
+    {
+        using P = ModelParameters;
+        return k.real == &P::StimulusXOffset || k.real == &P::StimulusYOffset || k.integer == &P::StimulusType
+               || k.integer == &P::InvertedStimulus || k.real == &P::StimulusRotationAngle;
+    }
+    bool usesPositionAngle() const override { return true; }
+
+    std::span<const TuningSummaryKey> summaryKeys() const override { return Keys; }
+    std::vector<std::optional<double>> summarize(const std::vector<double>& x, const std::vector<double>& y,
+                                                 double spontaneous) const override
+    {
+        if (const auto s = summarizePosition(x, y, spontaneous))
+            return {s->peakPosition, s->centreWidth, s->surroundMinimumResponse, s->surroundMinimumPosition};
+        return {};
+    }
+};
+
+} // namespace
+
+std::unique_ptr<const TuningVariable> makePositionKind() { return std::make_unique<PositionKind>(); }
+
+} // namespace mirelto::tuning

@@ -1,0 +1,85 @@
+// The stimulus size: the stimulus radius, centred (offsets 0), with the current type,
+// rotation and inversion. The radius takes any value of the sweep, whole or not: a spot
+// lights the pixels whose distance from its centre is at most the radius, a grating's
+// bars are twice the radius wide, so nothing is rounded.
+#include "core/experiment/size_tuning.h"
+#include "core/params/parameter_keys.h"
+#include "core/params/parameter_ranges.h"
+#include "core/tuning/builtin_kinds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirelto::tuning {
+
+namespace {
+
+constexpr TuningSummaryKey Keys[] = {{"optimal_radius", "Optimal radius (pixels)"},
+                                     {"peak_average_spike_frequency", "Peak (spikes/s)"},
+                                     {"final_average_spike_frequency", "Final (spikes/s)"},
+                                     {"trough_radius", "Trough radius (pixels)"},
+                                     {"trough_average_spike_frequency", "Trough (spikes/s)"},
+                                     {"suppression_index", "Suppression index"}};
+
+class SizeKind final : public TuningVariable {
+public:
+    const char* batchName() const override { return "size"; }
+    const char* csvColumn() const override { return "radius"; }
+    const char* axisTitle() const override { return "Radius (pixels)"; }
+    const char* caption() const override { return "Size tuning"; }
+    const char* varyLabel() const override { return "Stimulus size"; }
+    const char* unit() const override { return "pixels"; }
+    const char* helpText() const override { return "radius, pixels"; }
+
+    // 0 to the radius editor's maximum; a grating from half a pixel, as its bars need a width.
+    TuningRange range(const TuningSettings&, const ModelParameters& atStart) const override
+    {
+        return {atStart.StimulusType == 2 ? TuningLimits::MinBarHalfWidth : 0.0, ranges::RadiusOfStimulus.max};
+    }
+    std::optional<std::string> refusal(double v, const TuningRange& r, const TuningSettings&,
+                                       const ModelParameters& atStart, const std::string& rangeText) const override
+    {
+        if ((v < r.min || v > r.max) && atStart.StimulusType == 2 && v >= 0 && v < TuningLimits::MinBarHalfWidth)
+            return std::string(varyLabel()) + ": a grating needs bars of at least half a pixel; choose radii "
+                   + rangeText + ".";
+        return std::nullopt;
+    }
+    TuningSweep defaultSweep(const TuningRange& allowed, double fieldRadius) const override
+    {
+        // Whole radii one pixel apart, as the experiment page measures them.
+        TuningSweep s;
+        s.variable = this;
+        s.from = std::ceil(allowed.min);
+        s.to = std::max(s.from + 1, std::floor(std::min(fieldRadius, allowed.max)));
+        s.points = static_cast<int>(s.to - s.from) + 1;
+        return s;
+    }
+
+    void begin(ModelParameters& p) const override
+    {
+        p.StimulusXOffset = 0;
+        p.StimulusYOffset = 0;
+    }
+    void apply(ModelParameters& p, double v, const TuningSettings&) const override { p.RadiusOfStimulus = v; }
+    bool setsParameter(const ParameterKey& k) const override
+    {
+        using P = ModelParameters;
+        return k.real == &P::StimulusXOffset || k.real == &P::StimulusYOffset || k.real == &P::RadiusOfStimulus;
+    }
+    bool keepsExperiments() const override { return true; }
+
+    std::span<const TuningSummaryKey> summaryKeys() const override { return Keys; }
+    std::vector<std::optional<double>> summarize(const std::vector<double>& x, const std::vector<double>& y,
+                                                 double spontaneous) const override
+    {
+        if (const auto s = summarizeSizeTuningAt(x, y, spontaneous))
+            return {s->optimalRadius, s->peak, s->final, s->troughRadius, s->trough, s->suppressionIndex};
+        return {};
+    }
+};
+
+} // namespace
+
+std::unique_ptr<const TuningVariable> makeSizeKind() { return std::make_unique<SizeKind>(); }
+
+} // namespace mirelto::tuning

@@ -1,0 +1,98 @@
+#include "core/tuning/tuning_registry.h"
+
+#include "core/params/model_error.h"
+#include "core/tuning/builtin_kinds.h"
+
+#include <cstring>
+
+namespace mirelto {
+
+namespace {
+
+struct Registry {
+    std::vector<std::unique_ptr<const TuningVariable>> owned;
+    std::vector<const TuningVariable*> kinds;
+
+    void add(std::unique_ptr<const TuningVariable> kind)
+    {
+        kinds.push_back(kind.get());
+        owned.push_back(std::move(kind));
+    }
+};
+
+Registry& registry()
+{
+    static Registry r = [] {
+        Registry made;
+        made.add(tuning::makeSizeKind());
+        made.add(tuning::makeSpatialFrequencyKind());
+        made.add(tuning::makePositionKind());
+        made.add(tuning::makeOrientationKind());
+        return made;
+    }();
+    return r;
+}
+
+// Names that the command line (KIND:FROM:TO...), the CSV's comment lines and its header
+// can carry as they are: lower-case letters and digits, words joined by `joiner`.
+bool plainName(const char* name, char joiner)
+{
+    if (!name || !*name)
+        return false;
+    for (const char* c = name; *c; ++c)
+        if (!((*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9') || *c == joiner))
+            return false;
+    return true;
+}
+
+} // namespace
+
+const TuningVariable& defaultTuningVariable() { return *registry().kinds.front(); }
+
+const std::vector<const TuningVariable*>& tuningVariables() { return registry().kinds; }
+
+const TuningVariable& registerTuningVariable(std::unique_ptr<const TuningVariable> kind)
+{
+    if (!kind)
+        throw ModelError("A tuning kind to register is missing.");
+    if (!plainName(kind->batchName(), '-') || !plainName(kind->csvColumn(), '_'))
+        throw ModelError("A tuning kind's name and column are lower-case letters and digits, joined by - and _.");
+    for (const TuningSummaryKey& k : kind->summaryKeys())
+        if (!plainName(k.key, '_') || !k.title)
+            throw ModelError(std::string("The summary key of the tuning kind \"") + kind->batchName()
+                             + "\" is not lower-case letters and digits joined by _, or has no title.");
+    if (findTuningVariable(kind->batchName()))
+        throw ModelError(std::string("A tuning kind named \"") + kind->batchName() + "\" is registered already.");
+    const TuningVariable& added = *kind;
+    registry().add(std::move(kind));
+    return added;
+}
+
+const TuningVariable* findTuningVariable(std::string_view batchName)
+{
+    for (const TuningVariable* v : registry().kinds)
+        if (batchName == v->batchName())
+            return v;
+    return nullptr;
+}
+
+const TuningVariable& tuningVariable(std::string_view batchName)
+{
+    if (const TuningVariable* v = findTuningVariable(batchName))
+        return *v;
+    throw ModelError("No tuning kind is named \"" + std::string(batchName) + "\".");
+}
+
+std::string tuningVariableNameList()
+{
+    const auto& kinds = registry().kinds;
+    std::string out;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == kinds.size() ? " or " : ", ";
+        out += kinds[i]->batchName();
+    }
+    return out;
+}
+
+} // namespace mirelto

@@ -1,0 +1,120 @@
+#pragma once
+// What a tuning curve varies: one class per kind, each registered once (tuning_registry.h).
+// Everything the program says or does about a kind comes from its class: the names files
+// and the command line use, the texts the windows show, the range it accepts, its default
+// sweep, how a point's value enters the parameters and the summary of its curve. The texts
+// are English source strings; the windows translate them.
+#include "core/params/parameters.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace mirelto {
+
+struct ParameterKey;
+class TuningVariable;
+
+struct TuningSettings {
+    double pixelsPerDegree = 100;      // the spatial frequency's scale
+    double positionAngleDegrees = 0;   // the position's line: 0 along X, 90 along Y upward
+};
+
+struct TuningLimits {
+    static constexpr int MinPoints = 2, MaxPoints = 1000;
+    static constexpr double MinPixelsPerDegree = 1, MaxPixelsPerDegree = 10000;
+    static constexpr double MinAngle = -360, MaxAngle = 360; // position angle and orientation
+    static constexpr double MinPosition = -250, MaxPosition = 250; // keeps both offsets in their range
+    // The narrowest grating bar (half-width in pixels) a sweep may ask for: below half a
+    // pixel the picture cannot show the bars.
+    static constexpr double MinBarHalfWidth = 0.5;
+};
+
+struct TuningRange {
+    double min = 0, max = 0;
+};
+
+// The first kind registered (the stimulus size) unless said otherwise.
+const TuningVariable& defaultTuningVariable();
+
+struct TuningSweep {
+    const TuningVariable* variable = &defaultTuningVariable();
+    double from = 0, to = 0; // from < to
+    int points = 0;          // both ends included
+    bool logarithmic = false; // points evenly spaced in log x; both ends positive
+};
+
+// A summary value's CSV key and its column title (with unit).
+struct TuningSummaryKey {
+    const char* key;
+    const char* title;
+};
+
+class TuningVariable {
+public:
+    virtual ~TuningVariable() = default;
+
+    // The batch runner's, the Python module's and the CSV's name: "size".
+    virtual const char* batchName() const = 0;
+    // The CSV's x column: "radius".
+    virtual const char* csvColumn() const = 0;
+    // The x axis title with its unit: "Radius (pixels)".
+    virtual const char* axisTitle() const = 0;
+    // The Compare tab's caption: "Size tuning".
+    virtual const char* caption() const = 0;
+    // The "Vary" choice: "Stimulus size".
+    virtual const char* varyLabel() const = 0;
+    // The unit that follows a value in a refusal: "pixels".
+    virtual const char* unit() const = 0;
+    // What the batch runner's help says of the value after the name: "radius, pixels".
+    virtual const char* helpText() const = 0;
+
+    // The x values the kind accepts for these settings and this stimulus: what the
+    // picture can show (a grating's bars at least half a pixel wide) and the editors hold.
+    virtual TuningRange range(const TuningSettings& s, const ModelParameters& atStart) const = 0;
+    // Why the end v of a sweep is refused before the general range check (which reads
+    // "<Vary label> v lies outside the range <rangeText>."); none to leave it to that.
+    virtual std::optional<std::string> refusal(double /*v*/, const TuningRange& /*r*/, const TuningSettings& /*s*/,
+                                               const ModelParameters& /*atStart*/,
+                                               const std::string& /*rangeText*/) const
+    {
+        return std::nullopt;
+    }
+    // The sweep the tuning window offers; fieldRadius is the largest radius the field may
+    // have (a mystery cell's is not given away).
+    virtual TuningSweep defaultSweep(const TuningRange& allowed, double fieldRadius) const = 0;
+
+    // What the run sets once, before its first point, and what each point's value sets.
+    virtual void begin(ModelParameters& p) const = 0;
+    virtual void apply(ModelParameters& p, double value, const TuningSettings& s) const = 0;
+    // Whether the run sets this parameter itself at every point, whatever it began with.
+    virtual bool setsParameter(const ParameterKey& k) const = 0;
+    // Only the grating changes from point to point, never the field: the run may take
+    // the grating shortcut instead of the whole chain.
+    virtual bool gratingOnly() const { return false; }
+
+    // Which settings the kind reads (the window enables them, the CSV records them).
+    virtual bool usesPixelsPerDegree() const { return false; }
+    virtual bool usesPositionAngle() const { return false; }
+    // x spaced in log x on the plot (and every x above 0).
+    virtual bool logarithmicAxis() const { return false; }
+    // A kept curve whose first x is not above 0: why it is refused; none when any x is fine.
+    virtual const char* nonPositiveXProblem() const { return nullptr; }
+    // The comparison tab of this kind also holds the experiment page's size-tuning
+    // curves: whole radii one pixel apart, with that page's summary.
+    virtual bool keepsExperiments() const { return false; }
+
+    // The summary's keys, in the order of the CSV's summary lines.
+    virtual std::span<const TuningSummaryKey> summaryKeys() const = 0;
+    // Its values for x ascending and response the measured values (same length), one per
+    // key, or empty when the curve is too short to summarise.
+    virtual std::vector<std::optional<double>> summarize(const std::vector<double>& x,
+                                                         const std::vector<double>& response,
+                                                         double spontaneousActivity) const = 0;
+};
+
+// cos and sin of an angle in degrees; exact (0, 1 or -1) at every multiple of 90.
+void cosSinDegrees(double degrees, double& c, double& s);
+
+} // namespace mirelto
