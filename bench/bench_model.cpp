@@ -5,7 +5,7 @@
 //            the field and its ordering reused while the field is unchanged
 //   literal: per-pixel field, stable comparison sort, a loop over every position for
 //            every PSTH point, charts painted straight onto the 24-bit pictures
-#include "core/chain/model_cache.h"
+#include "core/chain/neuron_model_p.h"
 #include "core/chain/neuron_model.h"
 #include "core/params/number_form.h"
 #include "reference/literal.h"
@@ -115,7 +115,6 @@ void ExperimentFast(benchmark::State& state, Setup setup)
     auto m = modelFor(setup);
     m->P.StimulusXOffset = 0;
     m->P.StimulusYOffset = 0;
-    m->PSTHDisplayEnabled = false;
     Pictures p;
     for (auto _ : state) {
         forgetCache(*m);
@@ -141,7 +140,6 @@ void ExperimentLiteral(benchmark::State& state, Setup setup)
     auto m = modelFor(setup);
     m->P.StimulusXOffset = 0;
     m->P.StimulusYOffset = 0;
-    m->PSTHDisplayEnabled = false;
     Pictures p;
     for (auto _ : state) {
         literal::receptiveField(*m, p);

@@ -1,6 +1,6 @@
 #include "core/chain/neuron_model.h"
 
-#include "core/chain/model_cache.h"
+#include "core/chain/neuron_model_p.h"
 #include "core/params/model_error.h"
 
 #include <algorithm>
@@ -127,7 +127,6 @@ NeuronModel::NeuronModel()
     , ExperimentSeries(ExperimentPointCount, 0.0)
     , cache(std::make_shared<Cache>())
 {
-    StimulusRotationRadians = rotationRadians(P.StimulusRotationAngle);
 }
 
 FieldByDistance fieldByDistance(const NeuronModel& m)

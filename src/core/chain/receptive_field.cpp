@@ -7,7 +7,7 @@
 // for bit those of a pixel-by-pixel pass.
 #include "core/chain/neuron_model.h"
 
-#include "core/chain/model_cache.h"
+#include "core/chain/neuron_model_p.h"
 #include "core/params/model_error.h"
 #include "core/params/numeric.h"
 #include "core/chain/vector_code.h"
@@ -264,6 +264,8 @@ void computeReceptiveField(NeuronModel& m)
     clearUpperVectorState();
     requireArrays(m);
     auto& c = modelCache(m);
+    // Run past the chain, this step leaves it nothing it could rely on.
+    c.chain.field = c.chain.stimulus = false;
     const FieldInputs in{m.P.DistanceToSoma, m.P.Speed, m.P.Period, m.P.ExponentialDecay, m.P.GraphicsEngine};
     requireFinite(in.distanceToSoma, "the distance to soma");
     requireFinite(in.speed, "Parameter #1 (speed)");
