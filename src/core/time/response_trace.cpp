@@ -181,21 +181,90 @@ std::pair<std::int64_t, std::int64_t> samplesBetween(double from, double to, con
             static_cast<std::int64_t>(std::clamp(hi, -1.0, last))};
 }
 
-void driftingSquareSeries(const TimeStimulus& s, const Geometry& g, double ppd, const std::vector<FieldPoint>& pts,
+// A drifting square grating: +1 where cos(psi(p) - w t) >= 0, with psi(p) = 2 pi sf u / P
+// + phase + w d(p) fixed per point. Once every point is under way, the points lit at t
+// are those whose psi lies on the half circle about w t: with the points sorted by psi,
+// two searches and a prefix sum give the lit weight. Points within a hair of the half
+// circle's ends, where the two ways of rounding may disagree, and the samples of the
+// transients take the literal sign point by point.
+void driftingSquareSeries(const TimeStimulus& s, const Geometry& g, double ppd, const std::vector<FieldPoint>& all,
                           const Sampler& sm, std::vector<double>& out)
 {
-    std::fill(out.begin(), out.end(), 0.0);
-    const double phase = rotationRadians(s.phaseDeg);
-    for (const FieldPoint& p : pts) {
-        if (!insideAperture(s, p.dx, p.dy))
-            continue;
-        const double cycles = s.sf * across(g, p.dx, p.dy) / ppd;
-        const auto [first, last] = samplesBetween(p.delay, p.delay + sm.duration, sm);
-        for (std::int64_t j = first; j <= last; ++j) {
-            const double tau = sm.time(j) - sm.onset - p.delay;
-            if (tau >= 0 && tau < sm.duration)
-                out[j] += p.weight * squareOf(std::cos(2 * Pi * (cycles - s.tf * tau / 1000) + phase));
+    std::vector<FieldPoint> pts;
+    std::vector<double> cycles;
+    for (const FieldPoint& p : all)
+        if (insideAperture(s, p.dx, p.dy)) {
+            pts.push_back(p);
+            cycles.push_back(s.sf * across(g, p.dx, p.dy) / ppd);
         }
+    const double phase = rotationRadians(s.phaseDeg);
+    auto literal = [&](std::size_t k, double t) {
+        const double tau = t - pts[k].delay;
+        return pts[k].weight * squareOf(std::cos(2 * Pi * (cycles[k] - s.tf * tau / 1000) + phase));
+    };
+    const std::size_t n = pts.size();
+    constexpr double TwoPi = 2 * Pi;
+    const double omega = TwoPi * s.tf / 1000;
+    // Sorted angles in [0, 2 pi), repeated once 2 pi higher so that every half circle is
+    // one range; pre[i] is the weight of the first i.
+    std::vector<std::pair<double, std::size_t>> byAngle(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        double a = std::fmod(TwoPi * cycles[k] + phase + omega * pts[k].delay, TwoPi);
+        if (a < 0)
+            a += TwoPi;
+        byAngle[k] = {a, k};
+    }
+    std::sort(byAngle.begin(), byAngle.end());
+    std::vector<double> angle(2 * n);
+    std::vector<double> pre(2 * n + 1, 0.0);
+    for (std::size_t i = 0; i < 2 * n; ++i) {
+        angle[i] = byAngle[i % n].first + (i < n ? 0.0 : TwoPi);
+        pre[i + 1] = pre[i] + pts[byAngle[i % n].second].weight;
+    }
+    const double total = pre[n];
+    auto rank = [&](double a) {
+        return static_cast<std::size_t>(std::lower_bound(angle.begin(), angle.end(), a) - angle.begin());
+    };
+    constexpr double Hair = 1e-7; // radians; far above the rounding of either way
+    // The points with angle in [from, from + 2 Hair), from in [0, 2 pi): their literal
+    // value, and their weight, which the half-circle sums must leave out.
+    auto edge = [&](double from, double t, double& literalSum, double& weight) {
+        if (from < 0)
+            from += TwoPi;
+        if (from >= TwoPi)
+            from -= TwoPi;
+        for (std::size_t i = rank(from), end = rank(from + 2 * Hair); i < end; ++i) {
+            const std::size_t k = byAngle[i % n].second;
+            literalSum += literal(k, t);
+            weight += pts[k].weight;
+        }
+    };
+
+    std::size_t on = 0, off = 0;
+    for (std::int64_t j = 0; j < sm.count; ++j) {
+        const double t = sm.time(j) - sm.onset;
+        double sum = 0.0;
+        if (t >= 0) {
+            while (on < n && pts[on].delay <= t)
+                ++on;
+            while (off < n && pts[off].delay <= t - sm.duration)
+                ++off;
+            if (on == n && off == 0 && n > 0) {
+                const double beta = std::fmod(omega * t, TwoPi);
+                double from = beta - Pi / 2 + Hair; // the lit half circle, without its ends
+                if (from < 0)
+                    from += TwoPi;
+                const double inside = pre[rank(from + Pi - 2 * Hair)] - pre[rank(from)];
+                double edges = 0.0, edgeWeight = 0.0;
+                edge(beta - Pi / 2 - Hair, t, edges, edgeWeight);
+                edge(beta + Pi / 2 - Hair, t, edges, edgeWeight);
+                sum = 2 * inside - total + edgeWeight + edges;
+            } else {
+                for (std::size_t k = off; k < on; ++k)
+                    sum += literal(k, t);
+            }
+        }
+        out[j] = sum;
     }
 }
 
