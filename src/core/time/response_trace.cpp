@@ -333,6 +333,8 @@ ResponseTrace computeResponse(NeuronModel& m, const TimeStimulus& s, ResponseSam
     if (std::isnan(shown.durationMs))
         shown.durationMs = movingBar ? 2 * (fieldRadius + s.width / 2) / std::fabs(path.pixelsPerMs)
                                      : timing.SignalOnDuration * unit;
+    if (std::isnan(r.durationMs)) // until the last point's signal has come back
+        r.durationMs = std::min(MaxTraceMs, shown.onsetMs + shown.durationMs + m.MaximalDelay * unit + r.stepMs);
     checkSampling(shown, r);
 
     Sampler sm{0, r.stepMs, shown.onsetMs, shown.durationMs};

@@ -32,7 +32,8 @@ struct Harmonics {
 };
 
 // The field of m's parameters (computed through its chain, as the window would) and the
-// response to s. An Unset duration of s is the field's signal-ON period (a moving bar's:
+// response to s. An Unset duration of the sampling lasts until the response is back at
+// rest (the stimulus's end plus the field's maximal delay); an Unset duration of s is the field's signal-ON period (a moving bar's:
 // the time it takes to cross the field), an Unset step the PSTH's time scale. Throws
 // ModelError for a value checkSampling refuses or a field the chain refuses; nothing of
 // the trace is returned then.

@@ -97,9 +97,12 @@ void checkSampling(const TimeStimulus& s, const ResponseSampling& r)
 {
     checkTimeStimulus(s, r.pixelsPerDegree);
     requireRange("time unit (ms)", r.timeUnitMs, 1e-9, Huge);
-    requireRange("response duration (ms)", r.durationMs, 0, MaxTraceMs);
+    if (!std::isnan(r.durationMs))
+        requireRange("response duration (ms)", r.durationMs, 0, MaxTraceMs);
+    if (std::isnan(r.stepMs))
+        return;
     requireRange("time step (ms)", r.stepMs, 1e-6, MaxTraceMs);
-    if (r.durationMs / r.stepMs > static_cast<double>(MaxTracePoints))
+    if (!std::isnan(r.durationMs) && r.durationMs / r.stepMs > static_cast<double>(MaxTracePoints))
         throw ModelError("The response of " + shown(r.durationMs) + " ms at steps of " + shown(r.stepMs)
                          + " ms would hold more than " + std::to_string(MaxTracePoints) + " points.");
     const double f = temporalFrequency(s);

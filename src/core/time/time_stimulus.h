@@ -51,9 +51,10 @@ struct TimeStimulus {
     double speed = 0;
 };
 
-// How the response is sampled. stepMs Unset: the PSTH's time scale in milliseconds.
+// How the response is sampled. stepMs Unset: the PSTH's time scale in milliseconds;
+// durationMs Unset: until the response is back at rest.
 struct ResponseSampling {
-    double durationMs = 0;
+    double durationMs = TimeStimulus::Unset;
     double stepMs = TimeStimulus::Unset;
     double pixelsPerDegree = 100;
     double timeUnitMs = 1; // milliseconds per model time unit (the delays' unit)
@@ -69,8 +70,8 @@ double temporalFrequency(const TimeStimulus& s);
 // Refuses (ModelError, naming the value and its range) a value that is not a number or
 // lies outside its range: a contrast outside -1..1, a spatial frequency above half the
 // pixels per degree, negative sizes, a time step giving fewer than 4 samples a cycle of
-// the temporal frequency, a trace longer than 60 s. durationMs of the sampling is checked
-// only when positive checking is asked (a caller may fill it in later).
+// the temporal frequency, a trace longer than 60 s. checkSampling leaves an Unset
+// duration of the sampling (or an Unset step) to be filled in and checked later.
 void checkTimeStimulus(const TimeStimulus& s, double pixelsPerDegree);
 void checkSampling(const TimeStimulus& s, const ResponseSampling& r);
 
