@@ -5,7 +5,8 @@
 #include "io/save_file.h"
 #include "core/chain/neuron_model.h"
 #include "core/experiment/tuning_run.h"
-#include "core/params/number_form.h"
+#include "io/text/messages.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/tuning_registry.h"
 
@@ -164,7 +165,7 @@ int makeOne(const MysteryOptions& o, const QString& password)
     try {
         loaded = loadParameterFile(o.params);
     } catch (const std::exception& e) {
-        say(QString::fromUtf8(e.what()));
+        say(errorText(e));
         return FileProblem;
     }
     if (loaded.FieldHidden) {
@@ -176,7 +177,7 @@ int makeOne(const MysteryOptions& o, const QString& password)
         // The values as a window that opened the file would hold them, the field's radius computed.
         computeRun(*m, RunInput{loaded});
     } catch (const std::exception& e) {
-        say(QStringLiteral("the neuron cannot be computed: %1").arg(QString::fromUtf8(e.what())));
+        say(QStringLiteral("the neuron cannot be computed: %1").arg(errorText(e)));
         return RunFailed;
     }
     QString error;
@@ -196,7 +197,7 @@ int makeSet(const MysteryOptions& o, const QString& password)
     try {
         cells = drawClassCells(o.count, o.seed);
     } catch (const std::exception& e) {
-        say(QStringLiteral("the cells cannot be computed: %1").arg(QString::fromUtf8(e.what())));
+        say(QStringLiteral("the cells cannot be computed: %1").arg(errorText(e)));
         return RunFailed;
     }
     if (!QDir().mkpath(o.out)) {

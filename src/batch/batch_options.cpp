@@ -1,7 +1,9 @@
 #include "batch_options.h"
 
+#include "io/text/parameter_text.h"
 #include "io/results_csv.h"
 #include "core/params/model_error.h"
+#include "io/text/messages.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/tuning_registry.h"
 
@@ -275,7 +277,7 @@ Options parseArguments(const QStringList& args)
             try {
                 o.stimulus = parseTimeStimulus(value.toStdString());
             } catch (const ModelError& e) {
-                usage(QStringLiteral("--stimulus: %1").arg(QString::fromUtf8(e.what())));
+                usage(QStringLiteral("--stimulus: %1").arg(errorText(e)));
             }
             o.stimulusText = value.isEmpty() ? QStringLiteral(" ") : value;
         } else if (name == QLatin1String("--duration-ms") || name == QLatin1String("--step-ms")) {
@@ -358,7 +360,7 @@ Options parseArguments(const QStringList& args)
         try {
             checkTimeStimulus(o.stimulus, o.tuning.settings.pixelsPerDegree);
         } catch (const ModelError& e) {
-            usage(QStringLiteral("--stimulus: %1").arg(QString::fromUtf8(e.what())));
+            usage(QStringLiteral("--stimulus: %1").arg(errorText(e)));
         }
     }
     if (recordingGiven.contains(QStringLiteral("--trials")) && o.spikes.isEmpty() && o.sound.isEmpty())

@@ -1,6 +1,7 @@
 // mirelto-batch: the neuron without a window, for scripts, sweeps and batch systems.
 #include "batch_mystery.h"
 #include "batch_options.h"
+#include "io/text/messages.h"
 #include "batch_run.h"
 
 #include "io/results_csv.h"
@@ -13,7 +14,7 @@
 #include "core/spikes/recording.h"
 #include "core/params/model_error.h"
 #include "core/time/response_trace.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "render/hidden_field.h"
 #include "render/picture_file.h"
 #include "render/pictures.h"
@@ -55,7 +56,7 @@ bool loadParameters(const QString& path, ModelParameters& p)
     try {
         p = loadParameterFile(path);
     } catch (const std::exception& e) {
-        say(QString::fromUtf8(e.what()));
+        say(errorText(e));
         return false;
     }
     return true;
@@ -101,7 +102,7 @@ int runCommand(const Options& o)
             try {
                 trace = computeResponse(*rm, o.stimulus, r);
             } catch (const ModelError& e) {
-                say(QStringLiteral("the run failed: %1").arg(QString::fromUtf8(e.what())));
+                say(QStringLiteral("the run failed: %1").arg(errorText(e)));
                 return RunFailed;
             }
             std::optional<Harmonics> h;
@@ -109,12 +110,12 @@ int runCommand(const Options& o)
                 try {
                     h = harmonics(trace);
                 } catch (const ModelError& e) {
-                    say(QStringLiteral("note: %1").arg(QString::fromUtf8(e.what())));
+                    say(QStringLiteral("note: %1").arg(errorText(e)));
                 }
             }
             responseText = responseCsv(rm->P, o.stimulusText, trace, h ? &*h : nullptr, Program, now);
         } catch (const std::exception& e) {
-            say(QString::fromUtf8(e.what()));
+            say(errorText(e));
             return Usage;
         }
     }
@@ -138,7 +139,7 @@ int runCommand(const Options& o)
             try {
                 checkTuningRanges(o.tuning, computed);
             } catch (const UsageError& e) {
-                say(QString::fromUtf8(e.what()));
+                say(errorText(e));
                 return Usage;
             }
         }
@@ -158,7 +159,7 @@ int runCommand(const Options& o)
         if (o.tuning.wanted())
             tuningFiles = computeTuningFiles(o.tuning, computed, o.recording, Program, now);
     } catch (const std::exception& e) {
-        say(QStringLiteral("the run failed: %1").arg(QString::fromUtf8(e.what())));
+        say(QStringLiteral("the run failed: %1").arg(errorText(e)));
         return RunFailed;
     }
 
@@ -331,7 +332,7 @@ int sweepCommand(const Options& o)
                     } catch (const std::exception& e) {
                         failures.push_back(QStringLiteral("run %1 (%2): %3")
                                                .arg(run)
-                                               .arg(parameterText(o.variations, out.values), QString::fromUtf8(e.what())));
+                                               .arg(parameterText(o.variations, out.values), errorText(e)));
                     }
                 }
                 writeFailed = !ok;
@@ -340,7 +341,7 @@ int sweepCommand(const Options& o)
             [&](std::int64_t done, std::int64_t total) { bar.update(done, total); });
     } catch (const std::exception& e) {
         bar.end();
-        say(QStringLiteral("the sweep stopped: %1").arg(QString::fromUtf8(e.what())));
+        say(QStringLiteral("the sweep stopped: %1").arg(errorText(e)));
         return RunFailed;
     }
     if (writeFailed) {
@@ -381,7 +382,7 @@ int main(int argc, char** argv)
     try {
         o = parseArguments(args);
     } catch (const UsageError& e) {
-        say(QString::fromUtf8(e.what()));
+        say(errorText(e));
         std::fprintf(stderr, "Try 'mirelto-batch --help'.\n");
         return Usage;
     }

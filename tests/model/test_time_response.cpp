@@ -4,6 +4,7 @@
 #include "core/params/model_error.h"
 #include "core/params/parameters.h"
 #include "core/time/response_trace.h"
+#include "io/text/messages.h"
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>
@@ -324,7 +325,7 @@ TEST(TimeResponse, RefusesBadValuesWithTheirRange)
     const Refusal cases[] = {
         {"contrast", bright, ok, "contrast 1.5 lies outside its range -1 to 1"},
         {"spatial_frequency", fine, ok, "spatial frequency (cycles/degree) 50.5 lies outside its range 0 to 50"},
-        {"undersampled", fast, ok, "fewer than 4 samples a cycle of 300 Hz; its range is 0.000001 to 0.833333333333333"},
+        {"undersampled", fast, ok, "fewer than 4 samples a cycle of 300 Hz; its range is 0.000001 to 0.833333"},
         {"not_a_number", nan, ok, "radius is not a finite number"},
         {"inner_beyond_outer", inner, ok, "inner radius 30 lies outside its range 0 to 20"},
         {"longer_than_a_minute", spot(20), longTrace, "response duration (ms) 60001 lies outside its range 0 to 60000"},
@@ -336,7 +337,8 @@ TEST(TimeResponse, RefusesBadValuesWithTheirRange)
             computeResponse(*m, c.s, c.r);
             ADD_FAILURE() << c.name << " was taken";
         } catch (const ModelError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.name << ": " << e.what();
+            const std::string said = errorMessage(e).toStdString();
+            EXPECT_NE(said.find(c.says), std::string::npos) << c.name << ": " << said;
         }
     }
 }

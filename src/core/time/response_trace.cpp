@@ -399,8 +399,7 @@ ResponseTrace computeResponse(NeuronModel& m, const TimeStimulus& s, ResponseSam
         trace.timeMs[j] = sm.time(static_cast<std::int64_t>(j));
         trace.rate[j] = spontaneous + contrast * sum[j];
         if (!std::isfinite(trace.rate[j]))
-            throw ModelError("The response overflows: the spontaneous activity or the field's weights are too "
-                             "large to be represented.");
+            throw ModelError(ErrorCode::TimeResponseOverflow);
     }
     trace.stepMs = sm.step;
     trace.onsetMs = sm.onset;
@@ -413,7 +412,7 @@ ResponseTrace computeResponse(NeuronModel& m, const TimeStimulus& s, ResponseSam
 Harmonics harmonics(const ResponseTrace& t)
 {
     if (!(t.frequencyHz > 0))
-        throw ModelError("The stimulus does not repeat in time, so its response has no harmonics.");
+        throw ModelError(ErrorCode::TimeNotPeriodic);
     const double period = 1000 / t.frequencyHz;
     const std::size_t n = t.rate.size();
     std::size_t first = 0;
@@ -423,9 +422,8 @@ Harmonics harmonics(const ResponseTrace& t)
     const double span = first < n ? end - t.timeMs[first] : 0.0;
     const int cycles = span > 0 ? static_cast<int>(std::floor(span / period + 1e-9)) : 0;
     if (cycles < 1)
-        throw ModelError("The response holds no whole cycle of its steady state; lengthen the duration to at least "
-                         + std::to_string(static_cast<long long>(std::ceil(t.transientEndMs + period)))
-                         + " ms.");
+        throw ModelError(ErrorCode::TimeNoWholeCycle,
+                         {static_cast<std::int64_t>(std::ceil(t.transientEndMs + period))});
     const std::size_t count = std::min<std::size_t>(
         n - first, static_cast<std::size_t>(std::llround(static_cast<double>(cycles) * period / t.stepMs)));
 

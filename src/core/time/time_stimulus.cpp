@@ -3,32 +3,23 @@
 #include "core/params/model_error.h"
 
 #include <charconv>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
 namespace mirelto {
 namespace {
 
-std::string shown(double v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", v);
-    return text;
-}
-
 void requireNumber(const char* name, double v)
 {
     if (!std::isfinite(v))
-        throw ModelError(std::string("The stimulus's ") + name + " is not a finite number.");
+        throw ModelError(ErrorCode::TimeValueNotFinite, {std::string(name)});
 }
 
 void requireRange(const char* name, double v, double low, double high)
 {
     requireNumber(name, v);
     if (v < low || v > high)
-        throw ModelError(std::string("The stimulus's ") + name + " " + shown(v) + " lies outside its range " + shown(low)
-                         + " to " + shown(high) + ".");
+        throw ModelError(ErrorCode::TimeValueOutsideRange, {std::string(name), v, low, high});
 }
 
 constexpr double Huge = 1e9; // pixels, Hz, degrees: far beyond any picture
@@ -103,15 +94,13 @@ void checkSampling(const TimeStimulus& s, const ResponseSampling& r)
         return;
     requireRange("time step (ms)", r.stepMs, 1e-6, MaxTraceMs);
     if (!std::isnan(r.durationMs) && r.durationMs / r.stepMs > static_cast<double>(MaxTracePoints))
-        throw ModelError("The response of " + shown(r.durationMs) + " ms at steps of " + shown(r.stepMs)
-                         + " ms would hold more than " + std::to_string(MaxTracePoints) + " points.");
+        throw ModelError(ErrorCode::TimeTooManyPoints, {r.durationMs, r.stepMs, std::int64_t{MaxTracePoints}});
     const double f = temporalFrequency(s);
     if (f > 0) {
         // Fewer than 4 samples a cycle cannot show the cycle's shape or its harmonics.
         const double largest = 1000.0 / (4.0 * f);
         if (r.stepMs > largest)
-            throw ModelError("The time step " + shown(r.stepMs) + " ms gives fewer than 4 samples a cycle of "
-                             + shown(f) + " Hz; its range is 0.000001 to " + shown(largest) + " ms.");
+            throw ModelError(ErrorCode::TimeStepUndersamples, {r.stepMs, f, largest});
     }
 }
 
@@ -140,14 +129,14 @@ TimeStimulus parseTimeStimulus(const std::string& text)
     } else if (form == "bar")
         s.form = TimeForm::Bar;
     else
-        throw ModelError("Unknown stimulus form \"" + std::string(form) + "\"; use spot, annulus, grating or bar.");
+        throw ModelError(ErrorCode::TimeFormUnknown, {std::string(form)});
 
     const bool round = s.form == TimeForm::Spot || s.form == TimeForm::Annulus;
     for (std::size_t i = 1; i < parts.size(); ++i) {
         const std::string_view part = parts[i];
         const auto eq = part.find('=');
         if (eq == std::string_view::npos || eq == 0)
-            throw ModelError("The stimulus part \"" + std::string(part) + "\" is not key=value.");
+            throw ModelError(ErrorCode::TimePartNotKeyValue, {std::string(part)});
         const std::string key(part.substr(0, eq));
         const std::string_view value = part.substr(eq + 1);
         if (key == "wave") {
@@ -156,7 +145,7 @@ TimeStimulus parseTimeStimulus(const std::string& text)
             else if (value == "sine")
                 s.wave = TimeWave::Sine;
             else
-                throw ModelError("The stimulus's wave \"" + std::string(value) + "\" is neither square nor sine.");
+                throw ModelError(ErrorCode::TimeChoiceUnknown, {key, std::string(value), std::string("square, sine")});
             continue;
         }
         if (key == "motion" && s.form == TimeForm::Grating) {
@@ -167,14 +156,14 @@ TimeStimulus parseTimeStimulus(const std::string& text)
             else if (value == "counterphase")
                 s.motion = GratingMotion::Counterphase;
             else
-                throw ModelError("The grating's motion \"" + std::string(value)
-                                 + "\" is not static, drift or counterphase.");
+                throw ModelError(ErrorCode::TimeChoiceUnknown,
+                                 {key, std::string(value), std::string("static, drift, counterphase")});
             continue;
         }
         double number = 0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (value.empty() || ec != std::errc() || end != value.data() + value.size() || !std::isfinite(number))
-            throw ModelError("The stimulus's " + key + " \"" + std::string(value) + "\" is not a finite number.");
+            throw ModelError(ErrorCode::TimeTextNotANumber, {key, std::string(value)});
         double* target = key == "contrast"      ? &s.contrast
                        : key == "x"             ? &s.x
                        : key == "y"             ? &s.y
@@ -199,7 +188,7 @@ TimeStimulus parseTimeStimulus(const std::string& text)
                    : key == "speed"         ? &s.speed
                                             : nullptr;
         if (!target)
-            throw ModelError("The " + std::string(form) + " has no value \"" + key + "\".");
+            throw ModelError(ErrorCode::TimeKeyUnknown, {std::string(form), key});
         *target = number;
     }
     return s;
