@@ -97,10 +97,9 @@ int runCommand(const Options& o)
             ResponseSampling r = responseSampling(o, in.params);
             checkSampling(o.stimulus, r);
             auto rm = std::make_unique<NeuronModel>();
-            rm->P = in.params;
             ResponseTrace trace;
             try {
-                trace = computeResponse(*rm, o.stimulus, r);
+                trace = computeRunResponse(*rm, in, o.stimulus, r);
             } catch (const ModelError& e) {
                 say(QStringLiteral("the run failed: %1").arg(errorText(e)));
                 return RunFailed;
