@@ -3,6 +3,7 @@
 #include "batch_run.h"
 #include "io/mystery_file.h"
 #include "io/save_file.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/neuron_model.h"
 #include "core/experiment/tuning_run.h"
 #include "io/text/messages.h"
@@ -318,7 +319,7 @@ CellAnswer answerOf(const ModelParameters& p)
     auto m = std::make_unique<NeuronModel>();
     m->P = p;
     m->P.FieldHidden = false;
-    computeReceptiveField(*m);
+    NeuronChain(*m).field();
     CellAnswer a;
     constexpr int centre = NeuronModel::PictureWidth / 2;
     a.onCentre = m->RadialProfile[centre] >= 0;
