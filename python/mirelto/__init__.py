@@ -220,13 +220,13 @@ class Response(_Result):
     frequency_hz: the stimulus's temporal frequency; 0 when it does not repeat.
     """
 
-    time_ms: np.ndarray
-    rate: np.ndarray
+    time_ms: npt.NDArray[np.float64]
+    rate: npt.NDArray[np.float64]
     transient_end_ms: float
     stimulus_end_ms: float
     frequency_hz: float
-    _harmonics: Optional[dict] = _field(default=None)
-    _harmonics_error: Optional[str] = _field(default=None)
+    _harmonics: Optional[dict[str, float]] = dataclasses.field(default=None)
+    _harmonics_error: Optional[str] = dataclasses.field(default=None)
 
     def harmonics(self) -> dict[str, float]:
         """F0 (the mean), F1 and F2 (amplitude, and phase in degrees) and F1/F0 over the whole
