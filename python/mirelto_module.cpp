@@ -19,6 +19,7 @@
 #include "core/spikes/spike_train.h"
 #include "core/experiment/field_map.h"
 #include "core/experiment/tuning_run.h"
+#include "core/time/response_trace.h"
 #include "picture_painter.h"
 
 #include <atomic>
@@ -249,6 +250,64 @@ public:
         d["signal_on_duration"] = signalOn;
         d["turn_off_point"] = turnOff;
         d["covered"] = covered;
+        return d;
+    }
+
+    // The response over time to a stimulus in time given as its text (mirelto.stimuli
+    // writes it); step None: the PSTH's time scale.
+    py::dict response(const std::string& spec, const py::object& duration, const py::object& step,
+                      double pixelsPerDegree, double timeUnitMs)
+    {
+        const TimeStimulus s = parseTimeStimulus(spec);
+        ResponseSampling r;
+        const double durationMs = duration.is_none() ? 0.0 : duration.cast<double>();
+        if (!duration.is_none())
+            r.durationMs = durationMs;
+        r.pixelsPerDegree = pixelsPerDegree;
+        r.timeUnitMs = timeUnitMs;
+        if (!step.is_none())
+            r.stepMs = step.cast<double>();
+        // An unset duration or step is the model's to fill in; a NaN typed here is not.
+        if (std::isnan(durationMs) || (!step.is_none() && std::isnan(r.stepMs)))
+            throw ModelError(ErrorCode::TimeValueNotFinite,
+                             {std::string(std::isnan(durationMs) ? "response duration (ms)" : "time step (ms)")});
+        ResponseTrace trace;
+        std::optional<Harmonics> h;
+        {
+            Computing c(*this);
+            trace = computeRunResponse(model(), in_, s, r);
+            if (trace.frequencyHz > 0) {
+                try {
+                    h = harmonics(trace);
+                } catch (const ModelError&) {
+                    // too short for a whole cycle: harmonics() in Python says so
+                }
+            }
+        }
+        py::dict d;
+        d["time_ms"] = toArray(trace.timeMs);
+        d["rate"] = toArray(trace.rate);
+        d["transient_end_ms"] = trace.transientEndMs;
+        d["stimulus_end_ms"] = trace.stimulusEndMs;
+        d["frequency_hz"] = trace.frequencyHz;
+        if (h) {
+            py::dict hd;
+            hd["F0"] = h->F0;
+            hd["F1"] = h->F1;
+            hd["F1_phase_deg"] = h->F1PhaseDeg;
+            hd["F2"] = h->F2;
+            hd["F2_phase_deg"] = h->F2PhaseDeg;
+            hd["F1_over_F0"] = h->F1OverF0;
+            d["harmonics"] = hd;
+        } else if (trace.frequencyHz > 0) {
+            try {
+                harmonics(trace);
+            } catch (const ModelError& e) {
+                d["harmonics_error"] = errorText(e).toStdString();
+            }
+        } else {
+            d["harmonics_error"] = errorText(ModelError(ErrorCode::TimeNotPeriodic)).toStdString();
+        }
         return d;
     }
 
@@ -553,6 +612,8 @@ PYBIND11_MODULE(_core, m)
         .def("stimulus", &Model::stimulus, py::arg("painter"))
         .def("psth", &Model::psth)
         .def("experiment", &Model::experiment)
+        .def("response", &Model::response, py::arg("spec"), py::arg("duration_ms"), py::arg("step_ms"),
+             py::arg("pixels_per_degree"), py::arg("time_unit_ms"))
         .def("spikes", &Model::spikes, py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"),
              py::arg("refractory_ms"))
         .def("tuning", &Model::tuning, py::arg("kind"), py::arg("start"), py::arg("stop"), py::arg("points"),

@@ -5,12 +5,15 @@
 #include "batch_run.h"
 
 #include "io/results_csv.h"
+#include "io/run/response_csv.h"
 #include "io/save_file.h"
 #include "io/settings.h"
 #include "io/spikes_csv.h"
 #include "io/wav_file.h"
 #include "core/spikes/click_sound.h"
 #include "core/spikes/recording.h"
+#include "core/params/model_error.h"
+#include "core/time/response_trace.h"
 #include "io/text/number_form.h"
 #include "render/hidden_field.h"
 #include "render/picture_file.h"
@@ -82,7 +85,7 @@ int writeStreamedSpikes(const QString& path, const RecordingSettings& r, const S
             }
         }
     } catch (const std::exception& e) {
-        say(QStringLiteral("the run failed: %1").arg(QString::fromUtf8(e.what())));
+        say(QStringLiteral("the run failed: %1").arg(errorText(e)));
         return RunFailed;
     }
     if (!ok || !file.commit()) {
@@ -90,6 +93,16 @@ int writeStreamedSpikes(const QString& path, const RecordingSettings& r, const S
         return FileProblem;
     }
     return Done;
+}
+
+ResponseSampling responseSampling(const Options& o, const ModelParameters& p)
+{
+    ResponseSampling r;
+    r.pixelsPerDegree = o.tuning.settings.pixelsPerDegree;
+    r.timeUnitMs = o.recording.spikes.timeUnitMs;
+    r.durationMs = o.durationMs;
+    r.stepMs = std::isnan(o.stepMs) ? p.TimeScale * r.timeUnitMs : o.stepMs;
+    return r;
 }
 
 int runCommand(const Options& o)
@@ -100,14 +113,46 @@ int runCommand(const Options& o)
     const QChar separator = numberform::decimalSeparator();
     auto m = std::make_unique<NeuronModel>();
     const QDateTime now = resultsTimestamp();
-    QByteArray psthText, experimentText, spikesText, soundBytes;
+    QByteArray psthText, experimentText, spikesText, soundBytes, responseText;
     std::vector<TuningFile> tuningFiles;
     QImage field, stimulus, psthPicture, experimentPicture;
     std::optional<StreamedSpikes> streamed;
     const bool needExperiment = !o.experiment.isEmpty() ||
                                 std::any_of(o.pictures.begin(), o.pictures.end(),
                                             [](const PictureOutput& p) { return p.kind == PictureKind::Experiment; });
-    try {
+    const bool onlyResponse = !o.response.isEmpty() && o.psth.isEmpty() && o.experiment.isEmpty()
+                              && o.pictures.empty() && o.spikes.isEmpty() && o.sound.isEmpty() && !o.tuning.wanted();
+    if (!o.response.isEmpty()) {
+        // The stimulus's values were checked with the options; what depends on the
+        // parameters (the step's default, the samples a cycle) is checked here, still as
+        // input.
+        try {
+            const RunInput in = runInput(loaded, o.settings);
+            ResponseSampling r = responseSampling(o, in.params);
+            checkSampling(o.stimulus, r);
+            auto rm = std::make_unique<NeuronModel>();
+            ResponseTrace trace;
+            try {
+                trace = computeRunResponse(*rm, in, o.stimulus, r);
+            } catch (const ModelError& e) {
+                say(QStringLiteral("the run failed: %1").arg(errorText(e)));
+                return RunFailed;
+            }
+            std::optional<Harmonics> h;
+            if (trace.frequencyHz > 0) {
+                try {
+                    h = harmonics(trace);
+                } catch (const ModelError& e) {
+                    say(QStringLiteral("note: %1").arg(errorText(e)));
+                }
+            }
+            responseText = responseCsv(rm->P, o.stimulusText, trace, h ? &*h : nullptr, Program, now);
+        } catch (const std::exception& e) {
+            say(errorText(e));
+            return Usage;
+        }
+    }
+    if (!onlyResponse) try {
         const RunInput in = runInput(loaded, o.settings);
         if (!computeRun(*m, in))
             say(QStringLiteral("note: the stimulus lights no point of the receptive field"));
@@ -174,6 +219,7 @@ int runCommand(const Options& o)
     else
         write(o.spikes, spikesText);
     write(o.sound, soundBytes);
+    write(o.response, responseText);
     for (const TuningFile& f : tuningFiles)
         write(f.path, f.bytes);
     for (const PictureOutput& p : o.pictures) {
