@@ -11,6 +11,7 @@
 #include "io/text/number_form.h"
 #include "core/params/parameter_keys.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -160,6 +161,9 @@ private slots:
         QVERIFY(!w.child<QPushButton>("ResetNeuronButton")->isEnabled());
         QCOMPARE(w.child<QLabel>("FieldHintLabel")->text(), QStringLiteral("Hint: Is it ON or OFF centre?"));
         QVERIFY(w.child<QLabel>("FieldHintLabel")->isVisible());
+        // A screen reader reads the hint itself.
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.child<QLabel>("FieldHintLabel"))->text(QAccessible::Name),
+                 QStringLiteral("Hint: Is it ON or OFF centre?"));
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("ReceptiveFieldTabSheet"));
         QCOMPARE(w.child<PictureView>("OutputImage")->accessibleName(), QStringLiteral("Hidden receptive field"));
         QVERIFY(onlyGray(w.child<PictureView>("OutputImage")->picture()));

@@ -1,6 +1,7 @@
 #include "app/classroom/mystery_dialogs.h"
 
 #include "io/mystery_file.h"
+#include "ui/accessible.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -37,6 +38,12 @@ MysteryMakeDialog::MysteryMakeDialog(QWidget* parent) : QDialog(parent)
     hideStimulus_ = new QCheckBox(tr("Hide the stimulus settings too"), this);
     hideStimulus_->setObjectName(QStringLiteral("MysteryHideStimulus"));
     hideStimulus_->setToolTip(tr("The cell then opens with the default stimulus; revealing it brings back yours."));
+    hideStimulus_->setAccessibleDescription(hideStimulus_->toolTip());
+    setTip(password_, tr("Password: what a student must type to reveal the receptive field. It is not kept "
+                         "in the file, only what checks it."));
+    setTip(confirmation_, tr("Again: the same password once more, so that a typing slip cannot lock the cell."));
+    setTip(hint_, tr("Hint: an optional line shown to the students under the picture, at most %1 characters.")
+                      .arg(MysteryCell::MaxHintLength));
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("MysteryProblem"));
 
@@ -47,6 +54,8 @@ MysteryMakeDialog::MysteryMakeDialog(QWidget* parent) : QDialog(parent)
     form->addRow(QString(), hideStimulus_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
+    setTip(ok_, tr("OK: saves the mystery cell; possible once the password is typed the same twice."));
+    setTip(buttons->button(QDialogButtonBox::Cancel), tr("Cancel: saves nothing."));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -82,15 +91,35 @@ std::optional<MysteryPrompts::MakeAnswers> QtMysteryPrompts::askMake(QWidget* pa
     return dialog.answers();
 }
 
+std::unique_ptr<QInputDialog> makePasswordDialog(QWidget* parent)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setObjectName(QStringLiteral("MysteryPasswordDialog"));
+    dialog->setWindowTitle(QObject::tr("Reveal mystery cell"));
+    dialog->setLabelText(QObject::tr("The mystery cell's password:"));
+    dialog->setTextEchoMode(QLineEdit::Password);
+    dialog->setTextValue(QString());
+    // Asking for a button's caption makes the dialog build its buttons and its line edit
+    // now rather than when it is first shown, so that they can be given their tips.
+    dialog->setOkButtonText(dialog->okButtonText());
+    if (auto* edit = dialog->findChild<QLineEdit*>())
+        setTip(edit, QObject::tr("The password the teacher gave the mystery cell; the right one reveals its "
+                                 "receptive field."));
+    if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+            setTip(ok, QObject::tr("OK: tries the password."));
+        if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
+            setTip(cancel, QObject::tr("Cancel: leaves the cell hidden."));
+    }
+    return dialog;
+}
+
 std::optional<QString> QtMysteryPrompts::askPassword(QWidget* parent)
 {
-    bool ok = false;
-    const QString password = QInputDialog::getText(parent, QObject::tr("Reveal mystery cell"),
-                                                   QObject::tr("The mystery cell's password:"), QLineEdit::Password,
-                                                   QString(), &ok);
-    if (!ok)
+    const std::unique_ptr<QInputDialog> dialog = makePasswordDialog(parent);
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    return password;
+    return dialog->textValue();
 }
 
 } // namespace mirelto

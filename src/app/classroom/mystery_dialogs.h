@@ -4,9 +4,11 @@
 // script instead of a person.
 #include <QDialog>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
+class QInputDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +34,9 @@ public:
     std::optional<MakeAnswers> askMake(QWidget* parent) override;
     std::optional<QString> askPassword(QWidget* parent) override;
 };
+
+// The student's question for the password, with its tips.
+std::unique_ptr<QInputDialog> makePasswordDialog(QWidget* parent);
 
 // "Save as mystery cell": OK only once the password is given and typed the same twice.
 class MysteryMakeDialog : public QDialog {

@@ -7,6 +7,8 @@
 #include "io/tuning_csv.h"
 #include "io/text/number_form.h"
 #include "ui/plot/kept_results_model.h"
+#include "ui/accessible.h"
+#include "ui/plot/plot_data.h"
 #include "ui/plot/plot_export.h"
 
 #include <QClipboard>
@@ -33,33 +35,51 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
 {
     const ResultKind kind = store_.kind();
     plot_ = new KeptResultsPlot(store_, this);
+    setTip(plot_, QStringLiteral("The plot of the ticked results. Point at a curve for its values; drag a "
+                                 "rectangle or turn the wheel to zoom; right-click zooms out."));
+    auto* plotArea = new PlotWithData(plot_->accessibleName(), this);
+    plotArea->setPlot(plot_, [this] { return plot_->table(); });
+    connect(plot_, &KeptResultsPlot::refreshed, plotArea, &PlotWithData::refresh);
     model_ = new KeptResultsModel(store_, this);
     connect(model_, &KeptResultsModel::refused, this, [this](const QString& message) { dialogs_().showMessage(this, message); });
 
     auto* hover = new QLabel(this);
     hover->setObjectName(QStringLiteral("HoverLabel"));
-    hover->setAccessibleName(QStringLiteral("Point under the pointer"));
+    // No name of its own: a screen reader reads the point's values themselves.
+    hover->setAccessibleDescription(QStringLiteral("Point under the pointer"));
     hover->setTextInteractionFlags(Qt::TextSelectableByMouse);
     hover->setText(QStringLiteral("Point at a curve for its values. Wheel or drag a rectangle to zoom; right-click zooms out."));
     connect(plot_, &KeptResultsPlot::hovered, hover, &QLabel::setText);
 
     auto* buttonRow = new QHBoxLayout;
-    auto addButton = [&](const QString& caption, auto handler) {
+    auto addButton = [&](const QString& caption, const QString& tip, auto handler) {
         auto* b = new QPushButton(caption, this);
         b->setAccessibleName(caption);
         b->setObjectName(caption);
+        setTip(b, tip);
         connect(b, &QPushButton::clicked, this, handler);
         buttonRow->addWidget(b);
         buttons_.push_back(b);
     };
-    addButton(QStringLiteral("Export plot..."), &ComparisonPage::exportPlot);
-    addButton(QStringLiteral("Copy plot"), &ComparisonPage::copyPlot);
-    addButton(QStringLiteral("Export data..."), &ComparisonPage::exportData);
-    addButton(QStringLiteral("Copy data"), &ComparisonPage::copyData);
-    addButton(QStringLiteral("Load data..."), &ComparisonPage::loadRequested);
-    addButton(QStringLiteral("Remove"), &ComparisonPage::removeSelected);
-    addButton(QStringLiteral("Clear"), &ComparisonPage::clearAll);
-    addButton(QStringLiteral("Reset zoom"), [this] { plot_->resetZoom(); });
+    addButton(QStringLiteral("Export plot..."),
+              QStringLiteral("Export plot: writes the plot as an SVG, a PDF or a PNG picture."), &ComparisonPage::exportPlot);
+    addButton(QStringLiteral("Copy plot"), QStringLiteral("Copy plot: puts the plot on the clipboard as a picture."),
+              &ComparisonPage::copyPlot);
+    addButton(QStringLiteral("Export data..."),
+              QStringLiteral("Export data: writes results of this tab to a CSV file."), &ComparisonPage::exportData);
+    addButton(QStringLiteral("Copy data"),
+              QStringLiteral("Copy data: puts the ticked results of this tab on the clipboard as text."),
+              &ComparisonPage::copyData);
+    addButton(QStringLiteral("Load data..."),
+              QStringLiteral("Load data: adds the results of a CSV file to the kept results."),
+              &ComparisonPage::loadRequested);
+    addButton(QStringLiteral("Remove"), QStringLiteral("Remove: takes the selected results out of the list."),
+              &ComparisonPage::removeSelected);
+    addButton(QStringLiteral("Clear"), QStringLiteral("Clear: takes every result of this tab out of the list."),
+              &ComparisonPage::clearAll);
+    addButton(QStringLiteral("Reset zoom"), QStringLiteral("Reset zoom: shows the whole of every curve again."),
+              [this] { plot_->resetZoom(); });
+    buttonRow->addWidget(plotArea->showDataButton());
     buttonRow->addStretch();
 
     list_ = new QListView(this);
@@ -70,11 +90,12 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
     list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::SelectedClicked);
     list_->setToolTip(QStringLiteral("Tick a result to plot it; double-click its label to rename it."));
+    list_->setAccessibleDescription(list_->toolTip());
 
     auto* top = new QWidget(this);
     auto* topLayout = new QVBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
-    topLayout->addWidget(plot_, 1);
+    topLayout->addWidget(plotArea, 1);
     topLayout->addWidget(hover);
     topLayout->addLayout(buttonRow);
 
@@ -92,6 +113,8 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
             summary_->setObjectName(QString::fromUtf8(kind.caption()).remove(QLatin1Char(' ')) + QStringLiteral("Summary"));
             summary_->setAccessibleName(translatedText(kind.caption()) + QStringLiteral(" summary"));
         }
+        setTip(summary_, QStringLiteral("The summary of each kept result, one row a result: its label and what "
+                                        "its curve shows, and how its parameters differ from the first result's."));
         summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         summary_->verticalHeader()->hide();
         summary_->setWordWrap(false);
@@ -240,6 +263,8 @@ void ComparisonPage::clearAll() { store_.clear(); }
 ComparisonWindow::ComparisonWindow(const std::vector<KeptResults*>& stores, DialogsSource dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(std::move(dialogs))
 {
+    // First: the interface a screen reader gets is made once, at the first change it hears of.
+    reportAsWindow(this);
     setObjectName(QStringLiteral("ComparisonWindow"));
     setWindowTitle(QStringLiteral("Compare results - Mirelto"));
     setAccessibleName(windowTitle());

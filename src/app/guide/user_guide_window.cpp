@@ -1,4 +1,5 @@
 #include "app/guide/user_guide_window.h"
+#include "ui/accessible.h"
 
 #include "app/shared/dialogs.h"
 #include "io/save_file.h"
@@ -45,6 +46,8 @@ QString UserGuideWindow::guideSource() { return QStringLiteral("qrc:/guide/guide
 UserGuideWindow::UserGuideWindow(std::function<DialogService&()> dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(std::move(dialogs))
 {
+    // First: the interface a screen reader gets is made once, at the first change it hears of.
+    reportAsWindow(this);
     setObjectName(QStringLiteral("UserGuideWindow"));
     setWindowTitle(kTitle);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -75,6 +78,8 @@ UserGuideWindow::UserGuideWindow(std::function<DialogService&()> dialogs, QWidge
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("GuideBrowser"));
     browser_->setAccessibleName(QStringLiteral("User guide"));
+    setTip(browser_, QStringLiteral("The user guide: what the program simulates, how to read its pictures and "
+                                    "exercises to try. Links lead to other parts of the guide."));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
     browser_->setSource(QUrl(guideSource()));

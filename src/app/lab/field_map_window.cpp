@@ -15,6 +15,8 @@
 #include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "core/experiment/tuning_summary.h"
+#include "core/experiment/field_map.h"
+#include "ui/accessible.h"
 #include "ui/plot/plot_export.h"
 #include "ui/scaled_picture.h"
 
@@ -88,6 +90,19 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWind
     top->addWidget(bar_);
     top->addLayout(pictures, 1);
     top->addLayout(bottom);
+    setTips(this, {
+        {"SpotRadiusEdit", QStringLiteral("Spot radius: the radius of the small spot flashed at each place of "
+                                          "the grid, in pixels, %1 to %2.")
+                               .arg(nf::formatReal(MapLimits::MinSpotRadius), nf::formatReal(MapLimits::MaxSpotRadius))},
+        {"SpacingEdit", QStringLiteral("Spacing: the distance between two places of the grid, in pixels, %1 to %2. "
+                                       "A finer grid takes longer.").arg(MapLimits::MinSpacing).arg(MapLimits::MaxSpacing)},
+        {"MeasuredMap", QStringLiteral("Measured map: the response to the spot at each place of the grid, above "
+                                       "or below the spontaneous activity.")},
+        {"TrueField", QStringLiteral("True field: the receptive field the map is measured from, to compare "
+                                     "with.")},
+        {"SaveMapButton", QStringLiteral("Save map: writes the measured map as a CSV table, a PNG or an SVG "
+                                         "picture.")},
+    });
     resize(900, 640);
 }
 

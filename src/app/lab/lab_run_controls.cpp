@@ -3,6 +3,7 @@
 #include "io/text/parameter_text.h"
 #include "io/lab_settings.h"
 #include "core/params/parameter_ranges.h"
+#include "ui/accessible.h"
 #include "ui/progress_steps.h"
 
 #include <QButtonGroup>
@@ -22,9 +23,11 @@ MeasureChoice::MeasureChoice(QWidget* parent) : QWidget(parent)
     rate_ = new QRadioButton(QStringLiteral("Rate"), this);
     rate_->setObjectName(QStringLiteral("RateRadio"));
     rate_->setToolTip(QStringLiteral("The exact average rate over the averaging window"));
+    rate_->setAccessibleDescription(rate_->toolTip());
     spikes_ = new QRadioButton(QStringLiteral("With spikes"), this);
     spikes_->setObjectName(QStringLiteral("WithSpikesRadio"));
     spikes_->setToolTip(QStringLiteral("The mean rate of spike trains drawn from the rate, with its standard error"));
+    spikes_->setAccessibleDescription(spikes_->toolTip());
     auto* group = new QButtonGroup(this);
     group->addButton(rate_);
     group->addButton(spikes_);
@@ -38,6 +41,10 @@ MeasureChoice::MeasureChoice(QWidget* parent) : QWidget(parent)
     seed_->setObjectName(QStringLiteral("SeedEdit"));
     seed_->setAccessibleName(QStringLiteral("Seed"));
     seed_->setMaximumWidth(180);
+    setTip(trials_, QStringLiteral("Trials: how many spike trains are drawn at each point, %1 to %2.")
+                        .arg(SpikeLimits::MinTrials).arg(SpikeLimits::MaxTrials));
+    setTip(seed_, QStringLiteral("Seed: the number the random spike trains are drawn from, 0 to %1. The same seed "
+                                 "gives the same result again.").arg(SpikeLimits::MaxSeed));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -97,6 +104,9 @@ RunBar::RunBar(QWidget* parent) : QWidget(parent)
     status_->setObjectName(QStringLiteral("RunStatus"));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setTip(run_, QStringLiteral("Run: measures every point with the main window's neuron as it is now."));
+    setTip(stop_, QStringLiteral("Stop: ends the run after the point being measured."));
+    setTip(progress_, QStringLiteral("Progress of the run, 0 to 100 percent of the points measured."));
     connect(run_, &QPushButton::clicked, this, &RunBar::runClicked);
     connect(stop_, &QPushButton::clicked, this, &RunBar::stopClicked);
 

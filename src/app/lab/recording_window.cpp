@@ -13,6 +13,8 @@
 #include "core/params/model_error.h"
 #include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
+#include "ui/accessible.h"
+#include "ui/plot/plot_data.h"
 #include "ui/plot/plot_export.h"
 #include "ui/plot/spike_plot.h"
 
@@ -67,6 +69,8 @@ struct RecordingWindow::Field {
 RecordingWindow::RecordingWindow(Context context, QWidget* parent)
     : QWidget(parent, Qt::Window), context_(std::move(context))
 {
+    // First: the interface a screen reader gets is made once, at the first change it hears of.
+    reportAsWindow(this);
     setObjectName(QStringLiteral("RecordingWindow"));
     setWindowTitle(QStringLiteral("Recording - Mirelto"));
     if (context_.lab)
@@ -163,6 +167,9 @@ void RecordingWindow::build()
     plot_ = new SpikePlot(this);
     plot_->setObjectName(QStringLiteral("SpikePlot"));
     plot_->setAccessibleName(QStringLiteral("Raster plot and spike PSTH"));
+    auto* plotArea = new PlotWithData(QStringLiteral("Raster plot and spike PSTH"), this);
+    plotArea->setPlot(plot_, [this] { return spikePlotTable(plot_->data()); });
+    connect(plot_, &SpikePlot::dataChanged, plotArea, &PlotWithData::refresh);
     statistics_ = new QLabel(this);
     statistics_->setObjectName(QStringLiteral("RecordingStatistics"));
     statistics_->setWordWrap(true);
@@ -205,15 +212,52 @@ void RecordingWindow::build()
     files->addWidget(button("ExportPlotButton", QStringLiteral("Export plot..."), &RecordingWindow::exportPlot));
     files->addWidget(button("KeepSpikePsthButton", QStringLiteral("Keep PSTH for comparison"),
                             &RecordingWindow::keepForComparison));
+    files->addWidget(plotArea->showDataButton());
     files->addStretch(1);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
-    top->addWidget(plot_, 1);
+    top->addWidget(plotArea, 1);
     top->addWidget(statistics_);
     top->addLayout(sound);
     top->addLayout(files);
+    addTips();
     updateListenState();
+}
+
+void RecordingWindow::addTips()
+{
+    using L = SpikeLimits;
+    const auto real = [](double v) { return nf::formatReal(v); };
+    setTips(this, {
+        {"TrialsEdit", QStringLiteral("Trials: how many times the stimulus is shown, %1 to %2. Each trial draws "
+                                      "its own spike train from the same rate. Press Return to apply.")
+                           .arg(L::MinTrials).arg(L::MaxTrials)},
+        {"TimeUnitEdit", QStringLiteral("Time unit: how many milliseconds one time unit of the model lasts, %1 to "
+                                        "%2. It sets the time axis and how many spikes a rate gives. Press Return "
+                                        "to apply.")
+                             .arg(real(L::MinTimeUnitMs), real(L::MaxTimeUnitMs))},
+        {"BinWidthEdit", QStringLiteral("Bin width: how many PSTH points one bar of the spike PSTH spans, %1 to %2. "
+                                        "Press Return to apply.").arg(L::MinBinWidth).arg(L::MaxBinWidth)},
+        {"RefractoryPeriodEdit",
+         QStringLiteral("Refractory period: the time after a spike in which no other can follow, in milliseconds, "
+                        "%1 to %2. Press Return to apply.").arg(real(L::MinRefractoryMs), real(L::MaxRefractoryMs))},
+        {"SeedEdit", QStringLiteral("Seed: the number the random spike trains are drawn from, 0 to %1. The same "
+                                    "seed gives the same spikes again. Press Return to apply.").arg(L::MaxSeed)},
+        {"NewSeedButton", QStringLiteral("New seed: draws a new seed and records the spikes again.")},
+        {"SpikePlot", QStringLiteral("Raster plot: a row per trial, a tick per spike. Spike PSTH: the spikes of all "
+                                     "trials counted in bins, with the exact rate drawn over it. The signal-ON "
+                                     "period is shaded.")},
+        {"StopListeningButton", QStringLiteral("Stop: ends the clicks.")},
+        {"VolumeSlider", QStringLiteral("Volume of the clicks, 0 to 100 percent.")},
+        {"SlowDownBox", QStringLiteral("Slow down: plays the spikes this many times slower, 1 to 20, so that the "
+                                       "clicks of a strong response can be told apart.")},
+        {"SaveSpikesButton", QStringLiteral("Save spikes: writes every trial's spike times to a CSV file.")},
+        {"SaveSoundButton", QStringLiteral("Save sound: writes the spikes of every trial as clicks to a WAV file.")},
+        {"ExportPlotButton", QStringLiteral("Export plot: writes both plots as an SVG, a PDF or a PNG picture.")},
+        {"KeepSpikePsthButton", QStringLiteral("Keep PSTH for comparison: adds the spike PSTH to the PSTH tab of "
+                                               "the Compare window.")},
+    });
 }
 
 void RecordingWindow::commitField(Field& f)
@@ -316,6 +360,7 @@ void RecordingWindow::updateListenState()
     listen_->setEnabled(noSound_.isEmpty() && !playing && error_.isEmpty() && haveParams_);
     listen_->setToolTip(noSound_.isEmpty() ? QStringLiteral("Play the spikes as clicks, trial after trial, until Stop")
                                            : noSound_);
+    listen_->setAccessibleDescription(listen_->toolTip());
     stop_->setEnabled(playing);
 }
 

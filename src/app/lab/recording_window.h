@@ -62,6 +62,7 @@ protected:
 private:
     struct Field;
     void build();
+    void addTips();
     // Says why not, when nothing can be saved.
     bool haveRecording();
     // Asks for a file and writes what bytes() makes; a failure is shown.

@@ -9,6 +9,7 @@
 #include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/tuning_registry.h"
+#include "ui/accessible.h"
 #include "ui/plot/kept_results_plot.h"
 
 #include <QCheckBox>
@@ -84,16 +85,29 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     form->addRow(QStringLiteral("Angle (degrees)"), rig);
     form->addRow(QStringLiteral("Measure"), measure_);
 
-    plotPlace_ = new QVBoxLayout;
-    summary_ = named(new QLabel(this), "TuningSummary", QStringLiteral("Summary"));
+    plotArea_ = new PlotWithData(QStringLiteral("Tuning plot"), this);
+    // No name of its own: a screen reader reads the summary itself.
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("TuningSummary"));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(summary_, 1);
+    bottom->addWidget(plotArea_->showDataButton(), 0, Qt::AlignTop);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
     top->addWidget(bar_);
-    top->addLayout(plotPlace_, 1);
-    top->addWidget(summary_);
+    top->addWidget(plotArea_, 1);
+    top->addLayout(bottom);
+    for (QWidget* described : {static_cast<QWidget*>(points_), static_cast<QWidget*>(logarithmic_),
+                               static_cast<QWidget*>(angle_), static_cast<QWidget*>(pixelsPerDegree_)})
+        described->setAccessibleDescription(described->toolTip());
+    setTip(vary_, QStringLiteral("Vary: what the run changes from point to point, while everything else stays "
+                                 "as the main window has it."));
+    setTip(from_, QStringLiteral("From: the first value of the sweep. Choosing what to vary puts its usual "
+                                 "range here."));
+    setTip(to_, QStringLiteral("To: the last value of the sweep."));
 
     connect(vary_, &QComboBox::currentIndexChanged, this, &TuningWindow::varyChanged);
     // Another kind is handled by varyChanged; the same kind chosen again asks for its defaults.
@@ -159,7 +173,11 @@ void TuningWindow::makePlot(ResultKind kind)
         plot_ = new KeptResultsPlot(kind, this);
         plot_->setObjectName(QStringLiteral("TuningPlot"));
         plot_->setAccessibleName(QStringLiteral("Tuning plot"));
-        plotPlace_->addWidget(plot_);
+        setTip(plot_, QStringLiteral("Tuning plot: the response at each point of the sweep, with its standard "
+                                     "error when measured with spikes. Drag a rectangle or turn the wheel to "
+                                     "zoom; right-click zooms out."));
+        plotArea_->setPlot(plot_, [this] { return plot_->table(); });
+        connect(plot_, &KeptResultsPlot::refreshed, plotArea_, &PlotWithData::refresh);
         plotKind_ = kind;
     }
     std::vector<KeptResult> shown;

@@ -24,6 +24,7 @@ class QVBoxLayout;
 namespace mirelto {
 
 class KeptResultsPlot;
+class PlotWithData;
 
 class TuningWindow : public MeasuringWindow {
     Q_OBJECT
@@ -73,7 +74,7 @@ private:
     QLineEdit *from_ = nullptr, *to_ = nullptr, *points_ = nullptr, *angle_ = nullptr;
     QCheckBox* logarithmic_ = nullptr;
     QDoubleSpinBox* pixelsPerDegree_ = nullptr;
-    QVBoxLayout* plotPlace_ = nullptr;
+    PlotWithData* plotArea_ = nullptr;
     KeptResultsPlot* plot_ = nullptr;
     QLabel* summary_ = nullptr;
 

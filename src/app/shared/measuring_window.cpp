@@ -3,6 +3,7 @@
 #include "app/shared/background_run.h"
 #include "app/lab/lab_run_controls.h"
 #include "core/chain/neuron_model.h"
+#include "ui/accessible.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -18,6 +19,7 @@ constexpr int RedrawMs = 200;
 MeasuringWindow::MeasuringWindow(LabWindowContext context, QWidget* parent)
     : QWidget(parent, Qt::Window), context_(std::move(context))
 {
+    reportAsWindow(this);
     worker_ = new BackgroundRun(this);
     measure_ = new MeasureChoice(this);
     bar_ = new RunBar(this);

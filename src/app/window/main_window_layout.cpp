@@ -181,7 +181,8 @@ void TMireltoMainForm::buildWindow()
     QFont hintFont = FieldHintLabel->font();
     hintFont.setItalic(true); // set apart from the legend's caption just below
     FieldHintLabel->setFont(hintFont);
-    FieldHintLabel->setAccessibleName(QStringLiteral("Hint"));
+    // Named by its own text, which window_hiding keeps: a fixed name would hide the hint.
+    FieldHintLabel->setAccessibleDescription(QStringLiteral("Hint"));
     FieldHintLabel->setVisible(false);
 
     // Colour legend

@@ -49,6 +49,7 @@ void TMireltoMainForm::showHintLine()
     const bool shown = m_.P.FieldHidden && !fieldHint_.isEmpty();
     FieldHintLabel->setText(shown ? tr("Hint: %1").arg(fieldHint_) : QString());
     FieldHintLabel->setToolTip(FieldHintLabel->text());
+    FieldHintLabel->setAccessibleName(FieldHintLabel->text());
     FieldHintLabel->setVisible(shown);
 }
 

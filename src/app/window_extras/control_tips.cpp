@@ -1,6 +1,7 @@
 #include "app/window_extras/control_tips.h"
 
 #include "app/window/window_services.h"
+#include "ui/accessible.h"
 
 #include <QTabWidget>
 #include <QWidget>
@@ -164,24 +165,7 @@ const std::vector<ControlTip>& controlTips()
     return tips;
 }
 
-QString tooltipText(const QString& text)
-{
-    constexpr int kColumns = 64;
-    QString out;
-    int column = 0;
-    for (const QString& word : text.split(QChar(' '), Qt::SkipEmptyParts)) {
-        if (column > 0 && column + 1 + word.size() > kColumns) {
-            out += QChar('\n');
-            column = 0;
-        } else if (column > 0) {
-            out += QChar(' ');
-            ++column;
-        }
-        out += word;
-        column += int(word.size());
-    }
-    return out;
-}
+QString tooltipText(const QString& text) { return wrappedTip(text); }
 
 void applyControlTips(WindowServices& services)
 {

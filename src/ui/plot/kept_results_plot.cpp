@@ -154,6 +154,7 @@ void KeptResultsPlot::refresh()
         // laying out a chart's labels anew costs more than a short run.
         curveResult_.clear();
         curvesItem_->setCurves({});
+        emit refreshed();
         return;
     }
     QChart* c = chart();
@@ -289,6 +290,12 @@ void KeptResultsPlot::refresh()
         if (log->base() != base)
             log->setBase(base);
     }
+    emit refreshed();
+}
+
+PlotTable KeptResultsPlot::table() const
+{
+    return keptResultsTable(results(), axisX_->titleText(), axisY_->titleText());
 }
 
 int KeptResultsPlot::drawnCurveCount() const { return curvesItem_->count(); }

@@ -4,6 +4,7 @@
 // periods, with a legend. It follows the store's changes by itself. Spatial frequencies
 // are plotted on a logarithmic axis, as they are swept.
 #include "ui/kept_results_store.h"
+#include "ui/plot/plot_data.h"
 #include "ui/plot/plot_export.h"
 #include "ui/plot/plot_view.h"
 
@@ -41,8 +42,12 @@ public:
     int drawnCurveCount() const;
     // The plot as shown, for a file or the clipboard.
     PlotDrawing drawing() const { return viewDrawing(*this); }
+    // The shown results' points, for the table beside the plot.
+    PlotTable table() const;
 
 signals:
+    // After every refresh: what the plot shows may have changed.
+    void refreshed();
     // The pointer rests near a curve: its nearest point, as hoverText gives it.
     void hovered(const QString& text);
 

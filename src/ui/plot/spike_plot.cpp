@@ -228,6 +228,7 @@ void SpikePlot::setData(SpikePlotData data)
 {
     data_ = std::move(data);
     update();
+    emit dataChanged();
 }
 
 void SpikePlot::paintEvent(QPaintEvent*)

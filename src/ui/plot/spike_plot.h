@@ -39,6 +39,9 @@ public:
     QSize sizeHint() const override { return {640, 480}; }
     QSize minimumSizeHint() const override { return {320, 260}; }
 
+signals:
+    void dataChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

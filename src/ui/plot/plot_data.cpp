@@ -1,0 +1,187 @@
+#include "ui/plot/plot_data.h"
+
+#include "core/experiment/kept_results.h"
+#include "io/text/number_form.h"
+#include "ui/accessible.h"
+#include "ui/plot/spike_plot.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace mirelto {
+
+namespace nf = numberform;
+
+namespace {
+
+QString number(double v) { return std::isfinite(v) ? nf::formatReal(v) : QString(); }
+
+} // namespace
+
+PlotTable keptResultsTable(const std::vector<KeptResult>& results, const QString& xTitle, const QString& yTitle)
+{
+    // Copied: the plot's results change while the table is open.
+    auto shown = std::make_shared<std::vector<KeptResult>>();
+    auto starts = std::make_shared<std::vector<int>>(); // the first row of each shown result
+    bool errors = false;
+    int rows = 0;
+    for (const KeptResult& r : results) {
+        if (!r.visible || r.x.empty())
+            continue;
+        shown->push_back(r);
+        starts->push_back(rows);
+        rows += int(std::min(r.x.size(), r.y.size()));
+        errors = errors || !r.standardErrors.empty();
+    }
+    PlotTable t;
+    t.headers = QStringList{QStringLiteral("Result"), xTitle, yTitle};
+    if (errors)
+        t.headers << QStringLiteral("Standard error");
+    t.rows = rows;
+    t.cell = [shown, starts](int row, int column) {
+        const auto at = std::upper_bound(starts->begin(), starts->end(), row) - 1;
+        const KeptResult& r = (*shown)[std::size_t(at - starts->begin())];
+        const auto point = std::size_t(row - *at);
+        switch (column) {
+        case 0: return QString::fromStdString(r.label);
+        case 1: return number(r.x[point]);
+        case 2: return number(r.y[point]);
+        default: return point < r.standardErrors.size() ? number(r.standardErrors[point]) : QString();
+        }
+    };
+    return t;
+}
+
+PlotTable spikePlotTable(const SpikePlotData& data)
+{
+    auto d = std::make_shared<SpikePlotData>(data);
+    const int bins = int(std::min({d->binStartMs.size(), d->binEndMs.size(), d->binRate.size()}));
+    const int exact = int(d->exactRate.size());
+    auto trialStarts = std::make_shared<std::vector<int>>();
+    int spikes = 0;
+    for (const auto& trial : d->trials) {
+        trialStarts->push_back(spikes);
+        spikes += int(trial.size());
+    }
+    PlotTable t;
+    t.headers = QStringList{QStringLiteral("Series"), QStringLiteral("From (ms)"), QStringLiteral("To (ms)"),
+                            QStringLiteral("Rate (spikes/s)")};
+    t.rows = bins + exact + spikes;
+    t.cell = [d, bins, exact, trialStarts](int row, int column) -> QString {
+        if (row < bins) {
+            const auto b = std::size_t(row);
+            const double values[] = {d->binStartMs[b], d->binEndMs[b], d->binRate[b]};
+            return column == 0 ? QStringLiteral("Spike PSTH") : number(values[column - 1]);
+        }
+        if (row < bins + exact) {
+            const int j = row - bins;
+            const double values[] = {j * d->pointMs, (j + 1) * d->pointMs, d->exactRate[std::size_t(j)]};
+            return column == 0 ? QStringLiteral("Exact rate") : number(values[column - 1]);
+        }
+        // A spike is an instant: its time, and no rate.
+        const int spike = row - bins - exact;
+        const auto at = std::upper_bound(trialStarts->begin(), trialStarts->end(), spike) - 1;
+        const auto trial = std::size_t(at - trialStarts->begin());
+        if (column == 0)
+            return QStringLiteral("Spike of trial %1").arg(trial + 1);
+        return column == 1 ? number(d->trials[trial][std::size_t(spike - *at)]) : QString();
+    };
+    return t;
+}
+
+void PlotTableModel::setTable(PlotTable table)
+{
+    beginResetModel();
+    table_ = std::move(table);
+    endResetModel();
+}
+
+int PlotTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.rows; }
+
+int PlotTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(table_.headers.size());
+}
+
+QVariant PlotTableModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || !table_.cell || index.row() >= table_.rows
+        || index.column() >= table_.headers.size())
+        return {};
+    return table_.cell(index.row(), index.column());
+}
+
+QVariant PlotTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < table_.headers.size() ? QVariant(table_.headers[section]) : QVariant();
+    return section + 1;
+}
+
+PlotWithData::PlotWithData(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    model_ = new PlotTableModel(this);
+    view_ = new QTableView(this);
+    view_->setObjectName(QStringLiteral("PlotDataTable"));
+    view_->setModel(model_);
+    view_->setAccessibleName(QStringLiteral("Data of the %1").arg(name.toLower()));
+    setTip(view_, QStringLiteral("The %1's points as numbers, one row a point.").arg(name.toLower()));
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
+    view_->hide();
+
+    const QString tip = QStringLiteral("Show data: shows the %1's points as a table beside it, which a screen "
+                                       "reader can read.").arg(name.toLower());
+    action_ = new QAction(QStringLiteral("Show data"), this);
+    action_->setObjectName(QStringLiteral("ShowDataAction"));
+    action_->setCheckable(true);
+    action_->setToolTip(wrappedTip(tip));
+    button_ = new QToolButton(this);
+    button_->setObjectName(QStringLiteral("ShowDataButton"));
+    button_->setDefaultAction(action_);
+    button_->setAccessibleDescription(tip);
+    button_->setFocusPolicy(Qt::StrongFocus);
+    connect(action_, &QAction::toggled, this, [this](bool on) {
+        view_->setVisible(on);
+        if (on)
+            refresh();
+        else
+            model_->setTable({}); // nothing kept of a long recording while nobody reads it
+    });
+
+    split_ = new QSplitter(Qt::Horizontal, this);
+    split_->setChildrenCollapsible(false);
+    split_->addWidget(view_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(split_);
+}
+
+void PlotWithData::setPlot(QWidget* plot, std::function<PlotTable()> table)
+{
+    if (plot_ != plot)
+        delete plot_;
+    plot_ = plot;
+    table_ = std::move(table);
+    split_->insertWidget(0, plot);
+    split_->setStretchFactor(0, 3);
+    split_->setStretchFactor(1, 2);
+    refresh();
+}
+
+void PlotWithData::refresh()
+{
+    if (action_->isChecked() && table_)
+        model_->setTable(table_());
+}
+
+} // namespace mirelto
