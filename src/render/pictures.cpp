@@ -145,30 +145,6 @@ void drawPerPixel(const std::vector<unsigned char>& colourN, std::int64_t limit,
     }
 }
 
-// Row by row, so that a picture with padded rows would still be handled.
-bool pictureEquals(const QImage& image, const std::vector<unsigned char>& bytes)
-{
-    if (image.format() != QImage::Format_BGR888 || image.width() != W || image.height() != H)
-        return false;
-    for (int y = 0; y < H; ++y)
-        if (std::memcmp(image.constScanLine(y), bytes.data() + y * RowBytes, RowBytes) != 0)
-            return false;
-    return true;
-}
-
-void copyPictureTo(const QImage& image, std::vector<unsigned char>& bytes)
-{
-    for (int y = 0; y < H; ++y)
-        std::memcpy(bytes.data() + y * RowBytes, image.constScanLine(y), RowBytes);
-}
-
-void copyPictureFrom(QImage& image, const std::vector<unsigned char>& bytes)
-{
-    ensurePicture(image);
-    for (int y = 0; y < H; ++y)
-        std::memcpy(image.scanLine(y), bytes.data() + y * RowBytes, RowBytes);
-}
-
 inline void brighten(uchar* bytes, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
@@ -233,7 +209,6 @@ void spotPicture(QImage& image, std::int64_t cx, std::int64_t cy, double radius,
 
 Pictures::Cache::Cache()
     : colourN(static_cast<std::size_t>(MaxN + 1) * 3, 0)
-    , fieldImage(static_cast<std::size_t>(W) * H * BytesPerPixel, 0)
     , chartCanvas(W, H, QImage::Format_RGB32)
 {
 }
@@ -291,11 +266,13 @@ void drawReceptiveField(const NeuronModel& m, Pictures& p)
     auto& c = pictureCache(p);
     const std::int32_t engine = m.P.GraphicsEngine;
     if (c.fieldValid && c.fieldGeneration == f.generation && c.fieldEngine == engine) {
-        if (!pictureEquals(p.ReceptiveFieldImage, c.fieldImage))
-            copyPictureFrom(p.ReceptiveFieldImage, c.fieldImage);
+        if (p.ReceptiveFieldImage.cacheKey() != c.fieldPicture.cacheKey())
+            p.ReceptiveFieldImage = c.fieldPicture;
         return;
     }
     c.fieldValid = false;
+    // Let go of the last picture first, so that drawing does not copy it to detach.
+    c.fieldPicture = QImage();
     const std::int64_t limit = std::min<std::int64_t>(f.tableLimit, MaxN);
     fieldColours(f, c.colourN);
     ensurePicture(p.ReceptiveFieldImage);
@@ -303,7 +280,7 @@ void drawReceptiveField(const NeuronModel& m, Pictures& p)
         drawPerPixel(c.colourN, limit, p.ReceptiveFieldImage);
     else
         drawDirect(c.colourN, limit, p.ReceptiveFieldImage);
-    copyPictureTo(p.ReceptiveFieldImage, c.fieldImage);
+    c.fieldPicture = p.ReceptiveFieldImage;
     c.fieldGeneration = f.generation;
     c.fieldEngine = engine;
     c.fieldValid = true;
