@@ -152,9 +152,14 @@ PlotWithData::PlotWithData(const QString& name, QWidget* parent) : QWidget(paren
     button_->setFocusPolicy(Qt::StrongFocus);
     connect(action_, &QAction::toggled, this, [this](bool on) {
         view_->setVisible(on);
-        if (on)
+        if (on) {
             refresh();
-        else
+            // The table as wide as its numbers, the plot keeping the rest.
+            view_->resizeColumnsToContents();
+            const int table = std::min(split_->width() / 2,
+                                       view_->verticalHeader()->width() + view_->horizontalHeader()->length() + 24);
+            split_->setSizes({split_->width() - table, table});
+        } else
             model_->setTable({}); // nothing kept of a long recording while nobody reads it
     });
 
