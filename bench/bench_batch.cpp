@@ -3,6 +3,7 @@
 // model that holds its chain), for the time per run. The sweep's CPU column is the whole
 // process's, so on a busy machine it shows whether the threads add work or only wait.
 #include "batch/batch_run.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 
 #include <benchmark/benchmark.h>
@@ -45,11 +46,11 @@ BENCHMARK(BM_Sweep64)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMill
 void BM_WindowExperiment(benchmark::State& state)
 {
     auto m = std::make_unique<NeuronModel>();
-    computePSTHChain(*m);
+    NeuronChain(*m).response();
     const ModelParameters start = m->P;
     for (auto _ : state) {
         m->P = start;
-        computePSTHChain(*m);
+        NeuronChain(*m).response();
         benchmark::DoNotOptimize(runExperiment(*m));
     }
 }

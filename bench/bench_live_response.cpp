@@ -8,6 +8,7 @@
 #include "app/window_extras/live_response.h"
 #include "core/chain/neuron_model.h"
 #include "core/params/number_form.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "render/pictures.h"
 
@@ -165,7 +166,7 @@ void ChainAlone(benchmark::State& state)
     m->P.Speed = kSpeed;
     m->P.Period = kPeriod;
     roundFieldInputsAsShown(m->P);
-    computePSTHChain(*m);
+    NeuronChain(*m).response();
     if (m->P.RadiusOfReceptiveField != 225) {
         state.SkipWithError("the field radius is not 225");
         return;
@@ -179,12 +180,11 @@ void ChainAlone(benchmark::State& state)
             const double start = threadCpuSeconds();
             m->P.*drag.value = (drag.first + i) / drag.scale;
             if (psth) {
-                computePSTHChain(*m);
+                NeuronChain(*m).response();
                 drawPSTHChart(*m, m->Timing, separator, pictures);
             } else {
-                computeReceptiveField(*m);
+                NeuronChain(*m).stimulus();
                 drawReceptiveField(*m, pictures);
-                computeStimulus(*m);
                 drawStimulus(*m, pictures);
             }
             benchmark::DoNotOptimize(pictures.PSTHImage.constBits());

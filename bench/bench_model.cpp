@@ -115,7 +115,6 @@ void ExperimentFast(benchmark::State& state, Setup setup)
     auto m = modelFor(setup);
     m->P.StimulusXOffset = 0;
     m->P.StimulusYOffset = 0;
-    m->PSTHDisplayEnabled = false;
     Pictures p;
     for (auto _ : state) {
         forgetCache(*m);
@@ -141,7 +140,6 @@ void ExperimentLiteral(benchmark::State& state, Setup setup)
     auto m = modelFor(setup);
     m->P.StimulusXOffset = 0;
     m->P.StimulusYOffset = 0;
-    m->PSTHDisplayEnabled = false;
     Pictures p;
     for (auto _ : state) {
         literal::receptiveField(*m, p);

@@ -2,6 +2,7 @@
 // spike PSTH binned from them, and the click track of 20 trials.
 #include "core/spikes/click_sound.h"
 #include "core/chain/neuron_model.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_train.h"
 #include "ui/plot/spike_plot.h"
@@ -20,7 +21,7 @@ const std::vector<double>& defaultResponse()
 {
     static const std::vector<double> series = [] {
         NeuronModel m;
-        computePSTHChain(m);
+        NeuronChain(m).response();
         return m.PSTHSeries;
     }();
     return series;

@@ -3,6 +3,7 @@
 // model alone, at field radius 225; the ratio window / model is the cost of the window.
 #include "app/app_fixture.h"
 #include "core/chain/neuron_model.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "render/pictures.h"
 
@@ -77,7 +78,7 @@ std::unique_ptr<NeuronModel> readyModel(benchmark::State& state)
     m->P.Speed = kSpeed;
     m->P.Period = kPeriod;
     roundFieldInputsAsShown(m->P);
-    computePSTHChain(*m);
+    NeuronChain(*m).response();
     if (m->P.RadiusOfReceptiveField != 225) {
         state.SkipWithError("the field radius is not 225");
         return nullptr;

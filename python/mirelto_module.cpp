@@ -1,4 +1,4 @@
-// mirelto._core: the model and the batch runner's rules, called from Python. Every number
+// mirelto._core: the model and the rules of runs by name (io/run), called from Python. Every number
 // comes from the C++ libraries; this file only checks Python values, runs the model with
 // the interpreter lock released and copies the results into numpy arrays. The Python-level
 // parts (result classes, Neuron, sweep) live in mirelto/__init__.py.
@@ -8,12 +8,12 @@
 #include <pybind11/stl.h>
 
 #include "core/tuning/tuning_registry.h"
-#include "batch/batch_options.h"
-#include "batch/batch_run.h"
+#include "io/run/run_input.h"
 #include "io/results_csv.h"
 #include "core/params/model_error.h"
 #include "core/chain/neuron_model.h"
 #include "core/params/parameter_keys.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_train.h"
 #include "core/experiment/field_map.h"
@@ -93,22 +93,22 @@ double realValue(py::handle value, const std::string& key)
 // (the averaging window moved into the PSTH as the sliders do), then `overrides` taken as
 // --set values (the averaging window checked against the PSTH). Every value is checked
 // as --set checks it.
-batch::RunInput checkedInput(const py::object& params, const py::dict& overrides)
+RunInput checkedInput(const py::object& params, const py::dict& overrides)
 {
-    batch::RunInput in;
-    std::vector<batch::Setting> loaded, typed;
-    const auto read = [](const py::handle& mapping, std::vector<batch::Setting>& into) {
+    RunInput in;
+    std::vector<Setting> loaded, typed;
+    const auto read = [](const py::handle& mapping, std::vector<Setting>& into) {
         std::vector<const ParameterKey*> seen;
         for (const auto& item : py::reinterpret_borrow<py::dict>(mapping)) {
             if (!py::isinstance<py::str>(item.first))
                 typeError("parameter names are texts, not " + std::string(Py_TYPE(item.first.ptr())->tp_name));
             const QString name = QString::fromStdString(item.first.cast<std::string>());
-            const ParameterKey* key = batch::settableKey(name, {});
+            const ParameterKey* key = settableKey(name, {});
             if (std::find(seen.begin(), seen.end(), key) != seen.end())
-                throw batch::UsageError(std::string(key->name) + " is given twice");
+                throw ParameterInputError(std::string(key->name) + " is given twice");
             seen.push_back(key);
             const double v = realValue(item.second, key->name);
-            batch::checkValue(key, v, {});
+            checkValue(key, v, {});
             into.push_back({key, v});
         }
     };
@@ -120,9 +120,9 @@ batch::RunInput checkedInput(const py::object& params, const py::dict& overrides
         read(py::module_::import("builtins").attr("dict")(params), loaded);
     }
     read(overrides, typed);
-    for (const batch::Setting& s : loaded)
+    for (const Setting& s : loaded)
         setParameterValue(in.params, *s.key, s.value);
-    batch::RunInput withTyped = batch::runInput(in.params, typed);
+    RunInput withTyped = runInput(in.params, typed);
     return withTyped;
 }
 
@@ -183,7 +183,7 @@ public:
             Computing c(*this);
             auto& m = model();
             prepare(m);
-            computeReceptiveField(m);
+            NeuronChain(m).field();
             paint(draw.field, m, picture.mutable_data());
             copyMap(m.DelayMap, delay.mutable_data(), [](double v) { return v; });
             copyMap(m.ResponseMap, response.mutable_data(), [](double v) { return v; });
@@ -208,10 +208,7 @@ public:
             Computing c(*this);
             auto& m = model();
             prepare(m);
-            // The stimulus is laid over the field it belongs to, at the angle it is shown at.
-            computeReceptiveField(m);
-            m.StimulusRotationRadians = rotationRadians(m.P.StimulusRotationAngle);
-            computeStimulus(m);
+            NeuronChain(m).stimulus();
             paint(draw.stimulus, m, picture.mutable_data());
             copyMap(m.StimulusMap, lit.mutable_data(), [](double v) { return v > 0; });
         }
@@ -231,7 +228,7 @@ public:
         {
             Computing c(*this);
             auto& m = model();
-            covered = batch::computeRun(m, in_);
+            covered = computeRun(m, in_);
             double* t = time.mutable_data();
             for (std::size_t j = 0; j < m.PSTHSeries.size(); ++j)
                 t[j] = psthTime(j, m.P.TimeScale);
@@ -254,7 +251,7 @@ public:
         {
             Computing c(*this);
             auto& m = model();
-            batch::computeRun(m, in_);
+            computeRun(m, in_);
             r = runExperiment(m);
         }
         std::vector<double> radius(r.averages.size());
@@ -281,7 +278,7 @@ public:
         {
             Computing c(*this);
             auto& m = model();
-            batch::computeRun(m, in_);
+            computeRun(m, in_);
             drawn = drawTrials(m.PSTHSeries, m.P.TimeScale, SpikeSettings{timeUnitMs, refractoryMs}, seedValue, count);
         }
         py::list out;
@@ -353,11 +350,11 @@ public:
     {
         Computing c(*this);
         auto& m = model();
-        batch::computeRun(m, in_); // warm, as a repeated psth() call is
+        computeRun(m, in_); // warm, as a repeated psth() call is
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadCpuSeconds();
         for (int i = 0; i < repeats; ++i)
-            batch::computeRun(m, in_);
+            computeRun(m, in_);
         const double cpu = threadCpuSeconds() - cpuStart;
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         const int n = std::max(repeats, 1);
@@ -378,7 +375,7 @@ private:
     {
         Computing c(*this);
         auto& m = model();
-        batch::computeRun(m, in_);
+        computeRun(m, in_);
         auto own = std::make_unique<NeuronModel>();
         return f(*own, m.P);
     }
@@ -437,7 +434,7 @@ private:
         return *model_;
     }
 
-    batch::RunInput in_;
+    RunInput in_;
     std::unique_ptr<NeuronModel> model_; // made on first use: a neuron only checked costs no maps
     std::mutex mutex_;
 };
@@ -452,11 +449,11 @@ PYBIND11_MODULE(_core, m)
         try {
             if (p)
                 std::rethrow_exception(p);
-        } catch (const batch::FileError& e) {
+        } catch (const FileError& e) {
             PyErr_SetString(PyExc_OSError, e.what());
         } catch (const ModelError& e) {
             PyErr_SetString(PyExc_ValueError, e.what());
-        } catch (const batch::UsageError& e) {
+        } catch (const ParameterInputError& e) {
             PyErr_SetString(PyExc_ValueError, e.what());
         }
     });
@@ -478,7 +475,7 @@ PYBIND11_MODULE(_core, m)
         ModelParameters p;
         {
             py::gil_scoped_release release;
-            p = batch::loadParameterFile(QString::fromStdString(path));
+            p = loadParameterFile(QString::fromStdString(path));
         }
         // Its values come back as a plain dict, which would show the hidden field.
         if (p.FieldHidden)

@@ -15,8 +15,7 @@ namespace {
 
 [[noreturn]] void usage(const QString& message) { throw UsageError(message.toStdString()); }
 
-// Long arguments are cut so that a pasted file does not flood the terminal.
-QString shown(const QString& text) { return text.size() > 60 ? text.left(57) + QStringLiteral("...") : text; }
+QString shown(const QString& text) { return shownArgument(text); }
 
 std::optional<std::int64_t> parseCount(QStringView text)
 {
@@ -41,62 +40,9 @@ double parseNumber(const QString& text, const QString& what)
 
 } // namespace
 
-QString keyList()
-{
-    QStringList names;
-    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
-        for (const ParameterKey& k : *list)
-            if (std::string_view(k.name) != "RadiusOfReceptiveField")
-                names << QLatin1String(k.name);
-    return names.join(QStringLiteral(", "));
-}
 
-namespace {
 
-// "option: message", or the message alone for a caller that has no option.
-[[noreturn]] void refuse(const QString& option, const QString& message)
-{
-    usage(option.isEmpty() ? message : option + QStringLiteral(": ") + message);
-}
 
-bool isAveragingWindow(const ParameterKey* key) { return key->integer == &ModelParameters::PSTHBegin || key->integer == &ModelParameters::PSTHEnd; }
-
-} // namespace
-
-const ParameterKey* settableKey(const QString& name, const QString& option)
-{
-    const ParameterKey* key = findParameterKey(name);
-    if (!key)
-        refuse(option, QStringLiteral("unknown parameter \"%1\"; the parameters are %2").arg(shown(name), keyList()));
-    if (std::string_view(key->name) == "RadiusOfReceptiveField")
-        refuse(option, QStringLiteral("RadiusOfReceptiveField is computed from the other receptive field parameters "
-                                      "and cannot be set"));
-    return key;
-}
-
-void checkValue(const ParameterKey* key, double value, const QString& option)
-{
-    const QString name = QLatin1String(key->name);
-    const ParameterRange* range = parameterRange(name);
-    const auto bound = [&](int b) { return shortestReal(b / double(range->scale)); };
-    if (!std::isfinite(value)) {
-        const QString text = std::isnan(value) ? QStringLiteral("nan") : value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
-        if (isAveragingWindow(key) || !range)
-            refuse(option, QStringLiteral("%1=%2 is not a finite number").arg(name, text));
-        refuse(option, QStringLiteral("%1=%2 is not a finite number; please enter a value from %3 to %4")
-                           .arg(name, text, bound(range->min), bound(range->max)));
-    }
-    if (key->integer && value != std::floor(value))
-        refuse(option, QStringLiteral("%1=%2 is not a whole number").arg(name, shortestReal(value)));
-    if (isAveragingWindow(key)) {
-        if (value < 0 || value > 2147483647.0)
-            refuse(option, QStringLiteral("%1=%2 is outside the PSTH").arg(name, shortestReal(value)));
-        return;
-    }
-    if (range && !inRange(*range, value))
-        refuse(option, QStringLiteral("%1=%2 is outside its range; please enter a value from %3 to %4")
-                           .arg(name, shortestReal(value), bound(range->min), bound(range->max)));
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // The command line of mirelto-batch: what to compute and where to write it.
 #include "batch_tuning.h"
 #include "io/export.h"
+#include "io/run/run_input.h"
 #include "core/params/parameter_keys.h"
 #include "core/spikes/recording.h"
 
@@ -14,17 +15,10 @@
 namespace mirelto::batch {
 
 // A command line that cannot be carried out as written (exit code 2).
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The checks of parameters by name are io's, shared with the Python module.
+using UsageError = ParameterInputError;
 
 inline constexpr std::int64_t MaximumRuns = 10'000'000;
-
-struct Setting {
-    const ParameterKey* key = nullptr;
-    double value = 0;
-};
 
 struct Variation {
     const ParameterKey* key = nullptr;
@@ -71,16 +65,5 @@ QString usageText();
 // The --tuning option's description in the help, built from the registered kinds and
 // wrapped as the rest of the help.
 QString tuningKindsHelp();
-
-// The settable parameters' names, comma-separated, as the usage text lists them.
-QString keyList();
-// The checks --set makes of Key=value, for every caller that takes values by name. The
-// key by name in any letter case (throws UsageError listing the parameters for an unknown
-// name or the computed field radius); the value against the key's editor range, or for
-// the averaging window against what a PSTH can hold (throws UsageError naming the key and
-// its range, also for a value that is not a finite number). Messages start with
-// "option: " when option is not empty.
-const ParameterKey* settableKey(const QString& name, const QString& option);
-void checkValue(const ParameterKey* key, double value, const QString& option);
 
 } // namespace mirelto::batch

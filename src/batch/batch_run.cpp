@@ -20,98 +20,10 @@
 
 namespace mirelto::batch {
 
-namespace {
 
-void checkWindowEnd(const char* name, std::int32_t value, std::int32_t top)
-{
-    if (value < 0 || value > top)
-        throw ModelError(std::string(name) + "=" + std::to_string(value) + " is outside the PSTH; please enter a value from " +
-                         rangeText({0, top, 1}, QChar('.')).toStdString());
-}
 
-} // namespace
 
-void applyLoadRules(ModelParameters& p)
-{
-    correctAppliedParameters(p);
-    p.InvertedStimulus = p.InvertedStimulus != 0 ? 1 : 0;
-    // A value no editor would accept is refused rather than moved silently into range.
-    for (const ParameterKey& k : runParameterKeys()) {
-        if (!k.real || k.real == &ModelParameters::RadiusOfReceptiveField)
-            continue;
-        const ParameterRange* range = parameterRange(QString::fromLatin1(k.name));
-        const double v = p.*k.real;
-        if (range && !inRange(*range, v))
-            throw ModelError(std::string(k.name) + (keyShown(p, k) ? "=" + shortestReal(v).toStdString() : std::string()) +
-                             " is outside its range " + rangeText(*range, QChar('.')).toStdString());
-    }
-}
 
-ModelParameters loadParameterFile(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw FileError(QStringLiteral("Cannot read \"%1\": no such file").arg(path).toStdString());
-    if (info.isDir())
-        throw FileError(QStringLiteral("Cannot read \"%1\": it is a folder").arg(path).toStdString());
-    StoredState s;
-    QString error;
-    bool isMystery = false;
-    if (const auto cell = loadMysteryFile(path, &isMystery, &error))
-        s.params = mysteryParameters(cell->cell, cell->state.params);
-    else if (isMystery)
-        throw FileError(error.toStdString());
-    else if (!readParameterFile(path, s, &error))
-        throw FileError(error.toStdString());
-    try {
-        applyLoadRules(s.params);
-    } catch (const std::exception& e) {
-        throw ModelError(QStringLiteral("Cannot read \"%1\": %2").arg(path, QString::fromUtf8(e.what())).toStdString());
-    }
-    return s.params;
-}
-
-RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& settings,
-                  const std::vector<const ParameterKey*>& variedKeys, const std::vector<double>& variedValues)
-{
-    RunInput in;
-    in.params = loaded;
-    const auto set = [&](const ParameterKey* key, double value) {
-        if (!setParameterValue(in.params, *key, value))
-            throw ModelError(std::string(key->name) + " must be a whole number");
-        in.beginTyped |= key->integer == &ModelParameters::PSTHBegin;
-        in.endTyped |= key->integer == &ModelParameters::PSTHEnd;
-    };
-    for (const Setting& s : settings)
-        set(s.key, s.value);
-    for (std::size_t i = 0; i < variedKeys.size() && i < variedValues.size(); ++i)
-        set(variedKeys[i], variedValues[i]);
-    return in;
-}
-
-bool computeRun(NeuronModel& m, const RunInput& in)
-{
-    // What a run computes must not depend on the runs a model did before: the held
-    // response and the ordering are those of a fresh model.
-    m.P = in.params;
-    m.P.GraphicsEngine = 1;
-    m.HeldResponse = 0;
-    m.PSTHPrepared = false;
-    m.ExperimentStopRequested = false;
-    m.PSTHDisplayEnabled = true;
-    roundFieldInputsAsShown(m.P);
-    const bool covered = computePSTHChain(m);
-    const std::int32_t top = m.P.TurnOffSignalPSTHResponse;
-    if (in.beginTyped)
-        checkWindowEnd("PSTHBegin", m.P.PSTHBegin, top);
-    else
-        m.P.PSTHBegin = std::clamp<std::int32_t>(m.P.PSTHBegin, 0, std::max<std::int32_t>(top, 0));
-    if (in.endTyped)
-        checkWindowEnd("PSTHEnd", m.P.PSTHEnd, top);
-    else
-        m.P.PSTHEnd = std::clamp<std::int32_t>(m.P.PSTHEnd, 0, std::max<std::int32_t>(top, 0));
-    return covered;
-}
 
 std::vector<double> sweepValues(const std::vector<Variation>& variations, std::int64_t index)
 {

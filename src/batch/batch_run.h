@@ -2,6 +2,7 @@
 // The runs of mirelto-batch: the model computed as the window computes it, one run or a
 // sweep over many threads.
 #include "batch_options.h"
+#include "io/run/run_input.h"
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
 
@@ -14,41 +15,6 @@
 #include <vector>
 
 namespace mirelto::batch {
-
-// Values read from a file reach the model as the window takes them when it loads that
-// file: negative lengths replaced, the stimulus type and inversion made valid. Throws
-// ModelError, naming the key, for a value outside its editor's range.
-void applyLoadRules(ModelParameters& p);
-
-// A parameter file that cannot be read: missing, a folder, or unreadable.
-class FileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Reads a parameter file (as the window saves it, or the settings file) and applies the
-// load rules. A file that is not there is an error here, where the window would take the
-// defaults. Throws FileError when it cannot be read and ModelError for a value the load
-// rules refuse; both messages name the file. A mystery cell is computed as it is, with
-// FieldHidden set, so that no output names its field; a damaged one is a FileError.
-ModelParameters loadParameterFile(const QString& path);
-
-// Parameters of one run and which averaging-window ends were typed (checked against the
-// PSTH's range) rather than loaded (moved into it, as the sliders do).
-struct RunInput {
-    ModelParameters params;
-    bool beginTyped = false, endTyped = false;
-};
-
-// The run's parameters: the loaded ones, then the --set values, then the run's varied
-// values.
-RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& settings,
-                  const std::vector<const ParameterKey*>& variedKeys = {}, const std::vector<double>& variedValues = {});
-
-// Computes the chain for the run on m, as a window given these parameters computes it
-// (the field, the stimulus and PSTHSeries; their pictures are the renderer's). Returns
-// whether the stimulus lights a point of the field. Throws ModelError.
-bool computeRun(NeuronModel& m, const RunInput& in);
 
 struct RunOutcome {
     std::vector<double> values;      // the varied values

@@ -226,10 +226,10 @@ QByteArray mysteryFileBytes(const MysteryCell& cell, const ModelParameters& show
     auto real = [sep](double x) { return numberform::formatReal(x, sep); };
     const QString st = QStringLiteral("Stimulus"), ps = QStringLiteral("PSTH");
     if (!cell.stimulusHidden) {
-        const bool grating = shown.StimulusType == 2;
+        const bool grating = isGrating(shown);
         ini.setValue(st, QStringLiteral("CircularStimulus"), grating ? QStringLiteral("0") : QStringLiteral("1"));
         ini.setValue(st, QStringLiteral("GratingStimulus"), grating ? QStringLiteral("1") : QStringLiteral("0"));
-        ini.setValue(st, QStringLiteral("StimulusType"), numberform::formatInt(grating ? 2 : 1));
+        ini.setValue(st, QStringLiteral("StimulusType"), numberform::formatInt(grating ? stimulus_type::Grating : stimulus_type::Circular));
         ini.setValue(st, QStringLiteral("RadiusOfStimulus"), real(shown.RadiusOfStimulus));
         ini.setValue(st, QStringLiteral("StimulusXOffset"), real(shown.StimulusXOffset));
         ini.setValue(st, QStringLiteral("StimulusYOffset"), real(shown.StimulusYOffset));
@@ -335,7 +335,8 @@ std::optional<LoadedMystery> parseMysteryFile(const QByteArray& raw, QString* er
     readStoredKeys(ini, out.state, defaults, false);
     if (!ini.value(QStringLiteral("Stimulus"), QStringLiteral("StimulusType"))) {
         const auto grating = ini.value(QStringLiteral("Stimulus"), QStringLiteral("GratingStimulus"));
-        out.state.params.StimulusType = grating && grating->trimmed() != QLatin1String("0") ? 2 : 1;
+        out.state.params.StimulusType =
+            grating && grating->trimmed() != QLatin1String("0") ? stimulus_type::Grating : stimulus_type::Circular;
     }
     copyFieldValues(out.state.params, ModelDefaults);
     return out;

@@ -209,7 +209,8 @@ bool writeParameterFile(const QString& path, const ParameterFileValues& v, QStri
     ini.setValue(st, QStringLiteral("GratingStimulus"), flag(v.grating));
     // The reader's own keys for the type and the angle, beside the two flags and the
     // older rotation key that other files rely on.
-    ini.setValue(st, QStringLiteral("StimulusType"), numberform::formatInt(v.grating ? 2 : 1));
+    ini.setValue(st, QStringLiteral("StimulusType"),
+                 numberform::formatInt(v.grating ? stimulus_type::Grating : stimulus_type::Circular));
     ini.setValue(st, QStringLiteral("RadiusOfStimulus"), real(v.radiusOfStimulus));
     ini.setValue(st, QStringLiteral("StimulusXOffset"), real(v.xOffset));
     ini.setValue(st, QStringLiteral("StimulusYOffset"), real(v.yOffset));
@@ -240,7 +241,8 @@ bool readParameterFile(const QString& path, StoredState& s, QString* error)
     // grating flag and the rotation key.
     if (!readInt(ini, "Stimulus", "StimulusType")) {
         const auto grating = readInt(ini, "Stimulus", "GratingStimulus");
-        result.params.StimulusType = grating ? (*grating != 0 ? 2 : 1) : defaults.params.StimulusType;
+        result.params.StimulusType = grating ? (*grating != 0 ? stimulus_type::Grating : stimulus_type::Circular)
+                                             : defaults.params.StimulusType;
     }
     if (!readReal(ini, "Stimulus", "StimulusRotationAngle"))
         result.params.StimulusRotationAngle =

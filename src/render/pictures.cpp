@@ -3,6 +3,7 @@
 #include "render/pictures.h"
 
 #include "core/chain/spot_run.h"
+#include "core/chain/stimulus_form.h"
 #include "core/params/model_error.h"
 #include "core/params/numeric.h"
 #include "core/picture/field_pixels.h"
@@ -200,22 +201,19 @@ void drawStimulus(const NeuronModel& m, Pictures& p)
         throw ModelError("The receptive field picture is missing; compute the receptive field first.");
     if (m.StimulusMap.size() != std::size_t(NeuronModel::PixelCount))
         throw ModelError("The model's arrays do not have their fixed lengths; the model was damaged.");
-    const double radius = m.P.RadiusOfStimulus;
-    const bool spotGiven = std::isfinite(radius) && std::isfinite(m.P.StimulusXOffset) && std::isfinite(m.P.StimulusYOffset);
+    // A spot's rows are found directly rather than read off the map column by column.
+    const auto* spot = dynamic_cast<const SpotStimulus*>(m.CurrentStimulus.get());
 
     ensurePicture(p.StimulusImage);
     for (int y = 0; y < H; ++y)
         std::memcpy(p.StimulusImage.scanLine(y), field.constScanLine(y), RowBytes);
     if (m.P.GraphicsEngine == 2) {
         brightenPerPixel(m.StimulusMap, p.StimulusImage);
-    } else if (m.P.StimulusType == 2 || !spotGiven) {
+    } else if (spot) {
+        spotPicture(p.StimulusImage, spot->centreX(), spot->centreY(), spot->radius(), spot->inverted());
+    } else {
         pixels::brightenWhereLit(m.StimulusMap, p.StimulusImage.bits(),
                                  static_cast<std::size_t>(p.StimulusImage.bytesPerLine()));
-    } else {
-        // The spot's rows are found directly rather than read off the map column by column.
-        const std::int64_t cx = HalfW + static_cast<std::int64_t>(floorToInt32(m.P.StimulusXOffset));
-        const std::int64_t cy = HalfH - static_cast<std::int64_t>(floorToInt32(m.P.StimulusYOffset));
-        spotPicture(p.StimulusImage, cx, cy, radius, m.P.InvertedStimulus != 0);
     }
 }
 

@@ -36,8 +36,8 @@ void ensurePicture(QImage& image);
 void drawReceptiveField(const NeuronModel& m, Pictures& p);
 
 // StimulusImage: a copy of ReceptiveFieldImage with the pixels StimulusMap lights
-// brightened by 200 per channel, capped at 255, drawn as P.GraphicsEngine asks; for the
-// stimulus that computeStimulus computed from m.P. Throws ModelError, changing nothing,
+// brightened by 200 per channel, capped at 255, drawn as P.GraphicsEngine asks; a spot
+// (m.CurrentStimulus) row by row. Throws ModelError, changing nothing,
 // for a ReceptiveFieldImage that is not a 500 x 500 BGR888 picture.
 void drawStimulus(const NeuronModel& m, Pictures& p);
 

@@ -100,6 +100,7 @@ struct Window {
 
     TMireltoMainForm* operator->() const { return form.get(); }
     NeuronModel& m() const { return form->model(); }
+    WindowState& s() const { return form->state(); }
     Pictures& pics() const { return form->pictures(); }
     template <class T> T* child(const char* name) const
     {

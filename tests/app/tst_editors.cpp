@@ -26,13 +26,13 @@ private slots:
         Window w = makeWindow();
         QLineEdit* e = w.edit("PeriodEdit");
         // Beyond the range: the track bar stops at its end and the value follows it.
-        w.m().StimulusOutdated = false;
+        w.s().StimulusOutdated = false;
         typeInto(e, "20");
         QTest::keyClick(e, Qt::Key_Return);
         QCOMPARE(w.track("PeriodTrackBar")->value(), 15);
         QCOMPARE(e->text(), QStringLiteral("15"));
         QCOMPARE(w.m().P.Period, 15.0);
-        QVERIFY(w.m().StimulusOutdated); // the field was recomputed
+        QVERIFY(w.s().StimulusOutdated); // the field was recomputed
         // 12.5 with the track bar elsewhere takes the track bar's 12 ...
         typeInto(e, "12.5");
         QTest::keyClick(e, Qt::Key_Return);
@@ -237,13 +237,13 @@ private slots:
     {
         Window w = makeWindow();
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
-        w.m().PSTHOutdated = true;
+        w.s().PSTHOutdated = true;
         QLineEdit* e = w.edit("PSTHendLabeledEdit");
         typeInto(e, "100");
         QTest::keyClick(e, Qt::Key_Return);
         QCOMPARE(w.m().P.PSTHEnd, 100);
         QCOMPARE(w.track("PSTHendTrackBar")->value(), 100);
-        QVERIFY(w.m().PSTHOutdated); // nothing recomputed
+        QVERIFY(w.s().PSTHOutdated); // nothing recomputed
         const QImage& out = w.child<PictureView>("OutputImage")->picture();
         QCOMPARE(out.pixelColor(35 + 100, 250), QColor(0, 0, 0));
         QCOMPARE(out.pixelColor(35 + 0, 10), QColor(0, 0, 0)); // begin marker
@@ -261,7 +261,7 @@ private slots:
         QTest::keyClick(size, Qt::Key_Right);
         QCOMPARE(w.m().P.RadiusOfStimulus, 37.0);
         QCOMPARE(w.edit("RadiusOfStimulusEdit")->text(), QStringLiteral("37"));
-        QVERIFY(!w.m().PSTHOutdated || w.pics().StimulusImage == stimulus);
+        QVERIFY(!w.s().PSTHOutdated || w.pics().StimulusImage == stimulus);
         QCOMPARE(w.pics().StimulusImage, stimulus);
         // The preview: a white disc on a copy of the field picture.
         const QImage& out = w.child<PictureView>("OutputImage")->picture();
@@ -281,7 +281,6 @@ private slots:
         const QImage stimulus = w.pics().StimulusImage;
         w.track("RotationOfStimulusTrackBar")->setValue(90);
         QCOMPARE(w.m().P.StimulusRotationAngle, 90.0);
-        QCOMPARE(w.m().StimulusRotationRadians, 90 * 3.141592653589793 / 180);
         QCOMPARE(w.edit("RotationOfStimulusEdit")->text(), QStringLiteral("90"));
         QCOMPARE(w.pics().StimulusImage, stimulus);
         TrackBar* t = w.track("RotationOfStimulusTrackBar");

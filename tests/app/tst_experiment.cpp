@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(w.pics().PSTHImage, psthPicture);
         QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(1, 10), psthCell);
         // Everything back as before the run.
-        QVERIFY(w.m().PSTHDisplayEnabled);
+        QVERIFY(w.s().PSTHDisplayEnabled);
         QVERIFY(w.child<QPushButton>("CircularStimulusOfVariableRadiusExperimentButton")->isEnabled());
         QVERIFY(!w.child<QPushButton>("StopCircularStimulusOfVariableRadiusExperimentButton")->isEnabled());
         QVERIFY(w.track("PSTHbeginTrackBar")->isEnabled());
@@ -131,7 +131,11 @@ private slots:
         QCOMPARE(w.child<StringGrid>("CircularStimulusOfVariableRadiusExperimentStringGrid")->cell(1, 50), QStringLiteral("0"));
         QCOMPARE(w.child<StringGrid>("CircularStimulusOfVariableRadiusExperimentStringGrid")->cell(0, 105), QStringLiteral("105"));
         QCOMPARE(w.m().P.RadiusOfStimulus, 6.0);
-        QVERIFY(!w.m().ExperimentStopRequested);
+        // No stop stays pending: the next run goes to its end.
+        QObject::disconnect(w.child<QProgressBar>("ExperimentProgressBar"), nullptr, this, nullptr);
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QVERIFY(w.m().ExperimentSeries[50] != 0);
+        QCOMPARE(w.child<QProgressBar>("ExperimentProgressBar")->value(), 100);
     }
 
     void choosingTheStimulusPageDoesNotSpoilTheRun()
@@ -165,12 +169,12 @@ private slots:
         QTest::mouseClick(w.child<QPushButton>("CircularStimulusOfVariableRadiusExperimentButton"), Qt::LeftButton);
         QCOMPARE(w.log->errors.size(), 1);
         QVERIFY(!w->experimentRunning());
-        QVERIFY(w.m().PSTHDisplayEnabled);
+        QVERIFY(w.s().PSTHDisplayEnabled);
         QVERIFY(w.child<QPushButton>("CircularStimulusOfVariableRadiusExperimentButton")->isEnabled());
         QVERIFY(!w.child<QPushButton>("StopCircularStimulusOfVariableRadiusExperimentButton")->isEnabled());
         QVERIFY(w.edit("PSTHbeginLabeledEdit")->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(!w.m().PSTHInProgress);
+        QVERIFY(!w.s().PSTHInProgress);
     }
 
     void gratingRunStartsAtRadiusOne()

@@ -113,7 +113,7 @@ private slots:
         const QImage drawn = w.pics().StimulusImage;
         // Out of date but not redrawn: the saved picture is the last drawn one.
         w.track("RadiusOfStimulusTrackBar")->setValue(80);
-        w.m().StimulusOutdated = true;
+        w.s().StimulusOutdated = true;
         const QString base = isolation_->config.dir.path() + QStringLiteral("/my.picture");
         w.log->answers.push_back(DialogService::FileChoice{base, filter});
         w->MenuSaveStimulusImageClick();

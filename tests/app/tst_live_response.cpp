@@ -45,7 +45,9 @@ struct State {
     {
         const NeuronModel& m = w.m();
         const Pictures& p = w.pics();
-        State s{m.P, m.ReceptiveFieldOutdated, m.StimulusOutdated, m.PSTHOutdated, m.PSTHPrepared, m.PSTHInProgress,
+        const WindowState& pages = w.s();
+        State s{m.P, pages.ReceptiveFieldOutdated, pages.StimulusOutdated, pages.PSTHOutdated, m.PSTHPrepared,
+                pages.PSTHInProgress,
                 m.HeldResponse, p.ReceptiveFieldImage, p.StimulusImage, p.PSTHImage, p.ExperimentImage,
                 w.child<PictureView>("OutputImage")->picture(), m.PSTHSeries, {}, {}, {}};
         for (const EditorDescriptor& e : w->services().editors()) {
@@ -139,7 +141,6 @@ private slots:
         // The picture is the stimulus at the last position, through the model's chain.
         NeuronModel expected;
         expected.P = w.m().P;
-        expected.StimulusRotationRadians = w.m().StimulusRotationRadians;
         roundFieldInputsAsShown(expected.P);
         Pictures expectedPictures;
         computeReceptiveField(expected);
@@ -151,8 +152,8 @@ private slots:
         QCOMPARE(w.child<PictureView>("OutputImage")->picture(), expectedPictures.StimulusImage);
         // The window's model is as the editor's change left it, pictures and flags alike.
         QCOMPARE(w.pics().StimulusImage, before.stimulus);
-        QCOMPARE(w.m().StimulusOutdated, before.stimulusOutdated);
-        QCOMPARE(w.m().PSTHOutdated, before.psthOutdated);
+        QCOMPARE(w.s().StimulusOutdated, before.stimulusOutdated);
+        QCOMPARE(w.s().PSTHOutdated, before.psthOutdated);
 
         QCOMPARE(live(w).lastPicture(), at80);
         // Keyboard, wheel and code changes are no drag: nothing is computed.

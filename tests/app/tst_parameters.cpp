@@ -98,15 +98,15 @@ private slots:
         QCOMPARE(w.track("ExponentialDecayTrackBar")->value(), 50);
         QCOMPARE(w.edit("SpeedEdit")->text(), QStringLiteral("11"));
         QCOMPARE(p.RadiusOfReceptiveField, 106.0);
-        QVERIFY(!w.m().PSTHOutdated);
-        // Stimulus: the grating's rotation controls hide, the radians are 0.
+        QVERIFY(!w.s().PSTHOutdated);
+        // Stimulus: the grating's rotation controls hide, the angle is 0.
         w.child<QRadioButton>("GratingStimulusRadioButton")->setChecked(true);
         w.track("RotationOfStimulusTrackBar")->setValue(90);
         w.child<QCheckBox>("InvertedStimulusCheckBox")->setChecked(true);
         QTest::mouseClick(w.child<QPushButton>("ResetStimulusButton"), Qt::LeftButton);
         QCOMPARE(p.StimulusType, 1);
         QCOMPARE(p.InvertedStimulus, 0);
-        QCOMPARE(w.m().StimulusRotationRadians, 0.0);
+        QCOMPARE(p.StimulusRotationAngle, 0.0);
         QVERIFY(w.child<QLabel>("RotationOfStimulusEdit_Label")->isHidden());
         QVERIFY(!w.child<QCheckBox>("InvertedStimulusCheckBox")->isChecked());
         // PSTH
@@ -118,14 +118,14 @@ private slots:
         w.edit("TimeScaleEdit")->setText(QStringLiteral("1"));
         QTest::keyClick(w.edit("TimeScaleEdit"), Qt::Key_Return);
         QCOMPARE(p.TurnOffSignalPSTHResponse, 58);
-        w.m().PSTHOutdated = true;
+        w.s().PSTHOutdated = true;
         QTest::mouseClick(w.child<QPushButton>("ResetCircularExperimentButton"), Qt::LeftButton);
         QCOMPARE(p.PSTHBegin, 0);
         QCOMPARE(p.PSTHEnd, 30);
         QCOMPARE(w.track("PSTHendTrackBar")->maximum(), 58);
         QCOMPARE(w.track("PSTHendTrackBar")->value(), 30);
         QCOMPARE(w.edit("PSTHendLabeledEdit")->text(), QStringLiteral("30"));
-        QVERIFY(w.m().PSTHOutdated);
+        QVERIFY(w.s().PSTHOutdated);
         QVERIFY(w.log->errors.isEmpty());
     }
 
@@ -155,7 +155,7 @@ private slots:
         for (double v : w.m().PSTHSeries)
             QCOMPARE(v, 30.0);
         QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(1, 100), QStringLiteral("30"));
-        QVERIFY(!w.m().PSTHOutdated);
+        QVERIFY(!w.s().PSTHOutdated);
         QVERIFY(w.log->errors.isEmpty());
     }
 

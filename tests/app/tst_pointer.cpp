@@ -133,10 +133,10 @@ private slots:
     void resizeToTheSameRadiusStillRecomputes()
     {
         move(pic_, QPoint(cx + 36, cy));
-        w_.m().StimulusOutdated = true;
+        w_.s().StimulusOutdated = true;
         click(pic_, QPoint(cx + 36, cy));
         QCOMPARE(w_.m().P.RadiusOfStimulus, 36.0);
-        QVERIFY(!w_.m().StimulusOutdated);
+        QVERIFY(!w_.s().StimulusOutdated);
     }
 
     void otherPagesIgnoreThePointer()

@@ -9,6 +9,7 @@
 #include "io/wav_file.h"
 #include "core/spikes/click_sound.h"
 #include "core/experiment/kept_results.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "user_input.h"
 
@@ -41,7 +42,7 @@ std::vector<double> chainSeries(const ModelParameters& p)
 {
     NeuronModel m;
     m.P = p;
-    computePSTHChain(m);
+    NeuronChain(m).response();
     return m.PSTHSeries;
 }
 

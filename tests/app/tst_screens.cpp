@@ -290,7 +290,7 @@ private slots:
         for (const auto& k : keys) {
             QTest::keyClick(w.form.get(), k.key, Qt::ControlModifier);
             QCOMPARE(pages->currentWidget()->objectName(), QLatin1String(k.page));
-            QCOMPARE(w.m().ActivePageNumber, k.number);
+            QCOMPARE(w.s().ActivePageNumber, k.number);
         }
         // Also while a text box has the focus: the shortcut is not typed into it.
         QLineEdit* speed = w.edit("SpeedEdit");
@@ -299,7 +299,7 @@ private slots:
         QTest::keyClick(speed, Qt::Key_2, Qt::ControlModifier);
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("StimulusTabSheet"));
         QCOMPARE(speed->text(), text);
-        QCOMPARE(w.m().ActivePageNumber, 2);
+        QCOMPARE(w.s().ActivePageNumber, 2);
         QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().StimulusImage);
 
         auto* fullScreen = w.child<QAction>("MenuFullScreen");

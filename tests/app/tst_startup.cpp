@@ -22,7 +22,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Loading... Mirelto"));
         // Before the tick a page change starts nothing.
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("StimulusTabSheet"));
-        QVERIFY(w.m().StimulusOutdated);
+        QVERIFY(w.s().StimulusOutdated);
         QCOMPARE(w.edit("SpeedEdit")->text(), QString());
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("PSTHTabSheet"));
         w->show();
@@ -32,15 +32,15 @@ private slots:
         QCOMPARE(w.edit("RadiusOfReceptiveFieldEdit")->text(), QStringLiteral("106"));
         QCOMPARE(w.track("RadiusOfReceptiveFieldTrackBar")->maximum(), 106);
         QCOMPARE(w.track("RadiusOfReceptiveFieldTrackBar")->value(), 106);
-        QVERIFY(!w.m().ReceptiveFieldOutdated && !w.m().StimulusOutdated && !w.m().PSTHOutdated);
+        QVERIFY(!w.s().ReceptiveFieldOutdated && !w.s().StimulusOutdated && !w.s().PSTHOutdated);
         QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().ReceptiveFieldImage);
         QCOMPARE(w.pics().ReceptiveFieldImage.pixelColor(250, 250), QColor(0, 255, 0));
         QVERIFY(w.log->errors.isEmpty());
 
         // A second tick (the window shown again) changes nothing.
-        w.m().StimulusOutdated = true;
+        w.s().StimulusOutdated = true;
         w->Timer1Timer();
-        QVERIFY(w.m().StimulusOutdated);
+        QVERIFY(w.s().StimulusOutdated);
     }
 
     void controlsCarryTheirNamesRangesAndMenus()
@@ -101,25 +101,25 @@ private slots:
         // A receptive field change marks the stimulus and the PSTH out of date.
         w.edit("SpeedEdit")->setText(QStringLiteral("12"));
         w->CreateNeuronButtonClick();
-        QVERIFY(w.m().StimulusOutdated && w.m().PSTHOutdated);
+        QVERIFY(w.s().StimulusOutdated && w.s().PSTHOutdated);
         const QImage before = w.pics().StimulusImage;
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("StimulusTabSheet"));
-        QCOMPARE(w.m().ActivePageNumber, 2);
-        QVERIFY(!w.m().StimulusOutdated);
+        QCOMPARE(w.s().ActivePageNumber, 2);
+        QVERIFY(!w.s().StimulusOutdated);
         QVERIFY(w.pics().StimulusImage != before);
         QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().StimulusImage);
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("PSTHTabSheet"));
-        QCOMPARE(w.m().ActivePageNumber, 3);
-        QVERIFY(!w.m().PSTHOutdated);
+        QCOMPARE(w.s().ActivePageNumber, 3);
+        QVERIFY(!w.s().PSTHOutdated);
         QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().PSTHImage);
         QVERIFY(!w.child<StringGrid>("PSTHStringGrid")->cell(1, 1).isEmpty());
         // The experiment page shows its picture; About keeps the page number and picture.
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("CircularStimulusOfVariableRadiusExperimentTabSheet"));
-        QCOMPARE(w.m().ActivePageNumber, 4);
+        QCOMPARE(w.s().ActivePageNumber, 4);
         QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().ExperimentImage);
         w->MenuAboutClick();
         QCOMPARE(w.child<QTabWidget>("NeuronPageControl")->currentWidget(), w.child<QWidget>("AboutTabSheet"));
-        QCOMPARE(w.m().ActivePageNumber, 4);
+        QCOMPARE(w.s().ActivePageNumber, 4);
         QCOMPARE(w.child<PictureView>("OutputImage")->picture(), w.pics().ExperimentImage);
     }
 
@@ -143,7 +143,7 @@ private slots:
         f.close();
         Window w = makeWindow();
         QCOMPARE(w.child<QTabWidget>("NeuronPageControl")->currentWidget()->objectName(), expectedTab);
-        QCOMPARE(w.m().ActivePageNumber, page.toInt());
+        QCOMPARE(w.s().ActivePageNumber, page.toInt());
         if (page == QLatin1String("7")) {
             // No page picture was copied: the picture is the blank one shown at creation
             // and the outdated flags are what the chain left.

@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(w.track("RadiusOfStimulusTrackBar")->value(), 80);
         QCOMPARE(w.m().P.StimulusType, 1);
         QCOMPARE(w.m().P.GraphicsEngine, 1);
-        QCOMPARE(w.m().ActivePageNumber, 2);
-        QVERIFY(!w.m().PSTHOutdated);
+        QCOMPARE(w.s().ActivePageNumber, 2);
+        QVERIFY(!w.s().PSTHOutdated);
         QCOMPARE(w->windowTitle(), QStringLiteral("Mirelto"));
         // A value that is not a number is refused before anything changes.
         const ModelParameters before = w.m().P;

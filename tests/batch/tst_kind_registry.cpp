@@ -3,6 +3,7 @@
 // tuning window with its Compare tab must all know it from the registry alone. The help is
 // taken from the function the batch runner prints, as a kind can only be registered
 // inside this process.
+#include "core/chain/neuron_chain.h"
 #include "app/app_fixture.h"
 
 #include "app/compare/comparison_feature.h"
@@ -125,7 +126,7 @@ private slots:
             single.P.InvertedStimulus = 0;
             single.P.StimulusXOffset = 0;
             single.P.StimulusYOffset = run.result.xs[i];
-            computePSTHChain(single);
+            NeuronChain(single).response();
             QCOMPARE(run.result.averages[i], psthWindowAverage(single));
         }
         const QByteArray csv = tuningCsv(run, QStringLiteral("Mirelto test"), QDateTime());

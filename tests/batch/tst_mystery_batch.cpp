@@ -3,6 +3,7 @@
 #include "batch/batch_process.h"
 #include "io/mystery_file.h"
 #include "core/chain/neuron_model.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 
 #include <QImage>
@@ -37,7 +38,7 @@ private slots:
         // The same PSTH as the teacher's neuron: the cell is computed, not guessed.
         NeuronModel m;
         m.P = teacher_;
-        computePSTHChain(m);
+        NeuronChain(m).response();
         const QByteArray psth = readAll(path("psth.csv"));
         QVERIFY(psth.contains("0.3," + numberform::shortestReal(m.PSTHSeries[1]).toLatin1() + "\r\n"));
         Result sweep = batch({QStringLiteral("sweep"), cell_, QStringLiteral("--vary"), QStringLiteral("TimeScale=0.2:0.3:2"),

@@ -1,5 +1,6 @@
 // mirelto-batch making mystery cells for a teacher: one from a parameter file, or a
 // class's set with its answer key; the password never on the command line.
+#include "core/chain/neuron_chain.h"
 #include "batch/batch_process.h"
 #include "io/mystery_file.h"
 #include "io/settings.h"
@@ -143,7 +144,7 @@ private slots:
             // The key against the field and the experiment page, not the code that wrote it.
             NeuronModel m;
             m.P = teacher;
-            computePSTHChain(m);
+            NeuronChain(m).response();
             const auto weight = [&](int radius) {
                 const int x = NeuronModel::PictureWidth / 2 + radius, y = NeuronModel::PictureHeight / 2;
                 return m.ResponseMap[std::size_t(x) * NeuronModel::PictureHeight + y];

@@ -5,6 +5,7 @@
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
 #include "core/experiment/field_map.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
 #include "support/tuning_points.h"
@@ -75,7 +76,7 @@ private slots:
         for (std::size_t i = 0; i < run->result.pointCount(); ++i) {
             auto m = std::make_unique<NeuronModel>();
             m->P = tuningPointParameters(run->result.params, run->sweep.variable, run->result.xs[i], run->settings);
-            computePSTHChain(*m);
+            NeuronChain(*m).response();
             QVERIFY2(sameBits(run->result.averages[i], psthWindowAverage(*m)), qPrintable(QString::number(i)));
         }
         // The summary lines are the summary of the rows.

@@ -94,7 +94,6 @@ inline void setStimulus(NeuronModel& m, const StimulusParams& p)
     m.P.StimulusXOffset = p.xOffset;
     m.P.StimulusYOffset = p.yOffset;
     m.P.StimulusRotationAngle = p.angle;
-    m.StimulusRotationRadians = rotationRadians(p.angle);
     m.P.InvertedStimulus = p.inverted;
 }
 

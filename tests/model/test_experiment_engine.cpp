@@ -1,6 +1,7 @@
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
 #include "core/params/parameter_ranges.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "model_test_support.h"
 #include "reference/literal.h"
@@ -65,7 +66,7 @@ TEST_P(EngineAgainstLiteral, SameBits)
     apply(*slow, GetParam());
     // Both start from a computed chain, as the window's experiment does; its held
     // response carries into the first step.
-    computePSTHChain(*fast);
+    NeuronChain(*fast).response();
     literal::psthRun(*slow, *slow);
 
     const ExperimentResult r = runExperiment(*fast);
@@ -86,8 +87,6 @@ TEST_P(EngineAgainstLiteral, SameBits)
     for (std::size_t i = 0; i < r.xs.size(); ++i)
         EXPECT_EQ(r.xs[i], r.firstRadius + double(i));
     EXPECT_TRUE(r.standardErrors.empty());
-    EXPECT_FALSE(fast->ExperimentStopRequested);
-    EXPECT_TRUE(fast->PSTHDisplayEnabled);
 }
 
 // Fields of radius 0 to 23, so that a literal run of every radius stays quick.
@@ -106,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::unique_ptr<PicturedModel> computedModel()
 {
     auto m = newModel();
-    computePSTHChain(*m);
+    NeuronChain(*m).response();
     return m;
 }
 
@@ -172,7 +171,6 @@ TEST(ExperimentEngine, RunRefusesAWindowWithoutAverage)
     EXPECT_FALSE(started);
     EXPECT_EQ(m->ExperimentSeries[3], 7.0);
     EXPECT_EQ(m->P.StimulusYOffset, 30.0);
-    EXPECT_TRUE(m->PSTHDisplayEnabled);
 }
 
 // The steps as the caller sees them: the first radius, the values set, the progress.
@@ -185,7 +183,7 @@ TEST(ExperimentEngine, StepsOfSpotAndGrating)
         std::vector<double> values;
         std::vector<std::int32_t> steps;
         std::vector<int> progress;
-        bool displayOffDuringRun = true;
+        bool indexFollowsSteps = true;
         ExperimentHost host;
         host.started = [&] { values.push_back(-1); };
         host.setValue = [&](double v) {
@@ -195,7 +193,7 @@ TEST(ExperimentEngine, StepsOfSpotAndGrating)
         host.afterStep = [&](std::int32_t step, const ExperimentPoint& p, int percent) {
             steps.push_back(step);
             progress.push_back(percent);
-            displayOffDuringRun &= !m->PSTHDisplayEnabled && m->ExperimentIndex == step;
+            indexFollowsSteps &= m->ExperimentIndex == step;
             EXPECT_EQ(p.x, step);
             EXPECT_TRUE(sameBits(p.value, m->ExperimentSeries[step]));
             return true;
@@ -210,7 +208,7 @@ TEST(ExperimentEngine, StepsOfSpotAndGrating)
         EXPECT_EQ(values.back(), 106);
         EXPECT_EQ(progress.back(), 99); // Floor(100 * 105 / 106)
         EXPECT_EQ(progress[10 - std::size_t(first)], 9); // Floor(100 * 10 / 106)
-        EXPECT_TRUE(displayOffDuringRun);
+        EXPECT_TRUE(indexFollowsSteps);
         EXPECT_EQ(r.firstRadius, first);
         EXPECT_EQ(r.averages.size(), steps.size());
         EXPECT_EQ(m->ExperimentSeries[0] != 0, type == 1);
@@ -220,15 +218,17 @@ TEST(ExperimentEngine, StepsOfSpotAndGrating)
 }
 
 // A stop asked for during a step, as the Stop button does between steps, keeps that
-// step; a stop pending before the first step runs none. Either way the run draws to an
-// end and lowers the request.
+// step; a stop pending before the first step runs none; a stop asked for in the last
+// step leaves the run not completed.
 TEST(ExperimentEngine, StopRequestKeepsWhatWasMeasured)
 {
     auto m = computedModel();
+    bool stop = false;
     ExperimentHost host;
+    host.stopRequested = [&] { return stop; };
     host.afterStep = [&](std::int32_t step, const ExperimentPoint&, int) {
         if (step == 4)
-            m->ExperimentStopRequested = true;
+            stop = true;
         return true;
     };
     const ExperimentEngine engine(variableRadiusExperiment());
@@ -238,33 +238,35 @@ TEST(ExperimentEngine, StopRequestKeepsWhatWasMeasured)
     EXPECT_NE(m->ExperimentSeries[4], 0.0);
     EXPECT_EQ(m->ExperimentSeries[5], 0.0);
     EXPECT_EQ(m->P.RadiusOfStimulus, 5.0);
-    EXPECT_FALSE(m->ExperimentStopRequested);
-    EXPECT_TRUE(m->PSTHDisplayEnabled);
 
-    m->ExperimentStopRequested = true;
-    const ExperimentResult none = engine.run(*m);
+    const ExperimentResult none = engine.run(*m, host);
     EXPECT_FALSE(none.completed);
     EXPECT_TRUE(none.averages.empty());
     EXPECT_EQ(m->ExperimentSeries[0], 0.0);
-    EXPECT_FALSE(m->ExperimentStopRequested);
+
+    stop = false;
+    host.afterStep = [&](std::int32_t step, const ExperimentPoint&, int) {
+        stop = step == 105;
+        return true;
+    };
+    const ExperimentResult last = engine.run(*m, host);
+    EXPECT_EQ(last.averages.size(), 106u);
+    EXPECT_FALSE(last.completed);
 }
 
-// An error in a step ends the run with the stop request lowered and the display on.
-TEST(ExperimentEngine, ErrorInAStepRestoresTheFlags)
+// An error in a step ends the run; the steps before it keep their points.
+TEST(ExperimentEngine, ErrorInAStepEndsTheRun)
 {
     auto m = computedModel();
     ExperimentHost host;
     host.compute = [&] {
-        if (m->ExperimentIndex == 3) {
-            m->ExperimentStopRequested = true; // as closing the window during the step does
+        if (m->ExperimentIndex == 3)
             throw ModelError("broken");
-        }
-        computePSTHChain(*m);
+        NeuronChain(*m).response();
     };
     EXPECT_THROW(ExperimentEngine(variableRadiusExperiment()).run(*m, host), ModelError);
-    EXPECT_TRUE(m->PSTHDisplayEnabled);
-    EXPECT_FALSE(m->ExperimentStopRequested);
     EXPECT_NE(m->ExperimentSeries[2], 0.0);
+    EXPECT_EQ(m->ExperimentSeries[3], 0.0);
 }
 
 // Where the field would let the radius grow further, the run ends at the radius track
@@ -349,7 +351,7 @@ TEST(ExperimentEngine, AnyKindAndMeasureFitTheEngine)
     for (std::size_t i = 0; i < xs.size(); ++i) {
         SCOPED_TRACE(i);
         SpotPositions(xs).apply(reference->P, xs[i]);
-        computePSTHChain(*reference);
+        NeuronChain(*reference).response();
         EXPECT_EQ(r.point(i).x, xs[i]);
         EXPECT_TRUE(sameBits(r.point(i).value, psthWindowAverage(*reference)));
     }

@@ -1,6 +1,7 @@
 #include "core/experiment/field_map.h"
 #include "render/field_map_picture.h"
 #include "core/params/model_error.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
 #include "model_test_support.h"
@@ -55,14 +56,14 @@ TEST_P(MapPoints, EqualTheChainRunForEachSpot)
 
     auto chain = newModel();
     chain->P = p;
-    computePSTHChain(*chain);
+    NeuronChain(*chain).response();
     for (std::size_t i = 0; i < map.pointCount(); ++i) {
         chain->P.StimulusType = 1;
         chain->P.InvertedStimulus = 0;
         chain->P.RadiusOfStimulus = c.settings.spotRadius;
         chain->P.StimulusXOffset = map.xs[i];
         chain->P.StimulusYOffset = map.ys[i];
-        computePSTHChain(*chain);
+        NeuronChain(*chain).response();
         const Measurement expected =
             spikes ? spikeRate(chain->PSTHSeries, chain->P.TimeScale, {p.PSTHBegin, p.PSTHEnd}, *spikes,
                                static_cast<std::int64_t>(i))

@@ -121,18 +121,18 @@ TEST(Stimulus, BadInputChangesNothing)
 {
     struct Bad {
         StimulusParams params;
-        double rotationRadians;
         const char* messagePart;
     };
     const Bad cases[] = {
-        {{2, 0, 0, 30, 0, 0}, 0, "stimulus size above 0"},
-        {{2, 0, 0, 30, 0, 1}, 0, "stimulus size above 0"},
-        {{1, NAN, 0, 30, 0, 0}, 0, "size"},
-        {{1, 36, INFINITY, 30, 0, 0}, 0, "offsets"},
-        {{2, 36, 0, NAN, 0, 0}, 0, "offsets"},
-        {{2, 36, 0, 30, 0, 0}, NAN, "rotation"},
-        {{2, 1e308, 0, 30, 0, 0}, 0, "too large"},
-        {{2, 1e-310, 0, 30, 0, 0}, 0.3, "too narrow"},
+        {{2, 0, 0, 30, 0, 0}, "stimulus size above 0"},
+        {{2, 0, 0, 30, 0, 1}, "stimulus size above 0"},
+        {{1, NAN, 0, 30, 0, 0}, "size"},
+        {{1, 36, INFINITY, 30, 0, 0}, "offsets"},
+        {{2, 36, 0, NAN, 0, 0}, "offsets"},
+        {{2, 36, 0, 30, NAN, 0}, "rotation"},
+        {{2, 36, 0, 30, -INFINITY, 0}, "rotation"},
+        {{2, 1e308, 0, 30, 0, 0}, "too large"},
+        {{2, 1e-310, 0, 30, 17, 0}, "too narrow"},
     };
     for (const Bad& bad : cases) {
         SCOPED_TRACE(::testing::PrintToString(bad.params));
@@ -143,8 +143,6 @@ TEST(Stimulus, BadInputChangesNothing)
         const std::vector<double> map = m->StimulusMap;
         const QImage picture = m->StimulusImage.copy();
         setStimulus(*m, bad.params);
-        if (bad.rotationRadians != 0 || std::isnan(bad.rotationRadians))
-            m->StimulusRotationRadians = bad.rotationRadians;
         try {
             stimulusAndPicture(*m);
             ADD_FAILURE() << "no error";

@@ -1,5 +1,6 @@
 #include "core/tuning/tuning_registry.h"
 #include "core/params/model_error.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
 #include "core/experiment/tuning_run.h"
@@ -65,7 +66,7 @@ TEST_P(TuningPoints, EqualTheChainOfThePointsStimulus)
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         auto single = newModel();
         single->P = tuningPointParameters(p, c.sweep.variable, run.result.xs[i], c.settings);
-        computePSTHChain(*single);
+        NeuronChain(*single).response();
         EXPECT_TRUE(sameBits(run.result.averages[i], psthWindowAverage(*single)))
             << "point " << i << " x=" << run.result.xs[i];
     }
@@ -175,7 +176,6 @@ TEST(TuningKinds, StopAfterAPointKeepsWhatWasMeasured)
                                     });
     EXPECT_FALSE(run.result.completed);
     EXPECT_EQ(run.result.pointCount(), 3u);
-    EXPECT_FALSE(m->ExperimentStopRequested);
 }
 
 // With spikes: the same seed draws the same points; another seed other ones; the mean
@@ -219,14 +219,14 @@ TEST(TuningKinds, SpikeMeasureIsRepeatableAndUnbiased)
 TEST(TuningKinds, ACopiedModelRunsOnACacheOfItsOwn)
 {
     auto original = newModel();
-    computePSTHChain(*original);
+    NeuronChain(*original).response();
     const double before = psthWindowAverage(*original);
     auto copy = std::make_unique<NeuronModel>(*original);
     ASSERT_EQ(copy->cache, original->cache);
     TuningRun run;
     std::thread worker([&] { run = runTuning(*copy, ModelDefaults, {&tuningVariable("size"), 0, 90, 4, false}, {}); });
     for (int i = 0; i < 3; ++i)
-        computePSTHChain(*original);
+        NeuronChain(*original).response();
     worker.join();
     EXPECT_NE(copy->cache, original->cache);
     EXPECT_TRUE(sameBits(psthWindowAverage(*original), before));

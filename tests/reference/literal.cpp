@@ -102,7 +102,7 @@ void stimulus(NeuronModel& m, Pictures& pics)
     pics.StimulusImage = pics.ReceptiveFieldImage.copy();
     const std::int64_t ox = floorToInt32(m.P.StimulusXOffset);
     const std::int64_t oy = floorToInt32(m.P.StimulusYOffset);
-    const double theta = m.StimulusRotationRadians;
+    const double theta = rotationRadians(m.P.StimulusRotationAngle);
     const bool canvas = m.P.GraphicsEngine == 2;
     for (int y = 0; y < H; ++y) {
         for (int x = 0; x < W; ++x) {

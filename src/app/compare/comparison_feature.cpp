@@ -72,7 +72,7 @@ void ComparisonFeature::keepPsth()
                                       QStringLiteral("The PSTH can be kept once the experiment has ended."));
         return;
     }
-    if (m.PSTHOutdated || m.Timing.ComputedPointCount <= 0) {
+    if (window_.state().PSTHOutdated || m.Timing.ComputedPointCount <= 0) {
         window_.dialogs().showMessage(
             window_.mainWindow(), QStringLiteral("The PSTH has not been computed for the current parameters; "
                                      "compute it on the PSTH page first."));

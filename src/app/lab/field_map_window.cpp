@@ -6,6 +6,7 @@
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/tuning_csv.h"
+#include "core/chain/neuron_chain.h"
 #include "render/field_map_picture.h"
 #include "render/hidden_field.h"
 #include "core/params/model_error.h"
@@ -160,7 +161,7 @@ bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettin
     preparedParams_.reset();
     try {
         fieldModel_.P = params;
-        computeReceptiveField(fieldModel_);
+        NeuronChain(fieldModel_).field();
         drawReceptiveField(fieldModel_, fieldPictures_);
         axis = mapAxis(mapHalfSide(fieldModel_.P), settings); // its refusals name the range
     } catch (const ModelError& e) {

@@ -66,7 +66,7 @@ void TMireltoMainForm::Services::applyParameters(const ModelParameters& params)
             return;
         }
     }
-    w_.guarded([&] { w_.applyLoadedParameters(params, w_.m_.ActivePageNumber); });
+    w_.guarded([&] { w_.applyLoadedParameters(params, w_.state_.ActivePageNumber); });
 }
 
 QString TMireltoMainForm::Services::actionName(const QObject* source) const

@@ -81,10 +81,9 @@ void TMireltoMainForm::FormCreate()
     handlersAttached_ = false;
     startupDone_ = false;
     m_.P.GraphicsEngine = 1;
-    m_.PSTHDisplayEnabled = true;
-    m_.ExperimentStopRequested = false;
+    state_.PSTHDisplayEnabled = true;
     m_.ExperimentIndex = 0;
-    m_.ReceptiveFieldOutdated = m_.StimulusOutdated = m_.PSTHOutdated = true;
+    state_.ReceptiveFieldOutdated = state_.StimulusOutdated = state_.PSTHOutdated = true;
     moveStimulusMode_ = resizeStimulusMode_ = movingStimulus_ = resizingStimulus_ = false;
     pointerDistance_ = 0;
     lastOpen_ = {QString(), 1};
@@ -98,7 +97,7 @@ void TMireltoMainForm::FormCreate()
     editors_[kSpeed].track->setAccessibleName(SpeedEdit_Label->text());
     editors_[kPeriod].edit->setAccessibleName(PeriodEdit_Label->text());
     editors_[kPeriod].track->setAccessibleName(PeriodEdit_Label->text());
-    m_.ActivePageNumber = 1;
+    state_.ActivePageNumber = 1;
 
     PSTHStringGrid->setColumnWidth(0, 64);
     PSTHStringGrid->setColumnWidth(1, 300);
@@ -162,29 +161,29 @@ void TMireltoMainForm::NeuronPageControlChange()
     const BusyCursor busy;
     switch (pageNumberOfCurrentTab()) {
     case 1:
-        m_.ActivePageNumber = 1;
-        if (m_.ReceptiveFieldOutdated)
+        state_.ActivePageNumber = 1;
+        if (state_.ReceptiveFieldOutdated)
             CreateNeuronButtonClick();
         else
             showPicture(pictures_.ReceptiveFieldImage);
         break;
     case 2:
-        m_.PSTHDisplayEnabled = true;
-        m_.ActivePageNumber = 2;
-        if (m_.StimulusOutdated)
+        state_.PSTHDisplayEnabled = true;
+        state_.ActivePageNumber = 2;
+        if (state_.StimulusOutdated)
             CreateStimulusButtonClick();
         else
             showPicture(pictures_.StimulusImage);
         break;
     case 3:
-        m_.ActivePageNumber = 3;
-        if (m_.PSTHOutdated)
+        state_.ActivePageNumber = 3;
+        if (state_.PSTHOutdated)
             CalculatePeriStimulusTimeHistogramButtonClick();
         else
             showPicture(pictures_.PSTHImage);
         break;
     case 4:
-        m_.ActivePageNumber = 4;
+        state_.ActivePageNumber = 4;
         showPicture(pictures_.ExperimentImage);
         break;
     default:
@@ -200,7 +199,7 @@ void TMireltoMainForm::closeEvent(QCloseEvent* event)
 {
     if (experimentRunning_) {
         // Let the step in progress finish; the run closes the window when it has ended.
-        m_.ExperimentStopRequested = true;
+        experimentStopRequested_ = true;
         closePending_ = true;
         event->ignore();
         return;
@@ -220,11 +219,11 @@ void TMireltoMainForm::ReadSettings()
     settingsFilePath_ = settingsFolder_.isEmpty() ? QString() : settingsFolder_ + QStringLiteral("neuron.ini");
     StoredState s;
     s.params = m_.P;
-    s.activePage = m_.ActivePageNumber;
+    s.activePage = state_.ActivePageNumber;
     readSettings(settingsFilePath_, s);
     m_.P = s.params;
     storedParams_ = s.params;
-    m_.ActivePageNumber = s.activePage;
+    state_.ActivePageNumber = s.activePage;
 }
 
 bool TMireltoMainForm::WriteSettings()
@@ -233,7 +232,7 @@ bool TMireltoMainForm::WriteSettings()
     s.params = m_.P;
     if (m_.P.FieldHidden)
         copyFieldValues(s.params, storedParams_); // the mystery cell itself is kept elsewhere
-    s.activePage = m_.ActivePageNumber;
+    s.activePage = state_.ActivePageNumber;
     QString error;
     if (!writeSettings(settingsFilePath_, s, &error)) {
         dialogs_->showError(this, QStringLiteral("The settings could not be saved.\n%1").arg(error));
@@ -262,7 +261,7 @@ void TMireltoMainForm::CreateNeuronButtonClick()
     p.Speed = nf::toReal(editors_[kSpeed].edit->text());
     p.Period = nf::toReal(editors_[kPeriod].edit->text());
 
-    computeReceptiveField(m_);
+    chain_.field();
     drawReceptiveField(m_, pictures_);
     const double radius = p.RadiusOfReceptiveField;
     TrackBar* track = editors_[kRadiusOfReceptiveField].track;
@@ -272,13 +271,13 @@ void TMireltoMainForm::CreateNeuronButtonClick()
     p.RadiusOfReceptiveField = radius;
     editors_[kRadiusOfReceptiveField].edit->setText(nf::formatReal(radius));
 
-    if (m_.ActivePageNumber == 1)
+    if (state_.ActivePageNumber == 1)
         showPicture(pictures_.ReceptiveFieldImage);
-    if (!m_.PSTHInProgress)
+    if (!state_.PSTHInProgress)
         clearPSTHResults();
-    m_.ReceptiveFieldOutdated = false;
-    m_.StimulusOutdated = true;
-    m_.PSTHOutdated = true;
+    state_.ReceptiveFieldOutdated = false;
+    state_.StimulusOutdated = true;
+    state_.PSTHOutdated = true;
     CreateNeuronButton->setEnabled(true);
 }
 
@@ -286,14 +285,14 @@ void TMireltoMainForm::CreateStimulusButtonClick()
 {
     CreateStimulusButton->setEnabled(false);
     CreateNeuronButtonClick();
-    computeStimulus(m_);
+    chain_.stimulus();
     drawStimulus(m_, pictures_);
-    if (m_.ActivePageNumber == 2)
+    if (state_.ActivePageNumber == 2)
         showPicture(pictures_.StimulusImage);
-    if (!m_.PSTHInProgress)
+    if (!state_.PSTHInProgress)
         clearPSTHResults();
-    m_.StimulusOutdated = false;
-    m_.PSTHOutdated = true;
+    state_.StimulusOutdated = false;
+    state_.PSTHOutdated = true;
     CreateStimulusButton->setEnabled(true);
 }
 
@@ -305,20 +304,18 @@ void TMireltoMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
     {
         // An error anywhere in the chain must not leave the flag set, or later field and
         // stimulus runs would stop clearing the PSTH.
-        const QScopedValueRollback inProgress(m_.PSTHInProgress, true);
+        const QScopedValueRollback inProgress(state_.PSTHInProgress, true);
         CreateStimulusButtonClick();
-        if (!coverageTest(m_))
+        if (!chain_.covered())
             dialogs_->showMessage(this, kCoverageMessage);
-        if (!m_.PSTHPrepared)
-            preparePSTH(m_);
-        const PSTHTiming timing = psthTiming(m_);
+        const PSTHTiming timing = chain_.timing();
         for (int i : {kPSTHBegin, kPSTHEnd})
             editors_[i].track->setRangeSilently(0, timing.TurnOffSignalPSTHResponse);
-        computePSTHSeries(m_, timing);
+        chain_.response();
 
         if (!experimentStep) {
             drawPSTHChart(m_, timing, nf::decimalSeparator(), pictures_);
-            if (m_.ActivePageNumber == 3)
+            if (state_.ActivePageNumber == 3)
                 showPicture(pictures_.PSTHImage);
             QStringList numbers, values;
             numbers.reserve(NeuronModel::PSTHPointCount - 1);
@@ -331,20 +328,20 @@ void TMireltoMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
             PSTHStringGrid->grid()->setRows(1, numbers, values);
         }
     }
-    m_.PSTHInProgress = false;
-    m_.PSTHOutdated = false;
+    state_.PSTHInProgress = false;
+    state_.PSTHOutdated = false;
 }
 
 void TMireltoMainForm::CircularStimulusRadioButtonClick()
 {
-    m_.P.StimulusType = 1;
+    m_.P.StimulusType = stimulus_type::Circular;
     setRotationControlsVisible(false);
     CreateStimulusButtonClick();
 }
 
 void TMireltoMainForm::GratingStimulusRadioButtonClick()
 {
-    m_.P.StimulusType = 2;
+    m_.P.StimulusType = stimulus_type::Grating;
     setRotationControlsVisible(true);
     CreateStimulusButtonClick();
 }
@@ -406,7 +403,7 @@ bool TMireltoMainForm::loadNeuronParameters(const QString& path)
             return *loaded;
     StoredState s;
     s.params = m_.P;
-    s.activePage = m_.ActivePageNumber;
+    s.activePage = state_.ActivePageNumber;
     QString error;
     if (!readParameterFile(path, s, &error)) {
         dialogs_->showError(this, error);
@@ -421,7 +418,7 @@ void TMireltoMainForm::applyLoadedParameters(const ModelParameters& params, std:
     const std::int32_t engine = m_.P.GraphicsEngine;
     m_.P = params;
     m_.P.GraphicsEngine = engine;
-    m_.ActivePageNumber = activePage;
+    state_.ActivePageNumber = activePage;
     setWindowTitle(loadingCaption());
     const auto back = qScopeGuard([this] { setWindowTitle(caption()); });
     ApplyParametersToControls();

@@ -2,6 +2,8 @@
 #include "app/shared/dialogs.h"
 #include "app/window/parameter_snapshot.h"
 #include "app/window/parameter_file_handler.h"
+#include "app/window/window_state.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
 #include "render/pictures.h"
@@ -44,6 +46,8 @@ public:
 
     NeuronModel& model() { return m_; }
     const NeuronModel& model() const { return m_; }
+    WindowState& state() { return state_; }
+    const WindowState& state() const { return state_; }
     // The pictures of the model's pages, drawn as the model is computed.
     Pictures& pictures() { return pictures_; }
     const Pictures& pictures() const { return pictures_; }
@@ -176,6 +180,8 @@ private:
     int pageNumberOfCurrentTab() const;
 
     NeuronModel m_;
+    NeuronChain chain_{m_}; // orders every computation on m_
+    WindowState state_;
     Pictures pictures_;
     std::unique_ptr<DialogService> dialogs_;
     QString settingsFolder_;
@@ -183,6 +189,7 @@ private:
     bool startupDone_ = false;
     bool handlersAttached_ = false; // page change and stimulus-type clicks
     bool experimentRunning_ = false;
+    bool experimentStopRequested_ = false; // Stop, or closing the window, during a run
     bool experimentStepRunning_ = false;
     bool closePending_ = false;
     bool closing_ = false;

@@ -38,7 +38,6 @@ struct TMireltoMainForm::EditorDef {
     ChangeExtra extra;
     int min, max, tick; // the range set at creation (the layout's for computed ranges)
     bool integerText;   // the track bar writes its position as an integer
-    bool rotation;      // keeps StimulusRotationRadians
 };
 
 struct TMireltoMainForm::Editor {
@@ -72,6 +71,7 @@ public:
     void addMenu(QMenu* menu) override;
     void insertMenu(QMenu* before, QMenu* menu) override;
     const NeuronModel& model() const override { return w_.m_; }
+    const WindowState& state() const override { return w_.state_; }
     const Pictures& pictures() const override { return w_.pictures_; }
     bool startupDone() const override { return w_.startupDone_; }
     bool experimentRunning() const override { return w_.experimentRunning_; }

@@ -32,44 +32,44 @@ namespace R = ranges;
 const TMireltoMainForm::EditorDef TMireltoMainForm::kEditors[kEditorCount] = {
     {"RadiusOfReceptiveFieldEdit", "RadiusOfReceptiveFieldTrackBar", "RadiusOfReceptiveFieldEdit_Label",
      "Radius of receptive field", 0, {3, 16, 121, 27}, {3, 0, 158, 17}, {3, 40, 489, 46},
-     &MP::RadiusOfReceptiveField, nullptr, R::RadiusOfReceptiveField.scale, ReturnForm::None, Computation::None, ChangeExtra::None, R::RadiusOfReceptiveField.min, R::RadiusOfReceptiveField.max, 10, false, false},
+     &MP::RadiusOfReceptiveField, nullptr, R::RadiusOfReceptiveField.scale, ReturnForm::None, Computation::None, ChangeExtra::None, R::RadiusOfReceptiveField.min, R::RadiusOfReceptiveField.max, 10, false},
     {"ExponentialDecayEdit", "ExponentialDecayTrackBar", "ExponentialDecayEdit_Label",
      "Dendritic attenuation (exponential decay constant)", 0, {3, 112, 121, 27}, {3, 96, 332, 17}, {3, 136, 489, 46},
-     &MP::ExponentialDecay, nullptr, R::ExponentialDecay.scale, ReturnForm::ValueFirst, Computation::Field, ChangeExtra::None, R::ExponentialDecay.min, R::ExponentialDecay.max, 50, false, false},
+     &MP::ExponentialDecay, nullptr, R::ExponentialDecay.scale, ReturnForm::ValueFirst, Computation::Field, ChangeExtra::None, R::ExponentialDecay.min, R::ExponentialDecay.max, 50, false},
     {"DistanceToSomaEdit", "DistanceToSomaTrackBar", "DistanceToSomaEdit_Label", "Distance to soma", 0,
      {3, 200, 121, 27}, {3, 184, 114, 17}, {3, 224, 488, 46},
-     &MP::DistanceToSoma, nullptr, R::DistanceToSoma.scale, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, R::DistanceToSoma.min, R::DistanceToSoma.max, 1, false, false},
+     &MP::DistanceToSoma, nullptr, R::DistanceToSoma.scale, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, R::DistanceToSoma.min, R::DistanceToSoma.max, 1, false},
     {"SpeedEdit", "SpeedTrackBar", "SpeedEdit_Label", "Speed", 0, {3, 296, 121, 27}, {3, 280, 40, 17}, {3, 320, 488, 46},
-     &MP::Speed, nullptr, R::Speed.scale, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, R::Speed.min, R::Speed.max, 1, false, false},
+     &MP::Speed, nullptr, R::Speed.scale, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, R::Speed.min, R::Speed.max, 1, false},
     {"PeriodEdit", "PeriodTrackBar", "PeriodEdit_Label", "Period", 0, {3, 392, 121, 27}, {3, 376, 41, 17}, {3, 416, 492, 46},
-     &MP::Period, nullptr, R::Period.scale, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, R::Period.min, R::Period.max, 1, false, false},
+     &MP::Period, nullptr, R::Period.scale, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, R::Period.min, R::Period.max, 1, false},
     {"RadiusOfStimulusEdit", "RadiusOfStimulusTrackBar", "RadiusOfStimulusEdit_Label", "Size of stimulus", 1,
      {3, 128, 93, 27}, {3, 112, 104, 17}, {3, 152, 484, 46},
      &MP::RadiusOfStimulus, nullptr, R::RadiusOfStimulus.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::StimulusPreview,
-     R::RadiusOfStimulus.min, R::RadiusOfStimulus.max, 10, true, false},
+     R::RadiusOfStimulus.min, R::RadiusOfStimulus.max, 10, true},
     {"StimulusXOffsetEdit", "StimulusXOffsetTrackBar", "StimulusXOffsetEdit_Label", "Stimulus X offset", 1,
      {3, 216, 86, 27}, {3, 200, 111, 17}, {3, 240, 486, 46},
      &MP::StimulusXOffset, nullptr, R::StimulusXOffset.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::StimulusPreview,
-     R::StimulusXOffset.min, R::StimulusXOffset.max, 10, false, false},
+     R::StimulusXOffset.min, R::StimulusXOffset.max, 10, false},
     {"StimulusYOffsetEdit", "StimulusYOffsetTrackBar", "StimulusYOffsetEdit_Label", "Stimulus Y offset", 1,
      {3, 304, 74, 27}, {3, 288, 110, 17}, {3, 328, 484, 46},
      &MP::StimulusYOffset, nullptr, R::StimulusYOffset.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::StimulusPreview,
-     R::StimulusYOffset.min, R::StimulusYOffset.max, 10, false, false},
+     R::StimulusYOffset.min, R::StimulusYOffset.max, 10, false},
     {"RotationOfStimulusEdit", "RotationOfStimulusTrackBar", "RotationOfStimulusEdit_Label", "Rotation of stimulus (degrees)", 1,
      {3, 399, 94, 27}, {3, 376, 197, 17}, {3, 424, 484, 46},
-     &MP::StimulusRotationAngle, nullptr, R::StimulusRotationAngle.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::None, R::StimulusRotationAngle.min, R::StimulusRotationAngle.max, 10, false, true},
+     &MP::StimulusRotationAngle, nullptr, R::StimulusRotationAngle.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::None, R::StimulusRotationAngle.min, R::StimulusRotationAngle.max, 10, false},
     {"PSTHbeginLabeledEdit", "PSTHbeginTrackBar", "PSTHbeginLabeledEdit_Label", "begin from (PSTH output starting point)", 2,
      {8, 280, 80, 27}, {-1, 264, 256, 17}, {3, 304, 505, 46},
-     nullptr, &MP::PSTHBegin, R::PSTHBegin.scale, ReturnForm::Integer, Computation::None, ChangeExtra::RangeMarkers, R::PSTHBegin.min, R::PSTHBegin.max, 1, true, false},
+     nullptr, &MP::PSTHBegin, R::PSTHBegin.scale, ReturnForm::Integer, Computation::None, ChangeExtra::RangeMarkers, R::PSTHBegin.min, R::PSTHBegin.max, 1, true},
     {"PSTHendLabeledEdit", "PSTHendTrackBar", "PSTHendLabeledEdit_Label", "end at (PSTH output ending point)", 2,
      {11, 381, 80, 27}, {11, 360, 220, 17}, {3, 416, 501, 46},
-     nullptr, &MP::PSTHEnd, R::PSTHEnd.scale, ReturnForm::Integer, Computation::None, ChangeExtra::RangeMarkers, R::PSTHEnd.min, R::PSTHEnd.max, 1, true, false},
+     nullptr, &MP::PSTHEnd, R::PSTHEnd.scale, ReturnForm::Integer, Computation::None, ChangeExtra::RangeMarkers, R::PSTHEnd.min, R::PSTHEnd.max, 1, true},
     {"SpontaneousActivityEdit", "SpontaneousActivityTrackBar", "SpontaneousActivityEdit_Label", "Spontaneous activity", 3,
      {3, 328, 80, 27}, {8, 304, 137, 17}, {3, 362, 484, 46},
-     &MP::SpontaneousActivity, nullptr, R::SpontaneousActivity.scale, ReturnForm::ValueFirst, Computation::PSTH, ChangeExtra::None, R::SpontaneousActivity.min, R::SpontaneousActivity.max, 1, false, false},
+     &MP::SpontaneousActivity, nullptr, R::SpontaneousActivity.scale, ReturnForm::ValueFirst, Computation::PSTH, ChangeExtra::None, R::SpontaneousActivity.min, R::SpontaneousActivity.max, 1, false},
     {"TimeScaleEdit", "TimeScaleTrackBar", "TimeScaleEdit_Label", "Time scale", 3, {3, 449, 101, 27}, {8, 424, 71, 17},
      {3, 488, 484, 46},
-     &MP::TimeScale, nullptr, R::TimeScale.scale, ReturnForm::ValueFirst, Computation::PSTH, ChangeExtra::None, R::TimeScale.min, R::TimeScale.max, 50, false, false},
+     &MP::TimeScale, nullptr, R::TimeScale.scale, ReturnForm::ValueFirst, Computation::PSTH, ChangeExtra::None, R::TimeScale.min, R::TimeScale.max, 50, false},
 };
 
 // ---- Parameters into the controls -------------------------------------------------------
@@ -84,7 +84,7 @@ void TMireltoMainForm::setRotationControlsVisible(bool visible)
 void TMireltoMainForm::selectStimulusType()
 {
     // Every parameter set has passed correctAppliedParameters: the type is 1 or 2.
-    if (m_.P.StimulusType != 2) {
+    if (!isGrating(m_.P)) {
         setRotationControlsVisible(false);
         CircularStimulusRadioButton->setChecked(true);
     } else {
@@ -103,7 +103,6 @@ void TMireltoMainForm::ApplyParametersToControls()
         editors_[i].edit->setText(nf::formatReal(editorValue(i)));
     for (int i : {kRadiusOfReceptiveField, kDistanceToSoma, kSpeed, kPeriod})
         editors_[i].track->setPosition(floorToInt32(editorValue(i)));
-    m_.StimulusRotationRadians = rotationRadians(p.StimulusRotationAngle);
     editors_[kRotation].edit->setText(nf::formatReal(p.StimulusRotationAngle));
     for (int i : {kRadiusOfStimulus, kStimulusXOffset, kStimulusYOffset, kSpontaneousActivity, kTimeScale})
         editors_[i].edit->setText(nf::formatReal(editorValue(i)));
@@ -117,7 +116,7 @@ void TMireltoMainForm::ApplyParametersToControls()
     editors_[kTimeScale].track->setPosition(floorToInt32(p.TimeScale * 1000));
     editors_[kSpontaneousActivity].track->setPosition(floorToInt32(p.SpontaneousActivity));
 
-    m_.PSTHInProgress = false;
+    state_.PSTHInProgress = false;
     CalculatePeriStimulusTimeHistogramButtonClick();
 
     for (int i : {kPSTHBegin, kPSTHEnd})
@@ -127,7 +126,7 @@ void TMireltoMainForm::ApplyParametersToControls()
     editors_[kPSTHBegin].edit->setText(nf::formatInt(p.PSTHBegin));
     editors_[kPSTHEnd].edit->setText(nf::formatInt(p.PSTHEnd));
 
-    switch (m_.ActivePageNumber) {
+    switch (state_.ActivePageNumber) {
     case 1:
         NeuronPageControl->setCurrentWidget(ReceptiveFieldTabSheet);
         showPicture(pictures_.ReceptiveFieldImage);
@@ -193,7 +192,6 @@ void TMireltoMainForm::ResetStimulusButtonClick()
     p.StimulusRotationAngle = ModelDefaults.StimulusRotationAngle;
     editors_[kRotation].edit->setText(nf::formatReal(p.StimulusRotationAngle));
     editors_[kRotation].track->setPosition(floorToInt32(p.StimulusRotationAngle));
-    m_.StimulusRotationRadians = rotationRadians(p.StimulusRotationAngle);
     CalculatePeriStimulusTimeHistogramButtonClick();
 }
 
@@ -228,8 +226,6 @@ double TMireltoMainForm::editorValue(int i) const { return services_->editors()[
 void TMireltoMainForm::setEditorValue(int i, double v)
 {
     services_->editors()[i].setValue(m_.P, v);
-    if (kEditors[i].rotation)
-        m_.StimulusRotationRadians = rotationRadians(m_.P.StimulusRotationAngle);
 }
 
 QString TMireltoMainForm::editorText(int i, double v) const { return services_->editors()[i].text(v); }
@@ -311,8 +307,6 @@ void TMireltoMainForm::editorExit(int i)
         m_.P.*d.integer = e.rememberedInt;
     else
         setEditorValue(i, e.rememberedReal);
-    if (d.rotation)
-        m_.StimulusRotationRadians = rotationRadians(m_.P.StimulusRotationAngle);
     e.edit->setText(editorText(i, editorValue(i)));
     // The box's own focus-out handling runs after this and would drop the selection, so
     // the focus comes back once the event has been handled.
@@ -443,7 +437,6 @@ void TMireltoMainForm::restoreParameterSnapshot(const ParameterSnapshot& s)
         const std::int32_t engine = m_.P.GraphicsEngine;
         m_.P = s.params;
         m_.P.GraphicsEngine = engine;
-        m_.StimulusRotationRadians = rotationRadians(m_.P.StimulusRotationAngle);
         for (int i = 0; i < editors; ++i) {
             editors_[i].edit->setText(s.texts[i]);
             editorEnter(i); // a value refused later goes back to this one
@@ -463,7 +456,7 @@ void TMireltoMainForm::restoreParameterSnapshot(const ParameterSnapshot& s)
             InvertedStimulusCheckBox->setChecked(m_.P.InvertedStimulus != 0);
         }
         // As far as the snapshot had computed: a field change had left the PSTH cleared.
-        m_.PSTHInProgress = false;
+        state_.PSTHInProgress = false;
         if (s.psthComputed)
             CalculatePeriStimulusTimeHistogramButtonClick();
         else if (s.stimulusComputed)

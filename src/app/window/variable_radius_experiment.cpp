@@ -50,6 +50,7 @@ void TMireltoMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     }
 
     experimentRunning_ = true;
+    experimentStopRequested_ = false;
     for (QWidget* w : {static_cast<QWidget*>(ResetCircularExperimentButton),
                        static_cast<QWidget*>(CircularStimulusOfVariableRadiusExperimentButton),
                        static_cast<QWidget*>(begin), static_cast<QWidget*>(end),
@@ -73,12 +74,16 @@ void TMireltoMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     };
     // Pending events between steps keep the Stop button, the progress bar and the other
     // controls live.
+    host.stopRequested = [this] { return experimentStopRequested_; };
     host.afterStep = [this](std::int32_t, const ExperimentPoint&, int percentDone) {
         setProgressForNextPaint(ExperimentProgressBar, percentDone);
         QCoreApplication::processEvents();
         return true;
     };
     try {
+        // The steps' PSTHs are the experiment's to measure; the display comes back
+        // however the run ends.
+        const QScopedValueRollback display(state_.PSTHDisplayEnabled, false);
         // A run that the Stop button ended still draws and lists what it measured.
         lastExperiment_ = ExperimentEngine(variableRadiusExperiment()).run(m_, host);
     } catch (...) {
@@ -91,7 +96,8 @@ void TMireltoMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
 
 void TMireltoMainForm::finishExperiment(bool completed)
 {
-    // The engine has lowered the stop request and enabled the PSTH display again.
+    // No stop stays pending for the next run.
+    experimentStopRequested_ = false;
     if (completed) {
         ExperimentProgressBar->setValue(100);
         const int n = floorToInt32(experimentExtent(m_.P));
@@ -118,6 +124,6 @@ void TMireltoMainForm::finishExperiment(bool completed)
     }
 }
 
-void TMireltoMainForm::StopCircularStimulusOfVariableRadiusExperimentButtonClick() { m_.ExperimentStopRequested = true; }
+void TMireltoMainForm::StopCircularStimulusOfVariableRadiusExperimentButtonClick() { experimentStopRequested_ = true; }
 
 } // namespace mirelto

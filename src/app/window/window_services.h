@@ -5,6 +5,7 @@
 #include "app/shared/dialogs.h"
 #include "app/window/parameter_file_handler.h"
 #include "app/window/parameter_snapshot.h"
+#include "app/window/window_state.h"
 #include "core/params/parameters.h"
 #include "core/chain/simulation.h"
 
@@ -73,6 +74,8 @@ public:
 
     // The model with the current parameters and results; read only.
     virtual const NeuronModel& model() const = 0;
+    // The pages' state: which one is shown, which pictures are out of date.
+    virtual const WindowState& state() const = 0;
     // Its pictures as drawn for the pages; read only.
     virtual const Pictures& pictures() const = 0;
     virtual bool startupDone() const = 0;

@@ -4,6 +4,7 @@
 #include "core/chain/neuron_model.h"
 #include "core/params/number_form.h"
 #include "core/params/parameter_keys.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "ui/track_bar.h"
 
@@ -43,28 +44,13 @@ void LiveResponse::setEnabled(bool on)
 namespace {
 
 // The page whose picture follows a drag; 0 for a page without a computed picture.
-int livePage(const NeuronModel& m) { return m.ActivePageNumber >= 1 && m.ActivePageNumber <= 3 ? m.ActivePageNumber : 0; }
-
-// Whether the field and the stimulus of a and b are computed from the same bits: only the
-// PSTH's own parameters may differ.
-bool sameFieldAndStimulus(const ModelParameters& a, const ModelParameters& b)
-{
-    if (a.GraphicsEngine != b.GraphicsEngine)
-        return false;
-    for (const ParameterKey& k : runParameterKeys()) {
-        if (k.real == &ModelParameters::SpontaneousActivity || k.real == &ModelParameters::TimeScale)
-            continue;
-        if (k.real ? std::memcmp(&(a.*k.real), &(b.*k.real), sizeof(double)) != 0 : a.*k.integer != b.*k.integer)
-            return false;
-    }
-    return true;
-}
+int livePage(const WindowState& s) { return s.ActivePageNumber >= 1 && s.ActivePageNumber <= 3 ? s.ActivePageNumber : 0; }
 
 } // namespace
 
 void LiveResponse::positionChanged(TrackBar* track)
 {
-    if (!enabled_ || !track->isSliderDown() || livePage(window_.model()) == 0)
+    if (!enabled_ || !track->isSliderDown() || livePage(window_.state()) == 0)
         return;
     if (dragged_ != track)
         shown_ = nullptr; // a picture of another drag says nothing about this one
@@ -97,7 +83,7 @@ void LiveResponse::compute()
     if (!enabled_ || !dragged_ || !dragged_->isSliderDown())
         return;
     const NeuronModel& w = window_.model();
-    const int page = livePage(w);
+    const int page = livePage(window_.state());
     if (page == 0)
         return;
     sinceLast_.start();
@@ -108,43 +94,32 @@ void LiveResponse::compute()
     NeuronModel& m = *model_;
     Pictures& p = *pictures_;
     m.P = w.P;
-    m.StimulusRotationRadians = w.StimulusRotationRadians;
     m.HeldResponse = w.HeldResponse; // a PSTH run starts from the last one's
     try {
         roundFieldInputsAsShown(m.P);
+        // The chain runs only the steps whose inputs moved: dragging a PSTH parameter
+        // costs the series alone.
+        NeuronChain chain(m);
         switch (page) {
         case 1:
-            computeReceptiveField(m);
+            chain.field();
             drawReceptiveField(m, p);
             shown_ = &p.ReceptiveFieldImage;
             break;
         case 2:
-            computeReceptiveField(m);
+            chain.stimulus();
             drawReceptiveField(m, p);
-            computeStimulus(m);
             drawStimulus(m, p);
             shown_ = &p.StimulusImage;
             break;
         default:
-            // The field, stimulus and ordering by delay of the last run still stand when
-            // only a PSTH parameter moved: the series from them is the whole chain's.
-            if (chainFrom_ && m.PSTHPrepared && sameFieldAndStimulus(*chainFrom_, m.P)) {
-                computePSTHSeries(m, psthTiming(m));
-            } else {
-                chainFrom_.reset();
-                const ModelParameters from = m.P;
-                computePSTHChain(m);
-                chainFrom_ = from;
-            }
+            chain.response();
             drawPSTHChart(m, m.Timing, numberform::decimalSeparator(), p);
             shown_ = &p.PSTHImage;
             break;
         }
-        if (page != 3)
-            chainFrom_.reset();
     } catch (const std::exception&) {
         // Beyond what the model computes (a speed of 0, say): the picture stays as it is.
-        chainFrom_.reset();
         return;
     }
     ++computations_;

@@ -68,9 +68,6 @@ private:
     // One of pictures_; pointing rather than sharing lets the next computation
     // draw into the same buffer.
     const QImage* shown_ = nullptr;
-    // The parameters model_'s whole chain last ran from; while the field and stimulus
-    // parameters stay those, a PSTH parameter needs only the chain's last link.
-    std::optional<ModelParameters> chainFrom_;
     int computations_ = 0;
     int frameMs_ = FrameMs;
 };

@@ -268,9 +268,10 @@ ParameterSnapshot ParameterHistory::snapshot() const
         s.texts.push_back(e.edit->text());
         s.bars.push_back({e.track->minimum(), e.track->maximum(), e.track->position()});
     }
-    s.fieldComputed = !m.ReceptiveFieldOutdated;
-    s.stimulusComputed = !m.StimulusOutdated;
-    s.psthComputed = !m.PSTHOutdated;
+    const WindowState& pages = window_.state();
+    s.fieldComputed = !pages.ReceptiveFieldOutdated;
+    s.stimulusComputed = !pages.StimulusOutdated;
+    s.psthComputed = !pages.PSTHOutdated;
     return s;
 }
 

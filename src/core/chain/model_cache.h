@@ -84,6 +84,20 @@ struct NeuronModel::Cache {
     // ---- PSTH
     std::vector<double> litDelay, litWeight; // lit positions from FirstFieldPoint on
     std::vector<double> seriesScratch;
+
+    // ---- What the chain last ran (neuron_chain.cpp): the inputs of each step, so that a
+    // step whose inputs did not change is not run again.
+    struct ChainStamp {
+        bool field = false, stimulus = false;
+        std::uint64_t fieldGeneration = 0;
+        double distanceToSoma = 0, speed = 0, period = 0, decay = 0;
+        std::int32_t fieldEngine = 0;
+        std::uint64_t stimulusKey[5] = {};
+        std::int32_t stimulusType = 0, inverted = 0, stimulusEngine = 0;
+        bool covered = false;
+        double shortestCoveredDelay = 0;
+    } chain;
+
 };
 
 // Painting code (the toolkit's raster and font code) can leave the upper halves
@@ -130,22 +144,6 @@ void seriesOfLitPixels(const double* delay, const double* weight, std::size_t li
                        const PSTHTiming& t, double timeScale, double spontaneous, double& heldResponse, double* series);
 // The average of series[begin .. end), refused as psthWindowAverage refuses it.
 double seriesWindowAverage(const double* series, std::int32_t begin, std::int32_t end);
-
-// Whether a grating lights pixel row y of the column whose cdx = cos(theta) x (cx - x):
-// 1 or 0, or -1 when the bars are too narrow to compute. The one test of the stimulus
-// computation, shared with the tuning sweeps that light only the field's pixels.
-inline int gratingLit(double cdx, double sinTheta, std::int64_t cy, int y, double width, bool inverted)
-{
-    const double u = cdx - sinTheta * static_cast<double>(cy - y);
-    const double q = u / width;
-    if (!std::isfinite(q))
-        return -1;
-    // Ties go to the even band; parity is read off the double so that a band number
-    // beyond any integer type is still classified.
-    const double band = std::nearbyint(q);
-    const bool dark = std::fmod(std::fabs(band), 2.0) == 1.0;
-    return (inverted ? dark : !dark) ? 1 : 0;
-}
 
 // The pixels (indices, ascending) that computeStimulus lights for a circular spot that is
 // not inverted, of this radius at these offsets.

@@ -127,7 +127,6 @@ NeuronModel::NeuronModel()
     , ExperimentSeries(ExperimentPointCount, 0.0)
     , cache(std::make_shared<Cache>())
 {
-    StimulusRotationRadians = rotationRadians(P.StimulusRotationAngle);
 }
 
 FieldByDistance fieldByDistance(const NeuronModel& m)

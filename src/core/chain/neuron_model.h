@@ -7,6 +7,8 @@
 
 namespace mirelto {
 
+class Stimulus;
+
 // Timing of one PSTH run, derived from MaximalDelay and TimeScale.
 struct PSTHTiming {
     double SignalOnDuration = 0;    // 6 * MaximalDelay
@@ -30,18 +32,13 @@ struct NeuronModel {
     NeuronModel();
 
     ModelParameters P;                 // the parameters (names as in the field list)
-    double StimulusRotationRadians = 0; // always rotationRadians(P.StimulusRotationAngle)
+    // The stimulus StimulusMap was last lit by (none before the first); shared between
+    // copies, as it never changes.
+    std::shared_ptr<const Stimulus> CurrentStimulus;
 
     // Working state
-    std::int32_t ActivePageNumber = 1; // 1 field, 2 stimulus, 3 PSTH, 4 experiment
-    std::int32_t ExperimentIndex = 0;
-    bool ReceptiveFieldOutdated = true;
-    bool StimulusOutdated = true;
-    bool PSTHOutdated = true;
-    bool PSTHDisplayEnabled = true;
-    bool PSTHInProgress = false;
+    std::int32_t ExperimentIndex = 0; // the step an experiment is at
     bool PSTHPrepared = false;
-    bool ExperimentStopRequested = false;
     double MaximalDelay = 0;
     double HeldResponse = 0;      // last signal-ON point; kept between runs
     double ShortestCoveredDelay = 0;
@@ -92,11 +89,13 @@ FieldByDistance fieldByDistance(const NeuronModel& m);
 void clearPSTH(NeuronModel& m);
 
 // ---- Stimulus ------------------------------------------------------------------------
-// Fills StimulusMap from P.RadiusOfStimulus, the offsets, P.StimulusType (anything but 2
-// is circular), StimulusRotationRadians and P.InvertedStimulus. Sets PSTHPrepared false.
+// Lays the stimulus the parameters describe (stimulusOf(P)) over the field: fills
+// StimulusMap with its contrast at the onset. Sets CurrentStimulus and PSTHPrepared false.
 // Throws ModelError, changing nothing, for a grating of radius 0 (or bars too narrow to
 // compute), or a size, offset or rotation that is not a finite number.
 void computeStimulus(NeuronModel& m);
+// The same for a stimulus of any form.
+void layStimulus(NeuronModel& m, std::shared_ptr<const Stimulus> stimulus);
 
 // ---- PSTH ----------------------------------------------------------------------------
 // Coverage test: sets ShortestCoveredDelay (0 when no lit pixel has a positive delay)
@@ -111,7 +110,11 @@ void preparePSTH(NeuronModel& m);
 // not a positive finite number.
 PSTHTiming psthTiming(const NeuronModel& m);
 // Zeroes PSTHSeries, computes points 1..ComputedPointCount-1 (updating HeldResponse),
-// adds P.SpontaneousActivity to all points. Stores the timing in m.Timing and sets
+// adds P.SpontaneousActivity to all points. The response to a CurrentStimulus that is
+// constant while the signal is on (or to none: the maps alone) is summed from the ordered
+// arrays; that of any other is the sum over the field's points from FirstFieldPoint on of
+// their response times the contrast that reaches the soma, point by point, with
+// HeldResponse the last signal-ON point's. Stores the timing in m.Timing and sets
 // P.TurnOffSignalPSTHResponse. Bit-identical to the literal O(pixels x points) loops.
 // Throws ModelError, changing nothing, when a point overflows, when TimeScale or
 // SpontaneousActivity is not finite (or TimeScale not positive), for more than 1024

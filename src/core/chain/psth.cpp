@@ -14,6 +14,7 @@
 #include "core/chain/neuron_model.h"
 
 #include "core/chain/model_cache.h"
+#include "core/chain/stimulus_form.h"
 #include "core/params/model_error.h"
 #include "core/params/numeric.h"
 #include "core/chain/vector_code.h"
@@ -295,6 +296,41 @@ void orderAnyMap(NeuronModel& m, NeuronModel::Cache& c)
                      "to be represented.");
 }
 
+// A stimulus whose contrast changes while the signal is on: every point of the field
+// from the first on adds its response times the contrast that left it its delay ago.
+// Points come in the delay order, so each sum is taken in the same order every time.
+void seriesOfChangingStimulus(const NeuronModel& m, const Stimulus& stimulus, const PSTHTiming& t,
+                              double timeScale, double spontaneous, double& heldResponse, double* series)
+{
+    double held = heldResponse;
+    std::fill(series, series + NeuronModel::PSTHPointCount, 0.0);
+    const std::int32_t first = m.FirstFieldPoint;
+    for (int j = 1; j < t.ComputedPointCount; ++j) {
+        const double time = static_cast<double>(j) * timeScale;
+        double sum = 0.0;
+        for (std::int32_t k = first; k < Pixels; ++k) {
+            const std::int32_t pixel = m.DelayOrder[static_cast<std::size_t>(k)];
+            if (pixel < 0 || pixel >= Pixels)
+                throw ModelError("The delay order names a point outside the picture; order the field again.");
+            const double c = stimulus.contrast(pixel, time - m.OrderedDelay[static_cast<std::size_t>(k)],
+                                               t.SignalOnDuration);
+            if (c != 0)
+                sum += m.ResponseMap[static_cast<std::size_t>(pixel)] * c;
+        }
+        series[j] = sum;
+        if (time <= t.SignalOnDuration)
+            held = sum;
+    }
+    for (int j = 0; j < NeuronModel::PSTHPointCount; ++j) {
+        series[j] = series[j] + spontaneous;
+        if (!std::isfinite(series[j]))
+            seriesOverflow();
+    }
+    if (!std::isfinite(held))
+        seriesOverflow();
+    heldResponse = held;
+}
+
 } // namespace
 
 void seriesOfLitPixels(const double* delay, const double* weight, std::size_t lit, bool ascending,
@@ -480,6 +516,17 @@ void computePSTHSeries(NeuronModel& m, const PSTHTiming& t)
     const std::int32_t first = m.FirstFieldPoint;
     if (first < 0 || first > Pixels)
         throw ModelError("The first field point lies outside the picture; order the field again.");
+
+    if (m.CurrentStimulus && !m.CurrentStimulus->constantWhileOn()) {
+        double* series = c.seriesScratch.data();
+        double held = m.HeldResponse;
+        seriesOfChangingStimulus(m, *m.CurrentStimulus, t, timeScale, spontaneous, held, series);
+        std::copy(series, series + NeuronModel::PSTHPointCount, m.PSTHSeries.begin());
+        m.HeldResponse = held;
+        m.Timing = t;
+        m.P.TurnOffSignalPSTHResponse = t.TurnOffSignalPSTHResponse;
+        return;
+    }
 
     // The lit positions from FirstFieldPoint on, in order; only they take part.
     // Written without branches: every position is stored, and the count only moves on

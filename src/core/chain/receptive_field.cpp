@@ -264,6 +264,8 @@ void computeReceptiveField(NeuronModel& m)
     clearUpperVectorState();
     requireArrays(m);
     auto& c = modelCache(m);
+    // Run past the chain, this step leaves it nothing it could rely on.
+    c.chain.field = c.chain.stimulus = false;
     const FieldInputs in{m.P.DistanceToSoma, m.P.Speed, m.P.Period, m.P.ExponentialDecay, m.P.GraphicsEngine};
     requireFinite(in.distanceToSoma, "the distance to soma");
     requireFinite(in.speed, "Parameter #1 (speed)");

@@ -1,5 +1,6 @@
 #include "core/chain/simulation.h"
 
+#include "core/chain/neuron_chain.h"
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
 #include "core/params/numeric.h"
@@ -27,18 +28,6 @@ void roundFieldInputsAsShown(ModelParameters& p)
     p.Period = asShown(p.Period);
 }
 
-bool computePSTHChain(NeuronModel& m)
-{
-    computeReceptiveField(m);
-    m.StimulusRotationRadians = rotationRadians(m.P.StimulusRotationAngle);
-    computeStimulus(m);
-    const bool covered = coverageTest(m);
-    if (!m.PSTHPrepared)
-        preparePSTH(m);
-    computePSTHSeries(m, psthTiming(m));
-    return covered;
-}
-
 ExperimentResult runExperiment(NeuronModel& m,
                                const std::function<bool(std::int32_t radius)>& afterStep,
                                const std::function<void(std::int32_t radius)>& onUncovered)
@@ -48,7 +37,7 @@ ExperimentResult runExperiment(NeuronModel& m,
     ExperimentHost host;
     if (onUncovered) {
         host.compute = [&] {
-            if (!computePSTHChain(m))
+            if (!NeuronChain(m).response())
                 onUncovered(m.ExperimentIndex);
         };
     }

@@ -1,8 +1,8 @@
 #pragma once
-// The computation chain without any control: what a PSTH computation and the
-// variable-radius experiment do to the model, step for step as the window does it, for
-// callers that have no window (the batch runner, benchmarks, tests). The window runs the
-// same model functions through its handlers and the same experiment engine.
+// Runs for callers that have no window (the batch runner, the Python module, benchmarks,
+// tests): the field inputs rounded as the window's text boxes show them, and the
+// variable-radius experiment run as the window runs it, through the same chain and
+// experiment engine.
 #include "core/experiment/experiment_engine.h"
 #include "core/chain/neuron_model.h"
 
@@ -17,12 +17,6 @@ namespace mirelto {
 // caller without text boxes rounds them here so that both compute with the same bits.
 // Throws ModelError for a value that is not a finite number.
 void roundFieldInputsAsShown(ModelParameters& p);
-
-// Field, stimulus, coverage test, ordering by delay and the PSTH series, in the window's
-// order. Returns whether the stimulus lights a point of the field (the window shows its
-// coverage message when not; the run goes on either way). Throws ModelError as the
-// model functions do.
-bool computePSTHChain(NeuronModel& m);
 
 // Runs the variable-radius experiment on m as the window does (the averaging window
 // ordered as its track bars would order it, then ExperimentEngine::run); its chart is the

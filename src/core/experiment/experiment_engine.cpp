@@ -3,9 +3,8 @@
 #include "core/params/model_error.h"
 #include "core/params/numeric.h"
 #include "core/params/parameter_ranges.h"
-#include "core/chain/simulation.h"
+#include "core/chain/neuron_chain.h"
 
-#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -27,7 +26,7 @@ public:
         m.P.StimulusYOffset = 0;
         std::fill(m.ExperimentSeries.begin(), m.ExperimentSeries.end(), 0.0);
     }
-    std::int32_t firstStep(const ModelParameters& atStart) const override { return atStart.StimulusType == 2 ? 1 : 0; }
+    std::int32_t firstStep(const ModelParameters& atStart) const override { return isGrating(atStart) ? 1 : 0; }
     bool stepRuns(const NeuronModel& m, std::int32_t radius) const override
     {
         return radius >= 0 && radius < NeuronModel::ExperimentPointCount && radius < experimentExtent(m.P);
@@ -110,12 +109,11 @@ ExperimentResult ExperimentEngine::run(NeuronModel& m, const ExperimentHost& hos
     result.firstRadius = step;
     std::vector<std::optional<double>> errors;
 
-    // However the run ends, no stop stays pending and later PSTH runs draw again.
-    const auto restore = qScopeGuard([&m] {
-        m.ExperimentStopRequested = false;
-        m.PSTHDisplayEnabled = true;
-    });
-    m.PSTHDisplayEnabled = false;
+    bool stopped = false;
+    const auto stopAsked = [&] {
+        stopped = stopped || (host.stopRequested && host.stopRequested());
+        return stopped;
+    };
     m.ExperimentIndex = 0;
     kind.begin(m);
     if (host.started)
@@ -130,11 +128,11 @@ ExperimentResult ExperimentEngine::run(NeuronModel& m, const ExperimentHost& hos
         m.ExperimentIndex = s;
     };
     moveTo(step);
-    while (!m.ExperimentStopRequested && kind.stepRuns(m, step)) {
+    while (!stopAsked() && kind.stepRuns(m, step)) {
         if (host.compute)
             host.compute();
         else
-            computePSTHChain(m);
+            NeuronChain(m).response();
         const Measurement measured = measure_(m, step);
         kind.store(m, step, measured.value);
         const ExperimentPoint point{kind.x(step), measured.value, measured.standardError};
@@ -142,13 +140,13 @@ ExperimentResult ExperimentEngine::run(NeuronModel& m, const ExperimentHost& hos
         result.xs.push_back(point.x);
         errors.push_back(point.standardError);
         if (host.afterStep && !host.afterStep(step, point, kind.percentDone(m, step)))
-            m.ExperimentStopRequested = true;
+            stopped = true;
         if (kind.isLastStep(step))
             break;
         moveTo(++step);
     }
 
-    result.completed = !m.ExperimentStopRequested;
+    result.completed = !stopAsked();
     result.fieldRadius = m.P.RadiusOfReceptiveField;
     if (std::any_of(errors.begin(), errors.end(), [](const auto& e) { return e.has_value(); })) {
         result.standardErrors.reserve(errors.size());

@@ -111,8 +111,11 @@ struct ExperimentHost {
     std::function<void()> started;
     // Sets the step's value; by default the kind writes it into the parameters.
     std::function<void(double value)> setValue;
-    // Computes the step's PSTH; by default computePSTHChain.
+    // Computes the step's PSTH; by default NeuronChain::response.
     std::function<void()> compute;
+    // Asked before every step and once the steps are over: true stops the run there (the
+    // step under way completes and keeps its point) and marks it not completed.
+    std::function<bool()> stopRequested;
     // After the step's point is stored, with the step, its point and how far the run is;
     // returning false asks for a stop after this step.
     std::function<bool(std::int32_t step, const ExperimentPoint& point, int percentDone)> afterStep;
@@ -133,13 +136,10 @@ public:
     // Runs the whole experiment on m, which should hold a computed chain (the window's
     // start-up runs one). Step by step: the value is set, the PSTH computed, the measure
     // taken and the point stored, then afterStep; the run moves to the next step until
-    // the kind has no more or a stop was asked for. A stop is asked for by setting
-    // m.ExperimentStopRequested (any time, from any handler) or by afterStep: it is
-    // tested before every step, so the step under way completes and keeps its point.
-    // While it runs, m.PSTHDisplayEnabled is false and m.ExperimentIndex is the current
-    // step. At its end, also by an error, the stop request is lowered and the display
-    // enabled again. Throws ModelError, before anything changed, for an averaging window
-    // that has no average (orderAveragingWindow first), and whatever a step throws.
+    // the kind has no more or a stop was asked for, by host.stopRequested or afterStep.
+    // While it runs, m.ExperimentIndex is the current step. Throws ModelError, before
+    // anything changed, for an averaging window that has no average
+    // (orderAveragingWindow first), and whatever a step throws.
     ExperimentResult run(NeuronModel& m, const ExperimentHost& host = {}) const;
 
     const std::shared_ptr<const ExperimentKind>& kind() const { return kind_; }

@@ -4,7 +4,7 @@
 #include "core/chain/model_cache.h"
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
-#include "core/chain/simulation.h"
+#include "core/chain/neuron_chain.h"
 #include "core/spikes/spike_measure.h"
 #include "core/experiment/tuning_summary.h"
 
@@ -63,8 +63,7 @@ FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings
     mapAxis(0, settings);
     ownCache(m);
     m.P = p;
-    m.ExperimentStopRequested = false;
-    computePSTHChain(m);
+    NeuronChain(m).response();
     ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
     const std::vector<int> axis = mapAxis(mapHalfSide(m.P), settings);
 
@@ -141,7 +140,6 @@ FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings
             stopped = true;
     }
     m.HeldResponse = held;
-    m.ExperimentStopRequested = false;
     map.completed = map.response.size() == count;
     if (spikes) {
         for (const auto& e : errors)

@@ -13,7 +13,7 @@
 // of lit pixels in the order of their delays. The map takes the pixels the stimulus
 // computation lights for the spot, puts them in the chain's own order and performs the
 // chain's additions in the chain's order, so that each point is bit for bit what
-// computePSTHChain followed by the window average (or the spike measure) gives, without
+// NeuronChain::response followed by the window average (or the spike measure) gives, without
 // recomputing the picture. The response held at the end of the signal-ON period is
 // carried from point to point as consecutive chain runs carry it.
 #include "core/chain/neuron_model.h"

@@ -1,6 +1,7 @@
 #include "core/experiment/tuning_run.h"
 
 #include "core/chain/model_cache.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
 
@@ -42,23 +43,20 @@ public:
     bool compute(NeuronModel& m)
     {
         const double width = 2 * m.P.RadiusOfStimulus;
-        const double theta = rotationRadians(m.P.StimulusRotationAngle);
         // Bars a pixel wide or more keep every q of the picture finite, as the chain finds.
-        if (!(width >= 1) || !std::isfinite(width) || !std::isfinite(theta) || !std::isfinite(m.P.StimulusXOffset)
-            || !std::isfinite(m.P.StimulusYOffset))
+        if (!(width >= 1) || !std::isfinite(width) || !std::isfinite(rotationRadians(m.P.StimulusRotationAngle))
+            || !std::isfinite(m.P.StimulusXOffset) || !std::isfinite(m.P.StimulusYOffset))
             return false;
-        const double cosTheta = std::cos(theta);
-        const double sinTheta = std::sin(theta);
-        const std::int64_t cx = grid::HalfW + static_cast<std::int64_t>(floorToInt32(m.P.StimulusXOffset));
-        const std::int64_t cy = grid::HalfH - static_cast<std::int64_t>(floorToInt32(m.P.StimulusYOffset));
-        const bool inverted = m.P.InvertedStimulus != 0;
+        // Only a grating that stays as it is while the signal is on sums this way.
+        const auto stimulus = stimulusOf(m.P);
+        const auto* grating = dynamic_cast<const GratingStimulus*>(stimulus.get());
+        if (!grating)
+            return false;
         std::size_t lit = 0;
         bool ascending = true;
         double previous = -std::numeric_limits<double>::infinity();
         for (std::size_t j = 0; j < pixel_.size(); ++j) {
-            const int x = pixel_[j] / grid::H, y = pixel_[j] % grid::H;
-            const double cdx = cosTheta * static_cast<double>(cx - x);
-            if (gratingLit(cdx, sinTheta, cy, y, width, inverted) != 1)
+            if (grating->litAt(pixel_[j] / grid::H, pixel_[j] % grid::H) != 1)
                 continue;
             litDelay_[lit] = delay_[j];
             // The lit pixel's weight: its response times the stimulus's 1.0.
@@ -71,7 +69,6 @@ public:
         seriesOfLitPixels(litDelay_.data(), litWeight_.data(), lit, ascending, timing_, m.P.TimeScale,
                           m.P.SpontaneousActivity, held, series_.data());
         std::copy(series_.begin(), series_.end(), m.PSTHSeries.begin());
-        m.StimulusRotationRadians = theta;
         m.HeldResponse = held;
         m.Timing = timing_;
         m.P.TurnOffSignalPSTHResponse = timing_.TurnOffSignalPSTHResponse;
@@ -117,8 +114,7 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
     auto kind = makeTuningKind(sweep, settings, p);
     ownCache(m);
     m.P = p;
-    m.ExperimentStopRequested = false;
-    computePSTHChain(m);
+    NeuronChain(m).response();
     ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
     const ExperimentEngine engine(kind, spikes ? spikeMeasure(*spikes) : ExperimentMeasure(windowAverageMeasure));
     ExperimentHost host;
@@ -128,7 +124,7 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
         gratings.emplace(m);
         host.compute = [&] {
             if (!gratings->compute(m))
-                computePSTHChain(m);
+                NeuronChain(m).response();
         };
     }
     if (progress)

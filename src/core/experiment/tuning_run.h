@@ -53,8 +53,8 @@ using TuningProgress = std::function<bool(std::int32_t step, const ExperimentPoi
 // through the chain itself). With spikes, each point is measured by spikeMeasure(*spikes), otherwise by the
 // window average. m's parameters and pictures are overwritten. Throws ModelError for a
 // sweep makeTuningKind refuses, an averaging window without an average, and whatever a
-// point's chain or measure throws (nothing is returned then). Setting
-// m.ExperimentStopRequested from another thread is not allowed; stop through progress.
+// point's chain or measure throws (nothing is returned then). A run stops through
+// progress.
 // A copy of the window's model may be handed to a worker thread: copies share the
 // model's private cache, and the run gives m a cache of its own before computing.
 TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep& sweep,

@@ -68,7 +68,7 @@ void correctAppliedParameters(ModelParameters& p)
     if (p.RadiusOfStimulus < 0)
         p.RadiusOfStimulus = 0;
     if (p.StimulusType < ranges::StimulusType.min || p.StimulusType > ranges::StimulusType.max)
-        p.StimulusType = 1;
+        p.StimulusType = stimulus_type::Circular;
 }
 
 } // namespace mirelto

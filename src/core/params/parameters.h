@@ -36,6 +36,15 @@ struct ModelParameters {
 
 inline const ModelParameters ModelDefaults{};
 
+// StimulusType's values as files hold them. Any value but Grating is the circular spot;
+// which stimulus form each stands for is decided in one place, stimulusOf.
+namespace stimulus_type {
+inline constexpr std::int32_t Circular = 1;
+inline constexpr std::int32_t Grating = 2;
+} // namespace stimulus_type
+
+inline bool isGrating(const ModelParameters& p) { return p.StimulusType == stimulus_type::Grating; }
+
 inline constexpr double Pi = 3.141592653589793;
 
 // The one formula for the grating's rotation in radians: multiply first, then divide.

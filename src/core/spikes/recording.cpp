@@ -1,13 +1,13 @@
 #include "core/spikes/recording.h"
 
-#include "core/chain/simulation.h"
+#include "core/chain/neuron_chain.h"
 
 namespace mirelto {
 
 Recording record(NeuronModel& m, const ModelParameters& p, const RecordingSettings& settings)
 {
     m.P = p;
-    computePSTHChain(m); // an unlit field fires at the spontaneous rate: still a recording
+    NeuronChain(m).response(); // an unlit field fires at the spontaneous rate: still a recording
     return recordComputed(m, settings);
 }
 

@@ -54,7 +54,7 @@ public:
 
     void begin(ModelParameters& p) const override
     {
-        p.StimulusType = 1;
+        p.StimulusType = stimulus_type::Circular;
         p.InvertedStimulus = 0;
     }
     void apply(ModelParameters& p, double v, const TuningSettings& s) const override

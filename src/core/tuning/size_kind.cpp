@@ -34,12 +34,12 @@ public:
     // 0 to the radius editor's maximum; a grating from half a pixel, as its bars need a width.
     TuningRange range(const TuningSettings&, const ModelParameters& atStart) const override
     {
-        return {atStart.StimulusType == 2 ? TuningLimits::MinBarHalfWidth : 0.0, ranges::RadiusOfStimulus.max};
+        return {isGrating(atStart) ? TuningLimits::MinBarHalfWidth : 0.0, ranges::RadiusOfStimulus.max};
     }
     std::optional<std::string> refusal(double v, const TuningRange& r, const TuningSettings&,
                                        const ModelParameters& atStart, const std::string& rangeText) const override
     {
-        if ((v < r.min || v > r.max) && atStart.StimulusType == 2 && v >= 0 && v < TuningLimits::MinBarHalfWidth)
+        if ((v < r.min || v > r.max) && isGrating(atStart) && v >= 0 && v < TuningLimits::MinBarHalfWidth)
             return std::string(varyLabel()) + ": a grating needs bars of at least half a pixel; choose radii "
                    + rangeText + ".";
         return std::nullopt;

@@ -63,7 +63,7 @@ public:
     {
         p.StimulusXOffset = 0;
         p.StimulusYOffset = 0;
-        p.StimulusType = 2;
+        p.StimulusType = stimulus_type::Grating;
     }
     void apply(ModelParameters& p, double v, const TuningSettings& s) const override
     {

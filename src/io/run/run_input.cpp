@@ -1,0 +1,167 @@
+#include "io/run/run_input.h"
+
+#include "core/chain/neuron_chain.h"
+#include "core/chain/simulation.h"
+#include "core/params/model_error.h"
+#include "core/params/parameter_ranges.h"
+#include "io/mystery_file.h"
+#include "io/results_csv.h"
+#include "io/settings.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace mirelto {
+
+QString shownArgument(const QString& text) { return text.size() > 60 ? text.left(57) + QStringLiteral("...") : text; }
+
+namespace {
+
+QString shown(const QString& text) { return shownArgument(text); }
+
+// "option: message", or the message alone for a caller that has no option.
+[[noreturn]] void refuse(const QString& option, const QString& message)
+{
+    throw ParameterInputError((option.isEmpty() ? message : option + QStringLiteral(": ") + message).toStdString());
+}
+
+bool isAveragingWindow(const ParameterKey* key) { return key->integer == &ModelParameters::PSTHBegin || key->integer == &ModelParameters::PSTHEnd; }
+
+void checkWindowEnd(const char* name, std::int32_t value, std::int32_t top)
+{
+    if (value < 0 || value > top)
+        throw ModelError(std::string(name) + "=" + std::to_string(value) + " is outside the PSTH; please enter a value from " +
+                         rangeText({0, top, 1}, QChar('.')).toStdString());
+}
+
+} // namespace
+
+QString keyList()
+{
+    QStringList names;
+    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
+        for (const ParameterKey& k : *list)
+            if (std::string_view(k.name) != "RadiusOfReceptiveField")
+                names << QLatin1String(k.name);
+    return names.join(QStringLiteral(", "));
+}
+
+const ParameterKey* settableKey(const QString& name, const QString& option)
+{
+    const ParameterKey* key = findParameterKey(name);
+    if (!key)
+        refuse(option, QStringLiteral("unknown parameter \"%1\"; the parameters are %2").arg(shown(name), keyList()));
+    if (std::string_view(key->name) == "RadiusOfReceptiveField")
+        refuse(option, QStringLiteral("RadiusOfReceptiveField is computed from the other receptive field parameters "
+                                      "and cannot be set"));
+    return key;
+}
+
+void checkValue(const ParameterKey* key, double value, const QString& option)
+{
+    const QString name = QLatin1String(key->name);
+    const ParameterRange* range = parameterRange(name);
+    const auto bound = [&](int b) { return shortestReal(b / double(range->scale)); };
+    if (!std::isfinite(value)) {
+        const QString text = std::isnan(value) ? QStringLiteral("nan") : value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+        if (isAveragingWindow(key) || !range)
+            refuse(option, QStringLiteral("%1=%2 is not a finite number").arg(name, text));
+        refuse(option, QStringLiteral("%1=%2 is not a finite number; please enter a value from %3 to %4")
+                           .arg(name, text, bound(range->min), bound(range->max)));
+    }
+    if (key->integer && value != std::floor(value))
+        refuse(option, QStringLiteral("%1=%2 is not a whole number").arg(name, shortestReal(value)));
+    if (isAveragingWindow(key)) {
+        if (value < 0 || value > 2147483647.0)
+            refuse(option, QStringLiteral("%1=%2 is outside the PSTH").arg(name, shortestReal(value)));
+        return;
+    }
+    if (range && !inRange(*range, value))
+        refuse(option, QStringLiteral("%1=%2 is outside its range; please enter a value from %3 to %4")
+                           .arg(name, shortestReal(value), bound(range->min), bound(range->max)));
+}
+
+void applyLoadRules(ModelParameters& p)
+{
+    correctAppliedParameters(p);
+    p.InvertedStimulus = p.InvertedStimulus != 0 ? 1 : 0;
+    // A value no editor would accept is refused rather than moved silently into range.
+    for (const ParameterKey& k : runParameterKeys()) {
+        if (!k.real || k.real == &ModelParameters::RadiusOfReceptiveField)
+            continue;
+        const ParameterRange* range = parameterRange(QString::fromLatin1(k.name));
+        const double v = p.*k.real;
+        if (range && !inRange(*range, v))
+            throw ModelError(std::string(k.name) + (keyShown(p, k) ? "=" + shortestReal(v).toStdString() : std::string()) +
+                             " is outside its range " + rangeText(*range, QChar('.')).toStdString());
+    }
+}
+
+ModelParameters loadParameterFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw FileError(QStringLiteral("Cannot read \"%1\": no such file").arg(path).toStdString());
+    if (info.isDir())
+        throw FileError(QStringLiteral("Cannot read \"%1\": it is a folder").arg(path).toStdString());
+    StoredState s;
+    QString error;
+    bool isMystery = false;
+    if (const auto cell = loadMysteryFile(path, &isMystery, &error))
+        s.params = mysteryParameters(cell->cell, cell->state.params);
+    else if (isMystery)
+        throw FileError(error.toStdString());
+    else if (!readParameterFile(path, s, &error))
+        throw FileError(error.toStdString());
+    try {
+        applyLoadRules(s.params);
+    } catch (const std::exception& e) {
+        throw ModelError(QStringLiteral("Cannot read \"%1\": %2").arg(path, QString::fromUtf8(e.what())).toStdString());
+    }
+    return s.params;
+}
+
+RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& settings,
+                  const std::vector<const ParameterKey*>& variedKeys, const std::vector<double>& variedValues)
+{
+    RunInput in;
+    in.params = loaded;
+    const auto set = [&](const ParameterKey* key, double value) {
+        if (!setParameterValue(in.params, *key, value))
+            throw ModelError(std::string(key->name) + " must be a whole number");
+        in.beginTyped |= key->integer == &ModelParameters::PSTHBegin;
+        in.endTyped |= key->integer == &ModelParameters::PSTHEnd;
+    };
+    for (const Setting& s : settings)
+        set(s.key, s.value);
+    for (std::size_t i = 0; i < variedKeys.size() && i < variedValues.size(); ++i)
+        set(variedKeys[i], variedValues[i]);
+    return in;
+}
+
+bool computeRun(NeuronModel& m, const RunInput& in)
+{
+    // What a run computes must not depend on the runs a model did before: the held
+    // response and the ordering are those of a fresh model.
+    m.P = in.params;
+    m.P.GraphicsEngine = 1;
+    m.HeldResponse = 0;
+    m.PSTHPrepared = false;
+    roundFieldInputsAsShown(m.P);
+    const bool covered = NeuronChain(m).response();
+    const std::int32_t top = m.P.TurnOffSignalPSTHResponse;
+    if (in.beginTyped)
+        checkWindowEnd("PSTHBegin", m.P.PSTHBegin, top);
+    else
+        m.P.PSTHBegin = std::clamp<std::int32_t>(m.P.PSTHBegin, 0, std::max<std::int32_t>(top, 0));
+    if (in.endTyped)
+        checkWindowEnd("PSTHEnd", m.P.PSTHEnd, top);
+    else
+        m.P.PSTHEnd = std::clamp<std::int32_t>(m.P.PSTHEnd, 0, std::max<std::int32_t>(top, 0));
+    return covered;
+}
+
+} // namespace mirelto
