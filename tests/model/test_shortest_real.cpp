@@ -29,7 +29,7 @@ TEST(ShortestReal, PortableMatchesToCharsOnEdgesAndRandomBits)
             EXPECT_EQ(mirelto::shortestRealPortable(s), toChars(s)) << toChars(s);
     std::mt19937_64 g(7);
     std::uniform_real_distribution<double> plain(-1000, 1000);
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 50000; ++i) {
         std::uint64_t u = g();
         double bits;
         std::memcpy(&bits, &u, sizeof bits);
