@@ -5,7 +5,7 @@
 //            the field and its ordering reused while the field is unchanged
 //   literal: per-pixel field, stable comparison sort, a loop over every position for
 //            every PSTH point, charts painted straight onto the 24-bit pictures
-#include "core/chain/model_cache.h"
+#include "core/chain/neuron_model_p.h"
 #include "core/chain/neuron_model.h"
 #include "core/params/number_form.h"
 #include "reference/literal.h"

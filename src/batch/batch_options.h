@@ -1,6 +1,7 @@
 #pragma once
 // The command line of mirelto-batch: what to compute and where to write it.
 #include "batch_tuning.h"
+#include "usage_error.h"
 #include "io/export.h"
 #include "io/run/run_input.h"
 #include "core/params/parameter_keys.h"
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace mirelto::batch {
-
-// A command line that cannot be carried out as written (exit code 2).
-// The checks of parameters by name are io's, shared with the Python module.
-using UsageError = ParameterInputError;
 
 inline constexpr std::int64_t MaximumRuns = 10'000'000;
 

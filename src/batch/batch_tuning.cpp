@@ -1,6 +1,6 @@
 #include "batch_tuning.h"
 
-#include "batch_options.h"
+#include "usage_error.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
 #include "core/params/model_error.h"

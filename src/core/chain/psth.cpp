@@ -13,7 +13,7 @@
 // performs exactly the additions of the point-by-point loops, in the same order.
 #include "core/chain/neuron_model.h"
 
-#include "core/chain/model_cache.h"
+#include "core/chain/neuron_model_p.h"
 #include "core/chain/stimulus_form.h"
 #include "core/params/model_error.h"
 #include "core/params/numeric.h"

@@ -7,7 +7,7 @@
 // for bit those of a pixel-by-pixel pass.
 #include "core/chain/neuron_model.h"
 
-#include "core/chain/model_cache.h"
+#include "core/chain/neuron_model_p.h"
 #include "core/params/model_error.h"
 #include "core/params/numeric.h"
 #include "core/chain/vector_code.h"

@@ -2,7 +2,7 @@
 // onset.
 #include "core/chain/neuron_model.h"
 
-#include "core/chain/model_cache.h"
+#include "core/chain/neuron_model_p.h"
 #include "core/chain/stimulus_form.h"
 #include "core/params/model_error.h"
 

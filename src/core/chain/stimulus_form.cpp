@@ -1,6 +1,6 @@
 #include "core/chain/stimulus_form.h"
 
-#include "core/chain/model_cache.h"
+#include "core/chain/neuron_model_p.h"
 #include "core/params/model_error.h"
 #include "core/params/numeric.h"
 

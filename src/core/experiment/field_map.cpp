@@ -1,7 +1,7 @@
 #include "core/experiment/field_map.h"
 
 #include "core/experiment/experiment_engine.h"
-#include "core/chain/model_cache.h"
+#include "core/chain/neuron_model_p.h"
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
 #include "core/chain/neuron_chain.h"

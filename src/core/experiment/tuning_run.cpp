@@ -1,6 +1,6 @@
 #include "core/experiment/tuning_run.h"
 
-#include "core/chain/model_cache.h"
+#include "core/chain/neuron_model_p.h"
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"

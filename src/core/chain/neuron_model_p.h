@@ -1,7 +1,8 @@
 #pragma once
-// Private to src/core: the grid geometry shared by all models and the per-model cache
-// behind the fast algorithms. Nothing here is part of any result; every output that a
-// cached path produces is the one a fresh computation would produce.
+// The model's private part, for the core's computations only: the grid geometry shared by
+// all models and the per-model cache (NeuronModel::Cache) behind the fast algorithms.
+// Nothing here is part of any result; every output that a cached path produces is the one
+// a fresh computation would produce.
 #include "core/chain/neuron_model.h"
 
 #include <array>
