@@ -2,6 +2,7 @@
 // threads, and one experiment alone as the window's run computes it (runExperiment on a
 // model that holds its chain), for the time per run. The sweep's CPU column is the whole
 // process's, so on a busy machine it shows whether the threads add work or only wait.
+#include "io/text/parameter_text.h"
 #include "batch/batch_run.h"
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"

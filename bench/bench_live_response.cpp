@@ -7,7 +7,7 @@
 #include "app/app_fixture.h"
 #include "app/window_extras/live_response.h"
 #include "core/chain/neuron_model.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "render/pictures.h"

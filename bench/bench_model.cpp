@@ -7,7 +7,7 @@
 //            every PSTH point, charts painted straight onto the 24-bit pictures
 #include "core/chain/neuron_model_p.h"
 #include "core/chain/neuron_model.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "reference/literal.h"
 #include "render/pictures.h"
 

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!loaded->results.empty() && loaded->results.size() <= std::size_t(MaxKeptResults), "result count");
     std::vector<const KeptResult*> all;
     for (const KeptResult& r : loaded->results) {
-        require(keptResultProblem(r, loaded->kind).empty(), "an accepted result the store would refuse");
+        require(!keptResultProblem(r, loaded->kind), "an accepted result the store would refuse");
         require(!cleanLabel(labelOf(r)).isEmpty() && cleanLabel(labelOf(r)) == labelOf(r), "label");
         all.push_back(&r);
     }

@@ -5,7 +5,7 @@
 #include "fuzz_support.h"
 #include "io/ini_file.h"
 #include "io/settings.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,6 +9,7 @@
 
 #include "core/tuning/tuning_registry.h"
 #include "io/run/run_input.h"
+#include "io/text/messages.h"
 #include "io/results_csv.h"
 #include "core/params/model_error.h"
 #include "core/chain/neuron_model.h"
@@ -140,8 +141,9 @@ const python::PicturePainter& painterOf(const py::object& painter)
 void paint(bool (*draw)(const NeuronModel&, std::uint8_t*, std::string*), const NeuronModel& m, std::uint8_t* rgb)
 {
     std::string error;
+    // The picture module wrote the failure's sentence already.
     if (!draw(m, rgb, &error))
-        throw ModelError(error);
+        throw py::value_error(error);
 }
 
 // A per-pixel map (pixel (x, y) at x * PictureHeight + y) as rows y of columns x.
@@ -295,7 +297,7 @@ public:
     {
         const TuningVariable* variable = findTuningVariable(kind);
         if (!variable)
-            throw ModelError("unknown kind \"" + kind + "\"; choose " + tuningVariableNameList());
+            throw py::value_error("unknown kind \"" + kind + "\"; choose " + tuningVariableNameList().toStdString());
         const int count = boundedIndex<int>(points, "points", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
         const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed) {
@@ -396,10 +398,9 @@ private:
         if (count == 0)
             return std::nullopt;
         if (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials)
-            throw ModelError("The number of trials must lie from 0 (the exact rate) to "
-                             + std::to_string(SpikeLimits::MaxTrials) + ".");
+            throw ModelError(ErrorCode::TrialsRangeOrExact, {std::int64_t{SpikeLimits::MaxTrials}});
         if (seedValue > SpikeLimits::MaxSeed)
-            throw ModelError("The seed must be a whole number from 0 to 9223372036854775807.");
+            throw ModelError(ErrorCode::SeedRange);
         RecordingSettings r;
         r.trials = count;
         r.seed = seedValue;
@@ -452,7 +453,7 @@ PYBIND11_MODULE(_core, m)
         } catch (const FileError& e) {
             PyErr_SetString(PyExc_OSError, e.what());
         } catch (const ModelError& e) {
-            PyErr_SetString(PyExc_ValueError, e.what());
+            PyErr_SetString(PyExc_ValueError, errorText(e).toStdString().c_str());
         } catch (const ParameterInputError& e) {
             PyErr_SetString(PyExc_ValueError, e.what());
         }

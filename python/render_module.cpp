@@ -3,6 +3,7 @@
 #include <pybind11/pybind11.h>
 
 #include "picture_painter.h"
+#include "io/text/messages.h"
 #include "render/pictures.h"
 
 #include <QImage>
@@ -33,7 +34,7 @@ bool drawn(std::string* error, Draw draw)
         draw();
         return true;
     } catch (const std::exception& e) {
-        *error = e.what();
+        *error = errorText(e).toStdString();
     } catch (...) {
         *error = "the picture could not be drawn";
     }

@@ -3,8 +3,8 @@
 #   bash scripts/setup.sh run    install what is missing, build, start the program
 #   bash scripts/setup.sh test   install what is missing, build, run every test
 #                                (a normal build and an address/undefined-sanitizer build)
-#   bash scripts/setup.sh package  install what is missing, build the Debian package
-#                                (build/package/mirelto_<version>_<arch>.deb)
+#   bash scripts/setup.sh package  install what is missing, build the Debian packages
+#                                (build/package/{mirelto,mirelto-batch,python3-mirelto}_<version>_<arch>.deb)
 #   bash scripts/setup.sh web    install what is missing, build the browser page into
 #                                build/web and serve it on http://127.0.0.1:8000/
 #                                (--no-serve: build only)
@@ -21,9 +21,10 @@ packages=(cmake ninja-build g++ pkg-config
           pybind11-dev python3-dev python3-numpy)
 if [ "$mode" = run ]; then packages+=(libqt6widgets6 libqt6charts6 libqt6svg6 libqt6multimedia6 libqt6network6); fi
 # clang with its runtime libraries (libFuzzer among them) for the fuzz runs of the readers;
-# pytest and Dask for the Python module's tests.
+# pytest, Dask and mypy for the Python module's tests; Debian's checkers of packages.
 if [ "$mode" = test ]; then
-  packages+=(desktop-file-utils appstream clang libclang-rt-14-dev python3-pytest python3-distributed)
+  packages+=(desktop-file-utils appstream clang libclang-rt-14-dev python3-pytest python3-distributed python3-mypy
+             dpkg-dev lintian)
 fi
 if [ "$mode" = package ]; then packages+=(dpkg-dev); fi
 # Debian's Emscripten for the page, its Chromium for the page's tests (the driver comes
@@ -73,6 +74,9 @@ case "$mode" in
     build_web
     build build/release -DCMAKE_BUILD_TYPE=Release -DMIRELTO_WEB_PAGE="$PWD/build/web"
     (cd build/release && ctest --output-on-failure -j "$jobs")
+    # The Debian packages, built once with the distribution's flags and held against
+    # lintian, appstreamcli and desktop-file-validate; as root also installed, run and removed.
+    bash scripts/check-package.sh
     # The model's plain loops, which other processors run, against the same bit-exact tests.
     cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRELTO_SIMD=OFF >/dev/null
     cmake --build build/portable -j "$jobs" --target test_model
@@ -99,7 +103,15 @@ case "$mode" in
     fi
     ;;
   package)
-    build build/package -DCMAKE_BUILD_TYPE=Release -DMIRELTO_BUILD_TESTS=OFF
+    # The distribution's hardening (fortify, stack protector, relro, bindnow) as
+    # dpkg-buildflags gives it; without -g, as the packages are stripped anyway.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
+    cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+    ldflags=$(dpkg-buildflags --get LDFLAGS)
+    rm -f build/package/*.deb
+    build build/package -DCMAKE_BUILD_TYPE=Release -DMIRELTO_BUILD_TESTS=OFF \
+      -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+      -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags"
     (cd build/package && cpack -G DEB)
     ;;
   *)

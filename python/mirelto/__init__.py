@@ -18,12 +18,16 @@ a sweep here or as tasks on a Dask cluster.
 
 from __future__ import annotations
 
+import dataclasses
 import itertools
 import os
-from dataclasses import dataclass, field as _field
-from typing import Any, Iterable, Mapping, Optional, Sequence
+import typing
+from collections import abc
+from dataclasses import dataclass
+from typing import Any, Literal, Optional, TypedDict, TypeVar, Union, cast, overload
 
 import numpy as np
+import numpy.typing as npt
 
 from . import _core
 
@@ -41,11 +45,27 @@ __all__ = [
     "sweep",
     "SWEEP_RESULTS",
     "TUNING_KINDS",
+    "TuningKind",
+    "SweepResult",
+    "SizeSummary",
+    "SpatialFrequencySummary",
+    "PositionSummary",
+    "OrientationSummary",
+    "TuningSummary",
+    "AnyTuning",
 ]
+
+# The names are unions of one-name Literals rather than one Literal of several: the same
+# type to mypy, and a Union at run time too, as the stub checker expects of a union.
+
+#: The kinds of tuning curve, by the names ``mirelto-batch --tuning`` takes. The names are
+#: the registry's (``TUNING_KINDS``); a kind registered there is named here too, for the
+#: type checker, and the tests hold the two together.
+TuningKind = Union[Literal["size"], Literal["spatial-frequency"], Literal["position"], Literal["orientation"]]
 
 # The tuning kinds by the names ``Neuron.tuning``, ``mirelto-batch --tuning`` and the
 # tuning CSV use, in the tuning window's order.
-TUNING_KINDS: tuple[str, ...] = tuple(_core.tuning_kinds())
+TUNING_KINDS: tuple[TuningKind, ...] = tuple(cast("list[TuningKind]", _core.tuning_kinds()))
 
 
 def _quoted_kinds() -> str:
@@ -53,17 +73,67 @@ def _quoted_kinds() -> str:
     return ", ".join(quoted[:-1]) + " or " + quoted[-1] if len(quoted) > 1 else "".join(quoted)
 
 
+#: What ``sweep`` can compute.
+SweepResult = Union[Literal["field"], Literal["stimulus"], Literal["psth"], Literal["experiment"]]
+
+
+class SizeSummary(TypedDict):
+    """The size-tuning summary of the experiment and of a "size" tuning curve (None where undefined)."""
+
+    optimal_radius: Optional[float]
+    peak_average_spike_frequency: Optional[float]
+    final_average_spike_frequency: Optional[float]
+    trough_radius: Optional[float]
+    trough_average_spike_frequency: Optional[float]
+    suppression_index: Optional[float]
+
+
+class SpatialFrequencySummary(TypedDict):
+    """The summary of a "spatial-frequency" tuning curve (None where undefined)."""
+
+    preferred_spatial_frequency_cpd: Optional[float]
+    peak_response: Optional[float]
+    l50_cpd: Optional[float]
+    h50_cpd: Optional[float]
+    bandwidth_octaves: Optional[float]
+    low_frequency_attenuation: Optional[float]
+
+
+class PositionSummary(TypedDict):
+    """The summary of a "position" tuning curve (None where undefined)."""
+
+    peak_position_px: Optional[float]
+    centre_width_px: Optional[float]
+    surround_minimum_response: Optional[float]
+    surround_minimum_position_px: Optional[float]
+
+
+class OrientationSummary(TypedDict):
+    """The summary of an "orientation" tuning curve (None where undefined)."""
+
+    preferred_orientation_deg: Optional[float]
+    orientation_selectivity_index: Optional[float]
+
+
+TuningSummary = Union[SizeSummary, SpatialFrequencySummary, PositionSummary, OrientationSummary]
+_S = TypeVar("_S", SizeSummary, SpatialFrequencySummary, PositionSummary, OrientationSummary)
+
+#: A parameter's value: the whole-numbered ones are ints.
+Value = Union[float, int]
+Parameters = dict[str, Value]
+
+
 def parameter_names() -> list[str]:
     """The names of the parameters, in the order ``mirelto-batch --help`` lists them."""
     return _core.parameter_names()
 
 
-def defaults() -> dict[str, float | int]:
+def defaults() -> Parameters:
     """A new dict of every parameter at its default value."""
     return _core.defaults()
 
 
-def load(path: str | os.PathLike[str]) -> dict[str, float | int]:
+def load(path: str | os.PathLike[str]) -> Parameters:
     """The parameters of a neuron parameter file or a settings file, as a new dict.
 
     The file is read and corrected as ``mirelto-batch`` reads it. Raises ``OSError``
@@ -73,7 +143,7 @@ def load(path: str | os.PathLike[str]) -> dict[str, float | int]:
     return _core.load(os.fsdecode(os.fspath(path)))
 
 
-def _shape(a: np.ndarray) -> str:
+def _shape(a: npt.NDArray[Any]) -> str:
     return f"<{a.dtype} {' x '.join(map(str, a.shape))}>"
 
 
@@ -82,7 +152,7 @@ class _Result:
 
     def __repr__(self) -> str:
         parts = []
-        for name in self.__dataclass_fields__:  # type: ignore[attr-defined]
+        for name in getattr(self, "__dataclass_fields__"):
             value = getattr(self, name)
             parts.append(f"{name}={_shape(value) if isinstance(value, np.ndarray) else repr(value)}")
         return f"{type(self).__name__}({', '.join(parts)})"
@@ -99,9 +169,9 @@ class Field(_Result):
     maximal_delay: the delay from the field's edge to the soma.
     """
 
-    picture: np.ndarray
-    delay: np.ndarray
-    response: np.ndarray
+    picture: npt.NDArray[np.uint8]
+    delay: npt.NDArray[np.float64]
+    response: npt.NDArray[np.float64]
     radius: float
     maximal_delay: float
 
@@ -114,8 +184,8 @@ class Stimulus(_Result):
     lit: 500 x 500 bool, row = y: the points the stimulus lights.
     """
 
-    picture: np.ndarray
-    lit: np.ndarray
+    picture: npt.NDArray[np.uint8]
+    lit: npt.NDArray[np.bool_]
 
 
 @dataclass(repr=False, eq=False)
@@ -129,8 +199,8 @@ class PSTH(_Result):
     covered: whether the stimulus lights a point of the field (else the rate is flat).
     """
 
-    time: np.ndarray
-    rate: np.ndarray
+    time: npt.NDArray[np.float64]
+    rate: npt.NDArray[np.float64]
     signal_on_duration: float
     turn_off_point: int
     covered: bool
@@ -149,14 +219,14 @@ class Experiment(_Result):
     field_radius: the radius of the receptive field.
     """
 
-    radius: np.ndarray
-    average: np.ndarray
-    summary: dict = _field(default_factory=dict)
+    radius: npt.NDArray[np.float64]
+    average: npt.NDArray[np.float64]
+    summary: SizeSummary = dataclasses.field(default_factory=lambda: cast(SizeSummary, {}))
     field_radius: float = 0.0
 
 
 @dataclass(repr=False, eq=False)
-class Tuning(_Result):
+class Tuning(_Result, typing.Generic[_S]):
     """A tuning curve: one stimulus and one PSTH per point, measured over the averaging window.
 
     kind: KINDS.
@@ -170,11 +240,16 @@ class Tuning(_Result):
         None where undefined.
     """
 
-    kind: str
-    x: np.ndarray
-    response: np.ndarray
-    standard_error: Optional[np.ndarray] = None
-    summary: dict = _field(default_factory=dict)
+    kind: TuningKind
+    x: npt.NDArray[np.float64]
+    response: npt.NDArray[np.float64]
+    standard_error: Optional[npt.NDArray[np.float64]] = None
+    summary: _S = dataclasses.field(default_factory=lambda: cast(_S, {}))
+
+
+#: A tuning curve of any kind; its ``kind`` tells which summary it has.
+AnyTuning = Union[Tuning[SizeSummary], Tuning[SpatialFrequencySummary], Tuning[PositionSummary],
+                  Tuning[OrientationSummary]]
 
 
 # The kinds are the registry's, named once.
@@ -195,11 +270,11 @@ class FieldMap(_Result):
     columns, rows: the grid's size.
     """
 
-    x: np.ndarray
-    y: np.ndarray
-    response: np.ndarray
-    standard_error: Optional[np.ndarray]
-    field_response: np.ndarray
+    x: npt.NDArray[np.float64]
+    y: npt.NDArray[np.float64]
+    response: npt.NDArray[np.float64]
+    standard_error: Optional[npt.NDArray[np.float64]]
+    field_response: npt.NDArray[np.float64]
     correlation: Optional[float]
     columns: int
     rows: int
@@ -222,11 +297,11 @@ class Neuron:
     parallel. Neurons pickle (by their parameters).
     """
 
-    def __init__(self, params: Optional[Mapping[str, Any]] = None, **overrides: Any) -> None:
+    def __init__(self, params: Optional[abc.Mapping[str, Any]] = None, **overrides: Any) -> None:
         self._model = _core.Model(params, overrides)
 
     @property
-    def params(self) -> dict[str, float | int]:
+    def params(self) -> Parameters:
         """A new dict of the neuron's parameters."""
         return self._model.parameters
 
@@ -234,9 +309,9 @@ class Neuron:
         changed = {k: v for k, v in self.params.items() if v != _DEFAULTS[k]}
         return f"Neuron({', '.join(f'{k}={v!r}' for k, v in changed.items())})"
 
-    def __reduce__(self):
+    def __reduce__(self) -> tuple[abc.Callable[[Parameters, Parameters], Neuron], tuple[Parameters, Parameters]]:
         params = self.params
-        typed = {}
+        typed: Parameters = {}
         for key, flag in (("PSTHBegin", self._model.begin_typed), ("PSTHEnd", self._model.end_typed)):
             if flag:
                 typed[key] = params.pop(key)
@@ -258,7 +333,7 @@ class Neuron:
         """The variable-radius experiment: radius, average and the size-tuning summary."""
         return Experiment(**self._model.experiment())
 
-    def spikes(self, trials: int, seed: int, time_unit_ms: float = 1, refractory_ms: float = 0) -> list[np.ndarray]:
+    def spikes(self, trials: int, seed: int, time_unit_ms: float = 1, refractory_ms: float = 0) -> list[npt.NDArray[np.float64]]:
         """Spike trains drawn from the PSTH: a list of ``trials`` float64 arrays of spike
         times in milliseconds from the stimulus onset, one per trial.
 
@@ -270,9 +345,34 @@ class Neuron:
         """
         return self._model.spikes(trials, seed, time_unit_ms, refractory_ms)
 
-    def tuning(self, kind: str, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
+    @overload
+    def tuning(self, kind: Literal["size"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning:
+               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[SizeSummary]: ...
+
+    @overload
+    def tuning(self, kind: Literal["spatial-frequency"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
+               seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
+               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[SpatialFrequencySummary]: ...
+
+    @overload
+    def tuning(self, kind: Literal["position"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
+               seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
+               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[PositionSummary]: ...
+
+    @overload
+    def tuning(self, kind: Literal["orientation"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
+               seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
+               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[OrientationSummary]: ...
+
+    @overload
+    def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
+               seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
+               time_unit_ms: float = 1, refractory_ms: float = 0) -> AnyTuning: ...
+
+    def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
+               seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
+               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[Any]:
         """A tuning curve, as ``mirelto-batch run --tuning KIND:START:STOP:POINTS[:log]`` writes it.
 
         ``kind`` is one of KINDS (``TUNING_KINDS``): the centred stimulus's radius, a centred
@@ -297,7 +397,7 @@ class Neuron:
         return FieldMap(**self._model.field_map(spot, spacing, trials, seed, time_unit_ms, refractory_ms))
 
 
-def _rebuild(params: dict, typed: dict) -> Neuron:
+def _rebuild(params: Parameters, typed: Parameters) -> Neuron:
     return Neuron(params, **typed)
 
 
@@ -306,27 +406,71 @@ _DEFAULTS = _core.defaults()
 
 def _painter() -> object:
     # The pictures' module loads Qt Gui, which no computation needs: imported on the first
-    # picture asked for.
-    from . import _render
-
+    # picture asked for. Debian ships it in a package of its own, which a computing node
+    # may leave out.
+    try:
+        from . import _render
+    except ImportError as e:
+        raise ImportError(f"the pictures of field() and stimulus() need mirelto's renderer, which is not "
+                          f"installed (Debian: apt install python3-mirelto-render): {e}") from e
     return _render.painter
 
+
 #: What ``sweep`` can compute: the names of Neuron's methods that take no arguments.
-SWEEP_RESULTS = ("field", "stimulus", "psth", "experiment")
+SWEEP_RESULTS: tuple[SweepResult, ...] = ("field", "stimulus", "psth", "experiment")
+
+_Computed = Union[Field, Stimulus, PSTH, Experiment]
+_Given = Optional[abc.Mapping[str, Any]]
+_Vary = Optional[abc.Mapping[str, abc.Iterable[Any]]]
 
 
-def _run(neuron: Neuron, what: str):
+def _run(neuron: Neuron, what: SweepResult) -> _Computed:
     """The task of one run of a sweep: module-level, so that it pickles by name and a
     worker that imports mirelto can run it."""
-    return getattr(neuron, what)()
+    result: _Computed = getattr(neuron, what)()
+    return result
+
+
+@overload
+def sweep(params: _Given = None, vary: _Vary = None, what: Literal["experiment"] = "experiment",
+          client: Any = None) -> list[Experiment]: ...
+
+
+@overload
+def sweep(params: _Given, vary: _Vary, what: Literal["psth"], client: Any = None) -> list[PSTH]: ...
+
+
+@overload
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["psth"], client: Any = None) -> list[PSTH]: ...
+
+
+@overload
+def sweep(params: _Given, vary: _Vary, what: Literal["field"], client: Any = None) -> list[Field]: ...
+
+
+@overload
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["field"], client: Any = None) -> list[Field]: ...
+
+
+@overload
+def sweep(params: _Given, vary: _Vary, what: Literal["stimulus"], client: Any = None) -> list[Stimulus]: ...
+
+
+@overload
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["stimulus"], client: Any = None) -> list[Stimulus]: ...
+
+
+@overload
+def sweep(params: _Given = None, vary: _Vary = None, what: SweepResult = "experiment",
+          client: Any = None) -> abc.Sequence[_Computed]: ...
 
 
 def sweep(
-    params: Optional[Mapping[str, Any]] = None,
-    vary: Optional[Mapping[str, Iterable[Any]]] = None,
-    what: str = "experiment",
+    params: _Given = None,
+    vary: _Vary = None,
+    what: SweepResult = "experiment",
     client: Any = None,
-) -> list:
+) -> abc.Sequence[_Computed]:
     """Computes ``what`` for every combination of the varied values, as
     ``mirelto-batch sweep`` does, and returns the results in run order.
 
@@ -342,16 +486,15 @@ def sweep(
     """
     if what not in SWEEP_RESULTS:
         raise ValueError(f"what must be one of {', '.join(SWEEP_RESULTS)}, not {what!r}")
-    vary = dict(vary or {})
     keys: list[str] = []
-    columns: list[Sequence[Any]] = []
-    for key, values in vary.items():
-        if isinstance(values, (str, bytes)) or not isinstance(values, Iterable):
-            raise TypeError(f"the values of {key} must be a sequence of numbers, not {type(values).__name__}")
+    columns: list[abc.Sequence[Any]] = []
+    for key, given in dict(vary or {}).items():
+        if isinstance(given, (str, bytes)) or not isinstance(given, abc.Iterable):
+            raise TypeError(f"the values of {key} must be a sequence of numbers, not {type(given).__name__}")
         keys.append(key)
-        columns.append(list(values))
+        columns.append(list(given))
     runs = list(itertools.product(*columns))
-    neurons = []
+    neurons: list[Neuron] = []
     for number, values in enumerate(runs, start=1):
         try:
             neurons.append(Neuron(params, **dict(zip(keys, values))))
@@ -359,7 +502,7 @@ def sweep(
             raise type(e)(f"run {number} ({_describe(keys, values)}): {e}") from e
 
     if client is None:
-        results = []
+        results: list[_Computed] = []
         for number, (neuron, values) in enumerate(zip(neurons, runs), start=1):
             try:
                 results.append(_run(neuron, what))
@@ -369,7 +512,8 @@ def sweep(
 
     futures = client.map(_run, neurons, what=what, pure=False)
     try:
-        return client.gather(futures)
+        gathered: list[_Computed] = client.gather(futures)
+        return gathered
     except ValueError as e:
         failed = next((i for i, f in enumerate(futures) if f.status == "error"), None)
         if failed is None:
@@ -380,5 +524,5 @@ def sweep(
             f.release()
 
 
-def _describe(keys: Sequence[str], values: Sequence[Any]) -> str:
+def _describe(keys: abc.Sequence[str], values: abc.Sequence[Any]) -> str:
     return ", ".join(f"{k}={v!r}" for k, v in zip(keys, values)) or "no varied values"

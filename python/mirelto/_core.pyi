@@ -1,30 +1,78 @@
 """The compiled core of mirelto; use the package mirelto, whose classes wrap these."""
 
-from typing import Any, Mapping, Optional
+from typing import Any, Mapping, Optional, TypedDict
 
 import numpy as np
+import numpy.typing as npt
+
+from mirelto import SizeSummary, TuningKind, TuningSummary
+
+_Parameters = dict[str, float | int]
+_Reals = npt.NDArray[np.float64]
+
+# What the methods of Model return: the keyword arguments of the package's result classes.
+class _FieldDict(TypedDict):
+    picture: npt.NDArray[np.uint8]
+    delay: _Reals
+    response: _Reals
+    radius: float
+    maximal_delay: float
+
+class _StimulusDict(TypedDict):
+    picture: npt.NDArray[np.uint8]
+    lit: npt.NDArray[np.bool_]
+
+class _PSTHDict(TypedDict):
+    time: _Reals
+    rate: _Reals
+    signal_on_duration: float
+    turn_off_point: int
+    covered: bool
+
+class _ExperimentDict(TypedDict):
+    radius: _Reals
+    average: _Reals
+    summary: SizeSummary
+    field_radius: float
+
+class _TuningDict(TypedDict):
+    kind: TuningKind
+    x: _Reals
+    response: _Reals
+    standard_error: Optional[_Reals]
+    summary: TuningSummary
+
+class _FieldMapDict(TypedDict):
+    x: _Reals
+    y: _Reals
+    response: _Reals
+    standard_error: Optional[_Reals]
+    field_response: _Reals
+    correlation: Optional[float]
+    columns: int
+    rows: int
 
 def parameter_names() -> list[str]: ...
-def defaults() -> dict[str, float | int]: ...
+def defaults() -> _Parameters: ...
 def tuning_kinds() -> list[str]: ...
-def load(path: str) -> dict[str, float | int]: ...
+def load(arg0: str) -> _Parameters: ...
 
 class Model:
     def __init__(self, params: Optional[Mapping[str, Any]], overrides: dict[str, Any]) -> None: ...
     @property
-    def parameters(self) -> dict[str, float | int]: ...
+    def parameters(self) -> _Parameters: ...
     @property
     def begin_typed(self) -> bool: ...
     @property
     def end_typed(self) -> bool: ...
-    def field(self, painter: object) -> dict[str, Any]: ...
-    def stimulus(self, painter: object) -> dict[str, Any]: ...
-    def psth(self) -> dict[str, Any]: ...
-    def experiment(self) -> dict[str, Any]: ...
-    def spikes(self, trials: int, seed: int, time_unit_ms: float, refractory_ms: float) -> list[np.ndarray]: ...
+    def field(self, painter: object) -> _FieldDict: ...
+    def stimulus(self, painter: object) -> _StimulusDict: ...
+    def psth(self) -> _PSTHDict: ...
+    def experiment(self) -> _ExperimentDict: ...
+    def spikes(self, trials: int, seed: int, time_unit_ms: float, refractory_ms: float) -> list[_Reals]: ...
     def tuning(self, kind: str, start: float, stop: float, points: int, log: bool, trials: int, seed: int,
                pixels_per_degree: float, position_angle: float, time_unit_ms: float,
-               refractory_ms: float) -> dict[str, Any]: ...
+               refractory_ms: float) -> _TuningDict: ...
     def field_map(self, spot: float, spacing: int, trials: int, seed: int, time_unit_ms: float,
-                  refractory_ms: float) -> dict[str, Any]: ...
+                  refractory_ms: float) -> _FieldMapDict: ...
     def _time_chain(self, repeats: int) -> tuple[float, float]: ...

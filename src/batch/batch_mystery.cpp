@@ -3,9 +3,11 @@
 #include "batch_run.h"
 #include "io/mystery_file.h"
 #include "io/save_file.h"
+#include "core/chain/neuron_chain.h"
 #include "core/chain/neuron_model.h"
 #include "core/experiment/tuning_run.h"
-#include "core/params/number_form.h"
+#include "io/text/messages.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/tuning_registry.h"
 
@@ -164,7 +166,7 @@ int makeOne(const MysteryOptions& o, const QString& password)
     try {
         loaded = loadParameterFile(o.params);
     } catch (const std::exception& e) {
-        say(QString::fromUtf8(e.what()));
+        say(errorText(e));
         return FileProblem;
     }
     if (loaded.FieldHidden) {
@@ -176,7 +178,7 @@ int makeOne(const MysteryOptions& o, const QString& password)
         // The values as a window that opened the file would hold them, the field's radius computed.
         computeRun(*m, RunInput{loaded});
     } catch (const std::exception& e) {
-        say(QStringLiteral("the neuron cannot be computed: %1").arg(QString::fromUtf8(e.what())));
+        say(QStringLiteral("the neuron cannot be computed: %1").arg(errorText(e)));
         return RunFailed;
     }
     QString error;
@@ -196,7 +198,7 @@ int makeSet(const MysteryOptions& o, const QString& password)
     try {
         cells = drawClassCells(o.count, o.seed);
     } catch (const std::exception& e) {
-        say(QStringLiteral("the cells cannot be computed: %1").arg(QString::fromUtf8(e.what())));
+        say(QStringLiteral("the cells cannot be computed: %1").arg(errorText(e)));
         return RunFailed;
     }
     if (!QDir().mkpath(o.out)) {
@@ -317,7 +319,7 @@ CellAnswer answerOf(const ModelParameters& p)
     auto m = std::make_unique<NeuronModel>();
     m->P = p;
     m->P.FieldHidden = false;
-    computeReceptiveField(*m);
+    NeuronChain(*m).field();
     CellAnswer a;
     constexpr int centre = NeuronModel::PictureWidth / 2;
     a.onCentre = m->RadialProfile[centre] >= 0;

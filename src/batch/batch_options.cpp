@@ -1,5 +1,6 @@
 #include "batch_options.h"
 
+#include "io/text/parameter_text.h"
 #include "io/results_csv.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/tuning_registry.h"

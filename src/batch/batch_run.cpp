@@ -1,5 +1,6 @@
 #include "batch_run.h"
 
+#include "io/text/messages.h"
 #include "io/results_csv.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
@@ -70,7 +71,7 @@ void runSweep(const SweepPlan& plan,
                 out.experiment = ExperimentEngine(variableRadiusExperiment()).run(m);
             }
         } catch (const std::exception& e) {
-            out.error = QString::fromUtf8(e.what());
+            out.error = errorText(e);
         }
         return out;
     };

@@ -1,5 +1,6 @@
 #include "batch_tuning.h"
 
+#include "io/text/messages.h"
 #include "usage_error.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
@@ -65,7 +66,7 @@ TuningOutput parseTuning(const QString& text)
     const TuningVariable* kind = findTuningVariable(parts[0].toStdString());
     if (!kind)
         usage(QStringLiteral("--tuning: unknown kind \"%1\"; choose %2")
-                  .arg(shown(parts[0]), QString::fromStdString(tuningVariableNameList())));
+                  .arg(shown(parts[0]), tuningVariableNameList()));
     out.sweep.variable = kind;
     const QString what = QStringLiteral("--tuning ") + parts[0];
     out.sweep.from = number(parts[1], what + QStringLiteral(" from"));
@@ -141,14 +142,14 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run)
         try {
             makeTuningKind(o.sweep, t.settings, run);
         } catch (const ModelError& e) {
-            usage(QStringLiteral("--tuning %1: %2").arg(QLatin1String(o.sweep.variable->batchName()), QString::fromUtf8(e.what())));
+            usage(QStringLiteral("--tuning %1: %2").arg(QLatin1String(o.sweep.variable->batchName()), errorText(e)));
         }
     }
     if (!t.map.isEmpty()) {
         try {
             mapAxis(mapHalfSide(run), t.mapSettings);
         } catch (const ModelError& e) {
-            usage(QStringLiteral("--map: %1").arg(QString::fromUtf8(e.what())));
+            usage(QStringLiteral("--map: %1").arg(errorText(e)));
         }
     }
 }

@@ -1,6 +1,7 @@
 // mirelto-batch: the neuron without a window, for scripts, sweeps and batch systems.
 #include "batch_mystery.h"
 #include "batch_options.h"
+#include "io/text/messages.h"
 #include "batch_run.h"
 
 #include "io/results_csv.h"
@@ -10,7 +11,7 @@
 #include "io/wav_file.h"
 #include "core/spikes/click_sound.h"
 #include "core/spikes/recording.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "render/hidden_field.h"
 #include "render/picture_file.h"
 #include "render/pictures.h"
@@ -52,7 +53,7 @@ bool loadParameters(const QString& path, ModelParameters& p)
     try {
         p = loadParameterFile(path);
     } catch (const std::exception& e) {
-        say(QString::fromUtf8(e.what()));
+        say(errorText(e));
         return false;
     }
     return true;
@@ -92,7 +93,7 @@ int runCommand(const Options& o)
             try {
                 checkTuningRanges(o.tuning, computed);
             } catch (const UsageError& e) {
-                say(QString::fromUtf8(e.what()));
+                say(errorText(e));
                 return Usage;
             }
         }
@@ -112,7 +113,7 @@ int runCommand(const Options& o)
         if (o.tuning.wanted())
             tuningFiles = computeTuningFiles(o.tuning, computed, o.recording, Program, now);
     } catch (const std::exception& e) {
-        say(QStringLiteral("the run failed: %1").arg(QString::fromUtf8(e.what())));
+        say(QStringLiteral("the run failed: %1").arg(errorText(e)));
         return RunFailed;
     }
 
@@ -284,7 +285,7 @@ int sweepCommand(const Options& o)
                     } catch (const std::exception& e) {
                         failures.push_back(QStringLiteral("run %1 (%2): %3")
                                                .arg(run)
-                                               .arg(parameterText(o.variations, out.values), QString::fromUtf8(e.what())));
+                                               .arg(parameterText(o.variations, out.values), errorText(e)));
                     }
                 }
                 writeFailed = !ok;
@@ -293,7 +294,7 @@ int sweepCommand(const Options& o)
             [&](std::int64_t done, std::int64_t total) { bar.update(done, total); });
     } catch (const std::exception& e) {
         bar.end();
-        say(QStringLiteral("the sweep stopped: %1").arg(QString::fromUtf8(e.what())));
+        say(QStringLiteral("the sweep stopped: %1").arg(errorText(e)));
         return RunFailed;
     }
     if (writeFailed) {
@@ -334,7 +335,7 @@ int main(int argc, char** argv)
     try {
         o = parseArguments(args);
     } catch (const UsageError& e) {
-        say(QString::fromUtf8(e.what()));
+        say(errorText(e));
         std::fprintf(stderr, "Try 'mirelto-batch --help'.\n");
         return Usage;
     }

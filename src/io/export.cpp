@@ -1,6 +1,6 @@
 #include "export.h"
 
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "save_file.h"
 
 #include <QFileInfo>

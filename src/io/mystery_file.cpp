@@ -1,9 +1,10 @@
 #include "mystery_file.h"
 
+#include "io/text/parameter_text.h"
 #include "io/ini_file.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_keys.h"
 
 #include <QCryptographicHash>

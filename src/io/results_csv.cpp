@@ -1,5 +1,7 @@
 #include "results_csv.h"
 
+#include "io/text/messages.h"
+#include "io/text/parameter_text.h"
 #include "core/params/parameter_keys.h"
 #include "core/experiment/size_tuning.h"
 
@@ -622,8 +624,10 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
         }
         k.x = std::move(r.x);
         k.y = std::move(r.y);
-        if (const QString bad = QString::fromStdString(keptResultProblem(k, *kind)); !bad.isEmpty())
+        if (const auto refused = keptResultProblem(k, *kind)) {
+            const QString bad = errorMessage(*refused);
             return problem(bad.endsWith(QLatin1Char('.')) ? bad.chopped(1) : bad);
+        }
         out.results.push_back(std::move(k));
     }
     return out;

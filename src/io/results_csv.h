@@ -3,7 +3,7 @@
 // numbers with a full stop whatever the locale, in the shortest form that reads back to
 // the same double) and as tab-separated clipboard text in the locale's form.
 #include "core/experiment/kept_results.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/parameters.h"
 #include "core/chain/simulation.h"
 

@@ -1,7 +1,7 @@
 #include "settings.h"
 
 #include "ini_file.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,7 @@
 #include "tuning_csv.h"
 
+#include "io/text/messages.h"
+#include "io/text/parameter_text.h"
 #include "core/params/parameter_keys.h"
 #include "core/spikes/spike_train.h"
 #include "core/tuning/tuning_registry.h"
@@ -132,7 +134,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     if (!variable)
         return at(kindEntry->second.second, QStringLiteral("\"%1\" is no kind of tuning curve (%2)")
                                                 .arg(kindEntry->second.first,
-                                                     QString::fromStdString(tuningVariableNameList())));
+                                                     tuningVariableNameList()));
     run.sweep.variable = variable;
     entries.erase(kindEntry);
 
@@ -228,7 +230,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
         const auto y = parseCsvReal(fields[1]);
         if (!x || !y)
             return at(k, QStringLiteral("\"%1\" or \"%2\" is not a finite number").arg(fields[0], fields[1]));
-        if (variable->nonPositiveXProblem() && !(*x > 0))
+        if (variable->positiveXName() && !(*x > 0))
             return at(k, QStringLiteral("the %1 %2 is not above 0")
                              .arg(QString::fromUtf8(variable->varyLabel()).toLower(), fields[0]));
         if (!r.xs.empty() && !(*x > r.xs.back()))

@@ -4,8 +4,8 @@
 
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
 #include "core/params/numeric.h"
+#include "io/text/number_form.h"
 #include "render/pictures_p.h"
 
 #include <QFontMetrics>
@@ -153,7 +153,7 @@ private:
 void requireSeries(const std::vector<double>& series, int points)
 {
     if (series.size() != std::size_t(points))
-        throw ModelError("The model's arrays do not have their fixed lengths; the model was damaged.");
+        throw ModelError(ErrorCode::ArraysDamaged);
 }
 
 struct VerticalScale {
@@ -164,11 +164,11 @@ struct VerticalScale {
     std::int64_t row(double v) const { return zeroRow - floorToInt32(v * scale); }
 };
 
-VerticalScale verticalScale(const std::vector<double>& values, const char* what)
+VerticalScale verticalScale(const std::vector<double>& values, ErrorCode notFinite)
 {
     for (const double v : values)
         if (!std::isfinite(v))
-            throw ModelError(std::string("The ") + what + " holds a value that is not a finite number.");
+            throw ModelError(notFinite);
     VerticalScale vs;
     vs.max = *std::max_element(values.begin(), values.end());
     vs.min = *std::min_element(values.begin(), values.end());
@@ -213,7 +213,7 @@ void valueLabels(Chart& chart, const VerticalScale& vs, int tickWidth, QChar sep
 void drawPSTHChart(const NeuronModel& m, const PSTHTiming& t, QChar decimalSeparator, Pictures& p)
 {
     requireSeries(m.PSTHSeries, NeuronModel::PSTHPointCount);
-    const VerticalScale vs = verticalScale(m.PSTHSeries, "PSTH");
+    const VerticalScale vs = verticalScale(m.PSTHSeries, ErrorCode::PsthNotFinite);
     Chart chart(pictureCache(p), p.PSTHImage);
 
     // Each bar is followed by the black line from the previous bar's top to its own. That
@@ -253,8 +253,8 @@ void drawExperimentChart(const NeuronModel& m, QChar decimalSeparator, Pictures&
     requireSeries(m.ExperimentSeries, NeuronModel::ExperimentPointCount);
     const double radius = experimentExtent(m.P);
     if (!std::isfinite(radius))
-        throw ModelError("The radius of the receptive field is not a finite number.");
-    const VerticalScale vs = verticalScale(m.ExperimentSeries, "experiment's series");
+        throw ModelError(ErrorCode::FieldRadiusNotFiniteForChart);
+    const VerticalScale vs = verticalScale(m.ExperimentSeries, ErrorCode::ExperimentSeriesNotFinite);
     Chart chart(pictureCache(p), p.ExperimentImage);
     chart.beginPainting();
 

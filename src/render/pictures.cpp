@@ -171,7 +171,7 @@ void drawReceptiveField(const NeuronModel& m, Pictures& p)
 {
     const FieldByDistance f = fieldByDistance(m);
     if (f.generation == 0 || !f.response)
-        throw ModelError("The receptive field picture is missing; compute the receptive field first.");
+        throw ModelError(ErrorCode::FieldPictureMissing);
     auto& c = pictureCache(p);
     const std::int32_t engine = m.P.GraphicsEngine;
     if (c.fieldValid && c.fieldGeneration == f.generation && c.fieldEngine == engine) {
@@ -198,9 +198,9 @@ void drawStimulus(const NeuronModel& m, Pictures& p)
 {
     const QImage& field = p.ReceptiveFieldImage;
     if (field.format() != QImage::Format_BGR888 || field.width() != W || field.height() != H)
-        throw ModelError("The receptive field picture is missing; compute the receptive field first.");
+        throw ModelError(ErrorCode::FieldPictureMissing);
     if (m.StimulusMap.size() != std::size_t(NeuronModel::PixelCount))
-        throw ModelError("The model's arrays do not have their fixed lengths; the model was damaged.");
+        throw ModelError(ErrorCode::ArraysDamaged);
     // A spot's rows are found directly rather than read off the map column by column.
     const auto* spot = dynamic_cast<const SpotStimulus*>(m.CurrentStimulus.get());
 

@@ -1,5 +1,7 @@
 #include "ui/kept_results_store.h"
 
+#include "io/text/messages.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -27,10 +29,9 @@ QString KeptResults::uniqueLabel(const QString& wanted) const
 QString KeptResults::keep(KeptResult r)
 {
     if (size() >= MaxKeptResults)
-        return QStringLiteral("At most %1 results are kept for comparison; remove some to keep another.")
-            .arg(MaxKeptResults);
-    if (std::string problem = keptResultProblem(r, kind_); !problem.empty())
-        return QString::fromStdString(problem);
+        return tr("At most %1 results are kept for comparison; remove some to keep another.").arg(MaxKeptResults);
+    if (const auto problem = keptResultProblem(r, kind_))
+        return errorMessage(*problem);
     const QString stem = kind_.isPsth() ? QStringLiteral("PSTH %1") : QStringLiteral("Run %1");
     while (labelTaken(stem.arg(nextNumber_)))
         ++nextNumber_;
@@ -47,14 +48,14 @@ QString KeptResults::keep(KeptResult r)
 QString KeptResults::keepAll(std::vector<KeptResult> rs)
 {
     if (results_.size() + rs.size() > static_cast<std::size_t>(MaxKeptResults))
-        return QStringLiteral("At most %1 results are kept for comparison: %2 are kept and %3 more would not fit. "
-                              "Nothing was added.")
+        return tr("At most %1 results are kept for comparison: %2 are kept and %3 more would not fit. "
+                  "Nothing was added.")
             .arg(MaxKeptResults)
             .arg(results_.size())
             .arg(rs.size());
     for (const KeptResult& r : rs)
-        if (std::string problem = keptResultProblem(r, kind_); !problem.empty())
-            return QString::fromStdString(problem);
+        if (const auto problem = keptResultProblem(r, kind_))
+            return errorMessage(*problem);
     if (rs.empty())
         return {};
     const int first = size(), last = first + static_cast<int>(rs.size()) - 1;
@@ -75,12 +76,12 @@ QString KeptResults::keepAll(std::vector<KeptResult> rs)
 QString KeptResults::rename(int i, const QString& label)
 {
     if (i < 0 || i >= size())
-        return QStringLiteral("There is no such result.");
+        return tr("There is no such result.");
     const QString clean = cleanLabel(label);
     if (clean.isEmpty())
-        return QStringLiteral("A label cannot be empty.");
+        return tr("A label cannot be empty.");
     if (labelTaken(clean, i))
-        return QStringLiteral("Another result is already labelled \"%1\".").arg(clean);
+        return tr("Another result is already labelled \"%1\".").arg(clean);
     KeptResult& r = results_[static_cast<std::size_t>(i)];
     if (labelOf(r) == clean)
         return {};

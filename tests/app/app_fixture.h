@@ -7,7 +7,7 @@
 #endif
 #include "app/window/neuron_unit.h"
 #include "app/window/window_services.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "support/test_support.h"
 #include "ui/picture_view.h"
 #include "ui/string_grid.h"

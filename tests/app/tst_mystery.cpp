@@ -8,7 +8,7 @@
 #include "app/window_extras/parameter_history.h"
 #include "io/lab_settings.h"
 #include "io/settings.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_keys.h"
 
 #include <QAction>

@@ -12,6 +12,7 @@
 #include "app/lab/lab_run_controls.h"
 #include "app/lab/tuning_window.h"
 #include "io/lab_settings.h"
+#include "io/text/messages.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
 #include "render/field_map_picture.h"
@@ -88,7 +89,7 @@ QString refusalOf(const TuningSweep& sweep, const TuningSettings& settings, cons
     try {
         makeTuningKind(sweep, settings, p);
     } catch (const ModelError& e) {
-        return QString::fromUtf8(e.what());
+        return errorText(e);
     }
     return {};
 }
@@ -172,7 +173,7 @@ private slots:
 
         // The summary in words, and the run on its Compare tab with the same summary.
         for (const TuningSummaryField& f : expected.summary)
-            QVERIFY2(t->summaryText().contains(f.title), qPrintable(t->summaryText()));
+            QVERIFY2(t->summaryText().contains(translatedText(f.title)), qPrintable(t->summaryText()));
         QVERIFY2(t->status().contains(QStringLiteral("Kept for comparison")), qPrintable(t->status()));
         auto* comparison = w->services().findChild<ComparisonFeature*>();
         const KeptResults& store = comparison->store(ResultKind::of(*kind));
@@ -187,7 +188,7 @@ private slots:
         if (kind != &tuningVariable("size")) {
             for (std::size_t i = 0; i < expected.summary.size(); ++i) {
                 const int column = int(i) + 1;
-                QCOMPARE(table->headerData(column, Qt::Horizontal).toString(), expected.summary[i].title);
+                QCOMPARE(table->headerData(column, Qt::Horizontal).toString(), translatedText(expected.summary[i].title));
                 const auto& v = expected.summary[i].value;
                 QCOMPARE(table->index(0, column).data().toString(),
                          v ? numberform::formatReal(*v, QChar('.'), 6) : QString());

@@ -89,6 +89,17 @@ private slots:
             const char* batchName() const override { return "spot:height"; }
         };
         QVERIFY_THROWS_EXCEPTION(ModelError, registerTuningVariable(std::make_unique<Colon>()));
+        // Nor could a window, the help or a refusal show a kind without its texts.
+        struct NoUnit final : SpotHeightKind {
+            const char* batchName() const override { return "spot-depth"; }
+            const char* unit() const override { return nullptr; }
+        };
+        try {
+            registerTuningVariable(std::make_unique<NoUnit>());
+            QFAIL("a kind without a unit was registered");
+        } catch (const ModelError& e) {
+            QCOMPARE(e.code(), ErrorCode::KindTextMissing);
+        }
         QCOMPARE(tuningVariables().size(), std::size_t(5));
     }
 

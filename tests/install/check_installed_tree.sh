@@ -29,7 +29,7 @@ desktop=$share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop"
 grep -qx 'Exec=mirelto %f' "$desktop" || fail "the desktop entry does not start mirelto with a file"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
-grep -qx 'Categories=Education;Science;Biology;' "$desktop" || fail "the desktop entry's categories"
+grep -qx 'Categories=Education;Biology;' "$desktop" || fail "the desktop entry's categories (one main category)"
 
 metainfo=$share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no AppStream metadata at $metainfo"
@@ -53,13 +53,24 @@ done
 for cell in mystery-cell-a.txt mystery-cell-b.txt teachers-note.html; do
   [ -f "$share/mirelto/cells/$cell" ] || fail "the exercises' cell $cell is not installed"
 done
-man=$share/man/man1/mirelto.1
-[ -f "$man" ] || fail "no manual page at $man"
-head -n1 "$man" | grep -q "^\.TH MIRELTO 1 .*\"Mirelto $version\"" || fail "the manual page's title line"
-if command -v man >/dev/null; then
-  warnings=$(MANWIDTH=80 man --warnings -l "$man" 2>&1 >/dev/null) || fail "man cannot format $man"
-  [ -z "$warnings" ] || fail "the manual page has faults: $warnings"
-fi
+# The manual pages, compressed as Debian keeps them, and dated by the changelog.
+date=$(sed -n '0,/^ -- /s/^ -- .*>  //p' "$(dirname "$0")/../../resources/changelog" | xargs -I{} date -u -d {} +%F)
+for page in mirelto mirelto-batch; do
+  man=$share/man/man1/$page.1.gz
+  [ -f "$man" ] || fail "no manual page at $man"
+  title=${page^^}
+  zcat "$man" | sed -n 1p | grep -qF ".TH ${title//-/\\-} 1 \"$date\" \"Mirelto $version\"" || fail "the title line of $man"
+  if command -v man >/dev/null; then
+    warnings=$(MANWIDTH=80 man --warnings -l "$man" 2>&1 >/dev/null) || fail "man cannot format $man"
+    [ -z "$warnings" ] || fail "the manual page $man has faults: $warnings"
+  fi
+done
+grep -q "<release version=\"$version\" date=\"$date\">" "$metainfo" || fail "the metadata's release date is not the changelog's $date"
+releases=$(grep -c '^mirelto (' "$(dirname "$0")/../../resources/changelog")
+[ "$(grep -c '<release version=' "$metainfo")" = "$releases" ] || fail "the metadata does not list the changelog's $releases releases"
+for p in mirelto mirelto-batch; do
+  [ -f "$share/doc/$p/copyright" ] && [ -f "$share/doc/$p/changelog.gz" ] || fail "$p's copyright and changelog are not installed"
+done
 
 # The program, as over ssh: no display, no platform chosen, a home of its own.
 home=$work/home

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the io tests: isolated folders, the decimal separator, whole-file
 // reads and a file size limit that makes writes fail even for root.
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "support/test_support.h"
 
 #include <QByteArray>

@@ -1,6 +1,7 @@
 // Kept results: the store's rules and the long-form CSV that carries them across a restart.
 #include "ui/kept_results_store.h"
 #include "core/experiment/kept_results.h"
+#include "core/tuning/tuning_registry.h"
 #include "io/results_csv.h"
 #include "io_test_support.h"
 
@@ -55,7 +56,8 @@ TEST(KeptResults, AutomaticLabelsLimitAndRenaming)
     EXPECT_EQ(labelOf(store.at(0)), QStringLiteral("Run 1"));
     EXPECT_EQ(labelOf(store.at(31)), QStringLiteral("Run 32"));
     // The 33rd is refused with a message and changes nothing.
-    EXPECT_FALSE(store.keep(sizeTuning({}, 0.05, {30})).isEmpty());
+    EXPECT_EQ(store.keep(sizeTuning({}, 0.05, {30})),
+              QStringLiteral("At most 32 results are kept for comparison; remove some to keep another."));
     EXPECT_EQ(store.size(), MaxKeptResults);
 
     EXPECT_FALSE(store.rename(0, QStringLiteral("Run 2")).isEmpty()); // taken
@@ -73,32 +75,44 @@ TEST(KeptResults, AutomaticLabelsLimitAndRenaming)
     EXPECT_EQ(labelOf(store.results().back()), QStringLiteral("Run 34"));
 }
 
+// Each refusal says why, in the words the store has always used.
 TEST(KeptResults, RefusesWhatCannotBePlotted)
 {
     const double inf = std::numeric_limits<double>::infinity();
+    const char* const notPlottable = "The result holds a value that is not a number or too large to plot (beyond 1e12).";
+    const char* const beyond = "The result's radii go beyond 1023, the largest radius of an experiment.";
+    KeptResult gap = sizeTuning({}, 0.05, {1, 2, 3});
+    gap.x[2] = 5;
+    KeptResult badError = sizeTuning({}, 0.05, {1, 2});
+    badError.standardErrors = {0.5, -1};
     struct Case {
         const char* what;
         KeptResult r;
+        const char* says;
     } cases[] = {
-        {"no points", sizeTuning({}, 0.05, {})},
-        {"NaN", sizeTuning({}, 0.05, {1, std::nan(""), 2})},
-        {"infinity", sizeTuning({}, 0.05, {inf})},
-        {"beyond the plot's range", sizeTuning({}, 0.05, {2e12})},
-        {"radii not whole", sizeTuning({}, 0.05, {1, 2}, 0.5)},
-        {"radii beyond the experiment's series", sizeTuning({}, 0.05, {1, 2}, 1023)},
-        {"radius beyond any counter", sizeTuning({}, 0.05, {1}, 1e11)},
+        {"no points", sizeTuning({}, 0.05, {}), "The result has no measured points."},
+        {"NaN", sizeTuning({}, 0.05, {1, std::nan(""), 2}), notPlottable},
+        {"infinity", sizeTuning({}, 0.05, {inf}), notPlottable},
+        {"beyond the plot's range", sizeTuning({}, 0.05, {2e12}), notPlottable},
+        {"radii not whole", sizeTuning({}, 0.05, {1, 2}, 0.5), "The result's radii are not consecutive whole numbers."},
+        {"a gap in the radii", gap, "The result's radii are not consecutive whole numbers."},
+        {"radii beyond the experiment's series", sizeTuning({}, 0.05, {1, 2}, 1023), beyond},
+        {"radius beyond any counter", sizeTuning({}, 0.05, {1}, 1e11), beyond},
+        {"a negative standard error", badError, "The result holds a standard error that is negative or too large to plot."},
     };
     for (auto& c : cases) {
         KeptResults store(ResultKind::sizeTuning());
-        EXPECT_FALSE(store.keep(c.r).isEmpty()) << c.what;
+        EXPECT_EQ(store.keep(c.r).toStdString(), c.says) << c.what;
         EXPECT_TRUE(store.empty()) << c.what;
     }
     KeptResults last(ResultKind::sizeTuning());
     EXPECT_EQ(last.keep(sizeTuning({}, 0.05, {1}, 1023)), QString()); // the series' last radius
-    KeptResult gap = sizeTuning({}, 0.05, {1, 2, 3});
-    gap.x[2] = 5;
-    KeptResults store(ResultKind::sizeTuning());
-    EXPECT_FALSE(store.keep(gap).isEmpty());
+
+    // A kind whose x must be above 0 names its x values in the refusal.
+    KeptResults frequencies(ResultKind::of(tuningVariable("spatial-frequency")));
+    EXPECT_EQ(frequencies.keep(sizeTuning({}, 0.05, {1, 2})).toStdString(),
+              "The result's spatial frequencies are not all above 0.");
+    EXPECT_EQ(frequencies.keep(sizeTuning({}, 0.05, {1, 2}, 0.5)), QString());
 }
 
 TEST(KeptResults, ParameterDifferencesNameKeyAndBothValues)

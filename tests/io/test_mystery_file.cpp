@@ -6,7 +6,7 @@
 #include "core/experiment/field_map.h"
 #include "core/chain/neuron_model.h"
 #include "core/experiment/tuning_run.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_keys.h"
 
 #include <QCryptographicHash>

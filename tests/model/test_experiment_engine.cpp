@@ -261,7 +261,7 @@ TEST(ExperimentEngine, ErrorInAStepEndsTheRun)
     ExperimentHost host;
     host.compute = [&] {
         if (m->ExperimentIndex == 3)
-            throw ModelError("broken");
+            throw ModelError(ErrorCode::PsthOverflow);
         NeuronChain(*m).response();
     };
     EXPECT_THROW(ExperimentEngine(variableRadiusExperiment()).run(*m, host), ModelError);

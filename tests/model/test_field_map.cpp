@@ -1,6 +1,7 @@
 #include "core/experiment/field_map.h"
 #include "render/field_map_picture.h"
 #include "core/params/model_error.h"
+#include "io/text/messages.h"
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
@@ -140,7 +141,7 @@ TEST(FieldMap, MysteryCellGridDoesNotFollowTheHiddenRadius)
         runFieldMap(*m, p, {5, 1});
         ADD_FAILURE() << "a 501-point side was accepted";
     } catch (const ModelError& e) {
-        EXPECT_EQ(std::string(e.what()).find("106"), std::string::npos) << e.what();
+        EXPECT_EQ(errorText(e).toStdString().find("106"), std::string::npos) << errorText(e).toStdString();
     }
 }
 
@@ -195,7 +196,7 @@ TEST(FieldMap, RefusalsNameTheRange)
             runFieldMap(*m, ModelDefaults, c.settings);
             ADD_FAILURE() << "accepted: " << c.says;
         } catch (const ModelError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+            EXPECT_NE(errorText(e).toStdString().find(c.says), std::string::npos) << errorText(e).toStdString();
         }
     }
     RecordingSettings noTrials;

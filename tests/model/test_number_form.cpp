@@ -1,7 +1,8 @@
 // The number form: every real the program shows, stores or exports, and every real it
 // reads back. Each table runs once with a full stop and once with a comma.
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
+#include "io/text/messages.h"
+#include "io/text/number_form.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -275,13 +276,13 @@ TEST(NumberFormStrict, ErrorsNameTheText)
         toReal("abc");
         ADD_FAILURE() << "no error";
     } catch (const ModelError& e) {
-        EXPECT_NE(std::string(e.what()).find("abc"), std::string::npos) << e.what();
+        EXPECT_NE(errorText(e).toStdString().find("abc"), std::string::npos) << errorText(e).toStdString();
     }
     try {
         toInt(QString(100, QChar('9')));
         ADD_FAILURE() << "no error";
     } catch (const ModelError& e) {
-        EXPECT_LT(std::string(e.what()).size(), 100u) << "a long text is shortened";
+        EXPECT_LT(errorText(e).toStdString().size(), 100u) << "a long text is shortened";
     }
     setDecimalSeparatorOverride(std::nullopt);
 }

@@ -1,5 +1,6 @@
 // The ranges the editors and the batch runner share: how a range is written in their
 // messages, and what loading a parameter set corrects.
+#include "io/text/parameter_text.h"
 #include "core/params/parameter_ranges.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
+#include "io/text/messages.h"
+#include "io/text/number_form.h"
 #include "core/params/numeric.h"
 #include "model_test_support.h"
 #include "reference/literal.h"
@@ -270,7 +271,7 @@ TEST(PSTH, WindowAverage)
             psthWindowAverage(*m);
             ADD_FAILURE() << bad.begin << ".." << bad.end;
         } catch (const ModelError& e) {
-            EXPECT_NE(std::string(e.what()).find(bad.messagePart), std::string::npos) << e.what();
+            EXPECT_NE(errorText(e).toStdString().find(bad.messagePart), std::string::npos) << errorText(e).toStdString();
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "core/params/model_error.h"
+#include "io/text/messages.h"
 #include "model_test_support.h"
 #include "reference/literal.h"
 
@@ -173,7 +174,7 @@ TEST_P(FieldErrors, ThrowAndChangeNothing)
         fieldAndPicture(*m);
         FAIL() << "no error";
     } catch (const ModelError& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().messagePart), std::string::npos) << e.what();
+        EXPECT_NE(errorText(e).toStdString().find(GetParam().messagePart), std::string::npos) << errorText(e).toStdString();
     }
     EXPECT_TRUE(sameBits(m->RadialProfile, profile));
     EXPECT_TRUE(sameBits(m->DelayMap, delays));

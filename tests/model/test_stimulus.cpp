@@ -1,4 +1,5 @@
 #include "core/params/model_error.h"
+#include "io/text/messages.h"
 #include "model_test_support.h"
 #include "reference/literal.h"
 
@@ -147,7 +148,7 @@ TEST(Stimulus, BadInputChangesNothing)
             stimulusAndPicture(*m);
             ADD_FAILURE() << "no error";
         } catch (const ModelError& e) {
-            EXPECT_NE(std::string(e.what()).find(bad.messagePart), std::string::npos) << e.what();
+            EXPECT_NE(errorText(e).toStdString().find(bad.messagePart), std::string::npos) << errorText(e).toStdString();
         }
         EXPECT_TRUE(sameBits(m->StimulusMap, map));
         EXPECT_TRUE(sameBytes(m->StimulusImage, picture));

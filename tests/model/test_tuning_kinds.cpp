@@ -1,5 +1,6 @@
 #include "core/tuning/tuning_registry.h"
 #include "core/params/model_error.h"
+#include "io/text/messages.h"
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
@@ -143,7 +144,7 @@ TEST(TuningKinds, RefusalsNameTheRange)
             makeTuningKind(c.sweep, c.settings, c.params);
             ADD_FAILURE() << "accepted: " << c.says;
         } catch (const ModelError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+            EXPECT_NE(errorText(e).toStdString().find(c.says), std::string::npos) << errorText(e).toStdString();
         }
     }
 }

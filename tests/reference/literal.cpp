@@ -1,6 +1,6 @@
 #include "reference/literal.h"
 
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/numeric.h"
 
 #include <QFontMetrics>

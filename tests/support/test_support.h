@@ -1,7 +1,7 @@
 #pragma once
 // What every test folder shares: the decimal separator fixed for one test, bit-for-bit
 // comparison of doubles, and whole-file reads and writes.
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 
 #include <QByteArray>
 #include <QChar>

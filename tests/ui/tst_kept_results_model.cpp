@@ -1,7 +1,7 @@
 // The table over kept results follows its store row by row, and shows the summary in the
 // program's number form.
+#include "io/text/number_form.h"
 #include "ui/kept_results_store.h"
-#include "core/params/number_form.h"
 #include "ui/plot/kept_results_model.h"
 
 #include <QAbstractItemModelTester>

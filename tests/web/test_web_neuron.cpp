@@ -54,7 +54,7 @@ TEST_P(WebNeuronCase, GivesTheDesktopsPicturesAndFiles)
     mirelto::ModelParameters p;
     for (const auto& [key, value] : c.settings) {
         ASSERT_EQ(web.set(key, value), "") << key;
-        ASSERT_TRUE(mirelto::setParameterValue(p, *mirelto::findParameterKey(QString::fromLatin1(key)), value));
+        ASSERT_TRUE(mirelto::setParameterValue(p, *mirelto::findParameterKey(key), value));
     }
     ASSERT_EQ(web.run(), "");
 

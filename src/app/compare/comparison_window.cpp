@@ -1,11 +1,11 @@
 #include "app/compare/comparison_window.h"
 
-#include "ui/kind_text.h"
+#include "io/text/messages.h"
 #include "io/export.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/tuning_csv.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "ui/plot/kept_results_model.h"
 #include "ui/plot/plot_export.h"
 
@@ -90,7 +90,7 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
             summary_->setAccessibleName(QStringLiteral("Size-tuning summary"));
         } else {
             summary_->setObjectName(QString::fromUtf8(kind.caption()).remove(QLatin1Char(' ')) + QStringLiteral("Summary"));
-            summary_->setAccessibleName(kindText(kind.caption()) + QStringLiteral(" summary"));
+            summary_->setAccessibleName(translatedText(kind.caption()) + QStringLiteral(" summary"));
         }
         summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         summary_->verticalHeader()->hide();
@@ -247,7 +247,7 @@ ComparisonWindow::ComparisonWindow(const std::vector<KeptResults*>& stores, Dial
     tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
     for (KeptResults* store : stores) {
         auto* page = new ComparisonPage(*store, dialogs_, tabs_);
-        tabs_->addTab(page, kindText(store->kind().caption()));
+        tabs_->addTab(page, translatedText(store->kind().caption()));
         connect(page, &ComparisonPage::loadRequested, this, &ComparisonWindow::loadData);
         pages_.push_back(page);
     }

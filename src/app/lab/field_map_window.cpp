@@ -1,5 +1,7 @@
 #include "app/lab/field_map_window.h"
 
+#include "io/text/messages.h"
+#include "io/text/parameter_text.h"
 #include "app/shared/background_run.h"
 #include "app/lab/lab_run_controls.h"
 #include "io/export.h"
@@ -10,7 +12,7 @@
 #include "render/field_map_picture.h"
 #include "render/hidden_field.h"
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "core/experiment/tuning_summary.h"
 #include "ui/plot/plot_export.h"
@@ -165,7 +167,7 @@ bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettin
         drawReceptiveField(fieldModel_, fieldPictures_);
         axis = mapAxis(mapHalfSide(fieldModel_.P), settings); // its refusals name the range
     } catch (const ModelError& e) {
-        *error = QString::fromUtf8(e.what());
+        *error = errorText(e);
         return false;
     }
     // Each grid cell is a square of the spacing around its point: the map's square.

@@ -1,5 +1,6 @@
 #include "app/lab/lab_run_controls.h"
 
+#include "io/text/parameter_text.h"
 #include "io/lab_settings.h"
 #include "core/params/parameter_ranges.h"
 #include "ui/progress_steps.h"

@@ -1,5 +1,7 @@
 #include "app/lab/recording_window.h"
 
+#include "io/text/messages.h"
+#include "io/text/parameter_text.h"
 #include "app/lab/click_player.h"
 #include "core/experiment/kept_results.h"
 #include "io/lab_settings.h"
@@ -9,7 +11,7 @@
 #include "io/wav_file.h"
 #include "core/spikes/click_sound.h"
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "ui/plot/plot_export.h"
 #include "ui/plot/spike_plot.h"
@@ -257,7 +259,7 @@ void RecordingWindow::rerecord()
         recording_ = record(model_, params_, settings_);
     } catch (const ModelError& e) {
         recording_ = Recording{};
-        error_ = QString::fromUtf8(e.what());
+        error_ = errorText(e);
     }
     nextListenTrial_ = static_cast<std::uint64_t>(settings_.trials) + 1;
     redraw();
@@ -376,7 +378,7 @@ void RecordingWindow::saveAs(const QString& filter, const QString& suggestedName
         if (!writeFileAtomically(path, bytes(), &error))
             context_.dialogs().showError(this, error);
     } catch (const ModelError& e) { // a sound too long to make
-        context_.dialogs().showError(this, QString::fromUtf8(e.what()));
+        context_.dialogs().showError(this, errorText(e));
     }
 }
 

@@ -1,13 +1,14 @@
 #include "app/lab/tuning_window.h"
 
+#include "io/text/messages.h"
+#include "io/text/parameter_text.h"
 #include "app/shared/background_run.h"
 #include "app/lab/lab_run_controls.h"
 #include "io/lab_settings.h"
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/tuning_registry.h"
-#include "ui/kind_text.h"
 #include "ui/plot/kept_results_plot.h"
 
 #include <QCheckBox>
@@ -44,7 +45,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     vary_ = named(new QComboBox(this), "VaryCombo", QStringLiteral("Vary"));
     // Each kind's batch name is its item's data, so that a kind is found by its name.
     for (const TuningVariable* v : tuningVariables())
-        vary_->addItem(kindText(v->varyLabel()), QString::fromUtf8(v->batchName()));
+        vary_->addItem(translatedText(v->varyLabel()), QString::fromUtf8(v->batchName()));
     from_ = numberBox(this, "FromEdit", QStringLiteral("From"));
     to_ = numberBox(this, "ToEdit", QStringLiteral("To"));
     points_ = numberBox(this, "PointsEdit", QStringLiteral("Points"));
@@ -200,7 +201,7 @@ std::optional<TuningWindow::Request> TuningWindow::readRequest()
     try {
         makeTuningKind(r.sweep, r.settings, r.params); // its refusals name the range
     } catch (const ModelError& e) {
-        return refuse(QString::fromUtf8(e.what()));
+        return refuse(errorText(e));
     }
     return r;
 }
@@ -285,7 +286,7 @@ void TuningWindow::runEnded(const QString& error)
     if (keep_) {
         const QString refused = keep_(keptFromTuning(*last_), kind);
         status += refused.isEmpty()
-                      ? QStringLiteral(" Kept for comparison on the \"%1\" tab.").arg(kindText(kind.caption()))
+                      ? QStringLiteral(" Kept for comparison on the \"%1\" tab.").arg(translatedText(kind.caption()))
                       : QStringLiteral(" Not kept for comparison: %1").arg(refused);
     }
     bar_->setStatus(status);
@@ -298,7 +299,7 @@ QString TuningWindow::summaryText() const
     const QChar sep = nf::decimalSeparator();
     QStringList parts;
     for (const TuningSummaryField& f : last_->summary)
-        parts << QStringLiteral("%1: %2").arg(kindText(f.title), f.value ? nf::formatReal(*f.value, sep, 6) : QStringLiteral("-"));
+        parts << QStringLiteral("%1: %2").arg(translatedText(f.title), f.value ? nf::formatReal(*f.value, sep, 6) : QStringLiteral("-"));
     return parts.join(QStringLiteral("\n"));
 }
 

@@ -1,5 +1,6 @@
 #include "app/shared/background_run.h"
 
+#include "io/text/messages.h"
 #include <QCoreApplication>
 #include <exception>
 
@@ -23,7 +24,7 @@ bool BackgroundRun::start(std::function<void(BackgroundRun&)> work)
         try {
             work(*this);
         } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
+            error = errorText(e);
         } catch (...) {
             error = QStringLiteral("The computation failed.");
         }

@@ -1,5 +1,6 @@
 #include "app/window/application.h"
 
+#include "io/text/messages.h"
 #include <QIcon>
 #include <QMessageBox>
 #include <exception>
@@ -28,7 +29,7 @@ bool MireltoApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        QMessageBox::critical(activeWindow(), QStringLiteral("Error"), QString::fromUtf8(e.what()));
+        QMessageBox::critical(activeWindow(), QStringLiteral("Error"), errorText(e));
     } catch (...) {
         QMessageBox::critical(activeWindow(), QStringLiteral("Error"), QStringLiteral("An unknown error occurred."));
     }

@@ -4,7 +4,7 @@
 #include "io/settings.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/numeric.h"
 #include "core/params/parameter_keys.h"
 #include "core/params/parameter_ranges.h"

@@ -2,6 +2,7 @@
 // The main window class's private part, shared by the files that implement it
 // (neuron_unit.cpp, main_window_layout.cpp, main_window_services.cpp, parameter_editors.cpp,
 // window_picture.cpp, ...); nothing else includes it.
+#include "io/text/messages.h"
 #include "app/window/neuron_unit.h"
 #include "app/window/window_services.h"
 
@@ -117,7 +118,7 @@ template <class F> void TMireltoMainForm::guarded(F&& handler)
     try {
         handler();
     } catch (const std::exception& e) {
-        dialogs_->showError(this, QString::fromUtf8(e.what()));
+        dialogs_->showError(this, errorText(e));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/window/neuron_unit_p.h"
 
-#include "core/params/number_form.h"
+#include "io/text/parameter_text.h"
+#include "io/text/number_form.h"
 #include "core/params/numeric.h"
 #include "core/params/parameter_ranges.h"
 #include "ui/key_filter.h"

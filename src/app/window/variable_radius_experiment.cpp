@@ -3,9 +3,10 @@
 // that Stop, the progress bar and the other controls stay live.
 #include "app/window/neuron_unit_p.h"
 
+#include "io/text/messages.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/numeric.h"
 #include "ui/busy_cursor.h"
 #include "ui/progress_steps.h"
@@ -45,7 +46,7 @@ void TMireltoMainForm::CircularStimulusOfVariableRadiusExperimentButtonClick()
     try {
         ExperimentEngine::orderAveragingWindow(m_, {begin->position(), end->position()}, exchange);
     } catch (const ModelError& e) {
-        dialogs_->showMessage(this, QString::fromUtf8(e.what()));
+        dialogs_->showMessage(this, errorText(e));
         return;
     }
 

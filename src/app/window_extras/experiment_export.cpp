@@ -6,7 +6,7 @@
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "core/chain/neuron_model.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "ui/menu_item.h"
 
 #include <QAction>

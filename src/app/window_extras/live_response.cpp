@@ -2,7 +2,7 @@
 
 #include "app/window/window_services.h"
 #include "core/chain/neuron_model.h"
-#include "core/params/number_form.h"
+#include "io/text/number_form.h"
 #include "core/params/parameter_keys.h"
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"

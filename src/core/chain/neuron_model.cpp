@@ -111,7 +111,7 @@ void requireArrays(const NeuronModel& m)
         && m.PSTHSeries.size() == std::size_t(NeuronModel::PSTHPointCount)
         && m.ExperimentSeries.size() == std::size_t(NeuronModel::ExperimentPointCount);
     if (!ok)
-        throw ModelError("The model's arrays do not have their fixed lengths; the model was damaged.");
+        throw ModelError(ErrorCode::ArraysDamaged);
 }
 
 NeuronModel::NeuronModel()

@@ -276,8 +276,7 @@ void orderAnyMap(NeuronModel& m, NeuronModel::Cache& c)
 {
     for (int i = 0; i < Pixels; ++i)
         if (!std::isfinite(m.DelayMap[i]))
-            throw ModelError("The delay map holds a value that is not a finite number; "
-                             "compute the receptive field again.");
+            throw ModelError(ErrorCode::DelayMapNotFinite);
     for (int i = 0; i < Pixels; ++i)
         c.pixelScratch[i] = {m.DelayMap[i], i};
     std::sort(c.pixelScratch.begin(), c.pixelScratch.end(), [](const auto& a, const auto& b) {
@@ -292,8 +291,7 @@ void orderAnyMap(NeuronModel& m, NeuronModel::Cache& c)
 
 [[noreturn]] void seriesOverflow()
 {
-    throw ModelError("The PSTH overflows: the summed response or the spontaneous activity is too large "
-                     "to be represented.");
+    throw ModelError(ErrorCode::PsthOverflow);
 }
 
 // A stimulus whose contrast changes while the signal is on: every point of the field
@@ -311,7 +309,7 @@ void seriesOfChangingStimulus(const NeuronModel& m, const Stimulus& stimulus, co
         for (std::int32_t k = first; k < Pixels; ++k) {
             const std::int32_t pixel = m.DelayOrder[static_cast<std::size_t>(k)];
             if (pixel < 0 || pixel >= Pixels)
-                throw ModelError("The delay order names a point outside the picture; order the field again.");
+                throw ModelError(ErrorCode::DelayOrderOutside);
             const double c = stimulus.contrast(pixel, time - m.OrderedDelay[static_cast<std::size_t>(k)],
                                                t.SignalOnDuration);
             if (c != 0)
@@ -483,16 +481,16 @@ PSTHTiming psthTiming(const NeuronModel& m)
 {
     const double timeScale = m.P.TimeScale;
     if (!std::isfinite(timeScale) || !(timeScale > 0))
-        throw ModelError("The time scale must be a positive number.");
+        throw ModelError(ErrorCode::TimeScaleNotPositive);
     if (!std::isfinite(m.MaximalDelay))
-        throw ModelError("The maximal delay is not a finite number; compute the receptive field again.");
+        throw ModelError(ErrorCode::MaximalDelayNotFinite);
     PSTHTiming t;
     t.SignalOnDuration = 6.0 * m.MaximalDelay;
     t.SignalTotalDuration = 2.0 * t.SignalOnDuration;
     const double onPoints = t.SignalOnDuration / timeScale;
     const double totalPoints = t.SignalTotalDuration / timeScale;
     if (!std::isfinite(t.SignalTotalDuration) || !std::isfinite(onPoints) || !std::isfinite(totalPoints))
-        throw ModelError("The PSTH's time span is too long for its time scale.");
+        throw ModelError(ErrorCode::PsthSpanTooLong);
     t.TurnOffSignalPSTHResponse = floorToInt32(onPoints);
     t.ComputedPointCount = floorToInt32(totalPoints);
     if (t.ComputedPointCount >= NeuronModel::PSTHPointCount)
@@ -507,15 +505,15 @@ void computePSTHSeries(NeuronModel& m, const PSTHTiming& t)
     auto& c = modelCache(m);
     const double timeScale = m.P.TimeScale;
     if (!std::isfinite(timeScale) || !(timeScale > 0))
-        throw ModelError("The time scale must be a positive number.");
+        throw ModelError(ErrorCode::TimeScaleNotPositive);
     const double spontaneous = m.P.SpontaneousActivity;
     if (!std::isfinite(spontaneous))
-        throw ModelError("The spontaneous activity is not a finite number.");
+        throw ModelError(ErrorCode::SpontaneousNotFinite);
     if (t.ComputedPointCount > NeuronModel::PSTHPointCount)
-        throw ModelError("A PSTH has at most " + std::to_string(NeuronModel::PSTHPointCount) + " points.");
+        throw ModelError(ErrorCode::PsthTooManyPoints, {std::int64_t{NeuronModel::PSTHPointCount}});
     const std::int32_t first = m.FirstFieldPoint;
     if (first < 0 || first > Pixels)
-        throw ModelError("The first field point lies outside the picture; order the field again.");
+        throw ModelError(ErrorCode::FirstFieldPointOutside);
 
     if (m.CurrentStimulus && !m.CurrentStimulus->constantWhileOn()) {
         double* series = c.seriesScratch.data();
@@ -562,14 +560,11 @@ void checkAveragingWindow(std::int32_t begin, std::int32_t end)
 {
     const std::int32_t count = NeuronModel::PSTHPointCount;
     if (begin < 0 || begin > count || end < 0 || end > count)
-        throw ModelError("The averaging window " + std::to_string(begin) + " to " + std::to_string(end)
-                         + " reaches outside the PSTH points 0 to " + std::to_string(count) + ".");
+        throw ModelError(ErrorCode::WindowOutsidePsth, {std::int64_t{begin}, std::int64_t{end}, std::int64_t{count}});
     if (end == begin)
-        throw ModelError("The averaging window is empty: it begins and ends at point " + std::to_string(begin)
-                         + ".");
+        throw ModelError(ErrorCode::WindowEmpty, {std::int64_t{begin}});
     if (end < begin)
-        throw ModelError("The averaging window ends (" + std::to_string(end) + ") before it begins ("
-                         + std::to_string(begin) + ").");
+        throw ModelError(ErrorCode::WindowReversed, {std::int64_t{end}, std::int64_t{begin}});
 }
 
 double psthWindowAverage(const NeuronModel& m)
@@ -577,7 +572,7 @@ double psthWindowAverage(const NeuronModel& m)
     const std::int32_t begin = m.P.PSTHBegin;
     const std::int32_t end = m.P.PSTHEnd;
     if (m.PSTHSeries.size() != static_cast<std::size_t>(NeuronModel::PSTHPointCount))
-        throw ModelError("The PSTH does not have its fixed length; the model was damaged.");
+        throw ModelError(ErrorCode::PsthLengthDamaged);
     return seriesWindowAverage(m.PSTHSeries.data(), begin, end);
 }
 
@@ -589,7 +584,7 @@ double seriesWindowAverage(const double* series, std::int32_t begin, std::int32_
         sum += series[j];
     const double average = sum / static_cast<double>(end - begin);
     if (!std::isfinite(average))
-        throw ModelError("The average of the PSTH window overflows.");
+        throw ModelError(ErrorCode::WindowAverageOverflow);
     return average;
 }
 

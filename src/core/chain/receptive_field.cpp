@@ -33,18 +33,15 @@ struct FieldInputs {
     std::int32_t engine;
 };
 
-void requireFinite(double value, const char* what)
+void requireFinite(double value, ErrorCode code)
 {
     if (!std::isfinite(value))
-        throw ModelError(std::string("The receptive field cannot be computed: ") + what
-                         + " is not a finite number.");
+        throw ModelError(code);
 }
 
 [[noreturn]] void overflow()
 {
-    throw ModelError("The receptive field cannot be computed: a value overflows. "
-                     "Choose a smaller distance to soma or dendritic attenuation, "
-                     "or a larger Parameter #1 (speed) or Parameter #2 (period).");
+    throw ModelError(ErrorCode::FieldOverflow);
 }
 
 // Rows of every column that lie inside the field, and where each column's part starts in
@@ -267,16 +264,16 @@ void computeReceptiveField(NeuronModel& m)
     // Run past the chain, this step leaves it nothing it could rely on.
     c.chain.field = c.chain.stimulus = false;
     const FieldInputs in{m.P.DistanceToSoma, m.P.Speed, m.P.Period, m.P.ExponentialDecay, m.P.GraphicsEngine};
-    requireFinite(in.distanceToSoma, "the distance to soma");
-    requireFinite(in.speed, "Parameter #1 (speed)");
-    requireFinite(in.period, "Parameter #2 (period)");
-    requireFinite(in.decay, "the dendritic attenuation");
+    requireFinite(in.distanceToSoma, ErrorCode::FieldInputDistanceNotFinite);
+    requireFinite(in.speed, ErrorCode::FieldInputSpeedNotFinite);
+    requireFinite(in.period, ErrorCode::FieldInputPeriodNotFinite);
+    requireFinite(in.decay, ErrorCode::FieldInputDecayNotFinite);
     if (in.speed == 0 || in.period == 0)
-        throw ModelError("Parameter #1 (speed) and Parameter #2 (period) must not be 0.");
+        throw ModelError(ErrorCode::SpeedOrPeriodZero);
     const double product = in.period * in.speed;
     const double k = 2 * Pi / product;
     if (product == 0 || !std::isfinite(k))
-        throw ModelError("The product of Parameter #1 (speed) and Parameter #2 (period) is too close to 0.");
+        throw ModelError(ErrorCode::SpeedPeriodProductTooSmall);
     const double d2 = in.distanceToSoma * in.distanceToSoma;
     if (!std::isfinite(d2))
         overflow();

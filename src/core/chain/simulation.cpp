@@ -11,10 +11,10 @@ namespace {
 
 double asShown(double value)
 {
-    const QChar sep(u'.');
-    const auto back = numberform::parseReal(numberform::formatReal(value, sep), sep);
+    const std::string shown = numbers::formatReal(value, '.');
+    const auto back = numbers::parseReal(shown, '.');
     if (!back)
-        throw ModelError("'" + numberform::formatReal(value, sep).toStdString() + "' is not a valid number");
+        throw ModelError(ErrorCode::ValueNotValid, {shown});
     return *back;
 }
 

@@ -16,9 +16,9 @@ void computeStimulus(NeuronModel& m)
     // The refusals in the order the page has always given them: size and offsets, then
     // what the form itself refuses.
     if (!std::isfinite(m.P.RadiusOfStimulus))
-        throw ModelError("The stimulus size is not a finite number.");
+        throw ModelError(ErrorCode::StimulusSizeNotFinite);
     if (!std::isfinite(m.P.StimulusXOffset) || !std::isfinite(m.P.StimulusYOffset))
-        throw ModelError("The stimulus offsets must be finite numbers.");
+        throw ModelError(ErrorCode::StimulusOffsetsNotFinite);
     layStimulus(m, stimulusOf(m.P));
 }
 
@@ -27,7 +27,7 @@ void layStimulus(NeuronModel& m, std::shared_ptr<const Stimulus> stimulus)
     clearUpperVectorState();
     requireArrays(m);
     if (!stimulus)
-        throw ModelError("There is no stimulus to lay over the field.");
+        throw ModelError(ErrorCode::StimulusMissing);
     auto& c = modelCache(m);
     c.chain.stimulus = false;
     stimulus->litMap(m.StimulusMap, c.litScratch);

@@ -35,20 +35,20 @@ std::shared_ptr<const Stimulus> stimulusOf(const ModelParameters& p)
 {
     const double radius = p.RadiusOfStimulus;
     if (!std::isfinite(radius))
-        throw ModelError("The stimulus size is not a finite number.");
+        throw ModelError(ErrorCode::StimulusSizeNotFinite);
     if (!std::isfinite(p.StimulusXOffset) || !std::isfinite(p.StimulusYOffset))
-        throw ModelError("The stimulus offsets must be finite numbers.");
+        throw ModelError(ErrorCode::StimulusOffsetsNotFinite);
     const bool inverted = p.InvertedStimulus != 0;
     if (!isGrating(p))
         return std::make_shared<SpotStimulus>(p.StimulusXOffset, p.StimulusYOffset, radius, inverted);
     const double width = 2 * radius;
     if (width == 0)
-        throw ModelError("The grating needs a stimulus size above 0.");
+        throw ModelError(ErrorCode::GratingNeedsSize);
     if (!std::isfinite(width))
-        throw ModelError("The stimulus size is too large for a grating.");
+        throw ModelError(ErrorCode::GratingSizeTooLarge);
     const double theta = rotationRadians(p.StimulusRotationAngle);
     if (!std::isfinite(theta))
-        throw ModelError("The rotation of the stimulus is not a finite number.");
+        throw ModelError(ErrorCode::RotationNotFinite);
     return std::make_shared<GratingStimulus>(p.StimulusXOffset, p.StimulusYOffset, width, theta, inverted);
 }
 
@@ -96,7 +96,7 @@ void GratingStimulus::litMap(std::vector<double>& map, std::vector<unsigned char
         for (int y = 0; y < H; ++y) {
             const int lit = gratingLit(cdx, sinTheta_, cy_, y, width_, inverted_);
             if (lit < 0)
-                throw ModelError("The grating's bars are too narrow to be drawn; choose a larger stimulus size.");
+                throw ModelError(ErrorCode::GratingBarsTooNarrow);
             column[y] = static_cast<unsigned char>(lit);
         }
     }
@@ -108,7 +108,7 @@ void spotPixels(double xOffset, double yOffset, double radius, std::vector<std::
 {
     pixels.clear();
     if (!std::isfinite(radius) || !std::isfinite(xOffset) || !std::isfinite(yOffset))
-        throw ModelError("The spot's size and offsets must be finite numbers.");
+        throw ModelError(ErrorCode::SpotNotFinite);
     const std::int64_t cx = centreOfX(xOffset);
     const std::int64_t cy = centreOfY(yOffset);
     // Column by column as the spot's map is filled, with the same runs.

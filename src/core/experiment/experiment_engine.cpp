@@ -76,7 +76,7 @@ ExperimentEngine::ExperimentEngine(std::shared_ptr<const ExperimentKind> kind, E
     : kind_(std::move(kind)), measure_(std::move(measure))
 {
     if (!kind_)
-        throw ModelError("An experiment needs a kind.");
+        throw ModelError(ErrorCode::ExperimentNeedsKind);
     if (!measure_)
         measure_ = windowAverageMeasure;
 }

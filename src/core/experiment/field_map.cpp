@@ -3,7 +3,6 @@
 #include "core/experiment/experiment_engine.h"
 #include "core/chain/neuron_model_p.h"
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
 #include "core/chain/neuron_chain.h"
 #include "core/spikes/spike_measure.h"
 #include "core/experiment/tuning_summary.h"
@@ -17,8 +16,6 @@ namespace mirelto {
 
 namespace {
 
-std::string num(double v) { return numberform::formatReal(v, QChar(u'.'), 6).toStdString(); }
-
 } // namespace
 
 double mapHalfSide(const ModelParameters& p)
@@ -30,22 +27,19 @@ std::vector<int> mapAxis(double halfSide, const MapSettings& s)
 {
     if (!std::isfinite(s.spotRadius) || s.spotRadius < MapLimits::MinSpotRadius
         || s.spotRadius > MapLimits::MaxSpotRadius)
-        throw ModelError("The spot radius must lie from " + num(MapLimits::MinSpotRadius) + " to "
-                         + num(MapLimits::MaxSpotRadius) + " pixels.");
+        throw ModelError(ErrorCode::MapSpotRadiusRange, {MapLimits::MinSpotRadius, MapLimits::MaxSpotRadius});
     if (s.spacing < MapLimits::MinSpacing || s.spacing > MapLimits::MaxSpacing)
-        throw ModelError("The spacing must lie from " + std::to_string(MapLimits::MinSpacing) + " to "
-                         + std::to_string(MapLimits::MaxSpacing) + " pixels.");
+        throw ModelError(ErrorCode::MapSpacingRange, {std::int64_t{MapLimits::MinSpacing}, std::int64_t{MapLimits::MaxSpacing}});
     if (!std::isfinite(halfSide))
-        throw ModelError("The field's radius is not a finite number; compute the receptive field again.");
+        throw ModelError(ErrorCode::MapFieldRadiusNotFinite);
     const double r = std::max(0.0, halfSide);
     const double k = std::floor(r / s.spacing);
     const int maxK = (MapLimits::MaxSide - 1) / 2;
     if (k > maxK) {
         const int smallest = static_cast<int>(std::floor(r / (maxK + 1))) + 1;
-        throw ModelError("A spacing of " + std::to_string(s.spacing) + " pixels puts more than "
-                         + std::to_string(MapLimits::MaxSide) + " points on a side of the mapped square (half-side "
-                         + num(r) + " pixels); choose a spacing from " + std::to_string(smallest) + " to "
-                         + std::to_string(MapLimits::MaxSpacing) + " pixels.");
+        throw ModelError(ErrorCode::MapSpacingTooFine,
+                         {std::int64_t{s.spacing}, std::int64_t{MapLimits::MaxSide}, r, std::int64_t{smallest},
+                          std::int64_t{MapLimits::MaxSpacing}});
     }
     std::vector<int> axis;
     for (int i = -static_cast<int>(k); i <= static_cast<int>(k); ++i)
@@ -57,8 +51,7 @@ FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings
                      const std::optional<RecordingSettings>& spikes, const MapProgress& progress)
 {
     if (spikes && (spikes->trials < SpikeLimits::MinTrials || spikes->trials > SpikeLimits::MaxTrials))
-        throw ModelError("The number of trials must lie from " + std::to_string(SpikeLimits::MinTrials) + " to "
-                         + std::to_string(SpikeLimits::MaxTrials) + ".");
+        throw ModelError(ErrorCode::TrialsRange, {std::int64_t{SpikeLimits::MinTrials}, std::int64_t{SpikeLimits::MaxTrials}});
     // Refuse bad settings before any computation.
     mapAxis(0, settings);
     ownCache(m);

@@ -66,45 +66,44 @@ KeptResult keptFromPsth(const NeuronModel& m)
     return k;
 }
 
-std::string keptResultProblem(const KeptResult& r, ResultKind kind)
+std::optional<ModelError> keptResultProblem(const KeptResult& r, ResultKind kind)
 {
     if (r.x.empty() || r.x.size() != r.y.size())
-        return "The result has no measured points.";
+        return ModelError(ErrorCode::KeptNoPoints);
     const bool sizeTuning = kind.isSizeTuning();
     const std::size_t limit = sizeTuning      ? NeuronModel::ExperimentPointCount
                               : kind.isPsth() ? NeuronModel::PSTHPointCount
                                               : std::size_t(TuningLimits::MaxPoints);
     if (r.x.size() > limit)
-        return "The result has more than " + std::to_string(limit) + " points.";
+        return ModelError(ErrorCode::KeptTooManyPoints, {static_cast<std::int64_t>(limit)});
     auto plottable = [](double v) { return std::isfinite(v) && std::fabs(v) <= MaxPlottedMagnitude; };
     for (std::size_t i = 0; i < r.x.size(); ++i) {
         if (!plottable(r.x[i]) || !plottable(r.y[i]))
-            return "The result holds a value that is not a number or too large to plot (beyond 1e12).";
+            return ModelError(ErrorCode::KeptValueNotPlottable);
         if (i > 0 && !(r.x[i] > r.x[i - 1]))
-            return "The result's points are not in ascending order.";
+            return ModelError(ErrorCode::KeptNotAscending);
         if (sizeTuning && r.x[i] != r.x[0] + static_cast<double>(i))
-            return "The result's radii are not consecutive whole numbers.";
+            return ModelError(ErrorCode::KeptRadiiNotConsecutive);
     }
-    if (const char* problem = kind.tuning() ? kind.tuning()->nonPositiveXProblem() : nullptr; problem && !(r.x[0] > 0))
-        return problem;
+    if (const char* x = kind.tuning() ? kind.tuning()->positiveXName() : nullptr; x && !(r.x[0] > 0))
+        return ModelError(ErrorCode::KeptXNotPositive, {std::string(x)});
     if (!r.standardErrors.empty()) {
         if (r.standardErrors.size() != r.x.size() || kind.isPsth())
-            return "The result's standard errors do not match its points.";
+            return ModelError(ErrorCode::KeptStandardErrorsMismatch);
         for (double e : r.standardErrors)
             if (!std::isnan(e) && !(e >= 0 && e <= MaxPlottedMagnitude))
-                return "The result holds a standard error that is negative or too large to plot.";
+                return ModelError(ErrorCode::KeptStandardErrorNotPlottable);
     }
     if (sizeTuning && (r.x[0] != std::floor(r.x[0]) || r.x[0] < 0))
-        return "The result's radii are not consecutive whole numbers.";
+        return ModelError(ErrorCode::KeptRadiiNotConsecutive);
     // An experiment measures the radii of its series and no others; an edited file could
     // otherwise name radii no radius counter holds.
     if (sizeTuning &&
         r.x[0] + static_cast<double>(r.x.size()) > static_cast<double>(NeuronModel::ExperimentPointCount))
-        return "The result's radii go beyond " + std::to_string(NeuronModel::ExperimentPointCount - 1)
-               + ", the largest radius of an experiment.";
+        return ModelError(ErrorCode::KeptRadiiBeyondExperiment, {std::int64_t{NeuronModel::ExperimentPointCount - 1}});
     if (!plottable(r.params.SpontaneousActivity) || !plottable(r.signalOnDuration) || r.signalOnDuration < 0)
-        return "The result's spontaneous activity or signal period is not a number or too large to plot.";
-    return {};
+        return ModelError(ErrorCode::KeptRunNotPlottable);
+    return std::nullopt;
 }
 
 std::optional<SizeTuningSummary> summaryOf(const KeptResult& r)

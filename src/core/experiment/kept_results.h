@@ -6,6 +6,7 @@
 #include "core/chain/simulation.h"
 #include "core/experiment/size_tuning.h"
 #include "core/experiment/tuning_run.h"
+#include "core/params/model_error.h"
 #include "core/tuning/tuning_variable.h"
 
 #include <memory>
@@ -69,11 +70,11 @@ KeptResult keptFromExperiment(const ExperimentResult& r);
 KeptResult keptFromTuning(const TuningRun& run);
 // The model's current PSTH: all computed points, time = point x TimeScale.
 KeptResult keptFromPsth(const NeuronModel& m);
-// Why a result cannot be kept (empty: it can): no points, too many, a value that is not
+// Why a result cannot be kept (none: it can): no points, too many, a value that is not
 // finite or too large to plot, x not ascending, size-tuning radii that are not
-// consecutive whole numbers, a spatial frequency that is not positive, standard errors
-// that do not match the points or are negative.
-std::string keptResultProblem(const KeptResult& r, ResultKind kind);
+// consecutive whole numbers, an x not above 0 of a kind whose x must be (a spatial
+// frequency), standard errors that do not match the points or are negative.
+std::optional<ModelError> keptResultProblem(const KeptResult& r, ResultKind kind);
 
 // For a size-tuning result (radii consecutive from x[0]); none otherwise or when empty.
 std::optional<SizeTuningSummary> summaryOf(const KeptResult& r);

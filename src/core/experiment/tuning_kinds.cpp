@@ -1,7 +1,6 @@
 #include "core/experiment/tuning_kinds.h"
 
 #include "core/params/model_error.h"
-#include "core/params/number_form.h"
 #include "core/params/parameter_ranges.h"
 
 #include <algorithm>
@@ -12,9 +11,10 @@ namespace mirelto {
 
 namespace {
 
-std::string num(double v) { return numberform::formatReal(v, QChar(u'.'), 6).toStdString(); }
-
-[[noreturn]] void refuse(const std::string& what) { throw ModelError(what); }
+[[noreturn]] void refuse(ErrorCode code, std::vector<ErrorArgument> arguments = {})
+{
+    throw ModelError(code, std::move(arguments));
+}
 
 class Kind final : public TuningKind {
 public:
@@ -92,33 +92,32 @@ std::shared_ptr<const TuningKind> makeTuningKind(const TuningSweep& sweep, const
 {
     if (!std::isfinite(settings.pixelsPerDegree) || settings.pixelsPerDegree < TuningLimits::MinPixelsPerDegree
         || settings.pixelsPerDegree > TuningLimits::MaxPixelsPerDegree)
-        refuse("Pixels per degree must lie from " + num(TuningLimits::MinPixelsPerDegree) + " to "
-               + num(TuningLimits::MaxPixelsPerDegree) + ".");
+        refuse(ErrorCode::PixelsPerDegreeRange, {TuningLimits::MinPixelsPerDegree, TuningLimits::MaxPixelsPerDegree});
     if (!std::isfinite(settings.positionAngleDegrees) || settings.positionAngleDegrees < TuningLimits::MinAngle
         || settings.positionAngleDegrees > TuningLimits::MaxAngle)
-        refuse("The angle must lie from " + num(TuningLimits::MinAngle) + " to " + num(TuningLimits::MaxAngle)
-               + " degrees.");
+        refuse(ErrorCode::AngleRange, {TuningLimits::MinAngle, TuningLimits::MaxAngle});
     if (sweep.points < TuningLimits::MinPoints || sweep.points > TuningLimits::MaxPoints)
-        refuse("The number of points must lie from " + std::to_string(TuningLimits::MinPoints) + " to "
-               + std::to_string(TuningLimits::MaxPoints) + ".");
+        refuse(ErrorCode::TuningPointsRange,
+               {std::int64_t{TuningLimits::MinPoints}, std::int64_t{TuningLimits::MaxPoints}});
     if (!sweep.variable)
-        refuse("The tuning kind is missing.");
+        refuse(ErrorCode::TuningKindMissing);
     const TuningVariable& kind = *sweep.variable;
     const TuningRange r = kind.range(settings, atStart);
+    // English source texts: the sentence translates them.
     const std::string what = kind.varyLabel();
-    const std::string rangeText = "from " + num(r.min) + " to " + num(r.max) + " " + kind.unit();
+    const std::string unit = kind.unit();
     for (const double v : {sweep.from, sweep.to}) {
         if (!std::isfinite(v))
-            refuse(what + ": From and To must be finite numbers " + rangeText + ".");
-        if (auto refused = kind.refusal(v, r, settings, atStart, rangeText))
-            refuse(*refused);
+            refuse(ErrorCode::SweepNotFinite, {what, r.min, r.max, unit});
+        if (auto refused = kind.refusal(v, r, settings, atStart))
+            throw *refused;
         if (v < r.min || v > r.max)
-            refuse(what + " " + num(v) + " lies outside the range " + rangeText + ".");
+            refuse(ErrorCode::SweepOutsideRange, {what, v, r.min, r.max, unit});
     }
     if (!(sweep.from < sweep.to))
-        refuse(what + ": From (" + num(sweep.from) + ") must be smaller than To (" + num(sweep.to) + ").");
+        refuse(ErrorCode::SweepFromNotBelowTo, {what, sweep.from, sweep.to});
     if (sweep.logarithmic && !(sweep.from > 0))
-        refuse(what + ": a logarithmic sweep needs From and To above 0.");
+        refuse(ErrorCode::SweepLogNeedsPositive, {what});
     return std::make_shared<const Kind>(sweep, settings);
 }
 

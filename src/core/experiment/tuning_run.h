@@ -20,7 +20,7 @@ namespace mirelto {
 // gives them.
 struct TuningSummaryField {
     const char* key;
-    const char* title; // English; the windows translate it
+    const char* title; // English source text; the windows translate it (io/text/messages.h)
     std::optional<double> value;
 };
 

@@ -1,45 +1,37 @@
 #pragma once
-#include <QChar>
-#include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace mirelto {
 
 // The one way numbers are written and read in this program: text boxes, tables, chart
-// labels, the settings file, parameter files and exported text.
+// labels, the settings file, parameter files and exported text. io/text/number_form.h gives
+// the same forms as QString, with the user's decimal separator.
 //
 // Writing: at most 15 significant digits, trailing zeros and a trailing separator
 // dropped, no thousands separators, fixed notation for magnitudes from 0.00001 up to
 // below 1e15, otherwise mantissa, 'E', exponent ("1E-6", "1.5E20", "-2E15").
 // Reading: optional blanks around, optional sign, digits with at most one decimal
 // separator (the given one only), optional exponent; the result must be finite.
-namespace numberform {
-
-// The decimal separator of the user's locale; tests may override it.
-QChar decimalSeparator();
-void setDecimalSeparatorOverride(std::optional<QChar> separator);
+namespace numbers {
 
 // significantDigits (1 to 15) also sets where exponent notation begins: from
 // 10^significantDigits up, so that no digit is shown that was rounded away
 // ("1E6" and "1.23457E6" with 6 digits).
-QString formatReal(double value, QChar separator, int significantDigits = 15);
-inline QString formatReal(double value) { return formatReal(value, decimalSeparator()); }
+std::string formatReal(double value, char separator, int significantDigits = 15);
 // The shortest text that reads back (with a full stop) to exactly this double, in C++'s
 // own form ("0.1", "1e+20"); an empty text for a value that is not finite. For files
 // read by other programs and for telling apart values that differ in their last bit.
-QString shortestReal(double value);
-QString formatInt(std::int64_t value);
+std::string shortestReal(double value);
+std::string formatInt(std::int64_t value);
 
-// Strict reading: std::nullopt when the text is not a finite number.
-std::optional<double> parseReal(const QString& text, QChar separator);
-inline std::optional<double> parseReal(const QString& text) { return parseReal(text, decimalSeparator()); }
+// Strict reading: std::nullopt when the text is not a finite number. Blanks are the
+// ASCII ones.
+std::optional<double> parseReal(std::string_view text, char separator);
 // Integer reading: optional blanks, optional sign, decimal digits, within int32.
-std::optional<std::int32_t> parseInt(const QString& text);
+std::optional<std::int32_t> parseInt(std::string_view text);
 
-// Strict reading that throws ModelError naming the text ("'abc' is not a valid number").
-double toReal(const QString& text);
-std::int32_t toInt(const QString& text);
-
-} // namespace numberform
+} // namespace numbers
 } // namespace mirelto

@@ -11,7 +11,7 @@ namespace mirelto {
 std::int32_t floorToInt32(double value)
 {
     if (!std::isfinite(value))
-        throw ModelError("A value is not a finite number and cannot be used as a position or a pixel.");
+        throw ModelError(ErrorCode::CoordinateNotFinite);
     const double f = std::floor(value);
     if (f <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
         return std::numeric_limits<std::int32_t>::min();

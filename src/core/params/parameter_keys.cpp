@@ -1,6 +1,7 @@
 #include "core/params/parameter_keys.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace mirelto {
@@ -30,20 +31,31 @@ const std::vector<ParameterKey> WindowKeys{
     {"PSTHEnd", nullptr, &P::PSTHEnd},
 };
 
+bool sameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
 } // namespace
 
 const std::vector<ParameterKey>& runParameterKeys() { return RunKeys; }
 const std::vector<ParameterKey>& averagingWindowKeys() { return WindowKeys; }
 
-const ParameterKey* findParameterKey(QStringView name)
+const ParameterKey* findParameterKey(std::string_view name)
 {
     for (const auto* list : {&RunKeys, &WindowKeys})
         for (const ParameterKey& k : *list)
-            if (name.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0)
+            if (sameIgnoringCase(name, k.name))
                 return &k;
-    if (name.compare(QLatin1String("begin_PSTH_circular_stimulus_of_variable_radius_experiment"), Qt::CaseInsensitive) == 0)
+    if (sameIgnoringCase(name, "begin_PSTH_circular_stimulus_of_variable_radius_experiment"))
         return &WindowKeys[0];
-    if (name.compare(QLatin1String("end_PSTH_circular_stimulus_of_variable_radius_experiment"), Qt::CaseInsensitive) == 0)
+    if (sameIgnoringCase(name, "end_PSTH_circular_stimulus_of_variable_radius_experiment"))
         return &WindowKeys[1];
     return nullptr;
 }

@@ -3,8 +3,7 @@
 // vocabulary of exported results, their comment lines and the batch runner's options.
 #include "core/params/parameters.h"
 
-#include <QString>
-#include <QStringView>
+#include <string_view>
 #include <vector>
 
 namespace mirelto {
@@ -20,8 +19,9 @@ const std::vector<ParameterKey>& runParameterKeys();
 // The averaging window's two keys ("PSTHBegin", "PSTHEnd").
 const std::vector<ParameterKey>& averagingWindowKeys();
 // A key of either list, or the settings file's own names of the averaging window's keys,
-// regardless of letter case; nullptr for any other name.
-const ParameterKey* findParameterKey(QStringView name);
+// regardless of ASCII letter case; nullptr for any other name. io/text/parameter_text.h reads
+// a QString name.
+const ParameterKey* findParameterKey(std::string_view name);
 
 // The receptive field's four inputs and its computed radius: what a mystery cell hides.
 bool isFieldKey(const ParameterKey& key);

@@ -1,13 +1,12 @@
 #include "core/params/parameter_ranges.h"
 
-#include "core/params/number_form.h"
 #include "core/params/parameter_keys.h"
 
 #include <cstring>
 
 namespace mirelto {
 
-const ParameterRange* parameterRange(QStringView key)
+const ParameterRange* parameterRange(std::string_view key)
 {
     const ParameterKey* k = findParameterKey(key);
     if (!k)
@@ -36,24 +35,6 @@ const ParameterRange* parameterRange(QStringView key)
         if (std::strcmp(row.name, k->name) == 0)
             return row.range;
     return nullptr;
-}
-
-QString rangeText(const ParameterRange& r, QChar decimalSeparator)
-{
-    const auto bound = [&](int v) {
-        return r.scale == 1 ? numberform::formatInt(v) : numberform::formatReal(v / double(r.scale), decimalSeparator);
-    };
-    return bound(r.min) + QStringLiteral(" to ") + bound(r.max);
-}
-
-QString rangeMessage(const QString& lowest, const QString& highest)
-{
-    return QStringLiteral("Please enter value from ") + lowest + QStringLiteral(" to ") + highest;
-}
-
-QString rangeMessage(const ParameterRange& r, QChar decimalSeparator)
-{
-    return QStringLiteral("Please enter value from ") + rangeText(r, decimalSeparator);
 }
 
 void correctAppliedParameters(ModelParameters& p)

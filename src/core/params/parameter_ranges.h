@@ -3,9 +3,7 @@
 // batch runner check a typed value against the same ranges.
 #include "core/chain/neuron_model.h"
 
-#include <QChar>
-#include <QString>
-#include <QStringView>
+#include <string_view>
 
 namespace mirelto {
 
@@ -38,17 +36,9 @@ inline constexpr ParameterRange InvertedStimulus{0, 1, 1};
 
 // The range of a settings key (as findParameterKey names them, any letter case); nullptr
 // for an unknown key.
-const ParameterRange* parameterRange(QStringView key);
+const ParameterRange* parameterRange(std::string_view key);
 
 inline bool inRange(const ParameterRange& r, double v) { return r.min <= v * r.scale && v * r.scale <= r.max; }
-
-// The values a range accepts as every message naming it writes them: "0 to 0.5"; whole
-// numbers when the scale is 1.
-QString rangeText(const ParameterRange& r, QChar decimalSeparator);
-// "Please enter value from <lowest> to <highest>": what every text box says of a value it
-// does not take.
-QString rangeMessage(const QString& lowest, const QString& highest);
-QString rangeMessage(const ParameterRange& r, QChar decimalSeparator);
 
 // What putting a parameter set into the editors corrects before anything is computed:
 // negative field lengths become 1, a spontaneous activity below 0 becomes 0, a time scale

@@ -42,14 +42,14 @@ std::vector<std::int16_t> clickTrack(const std::vector<std::vector<double>>& tri
                                      double volume)
 {
     if (!std::isfinite(trialMs) || trialMs <= 0)
-        throw ModelError("A trial must last a positive time to be heard.");
+        throw ModelError(ErrorCode::SoundTrialNotPositive);
     if (!std::isfinite(slowDown) || slowDown < 1 || slowDown > 20)
-        throw ModelError("The slow-down must lie from 1 to 20.");
+        throw ModelError(ErrorCode::SlowDownRange);
     if (!std::isfinite(volume) || volume < 0 || volume > 1)
-        throw ModelError("The volume must lie from 0 to 1.");
+        throw ModelError(ErrorCode::VolumeRange);
     const double seconds = static_cast<double>(trials.size()) * trialMs * slowDown / 1000.0;
     if (!(seconds <= MaxSoundSeconds))
-        throw ModelError("The sound would last more than an hour; record fewer trials or a shorter time unit.");
+        throw ModelError(ErrorCode::SoundTooLong);
 
     const std::int64_t length = sampleAt(static_cast<double>(trials.size()) * trialMs, slowDown);
     std::vector<std::int32_t> mix(static_cast<std::size_t>(std::max<std::int64_t>(length, 0)), 0);

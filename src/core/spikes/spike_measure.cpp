@@ -31,10 +31,9 @@ Measurement spikeRate(std::span<const double> series, double timeScale, Averagin
 {
     checkAveragingWindow(window.begin, window.end);
     if (settings.trials < SpikeLimits::MinTrials || settings.trials > SpikeLimits::MaxTrials)
-        throw ModelError("The number of trials must lie from " + std::to_string(SpikeLimits::MinTrials) + " to "
-                         + std::to_string(SpikeLimits::MaxTrials) + ".");
+        throw ModelError(ErrorCode::TrialsRange, {std::int64_t{SpikeLimits::MinTrials}, std::int64_t{SpikeLimits::MaxTrials}});
     if (static_cast<std::size_t>(window.end) > series.size())
-        throw ModelError("The averaging window reaches past the PSTH.");
+        throw ModelError(ErrorCode::SpikeWindowPastPsth);
     const auto trials =
         drawTrials(series, timeScale, settings.spikes, pointSeed(settings.seed, step), settings.trials);
     const double pointMs = timeScale * settings.spikes.timeUnitMs;
@@ -42,7 +41,7 @@ Measurement spikeRate(std::span<const double> series, double timeScale, Averagin
     const double toMs = static_cast<double>(window.end) * pointMs;
     const double seconds = (toMs - fromMs) / 1000.0;
     if (!(seconds > 0) || !std::isfinite(seconds))
-        throw ModelError("The averaging window has no length in time.");
+        throw ModelError(ErrorCode::SpikeWindowNoTime);
     const CountStatistics counts = countStatistics(trials, fromMs, toMs);
     Measurement out;
     out.value = counts.mean / seconds;

@@ -17,11 +17,11 @@ bool within(double v, double lo, double hi) { return std::isfinite(v) && lo <= v
 void checkSettings(double timeScale, const SpikeSettings& s)
 {
     if (!std::isfinite(timeScale) || timeScale <= 0)
-        throw ModelError("The time scale must be a positive number to record spikes.");
+        throw ModelError(ErrorCode::SpikeTimeScaleNotPositive);
     if (!within(s.timeUnitMs, SpikeLimits::MinTimeUnitMs, SpikeLimits::MaxTimeUnitMs))
-        throw ModelError("The time unit must lie from 0.1 to 1000 ms.");
+        throw ModelError(ErrorCode::TimeUnitRange);
     if (!within(s.refractoryMs, SpikeLimits::MinRefractoryMs, SpikeLimits::MaxRefractoryMs))
-        throw ModelError("The refractory period must lie from 0 to 5 ms.");
+        throw ModelError(ErrorCode::RefractoryRange);
 }
 
 // The rectified rate: what a point fires (a negative or undefined rate fires nothing).
@@ -71,10 +71,10 @@ std::vector<double> pointMasses(std::span<const double> series, double timeScale
 {
     checkSettings(timeScale, settings);
     if (seed > SpikeLimits::MaxSeed)
-        throw ModelError("The seed must be a whole number from 0 to 9223372036854775807.");
+        throw ModelError(ErrorCode::SeedRange);
     const double expected = expectedSpikesPerTrial(series, timeScale, settings);
     if (!(expected <= SpikeLimits::MaxExpectedSpikesPerTrial))
-        throw ModelError("The response is too strong to record: more than a million spikes per trial are expected.");
+        throw ModelError(ErrorCode::TooManySpikes);
     const double pointSeconds = timeScale * settings.timeUnitMs / 1000.0;
     std::vector<double> masses(series.size());
     for (std::size_t j = 0; j < series.size(); ++j)
@@ -127,8 +127,7 @@ std::vector<std::vector<double>> drawTrials(std::span<const double> series, doub
                                             std::uint64_t first)
 {
     if (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials)
-        throw ModelError("The number of trials must lie from " + std::to_string(SpikeLimits::MinTrials) + " to " +
-                         std::to_string(SpikeLimits::MaxTrials) + ".");
+        throw ModelError(ErrorCode::TrialsRange, {std::int64_t{SpikeLimits::MinTrials}, std::int64_t{SpikeLimits::MaxTrials}});
     const std::vector<double> masses = pointMasses(series, timeScale, settings, seed);
     const double expected = expectedSpikesPerTrial(series, timeScale, settings);
     const double pointMs = timeScale * settings.timeUnitMs;
@@ -145,8 +144,7 @@ SpikeHistogram spikeHistogram(const std::vector<std::vector<double>>& trials, st
 {
     checkSettings(timeScale, settings);
     if (binWidth < SpikeLimits::MinBinWidth || binWidth > SpikeLimits::MaxBinWidth)
-        throw ModelError("The bin width must lie from " + std::to_string(SpikeLimits::MinBinWidth) + " to " +
-                         std::to_string(SpikeLimits::MaxBinWidth) + " points.");
+        throw ModelError(ErrorCode::BinWidthRange, {std::int64_t{SpikeLimits::MinBinWidth}, std::int64_t{SpikeLimits::MaxBinWidth}});
     const double pointMs = timeScale * settings.timeUnitMs;
     const std::size_t width = static_cast<std::size_t>(binWidth);
     const std::size_t bins = (points + width - 1) / width;

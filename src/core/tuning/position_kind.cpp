@@ -23,8 +23,7 @@ constexpr TuningSummaryKey Keys[] = {{"peak_position_px", "Peak position (pixels
 // 10 x sin(30 degrees) = 4.9999999999999991 would otherwise floor a whole pixel short.
 double asTyped(double v)
 {
-    const QChar sep(u'.');
-    const auto back = numberform::parseReal(numberform::formatReal(v, sep), sep);
+    const auto back = numbers::parseReal(numbers::formatReal(v, '.'), '.');
     return back ? *back : v;
 }
 

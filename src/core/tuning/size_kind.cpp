@@ -36,12 +36,11 @@ public:
     {
         return {isGrating(atStart) ? TuningLimits::MinBarHalfWidth : 0.0, ranges::RadiusOfStimulus.max};
     }
-    std::optional<std::string> refusal(double v, const TuningRange& r, const TuningSettings&,
-                                       const ModelParameters& atStart, const std::string& rangeText) const override
+    std::optional<ModelError> refusal(double v, const TuningRange& r, const TuningSettings&,
+                                      const ModelParameters& atStart) const override
     {
         if ((v < r.min || v > r.max) && isGrating(atStart) && v >= 0 && v < TuningLimits::MinBarHalfWidth)
-            return std::string(varyLabel()) + ": a grating needs bars of at least half a pixel; choose radii "
-                   + rangeText + ".";
+            return ModelError(ErrorCode::SweepBarsTooNarrow, {std::string(varyLabel()), r.min, r.max, std::string(unit())});
         return std::nullopt;
     }
     TuningSweep defaultSweep(const TuningRange& allowed, double fieldRadius) const override

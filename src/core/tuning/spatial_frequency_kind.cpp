@@ -2,7 +2,6 @@
 // rotation and inversion whose bar half-width, the stimulus radius, is P / (4 f), P being
 // the pixels per degree.
 #include "core/experiment/tuning_summary.h"
-#include "core/params/number_form.h"
 #include "core/params/parameter_keys.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/builtin_kinds.h"
@@ -19,8 +18,6 @@ constexpr TuningSummaryKey Keys[] = {{"preferred_spatial_frequency_cpd", "Prefer
                                      {"h50_cpd", "H50 (cycles per degree)"},
                                      {"bandwidth_octaves", "Bandwidth (octaves)"},
                                      {"low_frequency_attenuation", "Low-frequency attenuation"}};
-
-std::string num(double v) { return numberform::formatReal(v, QChar(u'.'), 6).toStdString(); }
 
 class SpatialFrequencyKind final : public TuningVariable {
 public:
@@ -39,13 +36,11 @@ public:
         return {s.pixelsPerDegree / (4 * ranges::RadiusOfStimulus.max),
                 s.pixelsPerDegree / (4 * TuningLimits::MinBarHalfWidth)};
     }
-    std::optional<std::string> refusal(double v, const TuningRange& r, const TuningSettings& s,
-                                       const ModelParameters&, const std::string& rangeText) const override
+    std::optional<ModelError> refusal(double v, const TuningRange& r, const TuningSettings& s,
+                                      const ModelParameters&) const override
     {
         if (v > r.max)
-            return "Spatial frequency " + num(v) + " is too high: at " + num(s.pixelsPerDegree)
-                   + " pixels per degree the picture shows at most " + num(r.max)
-                   + " cycles per degree (bars of half a pixel). Choose frequencies " + rangeText + ".";
+            return ModelError(ErrorCode::SpatialFrequencyTooHigh, {v, s.pixelsPerDegree, r.min, r.max});
         return std::nullopt;
     }
     TuningSweep defaultSweep(const TuningRange& allowed, double) const override
@@ -78,10 +73,7 @@ public:
     bool gratingOnly() const override { return true; }
     bool usesPixelsPerDegree() const override { return true; }
     bool logarithmicAxis() const override { return true; }
-    const char* nonPositiveXProblem() const override
-    {
-        return "The result's spatial frequencies are not all above 0.";
-    }
+    const char* positiveXName() const override { return "spatial frequencies"; }
 
     std::span<const TuningSummaryKey> summaryKeys() const override { return Keys; }
     std::vector<std::optional<double>> summarize(const std::vector<double>& x, const std::vector<double>& y,

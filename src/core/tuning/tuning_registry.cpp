@@ -54,15 +54,17 @@ const std::vector<const TuningVariable*>& tuningVariables() { return registry().
 const TuningVariable& registerTuningVariable(std::unique_ptr<const TuningVariable> kind)
 {
     if (!kind)
-        throw ModelError("A tuning kind to register is missing.");
+        throw ModelError(ErrorCode::RegisteredKindMissing);
     if (!plainName(kind->batchName(), '-') || !plainName(kind->csvColumn(), '_'))
-        throw ModelError("A tuning kind's name and column are lower-case letters and digits, joined by - and _.");
+        throw ModelError(ErrorCode::KindNamesNotPlain);
+    // Every window, the help and the refusals show these; a missing one could not be shown.
+    if (!kind->axisTitle() || !kind->caption() || !kind->varyLabel() || !kind->unit() || !kind->helpText())
+        throw ModelError(ErrorCode::KindTextMissing, {std::string(kind->batchName())});
     for (const TuningSummaryKey& k : kind->summaryKeys())
         if (!plainName(k.key, '_') || !k.title)
-            throw ModelError(std::string("The summary key of the tuning kind \"") + kind->batchName()
-                             + "\" is not lower-case letters and digits joined by _, or has no title.");
+            throw ModelError(ErrorCode::KindSummaryKeyNotPlain, {std::string(kind->batchName())});
     if (findTuningVariable(kind->batchName()))
-        throw ModelError(std::string("A tuning kind named \"") + kind->batchName() + "\" is registered already.");
+        throw ModelError(ErrorCode::KindNameTaken, {std::string(kind->batchName())});
     const TuningVariable& added = *kind;
     registry().add(std::move(kind));
     return added;
@@ -80,19 +82,7 @@ const TuningVariable& tuningVariable(std::string_view batchName)
 {
     if (const TuningVariable* v = findTuningVariable(batchName))
         return *v;
-    throw ModelError("No tuning kind is named \"" + std::string(batchName) + "\".");
-}
-
-std::string tuningVariableNameList()
-{
-    const auto& kinds = registry().kinds;
-    std::string out;
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == kinds.size() ? " or " : ", ";
-        out += kinds[i]->batchName();
-    }
-    return out;
+    throw ModelError(ErrorCode::KindUnknown, {std::string(batchName)});
 }
 
 } // namespace mirelto

@@ -4,6 +4,7 @@
 // and the command line use, the texts the windows show, the range it accepts, its default
 // sweep, how a point's value enters the parameters and the summary of its curve. The texts
 // are English source strings; the windows translate them.
+#include "core/params/model_error.h"
 #include "core/params/parameters.h"
 
 #include <optional>
@@ -73,11 +74,11 @@ public:
     // The x values the kind accepts for these settings and this stimulus: what the
     // picture can show (a grating's bars at least half a pixel wide) and the editors hold.
     virtual TuningRange range(const TuningSettings& s, const ModelParameters& atStart) const = 0;
-    // Why the end v of a sweep is refused before the general range check (which reads
-    // "<Vary label> v lies outside the range <rangeText>."); none to leave it to that.
-    virtual std::optional<std::string> refusal(double /*v*/, const TuningRange& /*r*/, const TuningSettings& /*s*/,
-                                               const ModelParameters& /*atStart*/,
-                                               const std::string& /*rangeText*/) const
+    // Why the end v of a sweep is refused before the general range check (which refuses
+    // with SweepOutsideRange, naming the vary label, v, the range and the unit); none to
+    // leave it to that.
+    virtual std::optional<ModelError> refusal(double /*v*/, const TuningRange& /*r*/, const TuningSettings& /*s*/,
+                                              const ModelParameters& /*atStart*/) const
     {
         return std::nullopt;
     }
@@ -99,8 +100,9 @@ public:
     virtual bool usesPositionAngle() const { return false; }
     // x spaced in log x on the plot (and every x above 0).
     virtual bool logarithmicAxis() const { return false; }
-    // A kept curve whose first x is not above 0: why it is refused; none when any x is fine.
-    virtual const char* nonPositiveXProblem() const { return nullptr; }
+    // The x values in the plural ("spatial frequencies") when a kept curve's must all be
+    // above 0, which its refusal names; nullptr when any x is fine.
+    virtual const char* positiveXName() const { return nullptr; }
     // The comparison tab of this kind also holds the experiment page's size-tuning
     // curves: whole radii one pixel apart, with that page's summary.
     virtual bool keepsExperiments() const { return false; }

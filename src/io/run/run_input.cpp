@@ -6,6 +6,8 @@
 #include "core/params/parameter_ranges.h"
 #include "io/mystery_file.h"
 #include "io/results_csv.h"
+#include "io/text/messages.h"
+#include "io/text/parameter_text.h"
 #include "io/settings.h"
 
 #include <QFileInfo>
@@ -33,8 +35,7 @@ bool isAveragingWindow(const ParameterKey* key) { return key->integer == &ModelP
 void checkWindowEnd(const char* name, std::int32_t value, std::int32_t top)
 {
     if (value < 0 || value > top)
-        throw ModelError(std::string(name) + "=" + std::to_string(value) + " is outside the PSTH; please enter a value from " +
-                         rangeText({0, top, 1}, QChar('.')).toStdString());
+        throw ModelError(ErrorCode::ParameterOutsidePsth, {std::string(name), std::int64_t{value}, std::int64_t{top}});
 }
 
 } // namespace
@@ -95,8 +96,9 @@ void applyLoadRules(ModelParameters& p)
         const ParameterRange* range = parameterRange(QString::fromLatin1(k.name));
         const double v = p.*k.real;
         if (range && !inRange(*range, v))
-            throw ModelError(std::string(k.name) + (keyShown(p, k) ? "=" + shortestReal(v).toStdString() : std::string()) +
-                             " is outside its range " + rangeText(*range, QChar('.')).toStdString());
+            throw ModelError(ErrorCode::ParameterOutsideRange,
+                             {std::string(k.name) + (keyShown(p, k) ? "=" + shortestReal(v).toStdString() : std::string()),
+                              std::int64_t{range->min}, std::int64_t{range->max}, std::int64_t{range->scale}});
     }
 }
 
@@ -119,7 +121,7 @@ ModelParameters loadParameterFile(const QString& path)
     try {
         applyLoadRules(s.params);
     } catch (const std::exception& e) {
-        throw ModelError(QStringLiteral("Cannot read \"%1\": %2").arg(path, QString::fromUtf8(e.what())).toStdString());
+        throw ModelError(ErrorCode::ParameterFileRefused, {path.toStdString(), errorText(e).toStdString()});
     }
     return s.params;
 }
@@ -131,7 +133,7 @@ RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& set
     in.params = loaded;
     const auto set = [&](const ParameterKey* key, double value) {
         if (!setParameterValue(in.params, *key, value))
-            throw ModelError(std::string(key->name) + " must be a whole number");
+            throw ModelError(ErrorCode::ParameterNotWhole, {std::string(key->name)});
         in.beginTyped |= key->integer == &ModelParameters::PSTHBegin;
         in.endTyped |= key->integer == &ModelParameters::PSTHEnd;
     };

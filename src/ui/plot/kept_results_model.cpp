@@ -1,8 +1,7 @@
 #include "ui/plot/kept_results_model.h"
 
-#include "ui/kind_text.h"
-
-#include "core/params/number_form.h"
+#include "io/text/messages.h"
+#include "io/text/number_form.h"
 #include "core/experiment/tuning_run.h"
 #include "ui/plot/plot_items.h"
 
@@ -153,7 +152,7 @@ QVariant KeptResultsModel::headerData(int section, Qt::Orientation orientation, 
         return QString::fromLatin1(captions[section]);
     if (section == differsColumn())
         return QString::fromLatin1(captions[Differs]);
-    return kindText(store_.kind().tuning()->summaryKeys()[static_cast<std::size_t>(section - 1)].title);
+    return translatedText(store_.kind().tuning()->summaryKeys()[static_cast<std::size_t>(section - 1)].title);
 }
 
 Qt::ItemFlags KeptResultsModel::flags(const QModelIndex& index) const

@@ -1,8 +1,7 @@
 #include "ui/plot/kept_results_plot.h"
 
-#include "ui/kind_text.h"
-
-#include "core/params/number_form.h"
+#include "io/text/messages.h"
+#include "io/text/number_form.h"
 #include "ui/plot/plot_items.h"
 
 #include <QAreaSeries>
@@ -92,7 +91,7 @@ void KeptResultsPlot::build()
     }
     axisX_->setTitleText(sizeTuning ? QStringLiteral("Stimulus radius (pixels)")
                          : psth     ? QStringLiteral("Time")
-                                    : kindText(kind_.tuning()->axisTitle()));
+                                    : translatedText(kind_.tuning()->axisTitle()));
     axisY_->setTitleText(psth ? QStringLiteral("Spike frequency") : QStringLiteral("Average spike frequency"));
     keepRoundTicks(axisY_);
     axisY_->setLabelFormat(QStringLiteral("%.6g"));
@@ -142,7 +141,7 @@ void KeptResultsPlot::build()
     setObjectName(plotName(kind_) + QStringLiteral("Plot"));
     setAccessibleName(sizeTuning ? QStringLiteral("Size tuning plot")
                       : psth     ? QStringLiteral("PSTH plot")
-                                 : kindText(kind_.caption()) + QStringLiteral(" plot"));
+                                 : translatedText(kind_.caption()) + QStringLiteral(" plot"));
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
     setMinimumSize(400, 260);
@@ -318,7 +317,7 @@ QString KeptResultsPlot::hoverText(int index, double x) const
             .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
     if (!kind_.isPsth()) {
         QString text = QStringLiteral("%1: %2 %3, average spike frequency %4")
-                           .arg(labelOf(r), kindText(kind_.tuning()->varyLabel()).toLower(),
+                           .arg(labelOf(r), translatedText(kind_.tuning()->varyLabel()).toLower(),
                                 numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
         if (j < r.standardErrors.size() && std::isfinite(r.standardErrors[j]))
             text += QStringLiteral(" \u00b1 %1").arg(numberform::formatReal(r.standardErrors[j], sep));

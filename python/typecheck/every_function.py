@@ -1,0 +1,76 @@
+"""A user's script that calls every function of mirelto with the types a user would give:
+`mypy --strict` must accept it as it is, and must refuse each call under TYPE_CHECKING that
+a type ignore marks (the strict run reports an ignore that is no longer needed). Run, it
+computes small cases of each, so that the types it states are held against the values."""
+
+from __future__ import annotations
+
+import pathlib
+import sys
+import tempfile
+from typing import TYPE_CHECKING, Optional
+
+import numpy as np
+import numpy.typing as npt
+
+import mirelto
+
+
+def main() -> None:
+    names: list[str] = mirelto.parameter_names()
+    params: dict[str, float | int] = mirelto.defaults()
+    assert set(names) <= set(params)
+    with tempfile.TemporaryDirectory() as folder:
+        path = pathlib.Path(folder) / "missing.txt"
+        try:
+            mirelto.load(path)
+        except OSError:
+            pass
+
+    n = mirelto.Neuron(params, ExponentialDecay=0.08)
+    again: mirelto.Neuron = mirelto.Neuron(Parameter2=6)
+    assert again.params["Parameter2"] == 6
+    field: mirelto.Field = n.field()
+    delay: npt.NDArray[np.float64] = field.delay
+    stimulus = n.stimulus()
+    lit: npt.NDArray[np.bool_] = stimulus.lit
+    psth = n.psth()
+    turn_off: int = psth.turn_off_point
+    experiment = n.experiment()
+    optimal: Optional[float] = experiment.summary["optimal_radius"]
+    trains: list[npt.NDArray[np.float64]] = n.spikes(3, seed=7, refractory_ms=1)
+
+    size = n.tuning("size", 5, 50, 3)
+    suppression: Optional[float] = size.summary["suppression_index"]
+    frequency = n.tuning("spatial-frequency", 0.5, 8, 3, log=True, pixels_per_degree=60)
+    bandwidth: Optional[float] = frequency.summary["bandwidth_octaves"]
+    position = n.tuning("position", -50, 50, 3, position_angle=90, trials=2, seed=3)
+    error: Optional[npt.NDArray[np.float64]] = position.standard_error
+    width: Optional[float] = position.summary["centre_width_px"]
+    orientation = n.tuning("orientation", 0, 90, 3)
+    selectivity: Optional[float] = orientation.summary["orientation_selectivity_index"]
+    for kind in mirelto.TUNING_KINDS:
+        curve: mirelto.AnyTuning = n.tuning(kind, 1, 20, 2)
+        assert curve.kind == kind
+    field_map = n.map(spot=4, spacing=60)
+    correlation: Optional[float] = field_map.correlation
+
+    experiments: list[mirelto.Experiment] = mirelto.sweep(params, {"ExponentialDecay": [0.03, 0.08]})
+    psths: list[mirelto.PSTH] = mirelto.sweep(params, {"ExponentialDecay": [0.03]}, "psth")
+    fields: list[mirelto.Field] = mirelto.sweep(vary={"DistanceToSoma": [10]}, what="field")
+    stimuli: list[mirelto.Stimulus] = mirelto.sweep(what="stimulus")
+    for what in mirelto.SWEEP_RESULTS:
+        assert len(mirelto.sweep(what=what)) == 1
+
+    if TYPE_CHECKING:
+        n.tuning("sise", 1, 10, 3)  # type: ignore[call-overload]
+        mirelto.sweep(what="spikes")  # type: ignore[call-overload]
+        size.summary["bandwidth_octaves"]  # type: ignore[typeddict-item]
+        wrong: list[mirelto.PSTH] = mirelto.sweep()  # type: ignore[assignment]
+
+    print(len(delay), lit.dtype, turn_off, optimal, len(trains), suppression, bandwidth, error is None, width,
+          selectivity, correlation, len(experiments), len(psths), len(fields), len(stimuli), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
