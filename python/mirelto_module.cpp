@@ -19,9 +19,15 @@
 #include "core/spikes/spike_train.h"
 #include "core/experiment/field_map.h"
 #include "core/experiment/tuning_run.h"
+#include "core/time/response_trace.h"
 #include "picture_painter.h"
 
+#include <atomic>
 #include <chrono>
+#include <exception>
+#include <future>
+#include <optional>
+#include <thread>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -247,15 +253,71 @@ public:
         return d;
     }
 
-    py::dict experiment()
+    // The response over time to a stimulus in time given as its text (mirelto.stimuli
+    // writes it); step None: the PSTH's time scale.
+    py::dict response(const std::string& spec, const py::object& duration, const py::object& step,
+                      double pixelsPerDegree, double timeUnitMs)
     {
-        ExperimentResult r;
+        const TimeStimulus s = parseTimeStimulus(spec);
+        ResponseSampling r;
+        const double durationMs = duration.is_none() ? 0.0 : duration.cast<double>();
+        if (!duration.is_none())
+            r.durationMs = durationMs;
+        r.pixelsPerDegree = pixelsPerDegree;
+        r.timeUnitMs = timeUnitMs;
+        if (!step.is_none())
+            r.stepMs = step.cast<double>();
+        // An unset duration or step is the model's to fill in; a NaN typed here is not.
+        if (std::isnan(durationMs) || (!step.is_none() && std::isnan(r.stepMs)))
+            throw ModelError(ErrorCode::TimeValueNotFinite,
+                             {std::string(std::isnan(durationMs) ? "response duration (ms)" : "time step (ms)")});
+        ResponseTrace trace;
+        std::optional<Harmonics> h;
         {
             Computing c(*this);
+            trace = computeRunResponse(model(), in_, s, r);
+            if (trace.frequencyHz > 0) {
+                try {
+                    h = harmonics(trace);
+                } catch (const ModelError&) {
+                    // too short for a whole cycle: harmonics() in Python says so
+                }
+            }
+        }
+        py::dict d;
+        d["time_ms"] = toArray(trace.timeMs);
+        d["rate"] = toArray(trace.rate);
+        d["transient_end_ms"] = trace.transientEndMs;
+        d["stimulus_end_ms"] = trace.stimulusEndMs;
+        d["frequency_hz"] = trace.frequencyHz;
+        if (h) {
+            py::dict hd;
+            hd["F0"] = h->F0;
+            hd["F1"] = h->F1;
+            hd["F1_phase_deg"] = h->F1PhaseDeg;
+            hd["F2"] = h->F2;
+            hd["F2_phase_deg"] = h->F2PhaseDeg;
+            hd["F1_over_F0"] = h->F1OverF0;
+            d["harmonics"] = hd;
+        } else if (trace.frequencyHz > 0) {
+            try {
+                harmonics(trace);
+            } catch (const ModelError& e) {
+                d["harmonics_error"] = errorText(e).toStdString();
+            }
+        } else {
+            d["harmonics_error"] = errorText(ModelError(ErrorCode::TimeNotPeriodic)).toStdString();
+        }
+        return d;
+    }
+
+    py::dict experiment()
+    {
+        const ExperimentResult r = interruptible([&](const std::atomic<bool>& stop) {
             auto& m = model();
             computeRun(m, in_);
-            r = runExperiment(m);
-        }
+            return runExperiment(m, [&](std::int32_t) { return !stop; });
+        });
         std::vector<double> radius(r.averages.size());
         for (std::size_t i = 0; i < radius.size(); ++i)
             radius[i] = static_cast<double>(r.firstRadius) + static_cast<double>(i);
@@ -300,8 +362,9 @@ public:
             throw py::value_error("unknown kind \"" + kind + "\"; choose " + tuningVariableNameList().toStdString());
         const int count = boundedIndex<int>(points, "points", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
-        const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed) {
-            return runTuning(own, computed, {variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes);
+        const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
+            return runTuning(own, computed, {variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes,
+                             [&](std::int32_t, const ExperimentPoint&, int) { return !halt; });
         });
         py::dict summary;
         for (const TuningSummaryField& f : run.summary)
@@ -324,8 +387,8 @@ public:
     {
         const int gap = boundedIndex<int>(spacing, "spacing", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
-        const FieldMap map = onOwnModel([&](NeuronModel& own, const ModelParameters& computed) {
-            return runFieldMap(own, computed, {spot, gap}, spikes);
+        const FieldMap map = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
+            return runFieldMap(own, computed, {spot, gap}, spikes, [&](std::size_t, double, int) { return !halt; });
         });
         const auto ints = [](const std::vector<int>& v) {
             py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
@@ -363,6 +426,17 @@ public:
         return {spent.count() / n, cpu / n};
     }
 
+    // Gives back the maps and caches of the last computation; the next one makes them
+    // again. A sweep keeps its neurons' parameters, not their working memory.
+    void release()
+    {
+        std::unique_ptr<NeuronModel> gone;
+        {
+            Computing c(*this);
+            gone = std::move(model_);
+        }
+    }
+
 private:
     // Releases the interpreter lock, then takes the model's own.
     struct Computing {
@@ -373,13 +447,57 @@ private:
 
     // Runs f on a model of its own from the run's computed parameters, as mirelto-batch runs
     // its tuning curves and maps, so that nothing of earlier runs on this neuron carries over.
-    template <class F> std::invoke_result_t<F, NeuronModel&, const ModelParameters&> onOwnModel(F&& f)
+    template <class F>
+    std::invoke_result_t<F, NeuronModel&, const ModelParameters&, const std::atomic<bool>&> onOwnModel(F&& f)
     {
-        Computing c(*this);
-        auto& m = model();
-        computeRun(m, in_);
-        auto own = std::make_unique<NeuronModel>();
-        return f(*own, m.P);
+        return interruptible([&](const std::atomic<bool>& stop) {
+            auto& m = model();
+            computeRun(m, in_);
+            auto own = std::make_unique<NeuronModel>();
+            return f(*own, m.P, stop);
+        });
+    }
+
+    // Runs f(stop) on a thread of its own, holding the model's lock, while this thread
+    // waits with the interpreter lock released and looks for signals every few
+    // milliseconds: Ctrl-C sets stop, which f's run reads between its points, and raises
+    // KeyboardInterrupt once f has returned, leaving the neuron as usable as before.
+    template <class F> std::invoke_result_t<F, const std::atomic<bool>&> interruptible(F&& f)
+    {
+        using R = std::invoke_result_t<F, const std::atomic<bool>&>;
+        std::atomic<bool> stop{false};
+        std::optional<R> result;
+        std::exception_ptr failure;
+        bool interrupted = false;
+        {
+            py::gil_scoped_release release;
+            std::promise<void> finished;
+            std::future<void> done = finished.get_future();
+            std::thread worker([&] {
+                try {
+                    const std::lock_guard<std::mutex> lock(mutex_);
+                    result.emplace(f(stop));
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                finished.set_value();
+            });
+            while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+                if (interrupted)
+                    continue;
+                py::gil_scoped_acquire acquire;
+                if (PyErr_CheckSignals() != 0) {
+                    interrupted = true;
+                    stop = true;
+                }
+            }
+            worker.join();
+        }
+        if (interrupted)
+            throw py::error_already_set(); // the handler's exception, KeyboardInterrupt for Ctrl-C
+        if (failure)
+            std::rethrow_exception(failure);
+        return std::move(*result);
     }
 
     static double threadCpuSeconds()
@@ -494,6 +612,8 @@ PYBIND11_MODULE(_core, m)
         .def("stimulus", &Model::stimulus, py::arg("painter"))
         .def("psth", &Model::psth)
         .def("experiment", &Model::experiment)
+        .def("response", &Model::response, py::arg("spec"), py::arg("duration_ms"), py::arg("step_ms"),
+             py::arg("pixels_per_degree"), py::arg("time_unit_ms"))
         .def("spikes", &Model::spikes, py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"),
              py::arg("refractory_ms"))
         .def("tuning", &Model::tuning, py::arg("kind"), py::arg("start"), py::arg("stop"), py::arg("points"),
@@ -501,5 +621,6 @@ PYBIND11_MODULE(_core, m)
              py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"))
         .def("field_map", &Model::fieldMap, py::arg("spot"), py::arg("spacing"), py::arg("trials"), py::arg("seed"),
              py::arg("time_unit_ms"), py::arg("refractory_ms"))
+        .def("release", &Model::release)
         .def("_time_chain", &Model::timeChain, py::arg("repeats"));
 }

@@ -30,6 +30,7 @@ import numpy as np
 import numpy.typing as npt
 
 from . import _core
+from . import stimuli
 
 __all__ = [
     "defaults",
@@ -39,6 +40,8 @@ __all__ = [
     "Field",
     "Stimulus",
     "PSTH",
+    "Response",
+    "stimuli",
     "Experiment",
     "Tuning",
     "FieldMap",
@@ -207,6 +210,34 @@ class PSTH(_Result):
 
 
 @dataclass(repr=False, eq=False)
+class Response(_Result):
+    """The response over time to a stimulus of ``mirelto.stimuli``.
+
+    time_ms: float64, sample j at j x the step.
+    rate: float64, the spike frequency at each sample (not clipped at 0).
+    transient_end_ms: the onset plus the field's maximal delay; every point is under way after it.
+    stimulus_end_ms: the onset plus the stimulus's duration.
+    frequency_hz: the stimulus's temporal frequency; 0 when it does not repeat.
+    """
+
+    time_ms: npt.NDArray[np.float64]
+    rate: npt.NDArray[np.float64]
+    transient_end_ms: float
+    stimulus_end_ms: float
+    frequency_hz: float
+    _harmonics: Optional[dict[str, float]] = dataclasses.field(default=None)
+    _harmonics_error: Optional[str] = dataclasses.field(default=None)
+
+    def harmonics(self) -> dict[str, float]:
+        """F0 (the mean), F1 and F2 (amplitude, and phase in degrees) and F1/F0 over the whole
+        cycles of the steady state; ``ValueError`` for a stimulus that does not repeat or a
+        response too short to hold a whole cycle after its transient."""
+        if self._harmonics is None:
+            raise ValueError(self._harmonics_error or "The response has no harmonics.")
+        return dict(self._harmonics)
+
+
+@dataclass(repr=False, eq=False)
 class Experiment(_Result):
     """The variable-radius experiment: a centred stimulus grown one pixel a step.
 
@@ -329,6 +360,26 @@ class Neuron:
         """The PSTH: time and rate (1024 points each), signal-ON duration, turn-off point."""
         return PSTH(**self._model.psth())
 
+    def response(self, stimulus: "stimuli.TimeStimulus", duration_ms: Optional[float] = None,
+                 step_ms: Optional[float] = None, pixels_per_degree: float = 100, time_unit_ms: float = 1) -> Response:
+        """The response over time to ``stimulus`` (``mirelto.stimuli``), the same numbers as
+        ``mirelto-batch run --stimulus SPEC --response FILE``. ``duration_ms`` up to 60000
+        (None: until the response is back at rest); ``step_ms`` None: the PSTH's time scale.
+        ``ValueError`` naming the value and its range for anything out of range."""
+        if not isinstance(stimulus, stimuli.TimeStimulus):
+            raise TypeError(f"stimulus must come from mirelto.stimuli, not {type(stimulus).__name__}")
+        numbers = {"duration_ms": duration_ms, "step_ms": step_ms, "pixels_per_degree": pixels_per_degree,
+                   "time_unit_ms": time_unit_ms}
+        for key, value in numbers.items():
+            if value is not None and (isinstance(value, bool) or not isinstance(value, (int, float))):
+                raise TypeError(f"{key} must be a number, not {type(value).__name__}")
+        d = self._model.response(stimulus.spec, None if duration_ms is None else float(duration_ms),
+                                 None if step_ms is None else float(step_ms), float(pixels_per_degree),
+                                 float(time_unit_ms))
+        return Response(time_ms=d["time_ms"], rate=d["rate"], transient_end_ms=d["transient_end_ms"],
+                        stimulus_end_ms=d["stimulus_end_ms"], frequency_hz=d["frequency_hz"],
+                        _harmonics=d.get("harmonics"), _harmonics_error=d.get("harmonics_error"))
+
     def experiment(self) -> Experiment:
         """The variable-radius experiment: radius, average and the size-tuning summary."""
         return Experiment(**self._model.experiment())
@@ -426,9 +477,14 @@ _Vary = Optional[abc.Mapping[str, abc.Iterable[Any]]]
 
 def _run(neuron: Neuron, what: SweepResult) -> _Computed:
     """The task of one run of a sweep: module-level, so that it pickles by name and a
-    worker that imports mirelto can run it."""
-    result: _Computed = getattr(neuron, what)()
-    return result
+    worker that imports mirelto can run it. The neuron gives back its working memory once
+    its result is taken, so that a sweep holds no more than its results, here or on a
+    worker that keeps a task's arguments."""
+    try:
+        result: _Computed = getattr(neuron, what)()
+        return result
+    finally:
+        neuron._model.release()
 
 
 @overload

@@ -2,6 +2,8 @@
 
 #include "io/text/parameter_text.h"
 #include "io/results_csv.h"
+#include "core/params/model_error.h"
+#include "io/text/messages.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/tuning_registry.h"
 
@@ -235,7 +237,8 @@ Options parseArguments(const QStringList& args)
             QStringLiteral("--experiment"), QStringLiteral("--summary"), QStringLiteral("--picture"),
             QStringLiteral("--shard"),   QStringLiteral("--jobs"),   QStringLiteral("--spikes"),
             QStringLiteral("--sound"),   QStringLiteral("--trials"), QStringLiteral("--seed"),
-            QStringLiteral("--time-unit-ms"), QStringLiteral("--refractory-ms")};
+            QStringLiteral("--time-unit-ms"), QStringLiteral("--refractory-ms"), QStringLiteral("--stimulus"),
+            QStringLiteral("--response"), QStringLiteral("--duration-ms"), QStringLiteral("--step-ms")};
         static const QStringList recordingOptions{QStringLiteral("--trials"), QStringLiteral("--seed"),
                                                   QStringLiteral("--time-unit-ms"), QStringLiteral("--refractory-ms")};
         if (!withValue.contains(name) && !tuningOptionNames().contains(name))
@@ -268,6 +271,24 @@ Options parseArguments(const QStringList& args)
                 usage(QStringLiteral("%1 is given twice").arg(name));
             recordingGiven.insert(name);
             parseRecordingOption(name, value, o.recording);
+        } else if (name == QLatin1String("--stimulus")) {
+            if (!o.stimulusText.isEmpty())
+                usage(QStringLiteral("--stimulus is given twice"));
+            try {
+                o.stimulus = parseTimeStimulus(value.toStdString());
+            } catch (const ModelError& e) {
+                usage(QStringLiteral("--stimulus: %1").arg(errorText(e)));
+            }
+            o.stimulusText = value.isEmpty() ? QStringLiteral(" ") : value;
+        } else if (name == QLatin1String("--duration-ms") || name == QLatin1String("--step-ms")) {
+            double& target = name == QLatin1String("--duration-ms") ? o.durationMs : o.stepMs;
+            if (!std::isnan(target))
+                usage(QStringLiteral("%1 is given twice").arg(name));
+            target = parseNumber(value, name);
+            const double low = name == QLatin1String("--duration-ms") ? 0 : 1e-6;
+            if (!(target >= low && target <= MaxTraceMs))
+                usage(QStringLiteral("%1 %2 lies outside its range %3 to %4")
+                          .arg(name, shown(value), shortestReal(low), shortestReal(MaxTraceMs)));
         } else if (name == QLatin1String("--jobs")) {
             const auto n = parseCount(value);
             if (!n || *n < 1 || *n > 1024)
@@ -278,6 +299,7 @@ Options parseArguments(const QStringList& args)
                               : name == QLatin1String("--experiment") ? o.experiment
                               : name == QLatin1String("--spikes")     ? o.spikes
                               : name == QLatin1String("--sound")      ? o.sound
+                              : name == QLatin1String("--response")   ? o.response
                                                                       : o.summary;
             if (!target.isEmpty())
                 usage(QStringLiteral("%1 is given twice").arg(name));
@@ -316,7 +338,31 @@ Options parseArguments(const QStringList& args)
     if (!run && (o.tuning.wanted() || !o.tuning.given.isEmpty()))
         usage(QStringLiteral("%1 is for run only")
                   .arg(!o.tuning.tunings.empty() ? QStringLiteral("--tuning") : o.tuning.given.front()));
-    checkTuningOptions(o.tuning);
+    onlyFor(!run && !o.response.isEmpty(), "--response", "run");
+    if (!o.response.isEmpty() && o.stimulusText.isEmpty())
+        usage(QStringLiteral("--response needs --stimulus FORM:key=value:..."));
+    if (!o.stimulusText.isEmpty() && o.response.isEmpty())
+        usage(QStringLiteral("--stimulus is for --response only"));
+    if (!o.stimulusText.isEmpty() && (!o.spikes.isEmpty() || !o.sound.isEmpty() || o.tuning.wanted()))
+        usage(QStringLiteral("--stimulus is for --response only; --spikes, --sound and --tuning take the "
+                             "parameter file's stimulus"));
+    if ((!std::isnan(o.durationMs) || !std::isnan(o.stepMs)) && o.response.isEmpty())
+        usage(QStringLiteral("%1 is for --response only")
+                  .arg(!std::isnan(o.durationMs) ? QStringLiteral("--duration-ms") : QStringLiteral("--step-ms")));
+    // The rig's scale and the time unit serve the response as they serve the tuning curves
+    // and the recording.
+    TuningOptions tuningChecked = o.tuning;
+    if (!o.response.isEmpty())
+        tuningChecked.given.removeAll(QStringLiteral("--pixels-per-degree"));
+    checkTuningOptions(tuningChecked);
+    if (!o.response.isEmpty()) {
+        recordingGiven.remove(QStringLiteral("--time-unit-ms"));
+        try {
+            checkTimeStimulus(o.stimulus, o.tuning.settings.pixelsPerDegree);
+        } catch (const ModelError& e) {
+            usage(QStringLiteral("--stimulus: %1").arg(errorText(e)));
+        }
+    }
     if (recordingGiven.contains(QStringLiteral("--trials")) && o.spikes.isEmpty() && o.sound.isEmpty())
         usage(QStringLiteral("--trials is for --spikes or --sound only; --with-spikes N gives the trials of tuning "
                              "curves and maps"));
@@ -325,13 +371,13 @@ Options parseArguments(const QStringList& args)
     if (!run && o.variations.empty())
         usage(QStringLiteral("sweep needs at least one --vary Key=start:stop:count"));
     if (o.psth.isEmpty() && o.experiment.isEmpty() && o.summary.isEmpty() && o.pictures.empty() && o.spikes.isEmpty() &&
-        o.sound.isEmpty() && !o.tuning.wanted())
+        o.sound.isEmpty() && !o.tuning.wanted() && o.response.isEmpty())
         usage(QStringLiteral("nothing to write; give --psth, --experiment, --spikes%1")
                   .arg(run ? QStringLiteral(", --sound, --picture, --tuning or --map") : QStringLiteral(" or --summary")));
 
     // Two outputs under one name would overwrite each other, and none may replace the
     // parameters it was computed from.
-    QStringList outputs{o.psth, o.experiment, o.summary, o.spikes, o.sound};
+    QStringList outputs{o.psth, o.experiment, o.summary, o.spikes, o.sound, o.response};
     for (const PictureOutput& p : o.pictures)
         outputs << p.path;
     outputs << o.tuning.outputs();
@@ -381,6 +427,7 @@ QString usageText()
         "                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
         "                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]\n"
         "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N]\n"
+        "                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]\n"
         "  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...\n"
         "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE)... [--shard K/N]\n"
         "                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
@@ -398,6 +445,12 @@ QString usageText()
         "  --summary FILE       one row per run: its varied values and the size-tuning summary\n"
         "  --spikes FILE        spike trains drawn from the PSTH as CSV trial,time_ms (sweep: run,<keys>,trial,time_ms)\n"
         "  --sound FILE         the trials' clicks back to back as a WAV file (16-bit mono, 44.1 kHz)\n"
+        "  --stimulus SPEC      a stimulus in time for --response: spot, annulus, grating or bar and its values,\n"
+        "                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift\n"
+        "  --response FILE      the response to --stimulus as CSV time_ms,rate (a stimulus that repeats adds\n"
+        "                       its harmonics F0, F1, F2 and F1/F0 as comments)\n"
+        "  --duration-ms D      the response's length, up to 60000 (default: until it is back at rest)\n"
+        "  --step-ms S          its time step (default: the PSTH's time scale)\n"
         "  --trials N           trials to record, 1 to 1000 (default 20)\n"
         "  --seed S             the generator's seed, 0 to 9223372036854775807 (default 1)\n"
         "  --time-unit-ms U     milliseconds per model time unit, 0.1 to 1000 (default 1)\n"

@@ -6,6 +6,7 @@
 #include "io/run/run_input.h"
 #include "core/params/parameter_keys.h"
 #include "core/spikes/recording.h"
+#include "core/time/time_stimulus.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,10 @@ struct Options {
     RecordingSettings recording;
     // Tuning curves and the field map (run).
     TuningOptions tuning;
+    // The response over time to a stimulus of its own (run): --stimulus as typed, parsed.
+    QString stimulusText, response;
+    TimeStimulus stimulus;
+    double durationMs = TimeStimulus::Unset, stepMs = TimeStimulus::Unset;
     std::int64_t shardIndex = 1, shardCount = 1; // --shard K/N
     bool header = true;
     int jobs = 0; // 0: one per core

@@ -39,6 +39,16 @@ std::vector<double> sweepValues(const std::vector<Variation>& variations, std::i
 // The number of runs of the plan's shard.
 std::int64_t shardRunCount(const SweepPlan& plan);
 
+// What one thread of a sweep holds at most: its model's maps and caches (about 30 MB)
+// and the outcomes it runs ahead of the writer.
+constexpr std::int64_t SweepThreadBytes = std::int64_t(40) << 20;
+// The memory this process may still take: the system's available memory, less where a
+// control group's limit is nearer; nullopt when neither can be read.
+std::optional<std::int64_t> availableMemoryBytes();
+// The most threads a sweep may run with `available` bytes: half of them, so that the
+// rest of the machine keeps room; at least one.
+int affordableJobs(std::int64_t available);
+
 // Computes the shard's runs on plan.jobs threads (a model of its own each) and hands
 // each outcome to deliver on the calling thread, in run order, with its 0-based index in
 // the whole sweep. deliver returning false stops the sweep early (runs already started

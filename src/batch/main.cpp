@@ -5,12 +5,15 @@
 #include "batch_run.h"
 
 #include "io/results_csv.h"
+#include "io/run/response_csv.h"
 #include "io/save_file.h"
 #include "io/settings.h"
 #include "io/spikes_csv.h"
 #include "io/wav_file.h"
 #include "core/spikes/click_sound.h"
 #include "core/spikes/recording.h"
+#include "core/params/model_error.h"
+#include "core/time/response_trace.h"
 #include "io/text/number_form.h"
 #include "render/hidden_field.h"
 #include "render/picture_file.h"
@@ -59,6 +62,49 @@ bool loadParameters(const QString& path, ModelParameters& p)
     return true;
 }
 
+// A run's spike file, written as its trials are drawn.
+struct StreamedSpikes {
+    QByteArray header;
+    std::vector<double> rate;
+    double timeScale = 1;
+    std::vector<double> first; // trial 1
+};
+
+int writeStreamedSpikes(const QString& path, const RecordingSettings& r, const StreamedSpikes& s)
+{
+    OutputFile file(path, OutputFile::Dash::StandardOutput);
+    bool ok = file.open() && file.write(s.header);
+    QByteArray rows;
+    try {
+        for (int k = 1; ok && k <= r.trials; ++k) {
+            rows += spikeTrialRows({}, static_cast<std::uint64_t>(k),
+                                   k == 1 ? s.first : drawTrial(s.rate, s.timeScale, r.spikes, r.seed, std::uint64_t(k)));
+            if (rows.size() >= (1 << 20) || k == r.trials) {
+                ok = file.write(rows);
+                rows.clear();
+            }
+        }
+    } catch (const std::exception& e) {
+        say(QStringLiteral("the run failed: %1").arg(errorText(e)));
+        return RunFailed;
+    }
+    if (!ok || !file.commit()) {
+        say(file.error());
+        return FileProblem;
+    }
+    return Done;
+}
+
+ResponseSampling responseSampling(const Options& o, const ModelParameters& p)
+{
+    ResponseSampling r;
+    r.pixelsPerDegree = o.tuning.settings.pixelsPerDegree;
+    r.timeUnitMs = o.recording.spikes.timeUnitMs;
+    r.durationMs = o.durationMs;
+    r.stepMs = std::isnan(o.stepMs) ? p.TimeScale * r.timeUnitMs : o.stepMs;
+    return r;
+}
+
 int runCommand(const Options& o)
 {
     ModelParameters loaded;
@@ -67,13 +113,46 @@ int runCommand(const Options& o)
     const QChar separator = numberform::decimalSeparator();
     auto m = std::make_unique<NeuronModel>();
     const QDateTime now = resultsTimestamp();
-    QByteArray psthText, experimentText, spikesText, soundBytes;
+    QByteArray psthText, experimentText, spikesText, soundBytes, responseText;
     std::vector<TuningFile> tuningFiles;
     QImage field, stimulus, psthPicture, experimentPicture;
+    std::optional<StreamedSpikes> streamed;
     const bool needExperiment = !o.experiment.isEmpty() ||
                                 std::any_of(o.pictures.begin(), o.pictures.end(),
                                             [](const PictureOutput& p) { return p.kind == PictureKind::Experiment; });
-    try {
+    const bool onlyResponse = !o.response.isEmpty() && o.psth.isEmpty() && o.experiment.isEmpty()
+                              && o.pictures.empty() && o.spikes.isEmpty() && o.sound.isEmpty() && !o.tuning.wanted();
+    if (!o.response.isEmpty()) {
+        // The stimulus's values were checked with the options; what depends on the
+        // parameters (the step's default, the samples a cycle) is checked here, still as
+        // input.
+        try {
+            const RunInput in = runInput(loaded, o.settings);
+            ResponseSampling r = responseSampling(o, in.params);
+            checkSampling(o.stimulus, r);
+            auto rm = std::make_unique<NeuronModel>();
+            ResponseTrace trace;
+            try {
+                trace = computeRunResponse(*rm, in, o.stimulus, r);
+            } catch (const ModelError& e) {
+                say(QStringLiteral("the run failed: %1").arg(errorText(e)));
+                return RunFailed;
+            }
+            std::optional<Harmonics> h;
+            if (trace.frequencyHz > 0) {
+                try {
+                    h = harmonics(trace);
+                } catch (const ModelError& e) {
+                    say(QStringLiteral("note: %1").arg(errorText(e)));
+                }
+            }
+            responseText = responseCsv(rm->P, o.stimulusText, trace, h ? &*h : nullptr, Program, now);
+        } catch (const std::exception& e) {
+            say(errorText(e));
+            return Usage;
+        }
+    }
+    if (!onlyResponse) try {
         const RunInput in = runInput(loaded, o.settings);
         if (!computeRun(*m, in))
             say(QStringLiteral("note: the stimulus lights no point of the receptive field"));
@@ -97,12 +176,17 @@ int runCommand(const Options& o)
                 return Usage;
             }
         }
-        if (!o.spikes.isEmpty() || !o.sound.isEmpty()) {
+        if (!o.sound.isEmpty()) {
             const Recording rec = recordComputed(*m, o.recording);
             if (!o.spikes.isEmpty())
                 spikesText = spikesCsv(m->P, o.recording, rec.trials, Program, now);
-            if (!o.sound.isEmpty())
-                soundBytes = wavBytes(clickTrack(rec.trials, rec.trialMs), SoundSampleRate);
+            soundBytes = wavBytes(clickTrack(rec.trials, rec.trialMs), SoundSampleRate);
+        } else if (!o.spikes.isEmpty()) {
+            // The spikes alone can be gigabytes: drawn trial by trial as they are written.
+            // The first is drawn here, which refuses what every trial would refuse.
+            streamed.emplace(StreamedSpikes{spikesCsvHeader(m->P, o.recording, Program, now), m->PSTHSeries,
+                                            m->P.TimeScale, {}});
+            streamed->first = drawTrial(streamed->rate, streamed->timeScale, o.recording.spikes, o.recording.seed, 1);
         }
         if (needExperiment) {
             const ExperimentResult r = runExperiment(*m);
@@ -130,8 +214,12 @@ int runCommand(const Options& o)
     };
     write(o.psth, psthText);
     write(o.experiment, experimentText);
-    write(o.spikes, spikesText);
+    if (streamed)
+        code = std::max<int>(code, writeStreamedSpikes(o.spikes, o.recording, *streamed));
+    else
+        write(o.spikes, spikesText);
     write(o.sound, soundBytes);
+    write(o.response, responseText);
     for (const TuningFile& f : tuningFiles)
         write(f.path, f.bytes);
     for (const PictureOutput& p : o.pictures) {
@@ -223,6 +311,25 @@ int sweepCommand(const Options& o)
     plan.shardCount = o.shardCount;
     const unsigned cores = std::thread::hardware_concurrency();
     plan.jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, cores));
+    // Every thread holds a model: no more of them than the memory holds. One per core,
+    // the default, becomes fewer quietly; a number asked for is refused beyond.
+    if (const auto available = availableMemoryBytes()) {
+        const int affordable = affordableJobs(*available);
+        const auto used = std::min<std::int64_t>(plan.jobs, std::max<std::int64_t>(shardRunCount(plan), 1));
+        if (used > affordable) {
+            if (o.jobs == 0) {
+                plan.jobs = affordable;
+            } else {
+                say(QStringLiteral("--jobs %1 needs about %2 MB of memory, more than half of the %3 MB available; "
+                                   "use --jobs %4 or fewer")
+                        .arg(used)
+                        .arg(used * (SweepThreadBytes >> 20))
+                        .arg(*available >> 20)
+                        .arg(affordable));
+                return Usage;
+            }
+        }
+    }
 
     QStringList keys;
     for (const Variation& v : o.variations)
@@ -279,9 +386,19 @@ int sweepCommand(const Options& o)
                     ok &= summary.write(sweepSummaryRow(run, out.values, *out.experiment));
                 if (spikes.file) {
                     try {
-                        const auto trials = drawTrials(out.psth, out.params.TimeScale, o.recording.spikes,
-                                                       o.recording.seed, o.recording.trials);
-                        ok &= spikes.write(sweepSpikeRows(run, out.values, trials));
+                        // Trial by trial: a run's trials can be gigabytes. What refuses one
+                        // trial (the settings, too strong a rate) refuses the first.
+                        const QByteArray prefix = sweepRowPrefix(run, out.values);
+                        QByteArray rows;
+                        for (int k = 1; ok && k <= o.recording.trials; ++k) {
+                            rows += spikeTrialRows(prefix, static_cast<std::uint64_t>(k),
+                                                   drawTrial(out.psth, out.params.TimeScale, o.recording.spikes,
+                                                             o.recording.seed, static_cast<std::uint64_t>(k)));
+                            if (rows.size() >= (1 << 20) || k == o.recording.trials) {
+                                ok &= spikes.write(rows);
+                                rows.clear();
+                            }
+                        }
                     } catch (const std::exception& e) {
                         failures.push_back(QStringLiteral("run %1 (%2): %3")
                                                .arg(run)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace mirelto {
@@ -201,6 +202,26 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     s.lines.push_back(Line{Line::Key, k + QChar('=') + v, k, v});
 }
 
+namespace {
+
+// The text of a file's bytes, one character per byte, as the reader takes it. An editor
+// that marks its encoding with a byte-order mark is understood: a UTF-8 mark goes, and a
+// UTF-16 file (either byte order) is read as the same text in UTF-8 would be.
+QString decodedText(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromLatin1(bytes.mid(3));
+    const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
+    if (little || big) {
+        QStringDecoder decode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        const QString text = decode(bytes.mid(2));
+        return QString::fromLatin1(text.toUtf8());
+    }
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace
+
 bool IniFile::load()
 {
     error_.clear();
@@ -237,7 +258,7 @@ bool IniFile::load()
                      .arg(MaxFileSize / (1024 * 1024));
         return false;
     }
-    parse(QString::fromLatin1(bytes));
+    parse(decodedText(bytes));
     return true;
 }
 

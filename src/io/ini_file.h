@@ -20,7 +20,9 @@ namespace mirelto {
 // Lines before the first header are kept and read as the section "" (so is "[]").
 // A line that is neither header, comment nor key is kept as it is. Letter case is
 // compared for ASCII letters only. The file is read and written one byte per character
-// (Latin-1), so bytes in any encoding, a NUL included, come back out unchanged.
+// (Latin-1), so bytes in any encoding, a NUL included, come back out unchanged; a file
+// that starts with a byte-order mark is read without it, UTF-16 as its UTF-8 bytes (and
+// written back so).
 class IniFile {
 public:
     IniFile() = default;

@@ -66,7 +66,9 @@ LabSettings fromIni(const IniFile& ini)
     readBool(ini, View, QStringLiteral("LiveResponse"), s.liveResponse);
     const auto x = readInt(ini, Window, QStringLiteral("X")), y = readInt(ini, Window, QStringLiteral("Y"));
     const auto w = readInt(ini, Window, QStringLiteral("Width")), h = readInt(ini, Window, QStringLiteral("Height"));
-    if (x && y && w && h && std::abs(*x) <= MaxWindowExtent && std::abs(*y) <= MaxWindowExtent && *w > 0 &&
+    // Compared both ways rather than through std::abs, which has no value for INT_MIN.
+    const auto within = [](int v) { return v >= -MaxWindowExtent && v <= MaxWindowExtent; };
+    if (x && y && w && h && within(*x) && within(*y) && *w > 0 &&
         *h > 0 && *w <= MaxWindowExtent && *h <= MaxWindowExtent)
         s.windowGeometry = QRect(*x, *y, *w, *h);
     readBool(ini, Window, QStringLiteral("Maximized"), s.windowMaximized);

@@ -106,6 +106,34 @@ int keptModeOf(const QByteArray& path)
     return ::stat(path.constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
+// The folder a file is made in, for an unnamed file made there.
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// Holds back the signals that end a program by default (Ctrl-C, a batch system's time
+// limit, a closed terminal) while a finished file is given its name and moved over the
+// old one, so that neither step is left half done; they are delivered after.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld()
+    {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaddset(&ending, s);
+        pthread_sigmask(SIG_BLOCK, &ending, &old_);
+    }
+    ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t old_;
+};
+
 QByteArray temporaryName(const QByteArray& target)
 {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -178,6 +206,17 @@ bool OutputFile::open()
         return openInPlace(O_APPEND);
     }
     keptMode_ = keptModeOf(target_);
+    // A file with no name until it is complete: whatever ends the program while it is
+    // written, a signal that cannot be caught included, leaves nothing behind. Where the
+    // file system makes no such file, a named temporary file is the way.
+    fd_ = ::open(folderOf(target_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd_ >= 0) {
+        unnamed_ = true;
+        ownsFd_ = true;
+        if (keptMode_ >= 0)
+            (void)::fchmod(fd_, static_cast<mode_t>(keptMode_));
+        return true;
+    }
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         const QByteArray candidate = temporaryName(target_);
         // 0666 less the umask, as any new file gets.
@@ -213,8 +252,10 @@ bool OutputFile::commit()
         return true;
     }
     // A full or failing disk may tell only when the data leaves the cache.
-    if (!temporary_.isEmpty() && ::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS)
+    if ((unnamed_ || !temporary_.isEmpty()) && ::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS)
         return fail(errno);
+    if (unnamed_ && !nameUnnamed())
+        return false;
     const int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0 && errno != EINTR)
@@ -227,12 +268,39 @@ bool OutputFile::commit()
     return true;
 }
 
+// Links the complete unnamed file under a temporary name and renames that over the
+// target (a link cannot replace an existing name): the old file stays whole until then.
+bool OutputFile::nameUnnamed()
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+    EndingSignalsHeld held;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = temporaryName(target_);
+        // Through /proc; without it, directly, which some systems allow only privileged users.
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(), AT_SYMLINK_FOLLOW) != 0 &&
+            (errno != ENOENT || ::linkat(fd_, "", AT_FDCWD, candidate.constData(), AT_EMPTY_PATH) != 0)) {
+            if (errno == EEXIST)
+                continue;
+            return fail(errno);
+        }
+        if (::rename(candidate.constData(), target_.constData()) != 0) {
+            const int e = errno;
+            ::unlink(candidate.constData());
+            return fail(e);
+        }
+        unnamed_ = false;
+        return true;
+    }
+    return fail(EEXIST);
+}
+
 void OutputFile::discard()
 {
     if (fd_ >= 0 && ownsFd_)
         ::close(fd_);
     fd_ = -1;
     ownsFd_ = false;
+    unnamed_ = false;
     if (!temporary_.isEmpty())
         ::unlink(temporary_.constData());
     temporary_.clear();

@@ -8,9 +8,11 @@ namespace mirelto {
 QString cannotWriteMessage(const QString& path, const QString& reason);
 
 // One output of the program, written so that a failure loses nothing:
-//  - a regular file, new or existing, also behind symbolic links, is written to a
-//    temporary file beside the link's final target and renamed over it, so the old file
-//    stays whole until the new one is, and the links stay links;
+//  - a regular file, new or existing, also behind symbolic links, is written to an
+//    unnamed file in the folder of the link's final target (where the file system has
+//    none, a named temporary file) and, once complete, renamed over it: the old file
+//    stays whole until the new one is, the links stay links, and a program ended while
+//    it writes, by any signal, leaves no temporary file behind;
 //  - an existing device, FIFO or socket (/dev/null, a pipe named on the command line)
 //    is written in place: renaming a file over it would destroy it; so is a file this
 //    process already has open, reached through /proc (/dev/stdout redirected by a
@@ -45,6 +47,7 @@ public:
 private:
     bool fail(int errorNumber);
     bool fail(const QString& reason);
+    bool nameUnnamed();
 
     QString path_;
     Dash dash_;
@@ -52,6 +55,7 @@ private:
     bool ownsFd_ = false;    // false for standard output
     QByteArray target_;      // the regular file replaced, links followed
     QByteArray temporary_;   // its temporary file while it is written; empty otherwise
+    bool unnamed_ = false;   // fd_ is an unnamed file of target_'s folder until commit
     int keptMode_ = -1;      // the replaced file's permission bits
     QString error_;
 };

@@ -11,15 +11,38 @@ const QByteArray Eol = QByteArrayLiteral("\r\n");
 QByteArray spikeRows(const QByteArray& prefix, const std::vector<std::vector<double>>& trials)
 {
     QByteArray out;
-    for (std::size_t k = 0; k < trials.size(); ++k) {
-        const QByteArray trial = prefix + QByteArray::number(static_cast<qulonglong>(k + 1)) + ',';
-        for (double t : trials[k])
-            out += trial + shortestReal(t).toLatin1() + Eol;
-    }
+    for (std::size_t k = 0; k < trials.size(); ++k)
+        out += spikeTrialRows(prefix, k + 1, trials[k]);
     return out;
 }
 
 } // namespace
+
+QByteArray spikeTrialRows(const QByteArray& prefix, std::uint64_t k, const std::vector<double>& trial)
+{
+    QByteArray out;
+    const QByteArray start = prefix + QByteArray::number(static_cast<qulonglong>(k)) + ',';
+    for (double t : trial)
+        out += start + shortestReal(t).toLatin1() + Eol;
+    return out;
+}
+
+QByteArray spikesCsvHeader(const ModelParameters& p, const RecordingSettings& r, const QString& programAndVersion,
+                           const QDateTime& when)
+{
+    QByteArray out = resultsHeaderLines(programAndVersion, when);
+    out += parameterCommentLines(p);
+    out += recordingCommentLines(r);
+    return out + SweepSpikeColumns.toLatin1() + Eol;
+}
+
+QByteArray sweepRowPrefix(std::int64_t run, const std::vector<double>& values)
+{
+    QByteArray prefix = QByteArray::number(static_cast<qlonglong>(run)) + ',';
+    for (double v : values)
+        prefix += shortestReal(v).toLatin1() + ',';
+    return prefix;
+}
 
 QByteArray recordingCommentLines(const RecordingSettings& r)
 {
@@ -33,20 +56,13 @@ QByteArray spikesCsv(const ModelParameters& p, const RecordingSettings& r,
                      const std::vector<std::vector<double>>& trials, const QString& programAndVersion,
                      const QDateTime& when)
 {
-    QByteArray out = resultsHeaderLines(programAndVersion, when);
-    out += parameterCommentLines(p);
-    out += recordingCommentLines(r);
-    out += SweepSpikeColumns.toLatin1() + Eol;
-    return out + spikeRows({}, trials);
+    return spikesCsvHeader(p, r, programAndVersion, when) + spikeRows({}, trials);
 }
 
 QByteArray sweepSpikeRows(std::int64_t run, const std::vector<double>& values,
                           const std::vector<std::vector<double>>& trials)
 {
-    QByteArray prefix = QByteArray::number(static_cast<qlonglong>(run)) + ',';
-    for (double v : values)
-        prefix += shortestReal(v).toLatin1() + ',';
-    return spikeRows(prefix, trials);
+    return spikeRows(sweepRowPrefix(run, values), trials);
 }
 
 } // namespace mirelto

@@ -21,6 +21,14 @@ QByteArray spikesCsv(const ModelParameters& p, const RecordingSettings& r,
                      const std::vector<std::vector<double>>& trials, const QString& programAndVersion,
                      const QDateTime& when);
 
+// The same file in parts, for one written as its trials are drawn: the lines before the
+// rows, then trial k's rows (k from 1), each row starting with prefix.
+QByteArray spikesCsvHeader(const ModelParameters& p, const RecordingSettings& r, const QString& programAndVersion,
+                           const QDateTime& when);
+QByteArray spikeTrialRows(const QByteArray& prefix, std::uint64_t k, const std::vector<double>& trial);
+// The prefix of a sweep's rows of one run.
+QByteArray sweepRowPrefix(std::int64_t run, const std::vector<double>& values);
+
 // The sweep's long table: "run,<varied keys>,trial,time_ms" rows (see sweepHeader).
 inline const QString SweepSpikeColumns = QStringLiteral("trial,time_ms");
 QByteArray sweepSpikeRows(std::int64_t run, const std::vector<double>& values,

@@ -91,7 +91,7 @@ grep -q "$version" <<<"$out" || fail "mirelto-batch --version prints \"$out\""
 [ -z "$(find "$home" -mindepth 1)" ] || fail "the program wrote into the home folder: $(find "$home" -mindepth 1)"
 # The Python module, where it is built, imports from the prefix and computes.
 if ls "$prefix/$pymodule"/_core.*.so >/dev/null 2>&1; then
-  for f in __init__.py _core.pyi _render.pyi py.typed; do [ -f "$prefix/$pymodule/$f" ] || fail "the Python module lacks $f"; done
+  for f in __init__.py stimuli.py _core.pyi _render.pyi py.typed; do [ -f "$prefix/$pymodule/$f" ] || fail "the Python module lacks $f"; done
   ls "$prefix/$pymodule"/_render.*.so >/dev/null 2>&1 || fail "the Python module lacks its pictures (_render)"
   # A sanitizer build's module needs the sanitizers' runtimes loaded before the interpreter.
   preload=()

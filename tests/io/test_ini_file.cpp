@@ -181,6 +181,42 @@ TEST_F(IniFileOnDisk, BytesOfAnyEncodingSurviveLoadAndSave)
     EXPECT_EQ(ini.value(QString::fromLatin1("caf\xC3\xA9"), "long")->size(), 1 << 20);
 }
 
+// What editors save: a byte-order mark, UTF-16 in either order, any line end. The first
+// section is read whatever comes before it, and the file is written back once.
+TEST_F(IniFileOnDisk, MarkedEncodingsAndEveryLineEndAreRead)
+{
+    const QString text = QStringLiteral("[ReceptiveField]\r\nDistanceToSoma=25\r\n[Stimulus]\rName=Caf\u00e9\n");
+    const auto utf16 = [&](bool little) {
+        QByteArray out = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (QChar c : text) {
+            const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+            out += little ? QByteArray(1, lo) + hi : QByteArray(1, hi) + lo;
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8", text.toUtf8()},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"UTF-16 little-endian", utf16(true)},
+        {"UTF-16 big-endian", utf16(false)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(iotest::writeAll(path("n.ini"), c.bytes));
+        IniFile ini(path("n.ini"));
+        ASSERT_TRUE(ini.load()) << c.name;
+        EXPECT_EQ(ini.value("ReceptiveField", "DistanceToSoma"), QString("25")) << c.name;
+        EXPECT_EQ(ini.value("Stimulus", "Name"), QString::fromLatin1("Caf\xC3\xA9")) << c.name << ": UTF-8 bytes";
+        ini.setValue("ReceptiveField", "DistanceToSoma", "30");
+        ASSERT_TRUE(ini.save());
+        EXPECT_EQ(iotest::readAll(path("n.ini")).count("[ReceptiveField]"), 1) << c.name;
+        EXPECT_TRUE(iotest::readAll(path("n.ini")).startsWith("[ReceptiveField]\nDistanceToSoma=30\n")) << c.name;
+    }
+}
+
 TEST_F(IniFileOnDisk, AFolderOrAnOversizedFileIsNotRead)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));

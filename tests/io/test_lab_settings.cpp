@@ -56,6 +56,7 @@ TEST(LabSettings, MissingBrokenOrOutOfRangeValuesReadAsDefaults)
         {"comma decimal", "[Recording]\nTimeUnitMs=0,5\n"},
         {"window incomplete or absurd", "[Window]\nX=1\nY=2\nWidth=0\nHeight=5\nMaximized=2\n"},
         {"window huge", "[Window]\nX=1\nY=2\nWidth=99999999\nHeight=500\n"},
+        {"window at the integers' ends", "[Window]\nX=-2147483648\nY=2147483647\nWidth=500\nHeight=500\n"},
         {"wrong-password times broken", "[Mystery]\nWrongPasswords=1700000000000 soon\n"},
         {"wrong-password times unordered or negative", "[Mystery]\nWrongPasswords=20 10\n[Mystery]\nWrongPasswords=-5\n"},
     };

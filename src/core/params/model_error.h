@@ -97,7 +97,19 @@ namespace mirelto {
     X(ParameterOutsideRange)            /* key (=value when shown), lowest, highest, scale */\
     X(ParameterOutsidePsth)             /* key, value, highest */\
     X(ParameterNotWhole)                /* key */\
-    X(ParameterFileRefused)             /* path, reason */
+    X(ParameterFileRefused)             /* path, reason */\
+    X(TimeValueNotFinite)               /* value's name */\
+    X(TimeValueOutsideRange)            /* value's name, value, lowest, highest (real) */\
+    X(TimeTooManyPoints)                /* duration, step (real), most points */\
+    X(TimeStepUndersamples)             /* step, frequency, largest step (real) */\
+    X(TimeNoWholeCycle)                 /* shortest duration (ms) */\
+    X(TimeNotPeriodic)\
+    X(TimeResponseOverflow)\
+    X(TimeFormUnknown)                  /* form */\
+    X(TimePartNotKeyValue)              /* part */\
+    X(TimeChoiceUnknown)                /* key, value, choices */\
+    X(TimeKeyUnknown)                   /* form, key */\
+    X(TimeTextNotANumber)               /* key, text */
 
 enum class ErrorCode {
 #define MIRELTO_ERROR_ENUM(name) name,

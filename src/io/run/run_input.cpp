@@ -166,4 +166,12 @@ bool computeRun(NeuronModel& m, const RunInput& in)
     return covered;
 }
 
+ResponseTrace computeRunResponse(NeuronModel& m, const RunInput& in, const TimeStimulus& s, const ResponseSampling& r)
+{
+    m.P = in.params;
+    m.P.GraphicsEngine = 1;
+    roundFieldInputsAsShown(m.P);
+    return computeResponse(m, s, r);
+}
+
 } // namespace mirelto

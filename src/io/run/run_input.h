@@ -4,6 +4,7 @@
 // and the Python module.
 #include "core/chain/neuron_model.h"
 #include "core/params/parameter_keys.h"
+#include "core/time/response_trace.h"
 
 #include <QString>
 #include <stdexcept>
@@ -69,5 +70,9 @@ RunInput runInput(const ModelParameters& loaded, const std::vector<Setting>& set
 // (the field, the stimulus and PSTHSeries; their pictures are the renderer's). Returns
 // whether the stimulus lights a point of the field. Throws ModelError.
 bool computeRun(NeuronModel& m, const RunInput& in);
+
+// The response over time to s on m, the field made from the run's parameters as
+// computeRun makes it. Throws ModelError as computeResponse does.
+ResponseTrace computeRunResponse(NeuronModel& m, const RunInput& in, const TimeStimulus& s, const ResponseSampling& r);
 
 } // namespace mirelto

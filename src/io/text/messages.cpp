@@ -246,6 +246,31 @@ QString Sentences::of(const ModelError& error)
         return tr("%1=%2 is outside the PSTH; please enter a value from 0 to %3").arg(a.text(0), a.whole(1), a.whole(2));
     case ErrorCode::ParameterNotWhole: return tr("%1 must be a whole number").arg(a.text(0));
     case ErrorCode::ParameterFileRefused: return tr("Cannot read \"%1\": %2").arg(a.text(0), a.text(1));
+    case ErrorCode::TimeValueNotFinite: return tr("The stimulus's %1 is not a finite number.").arg(a.text(0));
+    case ErrorCode::TimeValueOutsideRange:
+        return tr("The stimulus's %1 %2 lies outside its range %3 to %4.")
+            .arg(a.text(0), a.real(1), a.real(2), a.real(3));
+    case ErrorCode::TimeTooManyPoints:
+        return tr("A response of %1 ms at steps of %2 ms would hold more than %3 points.")
+            .arg(a.real(0), a.real(1), a.whole(2));
+    case ErrorCode::TimeStepUndersamples:
+        return tr("The time step %1 ms gives fewer than 4 samples a cycle of %2 Hz; its range is 0.000001 to %3 ms.")
+            .arg(a.real(0), a.real(1), a.real(2));
+    case ErrorCode::TimeNoWholeCycle:
+        return tr("The response holds no whole cycle of its steady state; lengthen it to at least %1 ms.")
+            .arg(a.whole(0));
+    case ErrorCode::TimeNotPeriodic: return tr("The stimulus does not repeat in time, so its response has no harmonics.");
+    case ErrorCode::TimeResponseOverflow:
+        return tr("The response overflows: the spontaneous activity or the field's weights are too large to be "
+                  "represented.");
+    case ErrorCode::TimeFormUnknown:
+        return tr("Unknown stimulus form \"%1\"; use spot, annulus, grating or bar.").arg(a.text(0));
+    case ErrorCode::TimePartNotKeyValue: return tr("The stimulus part \"%1\" is not key=value.").arg(a.text(0));
+    case ErrorCode::TimeChoiceUnknown:
+        return tr("The stimulus's %1 \"%2\" is not one of %3.").arg(a.text(0), a.text(1), a.text(2));
+    case ErrorCode::TimeKeyUnknown: return tr("The %1 has no value \"%2\".").arg(a.text(0), a.text(1));
+    case ErrorCode::TimeTextNotANumber:
+        return tr("The stimulus's %1 \"%2\" is not a finite number.").arg(a.text(0), a.text(1));
     }
     return QString::fromLatin1(error.what());
 }
