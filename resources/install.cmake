@@ -151,7 +151,10 @@ string(JOIN "\n" CPACK_COMPONENT_BATCH_DESCRIPTION
     "peri-stimulus time histogram (PSTH), the variable-radius experiment, the"
     "pictures, spike trains and their clicks as sound, tuning curves of the"
     "stimulus size, spatial frequency, position and orientation, and the map of"
-    "the receptive field, with the same numbers as the window."
+    "the receptive field, with the same numbers as the window; the response to"
+    "stimuli that change in time (flickering spots and annuli, drifting and"
+    "counter-phase gratings, moving bars) with its harmonics; and a whole class's"
+    "mystery cells with their answer key."
     "."
     "Sweeps compute every combination of varied parameters on all cores, or in"
     "shards on the machines of a batch system. It needs no display and installs no"
@@ -170,8 +173,9 @@ if(MIRELTO_PYTHON_BUILT)
       "The Python module mirelto computes the receptive field, the stimulus, the"
       "peri-stimulus time histogram (PSTH), the variable-radius experiment, spike"
       "trains, tuning curves of the stimulus size, spatial frequency, position and"
-      "orientation, and the map of the receptive field of Mirelto as numpy arrays,"
-      "with the same model as the program, and runs parameter sweeps locally or as"
+      "orientation, the map of the receptive field and the response to stimuli that"
+      "change in time of Mirelto as numpy arrays, with the same model as the"
+      "program, and runs parameter sweeps locally or as"
       "tasks on a Dask cluster. It is typed: mypy checks scripts that use it.")
   # The pictures' renderer, where it is a module of its own (mirelto_python_picture_module
   # in python/CMakeLists.txt), goes into a package of its own that python3-mirelto only

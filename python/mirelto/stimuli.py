@@ -8,7 +8,8 @@ background) to 1 (brighter). ``duration_ms=None`` keeps the stimulus on for the 
 signal-ON period (a moving bar: until it has crossed the field).
 
     >>> from mirelto import Neuron, stimuli
-    >>> r = Neuron().response(stimuli.grating(1, tf=4, motion="drift"), 1000, step_ms=1)
+    >>> drift = stimuli.grating(1, tf=4, motion="drift", duration_ms=1000)
+    >>> r = Neuron().response(drift, 1000, step_ms=1)
     >>> r.harmonics()["F1"]                                # doctest: +SKIP
 """
 

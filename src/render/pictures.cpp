@@ -43,30 +43,6 @@ void drawPerPixel(const std::vector<unsigned char>& colourN, std::int64_t limit,
     }
 }
 
-// Row by row, so that a picture with padded rows would still be handled.
-bool pictureEquals(const QImage& image, const std::vector<unsigned char>& bytes)
-{
-    if (image.format() != QImage::Format_BGR888 || image.width() != W || image.height() != H)
-        return false;
-    for (int y = 0; y < H; ++y)
-        if (std::memcmp(image.constScanLine(y), bytes.data() + y * RowBytes, RowBytes) != 0)
-            return false;
-    return true;
-}
-
-void copyPictureTo(const QImage& image, std::vector<unsigned char>& bytes)
-{
-    for (int y = 0; y < H; ++y)
-        std::memcpy(bytes.data() + y * RowBytes, image.constScanLine(y), RowBytes);
-}
-
-void copyPictureFrom(QImage& image, const std::vector<unsigned char>& bytes)
-{
-    ensurePicture(image);
-    for (int y = 0; y < H; ++y)
-        std::memcpy(image.scanLine(y), bytes.data() + y * RowBytes, RowBytes);
-}
-
 using pixels::brighten;
 
 inline int brightenChannel(int c) { return std::min(c + BrightenStep, 255); }
@@ -117,7 +93,6 @@ void spotPicture(QImage& image, std::int64_t cx, std::int64_t cy, double radius,
 
 Pictures::Cache::Cache()
     : colourN(pixels::colourTable())
-    , fieldImage(static_cast<std::size_t>(W) * H * BytesPerPixel, 0)
     , chartCanvas(W, H, QImage::Format_RGB32)
 {
 }
@@ -175,11 +150,13 @@ void drawReceptiveField(const NeuronModel& m, Pictures& p)
     auto& c = pictureCache(p);
     const std::int32_t engine = m.P.GraphicsEngine;
     if (c.fieldValid && c.fieldGeneration == f.generation && c.fieldEngine == engine) {
-        if (!pictureEquals(p.ReceptiveFieldImage, c.fieldImage))
-            copyPictureFrom(p.ReceptiveFieldImage, c.fieldImage);
+        if (p.ReceptiveFieldImage.cacheKey() != c.fieldPicture.cacheKey())
+            p.ReceptiveFieldImage = c.fieldPicture;
         return;
     }
     c.fieldValid = false;
+    // Let go of the last picture first, so that drawing does not copy it to detach.
+    c.fieldPicture = QImage();
     const std::int64_t limit = pixels::fieldLimit(f);
     pixels::fieldColours(f, c.colourN);
     ensurePicture(p.ReceptiveFieldImage);
@@ -188,7 +165,7 @@ void drawReceptiveField(const NeuronModel& m, Pictures& p)
     else
         pixels::drawField(c.colourN, limit, p.ReceptiveFieldImage.bits(),
                           static_cast<std::size_t>(p.ReceptiveFieldImage.bytesPerLine()));
-    copyPictureTo(p.ReceptiveFieldImage, c.fieldImage);
+    c.fieldPicture = p.ReceptiveFieldImage;
     c.fieldGeneration = f.generation;
     c.fieldEngine = engine;
     c.fieldValid = true;

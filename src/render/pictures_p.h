@@ -3,6 +3,7 @@
 // a picture; every picture a cached path gives is the one a fresh drawing gives.
 #include "render/pictures.h"
 
+#include <QImage>
 #include <QLine>
 #include <QVector>
 #include <cstdint>
@@ -14,12 +15,15 @@ struct Pictures::Cache {
     Cache();
 
     // ---- The receptive field last drawn: the field's generation and the engine it was
-    // drawn with, its colour per n (blue, green, red) and a copy of its rows.
+    // drawn with, its colour per n (blue, green, red) and the picture itself, shared with
+    // ReceptiveFieldImage. Any write to that picture detaches it from this one and changes
+    // its cache key, so an equal key means the picture is still the one drawn, and this one
+    // holds its bytes to put back otherwise; neither needs a pass over the pixels.
     bool fieldValid = false;
     std::uint64_t fieldGeneration = 0;
     std::int32_t fieldEngine = 0;
     std::vector<unsigned char> colourN;
-    std::vector<unsigned char> fieldImage;
+    QImage fieldPicture;
 
     // ---- Charts are painted here and then copied into their BGR888 picture: the
     // painter's 32-bit path is many times faster than its 24-bit one.

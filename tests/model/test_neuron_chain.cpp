@@ -180,6 +180,36 @@ TEST(NeuronChain, RunsOnlyTheStepsWhoseInputsChanged)
     }
 }
 
+// Stimuli laid one after another without their response (a drag with the stimulus
+// shown), then the coverage asked: it answers for the stimulus laid last.
+TEST(NeuronChain, CoverageFollowsTheLastStimulusLaid)
+{
+    struct Case {
+        double xBefore, xAfter;
+    };
+    // Offsets inside the default field (radius 106) and far outside it, both ways.
+    const Case cases[] = {{0, 400}, {400, 0}, {0, 30}, {400, 450}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xAfter);
+        auto m = newModel();
+        NeuronChain chain(*m);
+        m->P.StimulusXOffset = c.xBefore;
+        chain.covered();
+        m->P.StimulusXOffset = c.xAfter;
+        chain.stimulus();
+        m->P.StimulusXOffset = (c.xBefore + c.xAfter) / 2;
+        chain.stimulus();
+        m->P.StimulusXOffset = c.xAfter;
+        auto fresh = newModel();
+        fresh->P = m->P;
+        NeuronChain freshChain(*fresh);
+        EXPECT_EQ(chain.covered(), freshChain.covered());
+        EXPECT_TRUE(sameBits(m->ShortestCoveredDelay, fresh->ShortestCoveredDelay));
+        EXPECT_EQ(chain.response(), freshChain.response());
+        EXPECT_TRUE(sameBits(m->PSTHSeries, fresh->PSTHSeries));
+    }
+}
+
 // A step run past the chain, or maps written by hand and then forgotten, do not leave
 // the chain trusting what it ran before.
 TEST(NeuronChain, StepsRunPastTheChainAreNoticed)

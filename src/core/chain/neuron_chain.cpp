@@ -84,8 +84,9 @@ const Stimulus& NeuronChain::stimulus()
         c.chain.stimulus = false;
         computeStimulus(m_);
         auto& s = c.chain;
-        s.covered = coverageTest(m_);
-        s.shortestCoveredDelay = m_.ShortestCoveredDelay;
+        // A pass over every pixel that only the response needs: dragging the stimulus
+        // with its picture shown asks for the stimulus alone.
+        s.coverage = false;
         stimulusKey(m_.P, s.stimulusKey);
         s.stimulusType = m_.P.StimulusType;
         s.inverted = m_.P.InvertedStimulus;
@@ -98,7 +99,12 @@ const Stimulus& NeuronChain::stimulus()
 bool NeuronChain::covered()
 {
     stimulus();
-    const auto& s = modelCache(m_).chain;
+    auto& s = modelCache(m_).chain;
+    if (!s.coverage) {
+        s.covered = coverageTest(m_);
+        s.shortestCoveredDelay = m_.ShortestCoveredDelay;
+        s.coverage = true;
+    }
     m_.ShortestCoveredDelay = s.shortestCoveredDelay;
     return s.covered;
 }

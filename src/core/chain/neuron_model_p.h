@@ -95,6 +95,8 @@ struct NeuronModel::Cache {
         std::int32_t fieldEngine = 0;
         std::uint64_t stimulusKey[5] = {};
         std::int32_t stimulusType = 0, inverted = 0, stimulusEngine = 0;
+        // The coverage of the stimulus stamped above, once a request has needed it.
+        bool coverage = false;
         bool covered = false;
         double shortestCoveredDelay = 0;
     } chain;

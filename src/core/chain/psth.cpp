@@ -294,6 +294,19 @@ void orderAnyMap(NeuronModel& m, NeuronModel::Cache& c)
     throw ModelError(ErrorCode::PsthOverflow);
 }
 
+// Every point gets the spontaneous activity; a point or the held response that is no longer
+// finite refuses the whole run, before the caller keeps anything of it.
+void addSpontaneous(double* series, double spontaneous, double held)
+{
+    for (int j = 0; j < NeuronModel::PSTHPointCount; ++j) {
+        series[j] = series[j] + spontaneous;
+        if (!std::isfinite(series[j]))
+            seriesOverflow();
+    }
+    if (!std::isfinite(held))
+        seriesOverflow();
+}
+
 // A stimulus whose contrast changes while the signal is on: every point of the field
 // from the first on adds its response times the contrast that left it its delay ago.
 // Points come in the delay order, so each sum is taken in the same order every time.
@@ -319,13 +332,7 @@ void seriesOfChangingStimulus(const NeuronModel& m, const Stimulus& stimulus, co
         if (time <= t.SignalOnDuration)
             held = sum;
     }
-    for (int j = 0; j < NeuronModel::PSTHPointCount; ++j) {
-        series[j] = series[j] + spontaneous;
-        if (!std::isfinite(series[j]))
-            seriesOverflow();
-    }
-    if (!std::isfinite(held))
-        seriesOverflow();
+    addSpontaneous(series, spontaneous, held);
     heldResponse = held;
 }
 
@@ -380,13 +387,7 @@ void seriesOfLitPixels(const double* delay, const double* weight, std::size_t li
             }
         }
     }
-    for (int j = 0; j < NeuronModel::PSTHPointCount; ++j) {
-        series[j] = series[j] + spontaneous;
-        if (!std::isfinite(series[j]))
-            seriesOverflow();
-    }
-    if (!std::isfinite(held))
-        seriesOverflow();
+    addSpontaneous(series, spontaneous, held);
 
     heldResponse = held;
 }

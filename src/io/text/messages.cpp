@@ -257,7 +257,7 @@ QString Sentences::of(const ModelError& error)
         return tr("The time step %1 ms gives fewer than 4 samples a cycle of %2 Hz; its range is 0.000001 to %3 ms.")
             .arg(a.real(0), a.real(1), a.real(2));
     case ErrorCode::TimeNoWholeCycle:
-        return tr("The response holds no whole cycle of its steady state; lengthen it to at least %1 ms.")
+        return tr("The response holds no whole cycle of its steady state; keep the stimulus on and the response running until at least %1 ms.")
             .arg(a.whole(0));
     case ErrorCode::TimeNotPeriodic: return tr("The stimulus does not repeat in time, so its response has no harmonics.");
     case ErrorCode::TimeResponseOverflow:
