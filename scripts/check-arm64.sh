@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the model, the file code and the batch runner with their tests for arm64 with
-# Debian's cross toolchain, and runs the tests under qemu-user. As root on Debian 12
-# (amd64); installs what it needs, including the arm64 Qt and GoogleTest libraries:
+# Builds the model, the file code and the batch runner with their tests, and the core alone
+# (without Qt), for arm64 with Debian's cross toolchain, and runs the tests under
+# qemu-user. As root on Debian 12 (amd64); installs what it needs, including the arm64 Qt
+# and GoogleTest libraries:
 #   bash scripts/check-arm64.sh
 # The build is in build/arm64 (with a driver for the batch tests built for this machine
 # in build/arm64/host). It takes a while (the tests run emulated) and is not part of the
@@ -53,6 +54,13 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
 cmake --build "$dir" -j "$jobs" --target test_model test_io mirelto-batch
 file "$dir/tests/test_model" "$dir/src/mirelto-batch" | grep -c "ARM aarch64" | grep -qx 2
+
+# The core alone, as the browser build takes it: plain C++, configured without Qt at all.
+cmake -S . -B "$dir/core" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRELTO_CORE_ONLY=ON \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/$dir/toolchain.cmake" >/dev/null
+cmake --build "$dir/core" -j "$jobs" --target mirelto_core
+file "$dir/core/src/libmirelto_core.a" | grep -q "ar archive"
+file "$dir/core/src/CMakeFiles/mirelto_core.dir/core/params/numeric.cpp.o" | grep -q "ARM aarch64"
 
 # The model and file tests, emulated; the window's tests are not built here.
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8

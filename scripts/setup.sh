@@ -5,6 +5,9 @@
 #                                (a normal build and an address/undefined-sanitizer build)
 #   bash scripts/setup.sh package  install what is missing, build the Debian packages
 #                                (build/package/{mirelto,mirelto-batch,python3-mirelto}_<version>_<arch>.deb)
+#   bash scripts/setup.sh web    install what is missing, build the browser page into
+#                                build/web and serve it on http://127.0.0.1:8000/
+#                                (--no-serve: build only)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +27,9 @@ if [ "$mode" = test ]; then
              dpkg-dev lintian)
 fi
 if [ "$mode" = package ]; then packages+=(dpkg-dev); fi
+# Debian's Emscripten for the page, its Chromium for the page's tests (the driver comes
+# from npm, pinned by web/package-lock.json).
+if [ "$mode" = web ] || [ "$mode" = test ]; then packages+=(emscripten nodejs chromium); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -42,13 +48,31 @@ build() { # dir, extra cmake args...
   cmake --build "$dir" -j "$jobs"
 }
 
+# The page: the core compiled to WebAssembly, beside the page's own files in build/web.
+build_web() {
+  command -v npm >/dev/null || { export DEBIAN_FRONTEND=noninteractive; apt-get install -y -qq --no-install-recommends npm; }
+  (cd web && npm ci --no-audit --no-fund >/dev/null)
+  # em++ runs on Node and finds its modules there even when another Node comes first.
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRELTO_WEB_OUTPUT="$PWD/build/web" >/dev/null
+  cmake --build build/wasm -j "$jobs"
+}
+
 case "$mode" in
+  web)
+    build_web
+    if [ "${2:-}" != --no-serve ]; then
+      echo "Serving the page on http://127.0.0.1:8000/ (Ctrl+C stops)"
+      exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build/web
+    fi
+    ;;
   run)
     build build/release -DCMAKE_BUILD_TYPE=Release -DMIRELTO_BUILD_TESTS=OFF
     exec ./build/release/src/neuron
     ;;
   test)
-    build build/release -DCMAKE_BUILD_TYPE=Release
+    build_web
+    build build/release -DCMAKE_BUILD_TYPE=Release -DMIRELTO_WEB_PAGE="$PWD/build/web"
     (cd build/release && ctest --output-on-failure -j "$jobs")
     # The Debian packages, built once with the distribution's flags and held against
     # lintian, appstreamcli and desktop-file-validate; as root also installed, run and removed.
@@ -91,7 +115,7 @@ case "$mode" in
     (cd build/package && cpack -G DEB)
     ;;
   *)
-    echo "usage: bash scripts/setup.sh run|test|package" >&2
+    echo "usage: bash scripts/setup.sh run|test|package|web [--no-serve]" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,12 @@
 #include "core/params/number_form.h"
 
+#include "core/params/shortest_real.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -82,11 +87,17 @@ std::string formatReal(double value, char separator, int significantDigits)
     // to_chars, unlike printf, ignores LC_NUMERIC, which QCoreApplication sets from the
     // environment: under a comma locale printf would write "1,5e+00".
     char buf[64];
-    const auto written =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significantDigits - 1);
+#if defined(__cpp_lib_to_chars)
+    const char* const end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significantDigits - 1).ptr;
+#else
+    // A library without floating-point to_chars (the browser build's) runs in the C
+    // locale, where printf writes the same text.
+    const int length = std::snprintf(buf, sizeof buf, "%.*e", significantDigits - 1, value);
+    const char* const end = buf + std::clamp(length, 0, static_cast<int>(sizeof buf) - 1);
+#endif
     // buf: [-]d[.ddd]e[+-]xx
     const char* p = buf;
-    const char* const end = written.ptr;
     const bool negative = *p == '-';
     if (negative)
         ++p;
@@ -137,6 +148,8 @@ std::string formatReal(double value, char separator, int significantDigits)
 
 std::string shortestReal(double value)
 {
+#if defined(__cpp_lib_to_chars)
+    // to_chars directly, so that the desktop's programs link no printf for it.
     if (!std::isfinite(value))
         return {};
     char buffer[64];
@@ -144,6 +157,9 @@ std::string shortestReal(double value)
     if (result.ec != std::errc())
         return {};
     return std::string(buffer, result.ptr);
+#else
+    return shortestRealText(value);
+#endif
 }
 
 std::optional<double> parseReal(std::string_view text, char separator)
@@ -194,7 +210,18 @@ std::optional<double> parseReal(std::string_view text, char separator)
     double v = 0;
     const char* const first = ascii.data() + (ascii[0] == '+' ? 1 : 0);
     const char* const last = ascii.data() + ascii.size();
+#if defined(__cpp_lib_to_chars)
     const auto [ptr, ec] = std::from_chars(first, last, v);
+#else
+    // Without floating-point from_chars (the browser build's library, always in the C
+    // locale) strtod reads the text, which was checked above, to the same double.
+    const std::string copy(first, last);
+    char* stop = nullptr;
+    errno = 0;
+    v = std::strtod(copy.c_str(), &stop);
+    const char* const ptr = first + (stop - copy.c_str());
+    const std::errc ec = errno == ERANGE && (std::isinf(v) || v == 0) ? std::errc::result_out_of_range : std::errc();
+#endif
     if (ptr != last)
         return std::nullopt;
     if (ec == std::errc::result_out_of_range) {

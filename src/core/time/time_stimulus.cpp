@@ -1,6 +1,7 @@
 #include "core/time/time_stimulus.h"
 
 #include "core/params/model_error.h"
+#include "core/params/number_form.h"
 
 #include <charconv>
 #include <string_view>
@@ -23,6 +24,31 @@ void requireRange(const char* name, double v, double low, double high)
 }
 
 constexpr double Huge = 1e9; // pixels, Hz, degrees: far beyond any picture
+
+// A finite number written as from_chars reads one: no sign '+', no blanks, nothing left
+// over, neither too large nor too small for a double.
+bool readNumber(std::string_view text, double& number)
+{
+#if defined(__cpp_lib_to_chars)
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(number);
+#else
+    // Without floating-point from_chars (the browser build's library) the plain number
+    // form reads it; it also takes what from_chars refuses, so that is refused first.
+    if (text.empty() || text.front() == '+' || text.front() == ' ' || text.front() == '\t' || text.back() == ' '
+        || text.back() == '\t' || text.find_first_of("\n\r\v\f") != std::string_view::npos)
+        return false;
+    const std::optional<double> v = numbers::parseReal(text, '.');
+    if (!v)
+        return false;
+    // The number form reads an underflow as zero, which from_chars refuses.
+    const std::size_t mantissaEnd = text.find_first_of("eE");
+    if (*v == 0 && text.substr(0, mantissaEnd).find_first_of("123456789") != std::string_view::npos)
+        return false;
+    number = *v;
+    return true;
+#endif
+}
 
 } // namespace
 
@@ -161,8 +187,7 @@ TimeStimulus parseTimeStimulus(const std::string& text)
             continue;
         }
         double number = 0;
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-        if (value.empty() || ec != std::errc() || end != value.data() + value.size() || !std::isfinite(number))
+        if (!readNumber(value, number))
             throw ModelError(ErrorCode::TimeTextNotANumber, {key, std::string(value)});
         double* target = key == "contrast"      ? &s.contrast
                        : key == "x"             ? &s.x

@@ -1,0 +1,131 @@
+// Every pixel of the field's picture depends only on n = dx^2 + dy^2, so its colour is
+// taken once per distinct n and the pixels are filled from that table: bit for bit the
+// picture of a pixel-by-pixel pass.
+#include "core/picture/field_pixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace mirelto::pixels {
+namespace {
+
+constexpr int HalfW = Width / 2;
+constexpr int HalfH = Height / 2;
+
+// The distinct squared distances that pixels have, ascending.
+const std::vector<std::int32_t>& presentN()
+{
+    static const std::vector<std::int32_t> present = [] {
+        std::vector<bool> seen(MaxN + 1, false);
+        for (int dx = HalfW - (Width - 1); dx <= HalfW; ++dx)
+            for (int dy = HalfH - (Height - 1); dy <= HalfH; ++dy)
+                seen[static_cast<std::size_t>(dx * dx + dy * dy)] = true;
+        std::vector<std::int32_t> list;
+        for (int n = 0; n <= MaxN; ++n)
+            if (seen[static_cast<std::size_t>(n)])
+                list.push_back(n);
+        return list;
+    }();
+    return present;
+}
+
+// floor(sqrt(v)) for v >= 0, exact.
+std::int64_t isqrt(std::int64_t v)
+{
+    if (v <= 0)
+        return 0;
+    auto s = static_cast<std::int64_t>(std::sqrt(static_cast<double>(v)));
+    while (s > 0 && s * s > v)
+        --s;
+    while ((s + 1) * (s + 1) <= v)
+        ++s;
+    return s;
+}
+
+void colourOf(double response, unsigned char* bgr)
+{
+    double v = 10 * response;
+    if (v > 1)
+        v = 1;
+    if (v < -1)
+        v = -1;
+    bgr[0] = 0;
+    // A weight that is not a number (never one of a computed field) is drawn black
+    // rather than converted.
+    if (!(v == v)) {
+        bgr[1] = bgr[2] = 0;
+    } else if (v < 0) {
+        bgr[1] = 0;
+        bgr[2] = static_cast<unsigned char>(std::floor(v * -255));
+    } else {
+        bgr[1] = static_cast<unsigned char>(std::floor(v * 255));
+        bgr[2] = 0;
+    }
+}
+
+} // namespace
+
+void fieldColours(const FieldByDistance& f, std::vector<unsigned char>& colourN)
+{
+    for (const std::int32_t n : presentN()) {
+        if (n > f.tableLimit)
+            break;
+        unsigned char* bgr = &colourN[static_cast<std::size_t>(n) * 3];
+        colourOf(f.response[n], bgr);
+        if (std::fabs(std::sqrt(static_cast<double>(n)) - f.radius) <= 1) {
+            bgr[0] = 255;
+            bgr[1] = 0;
+            bgr[2] = 0;
+        }
+    }
+}
+
+std::int64_t fieldLimit(const FieldByDistance& f) { return std::min<std::int64_t>(f.tableLimit, MaxN); }
+
+void drawField(const std::vector<unsigned char>& colourN, std::int64_t limit, unsigned char* rows, std::size_t stride)
+{
+    for (int y = Height - 1; y >= 0; --y) {
+        unsigned char* row = rows + static_cast<std::size_t>(y) * stride;
+        // dy and -dy give the same n: rows above the centre repeat the rows below it.
+        if (y >= 1 && y < HalfH) {
+            std::memcpy(row, rows + static_cast<std::size_t>(Height - y) * stride, RowBytes);
+            continue;
+        }
+        const std::int64_t dy = HalfH - y;
+        const std::int64_t dy2 = dy * dy;
+        if (dy2 > limit) {
+            std::memset(row, 0, RowBytes);
+            continue;
+        }
+        const std::int64_t half = isqrt(limit - dy2);
+        const int x0 = static_cast<int>(std::max<std::int64_t>(0, HalfW - half));
+        const int x1 = static_cast<int>(std::min<std::int64_t>(Width - 1, HalfW + half));
+        std::memset(row, 0, static_cast<std::size_t>(x0) * BytesPerPixel);
+        for (int x = x0; x <= x1; ++x) {
+            const std::int64_t dx = HalfW - x;
+            const auto n = static_cast<std::size_t>(dx * dx + dy2);
+            std::memcpy(row + static_cast<std::ptrdiff_t>(x) * BytesPerPixel, &colourN[n * 3], 3);
+        }
+        std::memset(row + static_cast<std::ptrdiff_t>(x1 + 1) * BytesPerPixel, 0,
+                    static_cast<std::size_t>(Width - 1 - x1) * BytesPerPixel);
+    }
+}
+
+void brighten(unsigned char* bytes, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] = bytes[i] > 255 - BrightenStep ? 255 : static_cast<unsigned char>(bytes[i] + BrightenStep);
+}
+
+void brightenWhereLit(const std::vector<double>& stimulusMap, unsigned char* rows, std::size_t stride)
+{
+    for (int y = 0; y < Height; ++y) {
+        unsigned char* row = rows + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < Width; ++x)
+            if (stimulusMap[static_cast<std::size_t>(x) * Height + y] > 0)
+                brighten(row + static_cast<std::ptrdiff_t>(x) * BytesPerPixel, BytesPerPixel);
+    }
+}
+
+} // namespace mirelto::pixels

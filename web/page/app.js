@@ -1,0 +1,175 @@
+// The page around the neuron: every number and picture comes from the model compiled
+// to WebAssembly; this file only reads the controls, shows results and offers files.
+const Keys = ['DistanceToSoma', 'Parameter1', 'Parameter2', 'ExponentialDecay', 'RadiusOfStimulus', 'StimulusXOffset',
+  'StimulusYOffset', 'StimulusRotationAngle', 'SpontaneousActivity', 'TimeScale', 'PSTHBegin', 'PSTHEnd'];
+const $ = (id) => document.getElementById(id);
+const status = (text) => { $('status').textContent = text; };
+
+const M = await createMirelto();
+const neuron = new M.Neuron();
+const kinds = new Map();
+
+function showParameters() {
+  for (const key of Keys) $(key).value = String(neuron.get(key));
+  const type = neuron.get('StimulusType');
+  $(type === 2 ? 'grating' : 'circular').checked = true;
+  $('InvertedStimulus').checked = neuron.get('InvertedStimulus') === 1;
+}
+
+// Every control into the neuron; the first refusal is shown and nothing is computed.
+function readControls() {
+  const values = Keys.map((key) => [key, $(key).value.trim() === '' ? NaN : Number($(key).value)]);
+  values.push(['StimulusType', $('grating').checked ? 2 : 1], ['InvertedStimulus', $('InvertedStimulus').checked ? 1 : 0]);
+  for (const [key, value] of values) {
+    const refusal = neuron.set(key, value);
+    if (refusal) { status(refusal); $(key)?.focus?.(); return false; }
+  }
+  return true;
+}
+
+function paint(canvas, rgba) {
+  const context = canvas.getContext('2d');
+  context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), 500, 500), 0, 0);
+}
+
+function svgChart(svg, xs, ys, { bars = false } = {}) {
+  const w = 500, h = 300, m = 35;
+  const finite = ys.filter(Number.isFinite);
+  const xMin = Math.min(...xs), xMax = Math.max(...xs);
+  const yMax = Math.max(1, ...finite), yMin = Math.min(0, ...finite);
+  const sx = (x) => m + (xMax > xMin ? (x - xMin) / (xMax - xMin) : 0) * (w - 2 * m);
+  const sy = (y) => h - m - (y - yMin) / (yMax - yMin) * (h - 2 * m);
+  let body = `<line x1="${m}" y1="${h - m}" x2="${w - m}" y2="${h - m}" stroke="black"/>` +
+    `<line x1="${m}" y1="${m}" x2="${m}" y2="${h - m}" stroke="black"/>` +
+    `<text x="${m}" y="${m - 8}" font-size="11">${yMax.toPrecision(4)}</text>` +
+    `<text x="${w - m}" y="${h - m + 16}" font-size="11" text-anchor="end">${xMax.toPrecision(4)}</text>` +
+    `<text x="${m}" y="${h - m + 16}" font-size="11">${xMin.toPrecision(4)}</text>`;
+  if (bars) {
+    body += `<path fill="none" stroke="#1a5fb4" d="${xs.map((x, i) => `M${sx(x).toFixed(2)} ${sy(yMin).toFixed(2)}V${sy(ys[i]).toFixed(2)}`).join('')}"/>`;
+  } else {
+    body += `<polyline fill="none" stroke="#c01c28" stroke-width="1.5" points="${xs.map((x, i) => `${sx(x).toFixed(2)},${sy(ys[i]).toFixed(2)}`).join(' ')}"/>`;
+  }
+  svg.innerHTML = body;
+}
+
+function showRun() {
+  paint($('fieldCanvas'), neuron.fieldPicture());
+  paint($('stimulusCanvas'), neuron.stimulusPicture());
+  const series = neuron.psth();
+  const count = neuron.pointCount();
+  const xs = [], ys = [];
+  for (let i = 1; i < count; ++i) { xs.push(i); ys.push(series[i]); }
+  svgChart($('psthChart'), xs, ys, { bars: true });
+  $('fieldRadius').textContent = `Field radius ${neuron.fieldRadius()}`;
+  $('PSTHBegin').max = $('PSTHEnd').max = String(neuron.turnOffPoint());
+  showParameters();
+}
+
+function compute() {
+  if (!readControls()) return false;
+  const refusal = neuron.run();
+  if (refusal) { status(refusal); return false; }
+  showRun();
+  status(neuron.covered() ? 'Computed.' : 'The stimulus lights no point of the receptive field.');
+  return true;
+}
+
+function download(name, text) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+// The second header line of a results file: now, in UTC, to the second.
+const stamp = () => new Date().toISOString().replace(/\.\d+Z$/, 'Z');
+
+function fillKinds() {
+  for (const entry of neuron.tuningKinds().split(';')) {
+    const [name, column, axis, label, from, to, points, ppd, angle, log] = entry.split('|');
+    kinds.set(name, { column, axis, from, to, points, ppd: ppd === '1', angle: angle === '1', log: log === '1' });
+    $('tuningKind').add(new Option(label, name));
+  }
+  const choose = () => {
+    const k = kinds.get($('tuningKind').value);
+    $('tuningFrom').value = k.from; $('tuningTo').value = k.to; $('tuningPoints').value = k.points;
+    $('tuningLog').checked = k.log;
+    $('pixelsPerDegree').disabled = !k.ppd; $('positionAngle').disabled = !k.angle;
+  };
+  $('tuningKind').addEventListener('change', choose);
+  choose();
+}
+
+$('controls').addEventListener('submit', (e) => { e.preventDefault(); compute(); });
+$('experiment').addEventListener('click', () => {
+  if (!compute()) return;
+  const refusal = neuron.experiment();
+  if (refusal) { status(refusal); return; }
+  const ys = neuron.experimentSeries();
+  const first = neuron.experimentFirstRadius();
+  svgChart($('experimentChart'), Array.from(ys, (_, i) => first + i), Array.from(ys));
+  status('Experiment done.');
+});
+$('tuning').addEventListener('click', () => {
+  if (!compute()) return;
+  const refusal = neuron.tuning($('tuningKind').value, Number($('tuningFrom').value), Number($('tuningTo').value),
+    Number($('tuningPoints').value), $('tuningLog').checked, Number($('pixelsPerDegree').value), Number($('positionAngle').value));
+  if (refusal) { status(refusal); return; }
+  svgChart($('tuningChart'), Array.from(neuron.tuningX()), Array.from(neuron.tuningY()));
+  status('Tuning curve measured.');
+});
+$('savePsthCsv').addEventListener('click', () => download('psth.csv', neuron.psthCsv(stamp())));
+$('saveExperimentCsv').addEventListener('click', () => download('experiment.csv', neuron.experimentCsv(stamp())));
+$('saveTuningCsv').addEventListener('click', () => download(`${$('tuningKind').value}.csv`, neuron.tuningCsv(stamp())));
+
+// The stimulus follows the pointer or a finger: a drag moves it, a drag with Shift (or
+// the distance between two fingers) sets its radius; the arrow keys move it by a pixel.
+{
+  const canvas = $('stimulusCanvas');
+  const pointers = new Map();
+  let startSpread = 0, startRadius = 0;
+  const toPicture = (e) => {
+    const r = canvas.getBoundingClientRect();
+    return [(e.clientX - r.left) * 500 / r.width, (e.clientY - r.top) * 500 / r.height];
+  };
+  const place = (x, y) => {
+    $('StimulusXOffset').value = String(Math.round(Math.min(250, Math.max(-250, x - 250))));
+    $('StimulusYOffset').value = String(Math.round(Math.min(250, Math.max(-250, 250 - y))));
+  };
+  canvas.addEventListener('pointerdown', (e) => { canvas.setPointerCapture(e.pointerId); pointers.set(e.pointerId, toPicture(e));
+    if (pointers.size === 2) { const [a, b] = [...pointers.values()]; startSpread = Math.hypot(a[0] - b[0], a[1] - b[1]); startRadius = Number($('RadiusOfStimulus').value); } });
+  canvas.addEventListener('pointermove', (e) => {
+    if (!pointers.has(e.pointerId)) return;
+    const p = toPicture(e);
+    pointers.set(e.pointerId, p);
+    if (pointers.size === 2 && startSpread > 0) {
+      const [a, b] = [...pointers.values()];
+      $('RadiusOfStimulus').value = String(Math.round(Math.min(600, Math.max(0, startRadius * Math.hypot(a[0] - b[0], a[1] - b[1]) / startSpread))));
+    } else if (e.shiftKey) {
+      const x = Number($('StimulusXOffset').value) + 250, y = 250 - Number($('StimulusYOffset').value);
+      $('RadiusOfStimulus').value = String(Math.round(Math.min(600, Math.hypot(p[0] - x, p[1] - y))));
+    } else {
+      place(p[0], p[1]);
+    }
+    compute();
+  });
+  const end = (e) => { pointers.delete(e.pointerId); startSpread = 0; };
+  canvas.addEventListener('pointerup', end);
+  canvas.addEventListener('pointercancel', end);
+  canvas.addEventListener('keydown', (e) => {
+    const step = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] }[e.key];
+    if (!step) return;
+    e.preventDefault();
+    $('StimulusXOffset').value = String(Number($('StimulusXOffset').value) + step[0]);
+    $('StimulusYOffset').value = String(Number($('StimulusYOffset').value) + step[1]);
+    compute();
+  });
+}
+
+fillKinds();
+showParameters();
+compute();
+document.body.dataset.ready = '1';

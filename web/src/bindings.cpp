@@ -1,0 +1,56 @@
+// The page's typed interface to the neuron (mirelto.d.ts declares it): arrays leave as
+// copies, so that a later run cannot change what the page holds.
+#include "web_neuron.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+using mirelto::web::WebNeuron;
+using emscripten::val;
+
+namespace {
+
+template <class T>
+val copyOf(const std::vector<T>& v)
+{
+    return val::global(std::is_same_v<T, double> ? "Float64Array" : "Uint8Array")
+        .new_(emscripten::typed_memory_view(v.size(), v.data()))
+        ;
+}
+
+val psth(const WebNeuron& n) { return copyOf(n.psth()); }
+val fieldPicture(const WebNeuron& n) { return copyOf(n.fieldPicture()); }
+val stimulusPicture(const WebNeuron& n) { return copyOf(n.stimulusPicture()); }
+val experimentSeries(const WebNeuron& n) { return copyOf(n.experimentResult().averages); }
+int experimentFirstRadius(const WebNeuron& n) { return n.experimentResult().firstRadius; }
+val tuningX(const WebNeuron& n) { return copyOf(n.tuningX()); }
+val tuningY(const WebNeuron& n) { return copyOf(n.tuningY()); }
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(mirelto)
+{
+    emscripten::class_<WebNeuron>("Neuron")
+        .constructor<>()
+        .class_function("keys", &WebNeuron::keys)
+        .function("set", &WebNeuron::set)
+        .function("get", &WebNeuron::get)
+        .function("run", &WebNeuron::run)
+        .function("covered", &WebNeuron::covered)
+        .function("pointCount", &WebNeuron::pointCount)
+        .function("turnOffPoint", &WebNeuron::turnOffPoint)
+        .function("fieldRadius", &WebNeuron::fieldRadius)
+        .function("psth", &psth)
+        .function("fieldPicture", &fieldPicture)
+        .function("stimulusPicture", &stimulusPicture)
+        .function("experiment", &WebNeuron::experiment)
+        .function("experimentSeries", &experimentSeries)
+        .function("experimentFirstRadius", &experimentFirstRadius)
+        .function("tuning", &WebNeuron::tuning)
+        .function("tuningX", &tuningX)
+        .function("tuningY", &tuningY)
+        .function("tuningKinds", &WebNeuron::tuningKinds)
+        .function("psthCsv", &WebNeuron::psthCsv)
+        .function("experimentCsv", &WebNeuron::experimentCsv)
+        .function("tuningCsv", &WebNeuron::tuningCsvText);
+}

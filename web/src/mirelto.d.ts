@@ -1,0 +1,30 @@
+// The page's interface to the neuron compiled to WebAssembly (web/src/bindings.cpp).
+// Methods that compute return "" on success or the refusal, and change nothing then.
+export interface Neuron {
+  set(key: string, value: number): string;
+  get(key: string): number; // NaN for an unknown key or a hidden field's value
+  run(): string;
+  covered(): boolean;
+  pointCount(): number;
+  turnOffPoint(): number;
+  fieldRadius(): number;
+  psth(): Float64Array; // 1024 points
+  fieldPicture(): Uint8Array; // 500 x 500 RGBA, top row first
+  stimulusPicture(): Uint8Array;
+  experiment(): string;
+  experimentSeries(): Float64Array;
+  experimentFirstRadius(): number;
+  tuning(kind: string, from: number, to: number, points: number, logarithmic: boolean,
+         pixelsPerDegree: number, positionAngle: number): string;
+  tuningX(): Float64Array;
+  tuningY(): Float64Array;
+  tuningKinds(): string; // "name|column|axis|label|from|to|points|ppd|angle|log;..."
+  psthCsv(stamp: string): string;
+  experimentCsv(stamp: string): string;
+  tuningCsv(stamp: string): string;
+  delete(): void;
+}
+export interface MireltoModule {
+  Neuron: { new (): Neuron; keys(): string };
+}
+export default function createMirelto(options?: { wasmBinary?: ArrayBuffer }): Promise<MireltoModule>;

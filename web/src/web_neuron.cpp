@@ -1,0 +1,264 @@
+#include "web_neuron.h"
+
+#include "core/chain/neuron_chain.h"
+#include "core/chain/simulation.h"
+#include "core/experiment/size_tuning.h"
+#include "core/experiment/tuning_run.h"
+#include "core/params/parameter_keys.h"
+#include "core/params/shortest_real.h"
+#include "core/picture/field_pixels.h"
+#include "core/tuning/tuning_registry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <limits>
+
+namespace mirelto::web {
+namespace {
+
+const char* const Eol = "\r\n";
+constexpr std::size_t PixelBytes = std::size_t(NeuronModel::PixelCount);
+
+const ParameterKey* keyNamed(const std::string& name)
+{
+    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
+        for (const ParameterKey& k : *list)
+            if (name == k.name)
+                return &k;
+    return nullptr;
+}
+
+std::string real(double v) { return shortestRealText(v); }
+std::string optionalReal(const std::optional<double>& v) { return v ? real(*v) : std::string(); }
+
+std::string header(const std::string& stamp, const ModelParameters& p)
+{
+    std::string out = std::string("# Mirelto ") + MIRELTO_VERSION + Eol + "# " + stamp + Eol;
+    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
+        for (const ParameterKey& k : *list)
+            if (keyShown(p, k))
+                out += std::string("# ") + k.name + "=" + real(parameterValue(p, k)) + Eol;
+    return out;
+}
+
+std::string comment(const std::string& key, const std::string& value) { return "# " + key + "=" + value + Eol; }
+
+void toRGBA(const std::vector<unsigned char>& bgr, std::vector<unsigned char>& rgba)
+{
+    for (std::size_t i = 0; i < PixelBytes; ++i) {
+        rgba[i * 4] = bgr[i * 3 + 2];
+        rgba[i * 4 + 1] = bgr[i * 3 + 1];
+        rgba[i * 4 + 2] = bgr[i * 3];
+        rgba[i * 4 + 3] = 255;
+    }
+}
+
+template <class F>
+std::string refusalOf(F&& f)
+{
+    try {
+        f();
+        return {};
+    } catch (const std::exception& e) {
+        return e.what()[0] ? e.what() : "The computation was refused.";
+    }
+}
+
+} // namespace
+
+WebNeuron::WebNeuron()
+    : m_(std::make_unique<NeuronModel>())
+    , colourN_(pixels::colourTable())
+    , fieldBGR_(PixelBytes * 3, 255)
+    , fieldRGBA_(PixelBytes * 4, 255)
+    , stimulusRGBA_(PixelBytes * 4, 255)
+{
+}
+
+std::string WebNeuron::keys()
+{
+    std::string out;
+    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
+        for (const ParameterKey& k : *list)
+            out += (out.empty() ? "" : ",") + std::string(k.name);
+    return out;
+}
+
+std::string WebNeuron::set(const std::string& key, double value)
+{
+    const ParameterKey* k = keyNamed(key);
+    if (!k)
+        return "There is no parameter named \"" + key + "\".";
+    if (!std::isfinite(value))
+        return key + " must be a finite number.";
+    if (params_.FieldHidden && isFieldKey(*k))
+        return key + " belongs to the hidden field and cannot be changed.";
+    if (k->real == &ModelParameters::RadiusOfReceptiveField)
+        return key + " is computed from the field's other parameters.";
+    ModelParameters p = params_;
+    if (!setParameterValue(p, *k, value))
+        return key + " must be a whole number.";
+    params_ = p;
+    return {};
+}
+
+double WebNeuron::get(const std::string& key) const
+{
+    const ParameterKey* k = keyNamed(key);
+    if (!k || !keyShown(params_, *k))
+        return std::numeric_limits<double>::quiet_NaN();
+    // The computed radius is the last run's; every other value is the one set.
+    if (k->real == &ModelParameters::RadiusOfReceptiveField)
+        return m_->P.RadiusOfReceptiveField;
+    return parameterValue(params_, *k);
+}
+
+std::string WebNeuron::run()
+{
+    auto fresh = std::make_unique<NeuronModel>();
+    bool covered = false;
+    const std::string refusal = refusalOf([&] {
+        // As the batch runner computes a run: from a fresh model, the field's inputs as the
+        // text boxes show them, the averaging window moved into the PSTH as the bars move it.
+        NeuronModel& m = *fresh;
+        m.P = params_;
+        m.P.GraphicsEngine = 1;
+        roundFieldInputsAsShown(m.P);
+        covered = NeuronChain(m).response();
+        const std::int32_t top = std::max<std::int32_t>(m.P.TurnOffSignalPSTHResponse, 0);
+        m.P.PSTHBegin = std::clamp<std::int32_t>(m.P.PSTHBegin, 0, top);
+        m.P.PSTHEnd = std::clamp<std::int32_t>(m.P.PSTHEnd, 0, top);
+    });
+    if (!refusal.empty())
+        return refusal;
+    m_ = std::move(fresh);
+    covered_ = covered;
+    params_.PSTHBegin = m_->P.PSTHBegin;
+    params_.PSTHEnd = m_->P.PSTHEnd;
+    params_.TurnOffSignalPSTHResponse = m_->P.TurnOffSignalPSTHResponse;
+    computed_ = m_->P;
+
+    const FieldByDistance f = fieldByDistance(*m_);
+    pixels::fieldColours(f, colourN_);
+    pixels::drawField(colourN_, pixels::fieldLimit(f), fieldBGR_.data(), pixels::RowBytes);
+    toRGBA(fieldBGR_, fieldRGBA_);
+    std::vector<unsigned char> lit = fieldBGR_;
+    pixels::brightenWhereLit(m_->StimulusMap, lit.data(), pixels::RowBytes);
+    toRGBA(lit, stimulusRGBA_);
+    return {};
+}
+
+std::string WebNeuron::experiment()
+{
+    ExperimentResult r;
+    const std::string refusal = refusalOf([&] { r = runExperiment(*m_); });
+    if (refusal.empty())
+        experiment_ = std::move(r);
+    return refusal;
+}
+
+std::string WebNeuron::tuning(const std::string& kind, double from, double to, int points, bool logarithmic,
+                              double pixelsPerDegree, double positionAngle)
+{
+    const TuningVariable* v = findTuningVariable(kind);
+    if (!v)
+        return "There is no tuning kind named \"" + kind + "\".";
+    TuningSweep sweep;
+    sweep.variable = v;
+    sweep.from = from;
+    sweep.to = to;
+    sweep.points = points;
+    sweep.logarithmic = logarithmic;
+    TuningSettings settings;
+    settings.pixelsPerDegree = pixelsPerDegree;
+    settings.positionAngleDegrees = positionAngle;
+    std::shared_ptr<TuningRun> run;
+    const std::string refusal = refusalOf([&] {
+        auto m = std::make_unique<NeuronModel>();
+        // The parameters as the last run computed them, as the desktop's curves start.
+        ModelParameters p = computed_;
+        run = std::make_shared<TuningRun>(runTuning(*m, p, sweep, settings));
+    });
+    if (!refusal.empty())
+        return refusal;
+    tuningX_.clear();
+    tuningY_.clear();
+    for (std::size_t i = 0; i < run->result.pointCount(); ++i) {
+        const ExperimentPoint point = run->result.point(i);
+        tuningX_.push_back(point.x);
+        tuningY_.push_back(point.value);
+    }
+    tuning_ = std::move(run);
+    return {};
+}
+
+std::string WebNeuron::tuningKinds() const
+{
+    std::string out;
+    for (const TuningVariable* v : tuningVariables()) {
+        const TuningRange r = v->range(TuningSettings{}, params_);
+        const TuningSweep s = v->defaultSweep(r, 150);
+        if (!out.empty())
+            out += ';';
+        out += std::string(v->batchName()) + '|' + v->csvColumn() + '|' + v->axisTitle() + '|' + v->varyLabel() + '|' +
+               real(s.from) + '|' + real(s.to) + '|' + std::to_string(s.points) + '|' +
+               (v->usesPixelsPerDegree() ? "1" : "0") + '|' + (v->usesPositionAngle() ? "1" : "0") + '|' +
+               (s.logarithmic ? "1" : "0");
+    }
+    return out;
+}
+
+std::string WebNeuron::psthCsv(const std::string& stamp) const
+{
+    std::string out = header(stamp, m_->P) + "time,spike_frequency" + Eol;
+    for (std::size_t j = 0; j < m_->PSTHSeries.size(); ++j)
+        out += real(static_cast<double>(j) * m_->P.TimeScale) + ',' + real(m_->PSTHSeries[j]) + Eol;
+    return out;
+}
+
+std::string WebNeuron::experimentCsv(const std::string& stamp) const
+{
+    const ExperimentResult& r = experiment_;
+    std::string out = header(stamp, r.params);
+    const auto s = summarizeSizeTuning(r.averages, r.firstRadius, r.params.SpontaneousActivity);
+    const std::pair<const char*, std::optional<double>> summary[] = {
+        {"optimal_radius", s ? std::optional(s->optimalRadius) : std::nullopt},
+        {"peak_average_spike_frequency", s ? std::optional(s->peak) : std::nullopt},
+        {"final_average_spike_frequency", s ? std::optional(s->final) : std::nullopt},
+        {"trough_radius", s ? std::optional(s->troughRadius) : std::nullopt},
+        {"trough_average_spike_frequency", s ? std::optional(s->trough) : std::nullopt},
+        {"suppression_index", s ? s->suppressionIndex : std::nullopt}};
+    for (const auto& [key, value] : summary)
+        out += comment(key, optionalReal(value));
+    out += std::string("radius,average_spike_frequency") + Eol;
+    for (std::size_t i = 0; i < r.averages.size(); ++i)
+        out += std::to_string(static_cast<long long>(r.firstRadius) + static_cast<long long>(i)) + ',' +
+               real(r.averages[i]) + Eol;
+    return out;
+}
+
+std::string WebNeuron::tuningCsvText(const std::string& stamp) const
+{
+    if (!tuning_)
+        return {};
+    const TuningRun& run = *tuning_;
+    const TuningVariable& v = *run.sweep.variable;
+    std::string out = header(stamp, run.result.params);
+    out += comment("kind", v.batchName());
+    if (v.usesPixelsPerDegree())
+        out += comment("pixels_per_degree", real(run.settings.pixelsPerDegree));
+    if (v.usesPositionAngle())
+        out += comment("position_angle_deg", real(run.settings.positionAngleDegrees));
+    for (const TuningSummaryField& f : run.summary)
+        out += comment(f.key, optionalReal(f.value));
+    out += std::string(v.csvColumn()) + ",average_spike_frequency" + Eol;
+    for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
+        const ExperimentPoint p = run.result.point(i);
+        out += real(p.x) + ',' + real(p.value) + Eol;
+    }
+    return out;
+}
+
+} // namespace mirelto::web

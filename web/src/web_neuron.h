@@ -1,0 +1,75 @@
+#pragma once
+// One neuron for the browser's page: the parameters by their settings-file names, the
+// chain run as the batch runner runs it, the pictures as the desktop draws their pixels,
+// and the results as text in the forms the desktop's files take. Plain C++ over the core,
+// so that the same class is tested natively and compiled to WebAssembly.
+#include "core/chain/neuron_model.h"
+#include "core/experiment/experiment_engine.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mirelto {
+struct TuningRun;
+}
+
+namespace mirelto::web {
+
+class WebNeuron {
+public:
+    WebNeuron();
+
+    // "RadiusOfReceptiveField,DistanceToSoma,...": every key set() takes, in the settings
+    // file's order (the averaging window's two last).
+    static std::string keys();
+    // Empty when the value was taken; otherwise why not (unknown key, not a finite number,
+    // outside its range, not a whole number), and nothing changed.
+    std::string set(const std::string& key, double value);
+    // NaN for an unknown key. A hidden field's keys read as NaN too.
+    double get(const std::string& key) const;
+
+    // Field, stimulus and PSTH from the parameters as they stand, each run as a fresh
+    // model would run it. Empty on success, else the refusal (nothing of the last good run
+    // is lost then).
+    std::string run();
+    bool covered() const { return covered_; }
+    std::int32_t pointCount() const { return m_->Timing.ComputedPointCount; }
+    std::int32_t turnOffPoint() const { return m_->P.TurnOffSignalPSTHResponse; }
+    double fieldRadius() const { return m_->P.RadiusOfReceptiveField; }
+    const std::vector<double>& psth() const { return m_->PSTHSeries; }
+    // 500 x 500 x 4 bytes (red, green, blue, 255), top row first: a canvas's image data.
+    const std::vector<unsigned char>& fieldPicture() const { return fieldRGBA_; }
+    const std::vector<unsigned char>& stimulusPicture() const { return stimulusRGBA_; }
+
+    // The variable-radius experiment on the last run's neuron; empty or the refusal.
+    std::string experiment();
+    const ExperimentResult& experimentResult() const { return experiment_; }
+
+    // A tuning curve of the last run's neuron: kind by its batch name, `points` values from
+    // `from` to `to`.
+    std::string tuning(const std::string& kind, double from, double to, int points, bool logarithmic,
+                       double pixelsPerDegree, double positionAngle);
+    const std::vector<double>& tuningX() const { return tuningX_; }
+    const std::vector<double>& tuningY() const { return tuningY_; }
+    // "size|radius|Radius (pixels)|Stimulus size|from|to|ppd|angle;..." for the page's list.
+    std::string tuningKinds() const;
+
+    // Texts as the desktop writes them; `stamp` is the second header line's time.
+    std::string psthCsv(const std::string& stamp) const; // mirelto-batch --psth
+    std::string experimentCsv(const std::string& stamp) const;
+    std::string tuningCsvText(const std::string& stamp) const;
+
+private:
+    std::unique_ptr<NeuronModel> m_;
+    ModelParameters params_;
+    ModelParameters computed_; // of the last run
+    bool covered_ = false;
+    std::vector<unsigned char> colourN_, fieldBGR_, fieldRGBA_, stimulusRGBA_;
+    ExperimentResult experiment_;
+    std::vector<double> tuningX_, tuningY_;
+    std::shared_ptr<const TuningRun> tuning_;
+};
+
+} // namespace mirelto::web
