@@ -3,6 +3,8 @@
 // picture of a pixel-by-pixel pass.
 #include "core/picture/field_pixels.h"
 
+#include "core/chain/neuron_model_p.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,36 +14,6 @@ namespace {
 
 constexpr int HalfW = Width / 2;
 constexpr int HalfH = Height / 2;
-
-// The distinct squared distances that pixels have, ascending.
-const std::vector<std::int32_t>& presentN()
-{
-    static const std::vector<std::int32_t> present = [] {
-        std::vector<bool> seen(MaxN + 1, false);
-        for (int dx = HalfW - (Width - 1); dx <= HalfW; ++dx)
-            for (int dy = HalfH - (Height - 1); dy <= HalfH; ++dy)
-                seen[static_cast<std::size_t>(dx * dx + dy * dy)] = true;
-        std::vector<std::int32_t> list;
-        for (int n = 0; n <= MaxN; ++n)
-            if (seen[static_cast<std::size_t>(n)])
-                list.push_back(n);
-        return list;
-    }();
-    return present;
-}
-
-// floor(sqrt(v)) for v >= 0, exact.
-std::int64_t isqrt(std::int64_t v)
-{
-    if (v <= 0)
-        return 0;
-    auto s = static_cast<std::int64_t>(std::sqrt(static_cast<double>(v)));
-    while (s > 0 && s * s > v)
-        --s;
-    while ((s + 1) * (s + 1) <= v)
-        ++s;
-    return s;
-}
 
 void colourOf(double response, unsigned char* bgr)
 {
@@ -68,7 +40,7 @@ void colourOf(double response, unsigned char* bgr)
 
 void fieldColours(const FieldByDistance& f, std::vector<unsigned char>& colourN)
 {
-    for (const std::int32_t n : presentN()) {
+    for (const std::int32_t n : grid::geometry().presentN) {
         if (n > f.tableLimit)
             break;
         unsigned char* bgr = &colourN[static_cast<std::size_t>(n) * 3];
@@ -98,7 +70,7 @@ void drawField(const std::vector<unsigned char>& colourN, std::int64_t limit, un
             std::memset(row, 0, RowBytes);
             continue;
         }
-        const std::int64_t half = isqrt(limit - dy2);
+        const std::int64_t half = grid::isqrt(limit - dy2);
         const int x0 = static_cast<int>(std::max<std::int64_t>(0, HalfW - half));
         const int x1 = static_cast<int>(std::min<std::int64_t>(Width - 1, HalfW + half));
         std::memset(row, 0, static_cast<std::size_t>(x0) * BytesPerPixel);
