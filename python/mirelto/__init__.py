@@ -363,7 +363,7 @@ class Neuron:
     def response(self, stimulus: "stimuli.TimeStimulus", duration_ms: Optional[float] = None,
                  step_ms: Optional[float] = None, pixels_per_degree: float = 100, time_unit_ms: float = 1) -> Response:
         """The response over time to ``stimulus`` (``mirelto.stimuli``), the same numbers as
-        ``mirelto-batch run --stimulus SPEC --response FILE``. ``duration_ms`` up to 60000
+        ``mirelto-batch run --stimulus FORM --response FILE``. ``duration_ms`` up to 60000
         (None: until the response is back at rest); ``step_ms`` None: the PSTH's time scale.
         ``ValueError`` naming the value and its range for anything out of range."""
         if not isinstance(stimulus, stimuli.TimeStimulus):

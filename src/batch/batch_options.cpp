@@ -445,7 +445,7 @@ QString usageText()
         "  --summary FILE       one row per run: its varied values and the size-tuning summary\n"
         "  --spikes FILE        spike trains drawn from the PSTH as CSV trial,time_ms (sweep: run,<keys>,trial,time_ms)\n"
         "  --sound FILE         the trials' clicks back to back as a WAV file (16-bit mono, 44.1 kHz)\n"
-        "  --stimulus SPEC      a stimulus in time for --response: spot, annulus, grating or bar and its values,\n"
+        "  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,\n"
         "                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift\n"
         "  --response FILE      the response to --stimulus as CSV time_ms,rate (a stimulus that repeats adds\n"
         "                       its harmonics F0, F1, F2 and F1/F0 as comments)\n"

@@ -146,21 +146,7 @@ std::string formatReal(double value, char separator, int significantDigits)
     return out;
 }
 
-std::string shortestReal(double value)
-{
-#if defined(__cpp_lib_to_chars)
-    // to_chars directly, so that the desktop's programs link no printf for it.
-    if (!std::isfinite(value))
-        return {};
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (result.ec != std::errc())
-        return {};
-    return std::string(buffer, result.ptr);
-#else
-    return shortestRealText(value);
-#endif
-}
+std::string shortestReal(double value) { return shortestRealText(value); }
 
 std::optional<double> parseReal(std::string_view text, char separator)
 {

@@ -97,6 +97,17 @@ struct Sampler {
     double time(std::int64_t j) const { return static_cast<double>(j) * step; }
 };
 
+// The points under way at t, [off, on) of the delay order: their signal has arrived
+// (delay <= t) and the stimulus that sent it had not yet ended (delay > t - duration).
+void underWay(const std::vector<FieldPoint>& p, double t, double duration, std::size_t& on, std::size_t& off)
+{
+    const std::size_t n = p.size();
+    while (on < n && p[on].delay <= t)
+        ++on;
+    while (off < n && p[off].delay <= t - duration)
+        ++off;
+}
+
 // Constant contrast while on: one running sum, arrivals then departures, as the PSTH.
 void flashSeries(const std::vector<FieldPoint>& pts, const Sampler& sm, std::vector<double>& out)
 {
@@ -160,10 +171,7 @@ void squareSeries(const std::vector<FieldPoint>& pts, double hz, const Sampler& 
         const double t = sm.time(j) - sm.onset;
         double sum = 0.0;
         if (t >= 0) {
-            while (on < n && groups[on].delay <= t)
-                ++on;
-            while (off < n && groups[off].delay <= t - sm.duration)
-                ++off;
+            underWay(groups, t, sm.duration, on, off);
             for (std::size_t k = off; k < on; ++k)
                 sum += groups[k].weight * squareOf(std::cos(2 * Pi * hz * (t - groups[k].delay) / 1000));
         }
@@ -245,10 +253,7 @@ void driftingSquareSeries(const TimeStimulus& s, const Geometry& g, double ppd, 
         const double t = sm.time(j) - sm.onset;
         double sum = 0.0;
         if (t >= 0) {
-            while (on < n && pts[on].delay <= t)
-                ++on;
-            while (off < n && pts[off].delay <= t - sm.duration)
-                ++off;
+            underWay(pts, t, sm.duration, on, off);
             if (on == n && off == 0 && n > 0) {
                 const double beta = std::fmod(omega * t, TwoPi);
                 double from = beta - Pi / 2 + Hair; // the lit half circle, without its ends
