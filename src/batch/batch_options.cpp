@@ -232,6 +232,15 @@ Options parseArguments(const QStringList& args)
             o.header = false;
             continue;
         }
+        if (name == QLatin1String("--fit")) {
+            if (hasValue)
+                usage(QStringLiteral("--fit takes no value"));
+            if (o.tuning.fit)
+                usage(QStringLiteral("--fit is given twice"));
+            o.tuning.fit = true;
+            o.tuning.given << name;
+            continue;
+        }
         static const QStringList withValue{
             QStringLiteral("--set"),     QStringLiteral("--vary"),   QStringLiteral("--psth"),
             QStringLiteral("--experiment"), QStringLiteral("--summary"), QStringLiteral("--picture"),
@@ -426,7 +435,7 @@ QString usageText()
         "                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]\n"
         "                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
         "                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]\n"
-        "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N]\n"
+        "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]\n"
         "                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]\n"
         "  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...\n"
         "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE)... [--shard K/N]\n"
@@ -464,6 +473,8 @@ QString usageText()
         "  --map-spacing G      the map's grid spacing, 1 to 250 pixels (default 10)\n"
         "  --with-spikes N      measure tuning curves and maps with N trials of spikes (1 to 1000), with\n"
         "                       --seed, --time-unit-ms and --refractory-ms, instead of the exact rate\n"
+        "  --fit                add to each tuning curve and the map its difference-of-Gaussians fit as\n"
+        "                       # fit_... lines (values, 95 % intervals, R^2, identifiable), or # fit=none:why\n"
         "  --shard K/N          compute only runs K, K+N, K+2N, ... (1 <= K <= N)\n"
         "  --no-header          leave out the comment lines and the column line\n"
         "  --jobs N             threads to use (default: one per core)\n"

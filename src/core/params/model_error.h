@@ -109,7 +109,14 @@ namespace mirelto {
     X(TimePartNotKeyValue)              /* part */\
     X(TimeChoiceUnknown)                /* key, value, choices */\
     X(TimeKeyUnknown)                   /* form, key */\
-    X(TimeTextNotANumber)               /* key, text */
+    X(TimeTextNotANumber)               /* key, text */\
+    X(FitTooFewPoints)                  /* parameters, points (whole) */\
+    X(FitDataNotFinite)\
+    X(FitStandardErrorInvalid)          /* x of the point */\
+    X(FitFlatCurve)\
+    X(FitPixelsPerDegree)               /* value */\
+    X(FitNotConverged)\
+    X(FitKindNotFitted)                 /* kind's batch name */
 
 enum class ErrorCode {
 #define MIRELTO_ERROR_ENUM(name) name,

@@ -271,6 +271,19 @@ QString Sentences::of(const ModelError& error)
     case ErrorCode::TimeKeyUnknown: return tr("The %1 has no value \"%2\".").arg(a.text(0), a.text(1));
     case ErrorCode::TimeTextNotANumber:
         return tr("The stimulus's %1 \"%2\" is not a finite number.").arg(a.text(0), a.text(1));
+    case ErrorCode::FitTooFewPoints:
+        return tr("A fit of %1 parameters needs more than %1 points; this curve has %2.")
+            .arg(a.whole(0), a.whole(1));
+    case ErrorCode::FitDataNotFinite: return tr("The curve holds a value that is not a finite number: it cannot be fitted.");
+    case ErrorCode::FitStandardErrorInvalid:
+        return tr("The standard error at %1 is not a number above 0: the fit cannot weight that point.").arg(a.real(0));
+    case ErrorCode::FitFlatCurve: return tr("The curve is flat: there is no centre or surround to fit.");
+    case ErrorCode::FitPixelsPerDegree:
+        return tr("The fit needs a positive number of pixels per degree, not %1.").arg(a.real(0));
+    case ErrorCode::FitNotConverged:
+        return tr("The fit did not converge from any of its starts: no parameters can be given for this curve.");
+    case ErrorCode::FitKindNotFitted:
+        return tr("A %1 curve has no difference-of-Gaussians fit.").arg(a.text(0));
     }
     return QString::fromLatin1(error.what());
 }
