@@ -21,6 +21,8 @@
 #include "core/experiment/tuning_run.h"
 #include "core/time/response_trace.h"
 #include "picture_painter.h"
+#include "fit_dict.h"
+#include "core/fit/curve_fit.h"
 
 #include <atomic>
 #include <chrono>
@@ -355,16 +357,18 @@ public:
     // parameters, on a model of its own.
     py::dict tuning(const std::string& kind, double start, double stop, const py::object& points, bool log,
                     const py::object& trials, const py::object& seed, double pixelsPerDegree, double positionAngle,
-                    double timeUnitMs, double refractoryMs)
+                    double timeUnitMs, double refractoryMs, const std::string& window, double fromMs, double toMs,
+                    const std::string& measure)
     {
         const TuningVariable* variable = findTuningVariable(kind);
         if (!variable)
             throw py::value_error("unknown kind \"" + kind + "\"; choose " + tuningVariableNameList().toStdString());
         const int count = boundedIndex<int>(points, "points", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
+        const LabMeasurement lab = labMeasurement(window, fromMs, toMs, measure, timeUnitMs, spikes.has_value());
         const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
             return runTuning(own, computed, {variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes,
-                             [&](std::int32_t, const ExperimentPoint&, int) { return !halt; });
+                             [&](std::int32_t, const ExperimentPoint&, int) { return !halt; }, lab);
         });
         py::dict summary;
         for (const TuningSummaryField& f : run.summary)
@@ -378,17 +382,38 @@ public:
                                                               : run.result.standardErrors))
                                      : py::object(py::none());
         d["summary"] = summary;
+        addWindow(d, run.window, run.measurement, spikes.has_value(), run.result.params.FieldHidden);
+        d["centre"] = run.centreSign > 0 ? py::object(py::str("ON")) : run.centreSign < 0 ? py::object(py::str("OFF")) : py::object(py::none());
+        d["field_response"] = optionalReal(run.fieldResponse);
+        d["pattern_response"] = variable->measuresPattern() ? py::object(toArray(run.patternResponse)) : py::object(py::none());
+        py::object xPx = py::none(), yPx = py::none();
+        if (variable->pointColumns().size() == 2 && run.pointColumns.size() == run.result.xs.size()) {
+            std::vector<double> xs, ys;
+            for (const auto& c : run.pointColumns) {
+                xs.push_back(c.at(0));
+                ys.push_back(c.at(1));
+            }
+            xPx = toArray(xs);
+            yPx = toArray(ys);
+        }
+        d["x_px"] = xPx;
+        d["y_px"] = yPx;
+        python::addFit(d, [&] { return fitDataOf(run); });
         return d;
     }
 
     // The receptive-field map as mirelto-batch --map computes it.
     py::dict fieldMap(double spot, const py::object& spacing, const py::object& trials, const py::object& seed,
-                      double timeUnitMs, double refractoryMs)
+                      double timeUnitMs, double refractoryMs, const std::string& window, double fromMs, double toMs,
+                      const std::string& measure, double pixelsPerDegree)
     {
         const int gap = boundedIndex<int>(spacing, "spacing", 0);
+        if (!(pixelsPerDegree >= TuningLimits::MinPixelsPerDegree && pixelsPerDegree <= TuningLimits::MaxPixelsPerDegree))
+            throw py::value_error("pixels_per_degree expects a number from 1 to 10000");
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
+        const LabMeasurement lab = labMeasurement(window, fromMs, toMs, measure, timeUnitMs, spikes.has_value());
         const FieldMap map = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
-            return runFieldMap(own, computed, {spot, gap}, spikes, [&](std::size_t, double, int) { return !halt; });
+            return runFieldMap(own, computed, {spot, gap}, spikes, [&](std::size_t, double, int) { return !halt; }, lab);
         });
         const auto ints = [](const std::vector<int>& v) {
             py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
@@ -405,6 +430,8 @@ public:
         d["correlation"] = optionalReal(map.correlation);
         d["columns"] = map.columns;
         d["rows"] = map.rows;
+        addWindow(d, map.window, map.measurement, spikes.has_value(), map.params.FieldHidden);
+        python::addFit(d, [&] { return fitDataOf(map, pixelsPerDegree); });
         return d;
     }
 
@@ -505,6 +532,37 @@ private:
         timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+
+    // The window by its name ("custom" with its ends in ms) and the measure by its name,
+    // refused before any computation.
+    static LabMeasurement labMeasurement(const std::string& window, double fromMs, double toMs, const std::string& measure,
+                                         double timeUnitMs, bool withSpikes)
+    {
+        LabMeasurement lab;
+        const auto choice = windowChoiceNamed(window);
+        if (!choice)
+            throw py::value_error("window must be \"steady\", \"on\", \"psth\" or (from_ms, to_ms), not \"" + window + "\"");
+        lab.window = {*choice, fromMs, toMs};
+        const auto how = rateMeasureNamed(measure);
+        if (!how)
+            throw py::value_error("measure must be \"rate\" or \"firing-rate\", not \"" + measure + "\"");
+        if (withSpikes && *how != RateMeasure::Rate)
+            throw py::value_error("measure is for curves without spikes: trials measures the spikes");
+        lab.measure = *how;
+        lab.timeUnitMs = timeUnitMs;
+        checkMeasurement(lab);
+        return lab;
+    }
+
+    // The window a run used: its name, its ends in ms (None for a mystery cell's steady and
+    // signal-ON windows, which would tell its maximal delay) and the measure.
+    static void addWindow(py::dict& d, const ResolvedWindow& w, const LabMeasurement& lab, bool withSpikes, bool hidden)
+    {
+        d["window"] = windowChoiceName(w.choice);
+        const bool revealing = w.choice == WindowChoice::Steady || w.choice == WindowChoice::SignalOn;
+        d["window_ms"] = hidden && revealing ? py::object(py::none()) : py::object(py::make_tuple(w.fromMs, w.toMs));
+        d["measure"] = withSpikes ? "spikes" : rateMeasureName(lab.measure);
     }
 
     // trials 0: the exact rate; otherwise spikes with these settings (checked by the model).
@@ -618,9 +676,11 @@ PYBIND11_MODULE(_core, m)
              py::arg("refractory_ms"))
         .def("tuning", &Model::tuning, py::arg("kind"), py::arg("start"), py::arg("stop"), py::arg("points"),
              py::arg("log"), py::arg("trials"), py::arg("seed"), py::arg("pixels_per_degree"),
-             py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"))
+             py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("window"),
+             py::arg("from_ms"), py::arg("to_ms"), py::arg("measure"))
         .def("field_map", &Model::fieldMap, py::arg("spot"), py::arg("spacing"), py::arg("trials"), py::arg("seed"),
-             py::arg("time_unit_ms"), py::arg("refractory_ms"))
+             py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("window"), py::arg("from_ms"),
+             py::arg("to_ms"), py::arg("measure"), py::arg("pixels_per_degree"))
         .def("release", &Model::release)
         .def("_time_chain", &Model::timeChain, py::arg("repeats"));
 }

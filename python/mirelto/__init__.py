@@ -56,6 +56,8 @@ __all__ = [
     "OrientationSummary",
     "TuningSummary",
     "AnyTuning",
+    "Window",
+    "Measure",
 ]
 
 # The names are unions of one-name Literals rather than one Literal of several: the same
@@ -74,6 +76,37 @@ TUNING_KINDS: tuple[TuningKind, ...] = tuple(cast("list[TuningKind]", _core.tuni
 def _quoted_kinds() -> str:
     quoted = [f'"{k}"' for k in TUNING_KINDS]
     return ", ".join(quoted[:-1]) + " or " + quoted[-1] if len(quoted) > 1 else "".join(quoted)
+
+
+#: What a tuning curve or a map averages: ``"steady"`` (from the field's maximal delay, when
+#: every point's signal has arrived, to the switch-off), ``"on"`` (the whole signal-ON
+#: period), ``"psth"`` (the PSTH page's PSTHBegin to PSTHEnd) or ``(from_ms, to_ms)``.
+Window = Union[Literal["steady"], Literal["on"], Literal["psth"], tuple[float, float]]
+
+#: What a tuning curve or a map measures without spikes: ``"rate"``, the signed linear
+#: response, or ``"firing-rate"``, max(rate, 0), what the spikes fire at.
+Measure = Union[Literal["rate"], Literal["firing-rate"]]
+
+
+def _window(window: Window) -> tuple[str, float, float]:
+    if isinstance(window, str):
+        if window == "custom":
+            raise ValueError('window "custom" is written as (from_ms, to_ms)')
+        return window, 0.0, 0.0
+    if isinstance(window, (tuple, list)) and len(window) == 2:
+        ends = []
+        for end in window:
+            if isinstance(end, bool) or not isinstance(end, (int, float, np.integer, np.floating)):
+                raise TypeError(f"window's ends must be numbers, not {type(end).__name__}")
+            ends.append(float(end))
+        return "custom", ends[0], ends[1]
+    raise TypeError(f'window must be "steady", "on", "psth" or (from_ms, to_ms), not {window!r}')
+
+
+def _measure(measure: Measure) -> str:
+    if not isinstance(measure, str):
+        raise TypeError(f"measure must be a str, not {type(measure).__name__}")
+    return measure
 
 
 #: What ``sweep`` can compute.
@@ -267,8 +300,16 @@ class Tuning(_Result, typing.Generic[_S]):
         with spikes).
     standard_error: float64 with spikes (NaN where one trial gives none), else None.
     summary: the kind's summary by the keys of the tuning CSV; responses in it are
-        R = response - SpontaneousActivity (size keeps the experiment's six values);
-        None where undefined.
+        R = response - SpontaneousActivity (size keeps the experiment's six values),
+        taken on the response of the centre's sign; None where undefined.
+    window: "steady", "on", "psth" or "custom"; window_ms its ends in ms (None for a
+        mystery cell's steady and signal-ON windows, which would tell its maximal delay).
+    measure: "rate", "firing-rate" or "spikes".
+    centre: "ON" or "OFF", the sign of R for a centred spot of radius 3 pixels over the
+        same window (None when that R is 0).
+    field_response, pattern_response: for spatial frequency and orientation, R with the
+        whole field lit and each point's R - field_response / 2, which the summary takes.
+    x_px, y_px: for position, the whole-pixel offsets the spot was put at.
     """
 
     kind: TuningKind
@@ -276,6 +317,32 @@ class Tuning(_Result, typing.Generic[_S]):
     response: npt.NDArray[np.float64]
     standard_error: Optional[npt.NDArray[np.float64]] = None
     summary: _S = dataclasses.field(default_factory=lambda: cast(_S, {}))
+    window: str = "steady"
+    window_ms: Optional[tuple[float, float]] = None
+    measure: str = "rate"
+    centre: Optional[str] = None
+    field_response: Optional[float] = None
+    pattern_response: Optional[npt.NDArray[np.float64]] = None
+    x_px: Optional[npt.NDArray[np.float64]] = None
+    y_px: Optional[npt.NDArray[np.float64]] = None
+    _fit: Optional[dict[str, Any]] = dataclasses.field(default=None)
+    _fit_error: Optional[str] = dataclasses.field(default=None)
+
+    def fit(self) -> dict[str, Any]:
+        """The difference-of-Gaussians fit of the curve (size, spatial frequency, position),
+        as ``mirelto-batch --fit`` writes it, by the same keys without their ``fit_``:
+        ``model``; for each of kc, rc_px, rc_deg, ks, rs_px, rs_deg (and x0_px, x0_deg for
+        a position) the value, its standard error ``<key>_se`` and its 95 % interval
+        ``<key>_ci95`` as (low, high) on Student's t with ``dof`` = points - parameters
+        degrees of freedom; ``r2``, ``weighted`` (by 1 / SE^2 with spikes), the
+        correlations ``corr_<a>_<b>`` and ``identifiable`` (False when the interval of a
+        gain or a radius is wider than the value: the curve cannot pin it down). The fit
+        is taken on R of the centre's sign (the pattern's response for spatial frequency).
+        ``ValueError`` with the reason when the curve has no fit (too few points, flat,
+        NaN standard errors, no convergence, the orientation)."""
+        if self._fit is None:
+            raise ValueError(self._fit_error or "The curve has no fit.")
+        return dict(self._fit)
 
 
 #: A tuning curve of any kind; its ``kind`` tells which summary it has.
@@ -299,6 +366,7 @@ class FieldMap(_Result):
     correlation: Pearson's correlation of response and field_response (None when either
         does not vary).
     columns, rows: the grid's size.
+    window, window_ms, measure: as for Tuning.
     """
 
     x: npt.NDArray[np.float64]
@@ -309,6 +377,21 @@ class FieldMap(_Result):
     correlation: Optional[float]
     columns: int
     rows: int
+    window: str = "steady"
+    window_ms: Optional[tuple[float, float]] = None
+    measure: str = "rate"
+    _fit: Optional[dict[str, Any]] = dataclasses.field(default=None)
+    _fit_error: Optional[str] = dataclasses.field(default=None)
+
+    def fit(self) -> dict[str, Any]:
+        """The difference-of-Gaussians fit of the map in two dimensions, as for
+        ``Tuning.fit`` with the centre's position x0_px, x0_deg, y0_px, y0_deg beside the
+        gains and radii (degrees at ``Neuron.map``'s ``pixels_per_degree``); the centre's
+        sign is that of the map's own centred spot. ``ValueError`` with the reason when
+        the map has no fit."""
+        if self._fit is None:
+            raise ValueError(self._fit_error or "The map has no fit.")
+        return dict(self._fit)
 
 
 class Neuron:
@@ -399,31 +482,37 @@ class Neuron:
     @overload
     def tuning(self, kind: Literal["size"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[SizeSummary]: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
+               measure: Measure = "rate") -> Tuning[SizeSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["spatial-frequency"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[SpatialFrequencySummary]: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
+               measure: Measure = "rate") -> Tuning[SpatialFrequencySummary]: ...
 
     @overload
     def tuning(self, kind: Literal["position"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[PositionSummary]: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
+               measure: Measure = "rate") -> Tuning[PositionSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["orientation"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[OrientationSummary]: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
+               measure: Measure = "rate") -> Tuning[OrientationSummary]: ...
 
     @overload
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> AnyTuning: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
+               measure: Measure = "rate") -> AnyTuning: ...
 
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[Any]:
+               time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
+               measure: Measure = "rate") -> Tuning[Any]:
         """A tuning curve, as ``mirelto-batch run --tuning KIND:START:STOP:POINTS[:log]`` writes it.
 
         ``kind`` is one of KINDS (``TUNING_KINDS``): the centred stimulus's radius, a centred
@@ -431,21 +520,32 @@ class Neuron:
         current radius along the line at ``position_angle`` degrees (90 = up), or a centred
         grating's rotation. ``points`` (2 to 1000) from ``start`` to ``stop``, evenly
         spaced or evenly in log x. ``trials`` 0 measures the exact rate; 1 to 1000 draws that
-        many spike trials per point with ``seed``, giving standard errors. Raises
-        ``ValueError`` naming the range for anything out of it.
+        many spike trials per point with ``seed``, giving standard errors. ``window`` is what
+        each point averages (``Window``; times in ms of ``time_unit_ms``), ``measure`` what
+        it averages without spikes (``Measure``). Raises ``ValueError`` naming the range for
+        anything out of it, ``TypeError`` for a window that is neither a name nor two numbers.
         """
-        return Tuning(**self._model.tuning(kind, start, stop, points, log, trials, seed, pixels_per_degree,
-                                           position_angle, time_unit_ms, refractory_ms))
+        name, from_ms, to_ms = _window(window)
+        d = self._model.tuning(kind, start, stop, points, log, trials, seed, pixels_per_degree, position_angle,
+                               time_unit_ms, refractory_ms, name, from_ms, to_ms, _measure(measure))
+        fit, fit_error = d.pop("fit", None), d.pop("fit_error", None)
+        return Tuning(**d, _fit=fit, _fit_error=fit_error)
 
     tuning.__doc__ = (tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
     def map(self, spot: float = 5, spacing: int = 10, *, trials: int = 0, seed: int = 1, time_unit_ms: float = 1,
-            refractory_ms: float = 0) -> FieldMap:
+            refractory_ms: float = 0, window: Window = "steady", measure: Measure = "rate",
+            pixels_per_degree: float = 100) -> FieldMap:
         """The receptive-field map, as ``mirelto-batch run --map`` writes it: a spot of radius
         ``spot`` (0 to 100 pixels) flashed on a grid of ``spacing`` (1 to 250 pixels) over the
-        square around the field. ``trials`` as for ``tuning``.
+        square around the field. ``trials``, ``window`` and ``measure`` as for ``tuning``;
+        ``pixels_per_degree`` (1 to 10000) gives the degrees of its fit.
         """
-        return FieldMap(**self._model.field_map(spot, spacing, trials, seed, time_unit_ms, refractory_ms))
+        name, from_ms, to_ms = _window(window)
+        d = self._model.field_map(spot, spacing, trials, seed, time_unit_ms, refractory_ms, name, from_ms, to_ms,
+                                  _measure(measure), pixels_per_degree)
+        fit, fit_error = d.pop("fit", None), d.pop("fit_error", None)
+        return FieldMap(**d, _fit=fit, _fit_error=fit_error)
 
 
 def _rebuild(params: Parameters, typed: Parameters) -> Neuron:

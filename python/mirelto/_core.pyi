@@ -1,6 +1,6 @@
 """The compiled core of mirelto; use the package mirelto, whose classes wrap these."""
 
-from typing import Any, Mapping, Optional, TypedDict
+from typing import Any, Mapping, NotRequired, Optional, TypedDict
 
 import numpy as np
 import numpy.typing as npt
@@ -41,6 +41,16 @@ class _TuningDict(TypedDict):
     response: _Reals
     standard_error: Optional[_Reals]
     summary: TuningSummary
+    window: str
+    window_ms: Optional[tuple[float, float]]
+    measure: str
+    centre: Optional[str]
+    field_response: Optional[float]
+    pattern_response: Optional[_Reals]
+    x_px: Optional[_Reals]
+    y_px: Optional[_Reals]
+    fit: NotRequired[dict[str, Any]]
+    fit_error: NotRequired[str]
 
 class _FieldMapDict(TypedDict):
     x: _Reals
@@ -51,6 +61,11 @@ class _FieldMapDict(TypedDict):
     correlation: Optional[float]
     columns: int
     rows: int
+    window: str
+    window_ms: Optional[tuple[float, float]]
+    measure: str
+    fit: NotRequired[dict[str, Any]]
+    fit_error: NotRequired[str]
 
 def parameter_names() -> list[str]: ...
 def defaults() -> _Parameters: ...
@@ -74,8 +89,9 @@ class Model:
     def spikes(self, trials: int, seed: int, time_unit_ms: float, refractory_ms: float) -> list[_Reals]: ...
     def tuning(self, kind: str, start: float, stop: float, points: int, log: bool, trials: int, seed: int,
                pixels_per_degree: float, position_angle: float, time_unit_ms: float,
-               refractory_ms: float) -> _TuningDict: ...
+               refractory_ms: float, window: str, from_ms: float, to_ms: float, measure: str) -> _TuningDict: ...
     def field_map(self, spot: float, spacing: int, trials: int, seed: int, time_unit_ms: float,
-                  refractory_ms: float) -> _FieldMapDict: ...
+                  refractory_ms: float, window: str, from_ms: float, to_ms: float, measure: str,
+                  pixels_per_degree: float) -> _FieldMapDict: ...
     def release(self) -> None: ...
     def _time_chain(self, repeats: int) -> tuple[float, float]: ...

@@ -26,6 +26,7 @@ struct TuningOptions {
     QString map;                       // --map FILE
     MapSettings mapSettings;           // --map-spot, --map-spacing
     bool fit = false;                  // --fit
+    LabMeasurement measurement;        // --window, --measure (the time unit is --time-unit-ms)
     QStringList given;                 // the options of this kind given, each once
 
     bool wanted() const { return !tunings.empty() || !map.isEmpty(); }
@@ -39,7 +40,8 @@ const QStringList& tuningOptionNames();
 void parseTuningOption(const QString& name, const QString& value, TuningOptions& t);
 // Whether the options given fit together: --pixels-per-degree and --position-angle need a
 // --tuning (the pixels per degree also serve the map's fit), --map-spot and --map-spacing
-// need --map, --with-spikes and --fit need either. Throws UsageError.
+// need --map, --with-spikes, --window, --measure and --fit need either, and --measure is
+// for curves without spikes. Throws UsageError.
 void checkTuningOptions(const TuningOptions& t);
 
 struct TuningFile {
@@ -49,8 +51,9 @@ struct TuningFile {
 
 // Checks every tuning's range against the run's computed parameters (the radius of a
 // grating, the highest frequency the picture shows) and the map's grid against the field's
-// radius, before anything else is computed: UsageError naming the option and the range.
-void checkTuningRanges(const TuningOptions& t, const ModelParameters& run);
+// radius, and the window against the cell's PSTH (times in units of timeUnitMs), before
+// anything else is computed: UsageError naming the option and the range.
+void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double timeUnitMs);
 
 // Computes every tuning curve and the map for the run's parameters (as the window holds
 // them once computed), each on a fresh model, and returns the files' contents in the order

@@ -122,7 +122,7 @@ private slots:
         // The kind's range is checked as any other's.
         batch::TuningOptions far;
         batch::parseTuningOption(QStringLiteral("--tuning"), QStringLiteral("spot-height:-200:20:5=out.csv"), far);
-        QVERIFY_THROWS_EXCEPTION(batch::UsageError, batch::checkTuningRanges(far, ModelParameters{}));
+        QVERIFY_THROWS_EXCEPTION(batch::UsageError, batch::checkTuningRanges(far, ModelParameters{}, 1));
     }
 
     void itsCurveIsWrittenAndReadBack()

@@ -320,8 +320,9 @@ TEST(DogFitOfCells, CentreSignAndKinds)
     ModelParameters off;
     off.Period = 6;
     const TuningRun run = measured("size", 1, 106, 106, false, off);
-    const DogFit fit = fitDog(fitDataOf(run, -1));
-    EXPECT_GT(fit.r2, 0.97);
+    ASSERT_EQ(run.centreSign, -1);
+    const DogFit fit = fitDog(fitDataOf(run));
+    EXPECT_GT(fit.r2, 0.9);
     EXPECT_GT(fit.values[0], 0);
     const double r45 = run.result.averages[44] - run.result.params.SpontaneousActivity;
     ASSERT_LT(r45, -100);

@@ -2,6 +2,7 @@
 
 #include "core/params/model_error.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace mirelto {
@@ -30,28 +31,43 @@ bool tuningKindFits(const TuningVariable& v)
     return modelOf(v, m);
 }
 
-FitData fitDataOf(const TuningRun& run, double centreSign)
+FitData fitDataOf(const TuningRun& run)
 {
     FitData d;
-    if (!modelOf(*run.sweep.variable, d.model))
-        throw ModelError(ErrorCode::FitKindNotFitted, {std::string(run.sweep.variable->batchName())});
+    const TuningVariable& v = *run.sweep.variable;
+    if (!modelOf(v, d.model))
+        throw ModelError(ErrorCode::FitKindNotFitted, {std::string(v.batchName())});
     const ExperimentResult& r = run.result;
-    const std::size_t n = r.pointCount();
+    // The points the summary is taken on: the distances of the pixels a position used, the
+    // pattern's own response where the kind measures it.
+    std::vector<double> response;
+    run.summaryInput(d.x, response);
+    const std::size_t n = std::min(d.x.size(), response.size());
+    d.x.resize(n);
+    response.resize(n);
+    const double sign = run.centreSign < 0 ? -1 : 1;
+    d.response.resize(response.size());
+    for (std::size_t i = 0; i < response.size(); ++i)
+        d.response[i] = sign * (response[i] - r.params.SpontaneousActivity);
     d.pixelsPerDegree = run.settings.pixelsPerDegree;
     d.inverted = d.model != FitModel::Position && r.params.InvertedStimulus != 0;
-    d.x.resize(n);
-    d.response.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        d.x[i] = r.point(i).x;
-        d.response[i] = centreSign * (r.averages[i] - r.params.SpontaneousActivity);
-    }
+    d.withMeanLight = !(v.measuresPattern() && run.patternResponse.size() == response.size());
     if (!r.standardErrors.empty())
-        d.standardErrors.assign(r.standardErrors.begin(), r.standardErrors.begin() + std::ptrdiff_t(n));
+        d.standardErrors.assign(r.standardErrors.begin(), r.standardErrors.begin() + std::ptrdiff_t(response.size()));
     return d;
 }
 
-FitData fitDataOf(const FieldMap& map, double pixelsPerDegree, double centreSign)
+double mapCentreSign(const FieldMap& map)
 {
+    for (std::size_t i = 0; i < map.response.size(); ++i)
+        if (map.xs[i] == 0 && map.ys[i] == 0)
+            return map.response[i] < 0 ? -1 : 1;
+    return 1;
+}
+
+FitData fitDataOf(const FieldMap& map, double pixelsPerDegree)
+{
+    const double centreSign = mapCentreSign(map);
     FitData d;
     d.model = FitModel::Map;
     d.pixelsPerDegree = pixelsPerDegree;
