@@ -526,8 +526,10 @@ class Neuron:
         anything out of it, ``TypeError`` for a window that is neither a name nor two numbers.
         """
         name, from_ms, to_ms = _window(window)
-        d = self._model.tuning(kind, start, stop, points, log, trials, seed, pixels_per_degree, position_angle,
-                               time_unit_ms, refractory_ms, name, from_ms, to_ms, _measure(measure))
+        # The fit travels beside the curve's fields, under names of its own.
+        d = cast(dict[str, Any], self._model.tuning(kind, start, stop, points, log, trials, seed, pixels_per_degree,
+                                                    position_angle, time_unit_ms, refractory_ms, name, from_ms, to_ms,
+                                                    _measure(measure)))
         fit, fit_error = d.pop("fit", None), d.pop("fit_error", None)
         return Tuning(**d, _fit=fit, _fit_error=fit_error)
 
@@ -542,8 +544,8 @@ class Neuron:
         ``pixels_per_degree`` (1 to 10000) gives the degrees of its fit.
         """
         name, from_ms, to_ms = _window(window)
-        d = self._model.field_map(spot, spacing, trials, seed, time_unit_ms, refractory_ms, name, from_ms, to_ms,
-                                  _measure(measure), pixels_per_degree)
+        d = cast(dict[str, Any], self._model.field_map(spot, spacing, trials, seed, time_unit_ms, refractory_ms, name,
+                                                       from_ms, to_ms, _measure(measure), pixels_per_degree))
         fit, fit_error = d.pop("fit", None), d.pop("fit_error", None)
         return FieldMap(**d, _fit=fit, _fit_error=fit_error)
 

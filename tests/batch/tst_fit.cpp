@@ -36,6 +36,7 @@ private slots:
         QVERIFY(dir_.isValid());
         QDir::setCurrent(dir_.path());
         writeText(dir_.filePath(QStringLiteral("neuron.txt")), "[ReceptiveField]\n");
+        QFile::remove(dir_.filePath(QStringLiteral("a.csv")));
     }
 
     void linesAreTheFitOfTheFile()
@@ -50,8 +51,10 @@ private slots:
         for (const char* name : {"s.csv", "f.csv"}) {
             const QByteArray bytes = readAll(dir_.filePath(QLatin1String(name)));
             QString error;
-            const auto run = parseTuningCsv(bytes, &error);
+            auto run = parseTuningCsv(bytes, &error);
             QVERIFY2(run, qPrintable(error));
+            // A size curve's file has no pixels per degree (its kind does not use them).
+            run->settings.pixelsPerDegree = 50;
             const DogFit fit = fitDog(fitDataOf(*run));
             QCOMPARE(fitPart(bytes), fitPart(fitCommentLines(fit)));
             QVERIFY(bytes.contains("# fit_identifiable=yes\r\n"));

@@ -148,6 +148,13 @@ TEST(DogFit, WeightsByTheStandardErrors)
     const DogFit unweighted = fitDog(spoilt);
     EXPECT_GT(std::abs(unweighted.values[1] - clean.values[1]), 0.01 * clean.values[1]);
 
+    // An SE of 0 weighs as the curve's smallest other SE, not infinitely.
+    FitData zero = d;
+    zero.standardErrors[20] = 0;
+    const DogFit z = fitDog(zero);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(z.values[k], clean.values[k], 1e-7 * clean.values[k]);
+
     FitData scaled = d;
     for (double& se : scaled.standardErrors)
         se *= 8;
@@ -254,8 +261,10 @@ INSTANTIATE_TEST_SUITE_P(
                     withChange(Good, [](FitData& d) { d.response.assign(d.x.size(), 0); })},
         RefusalCase{"a NaN standard error", ErrorCode::FitStandardErrorInvalid,
                     withChange(Good, [](FitData& d) { d.standardErrors.assign(d.x.size(), 1); d.standardErrors[3] = NaN; })},
-        RefusalCase{"a standard error of 0", ErrorCode::FitStandardErrorInvalid,
-                    withChange(Good, [](FitData& d) { d.standardErrors.assign(d.x.size(), 1); d.standardErrors[3] = 0; })},
+        RefusalCase{"a negative standard error", ErrorCode::FitStandardErrorInvalid,
+                    withChange(Good, [](FitData& d) { d.standardErrors.assign(d.x.size(), 1); d.standardErrors[3] = -1; })},
+        RefusalCase{"every standard error 0", ErrorCode::FitStandardErrorInvalid,
+                    withChange(Good, [](FitData& d) { d.standardErrors.assign(d.x.size(), 0); })},
         RefusalCase{"a NaN response", ErrorCode::FitDataNotFinite,
                     withChange(Good, [](FitData& d) { d.response[7] = NaN; })},
         RefusalCase{"an infinite x", ErrorCode::FitDataNotFinite,

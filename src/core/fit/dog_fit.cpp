@@ -99,8 +99,11 @@ void check(const FitData& d)
         if (!std::isfinite(d.x[i]) || !std::isfinite(d.response[i]) || (!d.y.empty() && !std::isfinite(d.y[i])))
             throw ModelError(ErrorCode::FitDataNotFinite);
     for (std::size_t i = 0; i < d.standardErrors.size(); ++i)
-        if (!std::isfinite(d.standardErrors[i]) || d.standardErrors[i] <= 0)
+        if (!std::isfinite(d.standardErrors[i]) || d.standardErrors[i] < 0)
             throw ModelError(ErrorCode::FitStandardErrorInvalid, {d.x[i]});
+    if (!d.standardErrors.empty() &&
+        std::all_of(d.standardErrors.begin(), d.standardErrors.end(), [](double se) { return se == 0; }))
+        throw ModelError(ErrorCode::FitStandardErrorInvalid, {d.x.front()});
     const auto [lo, hi] = std::minmax_element(d.response.begin(), d.response.end());
     if (!(*hi - *lo > 1e-12 * std::max(std::abs(*lo), std::abs(*hi))))
         throw ModelError(ErrorCode::FitFlatCurve);
@@ -242,8 +245,14 @@ DogFit fitDog(const FitData& given)
     FitData data = given;
     for (double& r : data.response)
         r /= scale;
+    // A point whose trials all gave the same count (none, where the rate is below 0) has
+    // an SE of 0, not a certainty: it weighs as the curve's most precise other point.
+    double smallest = std::numeric_limits<double>::infinity();
+    for (double se : data.standardErrors)
+        if (se > 0)
+            smallest = std::min(smallest, se);
     for (double& se : data.standardErrors)
-        se /= scale;
+        se = (se > 0 ? se : smallest) / scale;
     std::vector<double> weights(data.x.size(), 1.0);
     for (std::size_t i = 0; i < data.standardErrors.size(); ++i) {
         weights[i] = 1 / data.standardErrors[i];

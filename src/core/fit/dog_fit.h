@@ -16,7 +16,8 @@
 // equals, so the same curve gives the same fit everywhere. The bounds 0 < rc < rs and
 // kc, ks >= 0 hold by construction: the solver moves a, b, c, d with
 //   rc = exp(a), rs = rc + exp(b), kc = c^2, ks = d^2
-// (x0, y0 as they are). A curve measured with spikes is weighted by 1 / SE^2.
+// (x0, y0 as they are). A curve measured with spikes is weighted by 1 / SE^2; a point with
+// an SE of 0 (all its trials gave the same count) takes the curve's smallest SE above 0.
 //
 // The uncertainty is the usual one of nonlinear least squares, taken in the parameters
 // themselves at the optimum: cov = s^2 (J^T W J)^-1 with s^2 the (weighted) residual sum
@@ -67,7 +68,7 @@ struct DogFit {
 
 // Fits the model to the data. Throws ModelError: FitTooFewPoints (no more points than
 // parameters), FitDataNotFinite, FitStandardErrorInvalid (an SE that is NaN, infinite or
-// not above 0, with its x), FitFlatCurve, FitPixelsPerDegree and FitNotConverged (no start
+// negative, with its x, or every SE 0), FitFlatCurve, FitPixelsPerDegree and FitNotConverged (no start
 // reached a minimum within the solver's evaluations).
 DogFit fitDog(const FitData& data);
 

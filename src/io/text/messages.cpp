@@ -282,7 +282,9 @@ QString Sentences::of(const ModelError& error)
             .arg(a.whole(0), a.whole(1));
     case ErrorCode::FitDataNotFinite: return tr("The curve holds a value that is not a finite number: it cannot be fitted.");
     case ErrorCode::FitStandardErrorInvalid:
-        return tr("The standard error at %1 is not a number above 0: the fit cannot weight that point.").arg(a.real(0));
+        return tr("The standard error at %1 is not a number of 0 or more (or every standard error is 0): the fit "
+                  "cannot weight the points.")
+            .arg(a.real(0));
     case ErrorCode::FitFlatCurve: return tr("The curve is flat: there is no centre or surround to fit.");
     case ErrorCode::FitPixelsPerDegree:
         return tr("The fit needs a positive number of pixels per degree, not %1.").arg(a.real(0));
