@@ -62,7 +62,7 @@ private slots:
             QCOMPARE(fit.pixelsPerDegree, 50.0);
         }
         QVERIFY(readAll(dir_.filePath(QStringLiteral("o.csv")))
-                    .contains("# fit=none:A orientation curve has no difference-of-Gaussians fit.\r\n"));
+                    .contains("# fit=none:The orientation curve has no difference-of-Gaussians fit.\r\n"));
         const QByteArray map = readAll(dir_.filePath(QStringLiteral("m.csv")));
         QVERIFY(map.contains("# fit_model=map\r\n"));
         QVERIFY(map.contains("# fit_y0_deg_ci95="));

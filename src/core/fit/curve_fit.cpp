@@ -3,6 +3,7 @@
 #include "core/params/model_error.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace mirelto {
@@ -55,6 +56,26 @@ FitData fitDataOf(const TuningRun& run)
     if (!r.standardErrors.empty())
         d.standardErrors.assign(r.standardErrors.begin(), r.standardErrors.begin() + std::ptrdiff_t(response.size()));
     return d;
+}
+
+void fittedCurve(const DogFit& fit, const TuningRun& run, int count, std::vector<double>& x, std::vector<double>& y)
+{
+    x.clear();
+    y.clear();
+    const std::vector<double>& xs = run.result.xs;
+    if (xs.empty() || count < 2)
+        return;
+    const auto [lo, hi] = std::minmax_element(xs.begin(), xs.end());
+    const bool logarithmic = run.sweep.variable->logarithmicAxis() && *lo > 0;
+    const double sign = run.centreSign < 0 ? -1 : 1;
+    const double offset = run.result.params.SpontaneousActivity +
+                          (fit.shape.withMeanLight ? 0 : run.fieldResponse.value_or(0) / 2);
+    for (int i = 0; i < count; ++i) {
+        const double t = double(i) / double(count - 1);
+        const double v = logarithmic ? std::exp(std::log(*lo) + t * (std::log(*hi) - std::log(*lo))) : *lo + t * (*hi - *lo);
+        x.push_back(v);
+        y.push_back(sign * fit.at(v) + offset);
+    }
 }
 
 double mapCentreSign(const FieldMap& map)

@@ -22,4 +22,10 @@ double mapCentreSign(const FieldMap& map);
 // Whether a kind's curves have a fit.
 bool tuningKindFits(const TuningVariable& v);
 
+// The fitted curve as the run's plot shows its points (the average spike frequency: the
+// fit's R back in the centre's sign, plus the spontaneous activity, plus half the whole
+// field's response where the fit took the pattern's response), at `count` x values from
+// the run's first x to its last, evenly spaced (in log x where the kind's axis is).
+void fittedCurve(const DogFit& fit, const TuningRun& run, int count, std::vector<double>& x, std::vector<double>& y);
+
 } // namespace mirelto

@@ -291,7 +291,7 @@ QString Sentences::of(const ModelError& error)
     case ErrorCode::FitNotConverged:
         return tr("The fit did not converge from any of its starts: no parameters can be given for this curve.");
     case ErrorCode::FitKindNotFitted:
-        return tr("A %1 curve has no difference-of-Gaussians fit.").arg(a.text(0));
+        return tr("The %1 curve has no difference-of-Gaussians fit.").arg(a.text(0));
     }
     return QString::fromLatin1(error.what());
 }
