@@ -18,6 +18,7 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent)
     check_->setObjectName(QStringLiteral("FitCheck"));
     check_->setToolTip(tr("Fit a centre and a surround, each a Gaussian, to the last run: their gains kc, ks "
                           "and radii rc, rs with 95 % intervals"));
+    check_->setAccessibleDescription(check_->toolTip());
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("FitText"));
     text_->setWordWrap(true);

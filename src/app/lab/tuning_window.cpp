@@ -95,11 +95,10 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fit_ = new FitPanel(this);
     connect(fit_, &FitPanel::toggled, this, &TuningWindow::plotCurve);
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(summary_);
-    texts->addWidget(fit_);
+    // Beside the summary, so that the plot keeps its height.
     auto* bottom = new QHBoxLayout;
-    bottom->addLayout(texts, 1);
+    bottom->addWidget(summary_, 1);
+    bottom->addWidget(fit_, 2, Qt::AlignTop);
     bottom->addWidget(plotArea_->showDataButton(), 0, Qt::AlignTop);
 
     auto* top = new QVBoxLayout(this);
