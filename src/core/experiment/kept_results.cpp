@@ -111,10 +111,10 @@ std::optional<SizeTuningSummary> summaryOf(const KeptResult& r)
     if (r.x.empty() || r.x.size() != r.y.size() || !(r.x[0] >= 0 && r.x[0] < NeuronModel::ExperimentPointCount))
         return std::nullopt;
     auto s = summarizeSizeTuning(r.y, static_cast<std::int32_t>(r.x[0]), r.params.SpontaneousActivity);
-    // An OFF centre's run is summarised on the response of its sign: the run's own figures.
-    if (s && r.run && r.run->centreSign < 0 && r.run->sweep.variable && r.run->sweep.variable->keepsExperiments()) {
+    // A run is summarised on the response of its centre's sign: the run's own figures.
+    if (s && r.run && r.run->sweep.variable && r.run->sweep.variable->keepsExperiments() && r.run->responseSign() < 0) {
         const std::vector<std::optional<double>> f = r.run->sweep.variable->summarizeCentred(
-            r.x, r.y, r.params.SpontaneousActivity, r.run->centreSign);
+            r.x, r.y, r.params.SpontaneousActivity, r.run->responseSign());
         // The size kind's six values: optimal radius, peak, final, trough radius, trough, index.
         if (f.size() == 6 && f[0] && f[1] && f[2] && f[3] && f[4]) {
             s->optimalRadius = *f[0];
