@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -26,8 +27,8 @@
 #ifndef MIRELTO_VERSION
 #define MIRELTO_VERSION ""
 #endif
-#ifndef MIRELTO_WEB_ADDRESS
-#define MIRELTO_WEB_ADDRESS ""
+#ifndef MIRELTO_GUIDE_ADDRESS
+#define MIRELTO_GUIDE_ADDRESS ""
 #endif
 
 namespace mirelto {
@@ -246,16 +247,21 @@ void TMireltoMainForm::buildMenus()
     QMenu* file = fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("MenuFile"));
     item(file, "menuNewNeuron", QStringLiteral("New neuron"), &TMireltoMainForm::menuNewNeuronClick);
+    // The desktop's usual keys for open, save and quit; the parameter file is what the
+    // window opens and saves.
     item(file, "menuLoadNeuronParameters", QStringLiteral("Load neuron parameters"),
-         &TMireltoMainForm::menuLoadNeuronParametersClick);
+         &TMireltoMainForm::menuLoadNeuronParametersClick)
+        ->setShortcut(QKeySequence::Open);
     item(file, "menuSaveNeuronParameters", QStringLiteral("Save neuron parameters"),
-         &TMireltoMainForm::menuSaveNeuronParametersClick);
+         &TMireltoMainForm::menuSaveNeuronParametersClick)
+        ->setShortcut(QKeySequence::Save);
     item(file, "MenuSaveNeuronReceptiveFieldImage", QStringLiteral("Save neuron receptive field image"),
          &TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick);
     item(file, "MenuSaveStimulusImage", QStringLiteral("Save stimulus image"), &TMireltoMainForm::MenuSaveStimulusImageClick);
     item(file, "MenuSavePSTHimage", QStringLiteral("Save PSTH image"), &TMireltoMainForm::MenuSavePSTHimageClick);
     item(file, "MenuSavePSTHdata", QStringLiteral("Save PSTH data"), &TMireltoMainForm::MenuSavePSTHdataClick);
     exitAction_ = item(file, "menuExit", QStringLiteral("Exit"), &TMireltoMainForm::menuExitClick);
+    exitAction_->setShortcut(QKeySequence::Quit);
     QMenu* edit = editMenu_ = menuBar()->addMenu(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("MenuEdit"));
     item(edit, "MenuCopyNeuronFieldImage", QStringLiteral("Copy neuron receptive field image to clipboard"),
@@ -306,7 +312,7 @@ void TMireltoMainForm::fillAboutText()
           << QString() << QStringLiteral("Mirelto simulates the following features of real biological neuron:")
           << QStringLiteral("1) antagonistic Receptive Fields (RF)")
           << QStringLiteral("2) Peristimulus Time Histogram (PSTH output signal).") << QString() << QString() << QString()
-          << QStringLiteral("Full description is available at the address:") << QStringLiteral(MIRELTO_WEB_ADDRESS)
+          << QStringLiteral("Full description is available at the address:") << QStringLiteral(MIRELTO_GUIDE_ADDRESS)
           << QString() << QStringLiteral("Last updated: 2021-06-27") << QString() << QStringLiteral("INI file location:")
           << settingsFilePath_;
     AboutMemo->setPlainText(lines.join(QChar('\n')));
