@@ -5,6 +5,7 @@
 #include "ui/picture_view.h"
 #include "ui/string_grid.h"
 #include "ui/track_bar.h"
+#include "app/shared/screen_fit.h"
 #include "app/window/window_reflow.h"
 
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -58,9 +61,15 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, 
 void TMireltoMainForm::buildWindow()
 {
     setWindowTitle(loadingCaption());
-    auto* central = new QWidget(this);
+    // Below its designed size (a small screen, a large scale factor) the client area keeps
+    // its layout and scrolls, so that every control stays reachable; at the designed size
+    // and above, the scroll area is the client area's exact frame and shows no bars.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ClientScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* central = new QWidget(scroll);
     central->setObjectName(QStringLiteral("ClientArea"));
-    setCentralWidget(central);
 
     OutputImage = place(new PictureView(central), "OutputImage", 8, 8, 505, 500);
     OutputImage->setAccessibleName(QStringLiteral("Output picture"));
@@ -232,11 +241,17 @@ void TMireltoMainForm::buildWindow()
             editors_[i].track->resize(kEditors[i].trackGeometry.width() + extra, kEditors[i].trackGeometry.height());
     });
 
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
     buildMenus();
     NeuronPageControl->setFocus();
-    resize(1035, 644 + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QSize designed(1035, 644 + menuBar()->sizeHint().height());
+    // Narrower than designed, the horizontal scroll bar would take height from the pages
+    // and bring a vertical one: the window grows by its height where the screen allows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen && sizeWithinScreen(designed, screen->availableGeometry()).width() < designed.width())
+        designed.rheight() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    openWithinScreen(this, designed);
 }
 
 void TMireltoMainForm::buildMenus()
