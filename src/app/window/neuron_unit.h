@@ -195,6 +195,7 @@ private:
     bool experimentStepRunning_ = false;
     bool closePending_ = false;
     bool closing_ = false;
+    std::vector<std::function<bool()>> closeGuards_;
     bool settingsWritten_ = false;
     bool computedInAction_ = false; // a computation ran in the current user action
     int actionDepth_ = 0;           // handlers running inside one another
