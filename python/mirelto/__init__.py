@@ -90,9 +90,10 @@ Measure = Union[Literal["rate"], Literal["firing-rate"]]
 
 def _window(window: Window) -> tuple[str, float, float]:
     if isinstance(window, str):
-        if window == "custom":
+        name: str = window
+        if name == "custom":
             raise ValueError('window "custom" is written as (from_ms, to_ms)')
-        return window, 0.0, 0.0
+        return name, 0.0, 0.0
     if isinstance(window, (tuple, list)) and len(window) == 2:
         ends = []
         for end in window:

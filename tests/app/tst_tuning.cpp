@@ -250,6 +250,47 @@ private slots:
         QCOMPARE(store.size(), 1);
     }
 
+    // The window and the measure chosen are the run's; its summary names the centre's sign
+    // and the window, and a custom window that is no window starts nothing.
+    void windowAndMeasureAreTheRunsOwn()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        w->services().applyParameters(offCentre());
+        const ModelParameters params = w.m().P;
+        TuningWindow* t = openTuning(w);
+        chooseKind(t, &tuningVariable("size"));
+        set(t, "FromEdit", QStringLiteral("0"));
+        set(t, "ToEdit", QStringLiteral("90"));
+        set(t, "PointsEdit", QStringLiteral("10"));
+        in<QRadioButton>(t, "FiringRateRadio")->setChecked(true);
+        auto* window = in<QComboBox>(t, "WindowCombo");
+        QCOMPARE(window->currentText(), QStringLiteral("Steady response"));
+        QVERIFY(!in<QLineEdit>(t, "WindowFromEdit")->isEnabled());
+        window->setCurrentIndex(window->findData(QStringLiteral("custom")));
+        QVERIFY(in<QLineEdit>(t, "WindowFromEdit")->isEnabled());
+        set(t, "WindowFromEdit", QStringLiteral("2"));
+        set(t, "WindowToEdit", QStringLiteral("40"));
+        QVERIFY(runToEnd(t, [t] { return t->running(); }));
+        QVERIFY2(w.log->messages.isEmpty(), qPrintable(w.log->messages.join('\n')));
+
+        NeuronModel m;
+        const LabMeasurement custom{{WindowChoice::Custom, 2, 40}, RateMeasure::FiringRate, LabSettings{}.timeUnitMs};
+        const TuningRun expected =
+            runTuning(m, params, {&tuningVariable("size"), 0, 90, 10, false}, TuningSettings{}, std::nullopt, {}, custom);
+        QVERIFY(t->lastRun());
+        QVERIFY(sameBits(t->lastRun()->result.averages, expected.result.averages));
+        QCOMPARE(expected.centreSign, -1);
+        QVERIFY2(t->summaryText().contains(QStringLiteral("Centre: OFF")), qPrintable(t->summaryText()));
+        QVERIFY2(t->summaryText().contains(QStringLiteral("Window: custom, 2 to 40 ms")), qPrintable(t->summaryText()));
+
+        set(t, "WindowToEdit", QStringLiteral("1"));
+        in<QPushButton>(t, "RunButton")->click();
+        QCOMPARE(w.log->messages.size(), 1);
+        QVERIFY2(w.log->messages[0].contains(QStringLiteral("end after it begins")), qPrintable(w.log->messages[0]));
+        QVERIFY(!t->running());
+    }
+
     void badInputStartsNothing_data()
     {
         QTest::addColumn<const TuningVariable*>("kind");

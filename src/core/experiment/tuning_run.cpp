@@ -129,11 +129,20 @@ void TuningRun::summaryInput(std::vector<double>& x, std::vector<double>& respon
             response[i] = result.params.SpontaneousActivity + patternResponse[i];
 }
 
+int TuningRun::responseSign() const
+{
+    // What the kind shows: its own settings over the parameters the run began with.
+    ModelParameters shown = result.params;
+    sweep.variable->begin(shown);
+    const int sign = centreSign < 0 ? -1 : 1;
+    return shown.InvertedStimulus != 0 ? -sign : sign;
+}
+
 void TuningRun::summarize()
 {
     std::vector<double> x, response;
     summaryInput(x, response);
-    summary = tuningSummary(*sweep.variable, x, response, result.params.SpontaneousActivity, centreSign);
+    summary = tuningSummary(*sweep.variable, x, response, result.params.SpontaneousActivity, responseSign());
 }
 
 TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep& sweep,

@@ -65,6 +65,10 @@ struct TuningRun {
     // Per point, the kind's pointColumns (the pixel offsets of a position), when it has any.
     std::vector<std::vector<double>> pointColumns;
 
+    // The sign of the response the summary is taken on: the centre's sign, turned over when
+    // the kind shows the stimulus inverted (dark bars or a dark spot excite an OFF centre
+    // as bright ones do an ON centre); +1 when the centre has no sign.
+    int responseSign() const;
     // The x and measured values the summary is taken on: summaryX of each x, and the
     // pattern response plus the spontaneous activity where the kind measures the pattern.
     void summaryInput(std::vector<double>& x, std::vector<double>& response) const;
