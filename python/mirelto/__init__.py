@@ -189,7 +189,9 @@ class _Result:
 
     def __repr__(self) -> str:
         parts = []
-        for name in getattr(self, "__dataclass_fields__"):
+        for name, declared in getattr(self, "__dataclass_fields__").items():
+            if not declared.repr:
+                continue
             value = getattr(self, name)
             parts.append(f"{name}={_shape(value) if isinstance(value, np.ndarray) else repr(value)}")
         return f"{type(self).__name__}({', '.join(parts)})"
@@ -326,8 +328,8 @@ class Tuning(_Result, typing.Generic[_S]):
     pattern_response: Optional[npt.NDArray[np.float64]] = None
     x_px: Optional[npt.NDArray[np.float64]] = None
     y_px: Optional[npt.NDArray[np.float64]] = None
-    _fit: Optional[dict[str, Any]] = dataclasses.field(default=None)
-    _fit_error: Optional[str] = dataclasses.field(default=None)
+    _fit: Optional[dict[str, Any]] = dataclasses.field(default=None, repr=False)
+    _fit_error: Optional[str] = dataclasses.field(default=None, repr=False)
 
     def fit(self) -> dict[str, Any]:
         """The difference-of-Gaussians fit of the curve (size, spatial frequency, position),
@@ -381,8 +383,8 @@ class FieldMap(_Result):
     window: str = "steady"
     window_ms: Optional[tuple[float, float]] = None
     measure: str = "rate"
-    _fit: Optional[dict[str, Any]] = dataclasses.field(default=None)
-    _fit_error: Optional[str] = dataclasses.field(default=None)
+    _fit: Optional[dict[str, Any]] = dataclasses.field(default=None, repr=False)
+    _fit_error: Optional[str] = dataclasses.field(default=None, repr=False)
 
     def fit(self) -> dict[str, Any]:
         """The difference-of-Gaussians fit of the map in two dimensions, as for

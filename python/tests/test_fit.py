@@ -109,8 +109,10 @@ def test_size_and_spatial_frequency_see_one_centre():
 
 
 def test_weighted_with_spikes_and_degenerate_curves():
-    fit = mirelto.Neuron().tuning("size", 1, 106, 30, trials=200, seed=4).fit()
+    noisy = mirelto.Neuron().tuning("size", 1, 106, 30, trials=200, seed=4)
+    fit = noisy.fit()
     assert fit["weighted"] is True
+    assert "_fit" not in repr(noisy)  # the numbers print, not the fit's forty keys
     degenerate = mirelto.Neuron(ExponentialDecay=0.03).tuning("size", 1, 106, 106).fit()
     assert degenerate["identifiable"] is False
     lo, hi = degenerate["kc_ci95"]
