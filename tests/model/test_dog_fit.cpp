@@ -5,6 +5,7 @@
 #include "core/experiment/tuning_run.h"
 #include "core/fit/curve_fit.h"
 #include "core/fit/dog_fit.h"
+#include "core/fit/dog_model.h"
 #include "core/params/model_error.h"
 #include "core/tuning/tuning_registry.h"
 
@@ -124,6 +125,38 @@ INSTANTIATE_TEST_SUITE_P(
                                    {1300, 0.28, 1000, 0.6}, false, true},
                       RecoveryCase{"position off centre", FitModel::Position, {80, 12, 20, 30, -7.5}},
                       RecoveryCase{"map off centre", FitModel::Map, {25, 11, 6, 26, 4, -9}}));
+
+// The intervals stand on the models' derivatives: each against a central difference, the
+// grating's on both of its sums (few bars under the Gaussian, and many).
+TEST(DogFit, DerivativesOfTheModels)
+{
+    struct Case {
+        FitModel model;
+        bool inverted;
+        double x, y, r, x0, y0;
+    };
+    const Case cases[] = {{FitModel::Size, false, 17, 0, 21, 0, 0},         {FitModel::Size, true, 40, 0, 21, 0, 0},
+                          {FitModel::SpatialFrequency, false, 0.3, 0, 0.28, 0, 0},
+                          {FitModel::SpatialFrequency, true, 0.89, 0, 0.28, 0, 0},
+                          {FitModel::SpatialFrequency, false, 3, 0, 0.28, 0, 0},
+                          {FitModel::Position, false, 12, 0, 9, -3, 0}, {FitModel::Map, false, 12, -5, 9, -3, 4}};
+    for (const Case& c : cases) {
+        FitData shape;
+        shape.model = c.model;
+        shape.inverted = c.inverted;
+        const DogBasis b = dogBasis(shape, c.x, c.y, c.r, c.x0, c.y0);
+        auto at = [&](double r, double x0, double y0) { return dogBasis(shape, c.x, c.y, r, x0, y0).value; };
+        const double h = 1e-6 * c.r;
+        EXPECT_NEAR(b.dr, (at(c.r + h, c.x0, c.y0) - at(c.r - h, c.x0, c.y0)) / (2 * h), 1e-6 * (std::abs(b.dr) + 1e-3));
+        EXPECT_NEAR(b.dx0, (at(c.r, c.x0 + 1e-6, c.y0) - at(c.r, c.x0 - 1e-6, c.y0)) / 2e-6, 1e-6);
+        EXPECT_NEAR(b.dy0, (at(c.r, c.x0, c.y0 + 1e-6) - at(c.r, c.x0, c.y0 - 1e-6)) / 2e-6, 1e-6);
+    }
+    // The two sums of the grating meet where the model switches between them.
+    FitData sf;
+    sf.model = FitModel::SpatialFrequency;
+    const double below = dogBasis(sf, 1, 0, 0.25 * (1 - 1e-12), 0, 0).value, above = dogBasis(sf, 1, 0, 0.25, 0, 0).value;
+    EXPECT_NEAR(below, above, 1e-12);
+}
 
 // Each point weighs 1 / SE^2: a point spoilt by a huge error but flagged so by its SE
 // leaves the fit as it was; scaling every SE by the same factor changes neither the
