@@ -291,6 +291,34 @@ private slots:
         QVERIFY(!t->running());
     }
 
+    // A new user's size tuning of mystery cell A at the window's defaults: an OFF centre,
+    // best at the radius where its hidden field's weight changes sign, 99.5 pixels, and a
+    // window that keeps the cell's delays to itself.
+    void mysteryCellShowsItsCentre()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        w.log->answers.push_back({QStringLiteral(MIRELTO_CELLS_DIR "/mystery-cell-a.txt"), 1});
+        w.child<QAction>("menuLoadNeuronParameters")->trigger();
+        QVERIFY(w->services().fieldHidden());
+        TuningWindow* t = openTuning(w);
+        chooseKind(t, &tuningVariable("size"));
+        QVERIFY(runToEnd(t, [t] { return t->running(); }));
+        QVERIFY2(w.log->messages.isEmpty(), qPrintable(w.log->messages.join('\n')));
+        QVERIFY(t->lastRun());
+        QCOMPARE(t->lastRun()->centreSign, -1);
+        const QString summary = t->summaryText();
+        QVERIFY2(summary.contains(QStringLiteral("Centre: OFF")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Window: steady response\n")), qPrintable(summary));
+        QVERIFY2(!summary.contains(QStringLiteral(" ms")), qPrintable(summary));
+        std::optional<double> optimal;
+        for (const TuningSummaryField& f : t->lastRun()->summary)
+            if (std::string_view(f.key) == "optimal_radius")
+                optimal = f.value;
+        QVERIFY(optimal);
+        QVERIFY2(std::fabs(*optimal - 99.5) <= 1, qPrintable(QString::number(*optimal)));
+    }
+
     void badInputStartsNothing_data()
     {
         QTest::addColumn<const TuningVariable*>("kind");
