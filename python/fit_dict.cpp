@@ -28,6 +28,7 @@ py::dict fitDict(const DogFit& fit)
     d["r2"] = number(fit.r2);
     d["dof"] = fit.degreesOfFreedom;
     d["weighted"] = fit.weighted;
+    d["silent_points"] = fit.silentLeftOut;
     const std::size_t p = fit.names.size();
     for (std::size_t a = 0; a < p; ++a)
         for (std::size_t b = a + 1; b < p; ++b)

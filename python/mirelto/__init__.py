@@ -337,7 +337,8 @@ class Tuning(_Result, typing.Generic[_S]):
         ``model``; for each of kc, rc_px, rc_deg, ks, rs_px, rs_deg (and x0_px, x0_deg for
         a position) the value, its standard error ``<key>_se`` and its 95 % interval
         ``<key>_ci95`` as (low, high) on Student's t with ``dof`` = points - parameters
-        degrees of freedom; ``r2``, ``weighted`` (by 1 / SE^2 with spikes), the
+        degrees of freedom; ``r2``, ``weighted`` (by 1 / SE^2 with spikes),
+        ``silent_points`` (points at which no trial fired, left out of the fit), the
         correlations ``corr_<a>_<b>`` and ``identifiable`` (False when the interval of a
         gain or a radius is wider than the value: the curve cannot pin it down). The fit
         is taken on R of the centre's sign (the pattern's response for spatial frequency).

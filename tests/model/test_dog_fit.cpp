@@ -7,6 +7,7 @@
 #include "core/fit/dog_fit.h"
 #include "core/fit/dog_model.h"
 #include "core/params/model_error.h"
+#include "core/spikes/recording.h"
 #include "core/tuning/tuning_registry.h"
 
 #include <gtest/gtest.h>
@@ -353,6 +354,42 @@ TEST(DogFitOfCells, DegenerateCurveIsNotIdentifiable)
     EXPECT_FALSE(fit.identifiable);
     const FitValue& kc = *fit.find("kc");
     EXPECT_GT(kc.high - kc.low, kc.value);
+}
+
+// With spikes, a point at which no trial fired is left out (and counted): it bounds the
+// rate, it does not measure it. With too few firing points left the refusal says so.
+TEST(DogFitOfCells, SilentSpikePointsAreLeftOut)
+{
+    TuningSweep s;
+    s.variable = findTuningVariable("spatial-frequency");
+    s.from = 0.1;
+    s.to = 10;
+    s.points = 30;
+    s.logarithmic = true;
+    RecordingSettings spikes;
+    spikes.trials = 50;
+    auto m = std::make_unique<NeuronModel>();
+    const TuningRun run = runTuning(*m, ModelParameters{}, s, TuningSettings{}, spikes);
+    std::size_t silent = 0;
+    for (std::size_t i = 0; i < run.result.pointCount(); ++i)
+        silent += run.result.averages[i] == 0 && run.result.standardErrors[i] == 0 ? 1 : 0;
+    ASSERT_GT(silent, 0u);
+    const FitData d = fitDataOf(run);
+    EXPECT_EQ(d.silentLeftOut, silent);
+    EXPECT_EQ(d.x.size(), run.result.pointCount() - silent);
+    for (double se : d.standardErrors)
+        EXPECT_GT(se, 0);
+
+    FitData few = d;
+    few.x.resize(4);
+    few.response.resize(4);
+    few.standardErrors.resize(4);
+    try {
+        fitDog(few);
+        FAIL();
+    } catch (const ModelError& e) {
+        EXPECT_EQ(e.code(), ErrorCode::FitTooFewFiringPoints);
+    }
 }
 
 // An OFF centre is fitted on -R: positive gains, and a curve that follows the data's

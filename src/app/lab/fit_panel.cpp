@@ -90,6 +90,9 @@ QString FitPanel::describe(const DogFit& fit)
                  .arg(fit.pointCount)
                  .arg(fit.degreesOfFreedom)
                  .arg(fit.weighted ? tr(", weighted by 1/SE²") : QString());
+    if (fit.silentLeftOut > 0)
+        lines << tr("%1 points at which no trial fired are left out: they say only that the rate is at or below 0.")
+                     .arg(fit.silentLeftOut);
     if (!fit.identifiable) {
         // Which parameter the curve cannot pin down: the gains (their usual failure) or a radius.
         bool gains = false;

@@ -24,6 +24,30 @@ bool modelOf(const TuningVariable& v, FitModel& model)
     return true;
 }
 
+// A point at which no trial fired is censored: spikes fire at max(rate, 0), so it says
+// only that the rate is at or below 0, which no value of the linear model's R stands for.
+// The fit leaves such points out, and counts them.
+void leaveOutSilent(FitData& d, const std::vector<bool>& silent)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < d.x.size(); ++i) {
+        if (silent[i])
+            continue;
+        d.x[kept] = d.x[i];
+        if (!d.y.empty())
+            d.y[kept] = d.y[i];
+        d.response[kept] = d.response[i];
+        d.standardErrors[kept] = d.standardErrors[i];
+        ++kept;
+    }
+    d.silentLeftOut = d.x.size() - kept;
+    d.x.resize(kept);
+    if (!d.y.empty())
+        d.y.resize(kept);
+    d.response.resize(kept);
+    d.standardErrors.resize(kept);
+}
+
 } // namespace
 
 bool tuningKindFits(const TuningVariable& v)
@@ -53,8 +77,13 @@ FitData fitDataOf(const TuningRun& run)
     d.pixelsPerDegree = run.settings.pixelsPerDegree;
     d.inverted = d.model != FitModel::Position && r.params.InvertedStimulus != 0;
     d.withMeanLight = !(v.measuresPattern() && run.patternResponse.size() == response.size());
-    if (!r.standardErrors.empty())
+    if (!r.standardErrors.empty()) {
         d.standardErrors.assign(r.standardErrors.begin(), r.standardErrors.begin() + std::ptrdiff_t(response.size()));
+        std::vector<bool> silent(n);
+        for (std::size_t i = 0; i < n && i < r.averages.size(); ++i)
+            silent[i] = r.averages[i] == 0 && d.standardErrors[i] == 0;
+        leaveOutSilent(d, silent);
+    }
     return d;
 }
 
@@ -101,8 +130,13 @@ FitData fitDataOf(const FieldMap& map, double pixelsPerDegree)
         d.y[i] = map.ys[i];
         d.response[i] = centreSign * map.response[i];
     }
-    if (map.spikes)
+    if (map.spikes) {
         d.standardErrors.assign(map.standardErrors.begin(), map.standardErrors.begin() + std::ptrdiff_t(n));
+        std::vector<bool> silent(n);
+        for (std::size_t i = 0; i < n; ++i)
+            silent[i] = map.response[i] == -map.params.SpontaneousActivity && d.standardErrors[i] == 0;
+        leaveOutSilent(d, silent);
+    }
     return d;
 }
 

@@ -91,6 +91,9 @@ void check(const FitData& d)
     if (d.response.size() != n || (d.model == FitModel::Map) != (d.y.size() == n) ||
         (!d.standardErrors.empty() && d.standardErrors.size() != n))
         throw ModelError(ErrorCode::ArraysDamaged);
+    if (n <= p && d.silentLeftOut > 0)
+        throw ModelError(ErrorCode::FitTooFewFiringPoints,
+                         {std::int64_t(p), std::int64_t(d.silentLeftOut), std::int64_t(n)});
     if (n <= p)
         throw ModelError(ErrorCode::FitTooFewPoints, {std::int64_t(p), std::int64_t(n)});
     if (!std::isfinite(d.pixelsPerDegree) || d.pixelsPerDegree <= 0)
@@ -306,6 +309,7 @@ DogFit fitDog(const FitData& given)
     fit.shape.pixelsPerDegree = data.pixelsPerDegree;
     fit.shape.inverted = data.inverted;
     fit.shape.withMeanLight = data.withMeanLight;
+    fit.silentLeftOut = data.silentLeftOut;
     static const char* const Names[] = {"kc", "rc", "ks", "rs", "x0", "y0"};
     fit.names.assign(Names, Names + p);
     double q[6];

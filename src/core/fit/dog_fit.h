@@ -58,6 +58,7 @@ struct DogFit {
     double tQuantile = 0;            // t(0.975, degreesOfFreedom)
     bool weighted = false;
     bool identifiable = false;
+    std::size_t silentLeftOut = 0;   // points at which no trial fired, not fitted
     double pixelsPerDegree = 100;
     FitData shape; // the data's model, grating and units, without the points
 
@@ -67,7 +68,7 @@ struct DogFit {
 };
 
 // Fits the model to the data. Throws ModelError: FitTooFewPoints (no more points than
-// parameters), FitDataNotFinite, FitStandardErrorInvalid (an SE that is NaN, infinite or
+// parameters; FitTooFewFiringPoints when silent points were left out), FitDataNotFinite, FitStandardErrorInvalid (an SE that is NaN, infinite or
 // negative, with its x, or every SE 0), FitFlatCurve, FitPixelsPerDegree and FitNotConverged (no start
 // reached a minimum within the solver's evaluations).
 DogFit fitDog(const FitData& data);

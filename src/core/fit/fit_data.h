@@ -24,6 +24,8 @@ struct FitData {
     // light's share (R rather than the pattern's response).
     bool inverted = false;
     bool withMeanLight = true;
+    // Points measured with spikes at which no trial fired, left out of x and response.
+    std::size_t silentLeftOut = 0;
 };
 
 } // namespace mirelto

@@ -113,6 +113,7 @@ namespace mirelto {
     X(TimeKeyUnknown)                   /* form, key */\
     X(TimeTextNotANumber)               /* key, text */\
     X(FitTooFewPoints)                  /* parameters, points (whole) */\
+    X(FitTooFewFiringPoints)            /* parameters, silent points, points left (whole) */\
     X(FitDataNotFinite)\
     X(FitStandardErrorInvalid)          /* x of the point */\
     X(FitFlatCurve)\

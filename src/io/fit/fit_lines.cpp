@@ -22,6 +22,7 @@ QByteArray fitCommentLines(const DogFit& fit)
     out += commentLine(QStringLiteral("fit_r2"), shortestReal(fit.r2));
     out += commentLine(QStringLiteral("fit_dof"), QString::number(fit.degreesOfFreedom));
     out += commentLine(QStringLiteral("fit_weighted"), fit.weighted ? QStringLiteral("yes") : QStringLiteral("no"));
+    out += commentLine(QStringLiteral("fit_silent_points"), QString::number(fit.silentLeftOut));
     const std::size_t p = fit.names.size();
     for (std::size_t a = 0; a < p; ++a)
         for (std::size_t b = a + 1; b < p; ++b)

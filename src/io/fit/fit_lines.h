@@ -5,7 +5,8 @@
 //   # fit_<p>=value, # fit_<p>_se=standard error, # fit_<p>_ci95=low:high for every
 //     reported value (kc, rc_px, rc_deg, ks, rs_px, rs_deg[, x0_px, x0_deg[, y0_px, y0_deg]])
 //   # fit_r2=, # fit_dof= (n - p, the degrees of freedom of the intervals' Student t),
-//   # fit_weighted=yes|no (1 / SE^2 with spikes), # fit_corr_<a>_<b>= for each pair,
+//   # fit_weighted=yes|no (1 / SE^2 with spikes), # fit_silent_points= (points at which
+//     no trial fired, left out), # fit_corr_<a>_<b>= for each pair,
 //   # fit_identifiable=yes|no
 // or, when there is no fit, "# fit=none:<the reason in words>". Undefined numbers (the
 // intervals of a singular fit) are left empty.

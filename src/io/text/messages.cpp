@@ -280,6 +280,10 @@ QString Sentences::of(const ModelError& error)
     case ErrorCode::FitTooFewPoints:
         return tr("A fit of %1 parameters needs more than %1 points; this curve has %2.")
             .arg(a.whole(0), a.whole(1));
+    case ErrorCode::FitTooFewFiringPoints:
+        return tr("A fit of %1 parameters needs more than %1 points at which the cell fired; at %2 points no trial "
+                  "gave a spike (which says only that the rate is at or below 0), and %3 are left.")
+            .arg(a.whole(0), a.whole(1), a.whole(2));
     case ErrorCode::FitDataNotFinite: return tr("The curve holds a value that is not a finite number: it cannot be fitted.");
     case ErrorCode::FitStandardErrorInvalid:
         return tr("The standard error at %1 is not a number of 0 or more (or every standard error is 0): the fit "
