@@ -128,7 +128,9 @@ private slots:
         QVERIFY(map->fitPanel()->fit());
         const DogFit expected = fitDog(fitDataOf(*map->map(), 100));
         QCOMPARE(map->fitPanel()->fit()->values, expected.values);
-        QVERIFY(map->fitPanel()->text().contains(QStringLiteral("Centre y0: ")));
+        // The default cell's centre is at the grid's centre: 0, not a rounding error's digits.
+        QVERIFY2(map->fitPanel()->text().contains(QStringLiteral("Centre y0: 0 px (95 % interval -")),
+                 qPrintable(map->fitPanel()->text()));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace mirelto {
 
@@ -69,8 +70,10 @@ QString FitPanel::describe(const DogFit& fit)
         if (!v)
             return QString();
         const bool finite = std::isfinite(v->low) && std::isfinite(v->high);
+        // A centre found at 1e-17 px is at 0 within anything the interval can tell.
+        const double shown = finite && std::abs(v->value) < 1e-9 * (v->high - v->low) ? 0.0 : v->value;
         return tr("%1: %2%3 (95 % interval %4)")
-            .arg(caption, nf::formatReal(v->value, sep, 6), unit,
+            .arg(caption, nf::formatReal(shown, sep, 6), unit,
                  finite ? tr("%1 to %2").arg(nf::formatReal(v->low, sep, 6), nf::formatReal(v->high, sep, 6))
                         : tr("undefined"));
     };
