@@ -154,6 +154,19 @@ TEST(MeasurementWindow, WindowsWithoutAPointAreRefused)
             EXPECT_EQ(e.code(), c.code) << c.measurement.window.fromMs << " " << c.measurement.window.toMs;
         }
     }
+    // A cell whose signals never arrive within the PSTH has no steady response, and the
+    // refusal does not tell the times that would give a mystery cell's delays away.
+    auto never = newModel();
+    never->P = cell(FieldParams{18, 0.05, -11, 13});
+    NeuronChain(*never).response();
+    for (const WindowChoice choice : {WindowChoice::Steady, WindowChoice::SignalOn}) {
+        try {
+            resolveWindow(windowed(choice), *never);
+            ADD_FAILURE() << windowChoiceName(choice);
+        } catch (const ModelError& e) {
+            EXPECT_EQ(e.code(), ErrorCode::CellWindowNoPoint) << windowChoiceName(choice);
+        }
+    }
     // A run refuses before it measures.
     auto run = newModel();
     EXPECT_THROW(runTuning(*run, cell(OnCentre), {&tuningVariable("size"), 0, 10, 3, false}, {}, std::nullopt, {},

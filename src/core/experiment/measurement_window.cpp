@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace mirelto {
 
@@ -136,9 +137,16 @@ ResolvedWindow resolveWindow(const LabMeasurement& measurement, const NeuronMode
         break;
     }
     }
-    if (!(r.begin < r.end))
+    if (!(r.begin < r.end)) {
+        // The cell's own windows are named without their times, which would tell a mystery
+        // cell's longest delay.
+        if (r.choice == WindowChoice::Steady)
+            throw ModelError(ErrorCode::CellWindowNoPoint, {std::string("steady response")});
+        if (r.choice == WindowChoice::SignalOn)
+            throw ModelError(ErrorCode::CellWindowNoPoint, {std::string("signal-ON period")});
         throw ModelError(ErrorCode::MeasurementWindowNoPoint,
                          {r.fromMs, r.toMs, static_cast<double>(points) * timeScale * unit});
+    }
     return r;
 }
 

@@ -48,6 +48,7 @@ namespace mirelto {
     X(WindowAverageOverflow)\
     X(MeasurementWindowRange)           /* from, to (ms, real) */\
     X(MeasurementWindowNoPoint)         /* from, to, the PSTH's end (ms, real) */\
+    X(CellWindowNoPoint)                /* the window's name */\
     X(PsthNotFinite)\
     X(ExperimentSeriesNotFinite)\
     X(FieldRadiusNotFiniteForChart)\

@@ -165,6 +165,10 @@ QString Sentences::of(const ModelError& error)
     case ErrorCode::MeasurementWindowRange:
         return tr("The measurement window from %1 to %2 ms must begin at 0 ms or later and end after it begins.")
             .arg(a.real(0), a.real(1));
+    case ErrorCode::CellWindowNoPoint:
+        return tr("The %1 holds no point of this cell's PSTH at this time scale; choose another time scale or "
+                  "window.")
+            .arg(a.translated(0));
     case ErrorCode::MeasurementWindowNoPoint:
         return tr("The measurement window from %1 to %2 ms holds no point of the PSTH, which runs from 0 to %3 ms.")
             .arg(a.real(0), a.real(1), a.real(2));
