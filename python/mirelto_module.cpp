@@ -109,7 +109,15 @@ RunInput checkedInput(const py::object& params, const py::dict& overrides)
         for (const auto& item : py::reinterpret_borrow<py::dict>(mapping)) {
             if (!py::isinstance<py::str>(item.first))
                 typeError("parameter names are texts, not " + std::string(Py_TYPE(item.first.ptr())->tp_name));
-            const QString name = QString::fromStdString(item.first.cast<std::string>());
+            // A lone surrogate has no UTF-8: named by its escaped form, not a RuntimeError.
+            Py_ssize_t length = 0;
+            const char* utf8 = PyUnicode_AsUTF8AndSize(item.first.ptr(), &length);
+            if (!utf8) {
+                PyErr_Clear();
+                throw ParameterInputError("unknown parameter " + py::repr(item.first).cast<std::string>() +
+                                          ", which is no text of a parameter name (it holds a lone surrogate)");
+            }
+            const QString name = QString::fromUtf8(utf8, length);
             const ParameterKey* key = settableKey(name, {});
             if (std::find(seen.begin(), seen.end(), key) != seen.end())
                 throw ParameterInputError(std::string(key->name) + " is given twice");
@@ -513,12 +521,15 @@ private:
     {
         const int count = boundedIndex<int>(trials, "trials", -1);
         const std::uint64_t seedValue = boundedIndex<std::uint64_t>(seed, "seed", std::numeric_limits<std::uint64_t>::max());
-        if (count == 0)
-            return std::nullopt;
-        if (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials)
+        if (count != 0 && (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials))
             throw ModelError(ErrorCode::TrialsRangeOrExact, {std::int64_t{SpikeLimits::MaxTrials}});
+        // Checked with the exact rate too: a value that would be refused with trials
+        // must not pass unnoticed until the day the caller asks for trials.
         if (seedValue > SpikeLimits::MaxSeed)
             throw ModelError(ErrorCode::SeedRange);
+        checkSpikeSettings(SpikeSettings{timeUnitMs, refractoryMs});
+        if (count == 0)
+            return std::nullopt;
         RecordingSettings r;
         r.trials = count;
         r.seed = seedValue;
@@ -568,6 +579,8 @@ PYBIND11_MODULE(_core, m)
         try {
             if (p)
                 std::rethrow_exception(p);
+        } catch (const FileContentError& e) {
+            PyErr_SetString(PyExc_ValueError, e.what());
         } catch (const FileError& e) {
             PyErr_SetString(PyExc_OSError, e.what());
         } catch (const ModelError& e) {

@@ -140,8 +140,10 @@ def load(path: str | os.PathLike[str]) -> Parameters:
     """The parameters of a neuron parameter file or a settings file, as a new dict.
 
     The file is read and corrected as ``mirelto-batch`` reads it. Raises ``OSError``
-    naming the file when it is missing or cannot be read, ``ValueError`` naming the file
-    and the key when it holds a value outside the key's range.
+    naming the file when it is missing or cannot be read (a folder, a FIFO, a device),
+    ``ValueError`` naming the file when it is no parameter file (empty, a picture, a
+    program: none of the file's sections) and naming the file and the key when it holds a
+    value outside the key's range.
     """
     return _core.load(os.fsdecode(os.fspath(path)))
 

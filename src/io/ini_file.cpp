@@ -202,25 +202,53 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     s.lines.push_back(Line{Line::Key, k + QChar('=') + v, k, v});
 }
 
-namespace {
-
-// The text of a file's bytes, one character per byte, as the reader takes it. An editor
-// that marks its encoding with a byte-order mark is understood: a UTF-8 mark goes, and a
-// UTF-16 file (either byte order) is read as the same text in UTF-8 would be.
-QString decodedText(const QByteArray& bytes)
+std::optional<QByteArray> decodedFileBytes(const QByteArray& bytes, QString* why)
 {
+    const auto refuse = [why](const QString& reason) -> std::optional<QByteArray> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    // UTF-32's marks begin as UTF-16's do, so they are told apart first.
+    if (bytes.startsWith(QByteArray("\xFF\xFE\x00\x00", 4)) || bytes.startsWith(QByteArray("\x00\x00\xFE\xFF", 4)))
+        return refuse(QStringLiteral("it is in UTF-32, which the program does not read; save it as UTF-8"));
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromLatin1(bytes.mid(3));
-    const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
-    if (little || big) {
-        QStringDecoder decode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        const QString text = decode(bytes.mid(2));
-        return QString::fromLatin1(text.toUtf8());
+        return bytes.mid(3);
+    bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
+    qsizetype skip = (little || big) ? 2 : 0;
+    // An editor may write UTF-16 without a mark; our files begin with an ASCII letter or
+    // sign, which in UTF-16 is one NUL beside one byte, twice over.
+    if (!little && !big && bytes.size() >= 4) {
+        const auto ascii = [](char c) { return c > 0 && c < 0x7F; };
+        little = ascii(bytes[0]) && bytes[1] == 0 && ascii(bytes[2]) && bytes[3] == 0;
+        big = bytes[0] == 0 && ascii(bytes[1]) && bytes[2] == 0 && ascii(bytes[3]);
     }
-    return QString::fromLatin1(bytes);
+    if (!little && !big)
+        return bytes;
+    const char* name = little ? "UTF-16 little-endian" : "UTF-16 big-endian";
+    if ((bytes.size() - skip) % 2 != 0)
+        return refuse(QStringLiteral("it reads as %1 but ends in half a character").arg(QLatin1String(name)));
+    QStringDecoder decode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                          QStringConverter::Flag::Stateless);
+    const QString text = decode(bytes.mid(skip));
+    // The decoder lets a surrogate without its partner through.
+    bool paired = true;
+    for (qsizetype i = 0; paired && i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            paired = false;
+    }
+    if (decode.hasError() || !paired)
+        return refuse(QStringLiteral("it reads as %1 but holds a broken character").arg(QLatin1String(name)));
+    return text.toUtf8();
 }
 
-} // namespace
+bool IniFile::hasSection(const QString& name) const
+{
+    const QString n = oneLine(name);
+    return !n.isEmpty() && sectionIndex_.contains(fold(n));
+}
 
 bool IniFile::load()
 {
@@ -231,8 +259,14 @@ bool IniFile::load()
     QFile file(path_);
     if (!QFileInfo::exists(path_))
         return true;
-    if (QFileInfo(path_).isDir()) {
+    const QFileInfo info(path_);
+    if (info.isDir()) {
         error_ = QStringLiteral("Cannot read \"%1\": it is a folder.").arg(shownPath(path_));
+        return false;
+    }
+    // Opening a FIFO waits for a writer and a device may never end: only files are read.
+    if (!info.isFile()) {
+        error_ = QStringLiteral("Cannot read \"%1\": it is not a regular file.").arg(shownPath(path_));
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -258,7 +292,13 @@ bool IniFile::load()
                      .arg(MaxFileSize / (1024 * 1024));
         return false;
     }
-    parse(decodedText(bytes));
+    QString why;
+    const auto decoded = decodedFileBytes(bytes, &why);
+    if (!decoded) {
+        error_ = QStringLiteral("Cannot read \"%1\": %2.").arg(shownPath(path_), why);
+        return false;
+    }
+    parse(QString::fromLatin1(*decoded));
     return true;
 }
 

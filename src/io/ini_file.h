@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,8 @@ namespace mirelto {
 // compared for ASCII letters only. The file is read and written one byte per character
 // (Latin-1), so bytes in any encoding, a NUL included, come back out unchanged; a file
 // that starts with a byte-order mark is read without it, UTF-16 as its UTF-8 bytes (and
-// written back so).
+// written back so); UTF-32 or broken UTF-16 is refused. Only a regular file is read: a
+// FIFO or a device is refused without being opened.
 class IniFile {
 public:
     IniFile() = default;
@@ -39,6 +41,8 @@ public:
     QString toText() const; // what save() writes ("\n" line breaks)
 
     std::optional<QString> value(const QString& section, const QString& key) const;
+    // Whether a header "[name]" appeared (the section "" has none).
+    bool hasSection(const QString& name) const;
     void setValue(const QString& section, const QString& key, const QString& value);
 
     const QString& path() const { return path_; }
@@ -62,5 +66,10 @@ private:
     std::vector<Section> sections_;
     QHash<QString, std::size_t> sectionIndex_; // folded name -> index into sections_
 };
+
+// A file's bytes as UTF-8 would have them: a UTF-8 byte-order mark dropped, UTF-16 (marked,
+// or unmarked when the text begins with ASCII) converted; any other bytes come back as
+// they are. nullopt with why set (naming the encoding) for UTF-32 or broken UTF-16.
+std::optional<QByteArray> decodedFileBytes(const QByteArray& bytes, QString* why);
 
 } // namespace mirelto

@@ -44,7 +44,10 @@ struct LabSettings {
 // "<settings folder>/mirelto.ini"; empty when the folder cannot be created.
 QString labSettingsFilePath();
 
-LabSettings readLabSettings(const QString& path);
+// A file that cannot be read (a folder, a FIFO, a device, a broken encoding) or that holds
+// bytes but none of the file's sections reads as the defaults with error saying why: the
+// caller should then leave the file alone.
+LabSettings readLabSettings(const QString& path, QString* error = nullptr);
 // The same from the file's text (what readLabSettings does once the file is read), and
 // the text writeLabSettings writes.
 LabSettings parseLabSettings(const QString& text);

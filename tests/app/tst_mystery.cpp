@@ -5,6 +5,7 @@
 #include "app/window/command_line.h"
 #include "app/classroom/mystery_cell.h"
 #include "app/classroom/mystery_dialogs.h"
+#include "app/classroom/password_check.h"
 #include "app/window_extras/parameter_history.h"
 #include "io/lab_settings.h"
 #include "io/settings.h"
@@ -16,7 +17,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QProgressDialog>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QUndoStack>
 
 using namespace mirelto;
@@ -68,7 +72,19 @@ Mystery mysteryOf(const Window& w)
     return m;
 }
 
-void trigger(const Window& w, const char* name) { w.child<QAction>(name)->trigger(); }
+// A password is checked off the window's thread: its answer is awaited, as a student would.
+void awaitPasswordCheck(const Window& w)
+{
+    const auto* f = w->services().findChild<MysteryCellFeature*>(QStringLiteral("MysteryCell"));
+    if (f && !QTest::qWaitFor([f] { return !f->passwordCheck().running(); }, 60000))
+        qFatal("the password check never ended");
+}
+
+void trigger(const Window& w, const char* name)
+{
+    w.child<QAction>(name)->trigger();
+    awaitPasswordCheck(w);
+}
 
 // A neuron whose field values are unlike any number the PSTH or the defaults hold.
 ModelParameters teacherNeuron()
@@ -187,6 +203,51 @@ private slots:
         QVERIFY(w.edit("DistanceToSomaEditHidden")->isHidden());
         QVERIFY(w.child<QPushButton>("ResetNeuronButton")->isEnabled());
         QVERIFY(!w.child<QLabel>("FieldHintLabel")->isVisible());
+    }
+
+    // A slow cell (the hash of many iterations) is checked while the window goes on
+    // answering, under a busy note; an answer for a cell the window no longer shows is dropped.
+    void theWindowAnswersWhileAPasswordIsChecked()
+    {
+        const QString path = dir() + QStringLiteral("/slow.txt");
+        {
+            Window t = makeWindow();
+            Mystery m = mysteryOf(t);
+            m.feature->setIterations(600000);
+            t->services().applyParameters(teacherNeuron());
+            saveMystery(t, m, path);
+        }
+        Window w = makeWindow();
+        Mystery m = mysteryOf(w);
+        open(w, path);
+        for (const bool leaveFirst : {false, true}) {
+            int ticks = 0;
+            QTimer tick;
+            connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+            tick.start(10);
+            QSignalSpy answered(&m.feature->passwordCheck(), &PasswordCheck::finished);
+            m.prompts->passwords.push_back(Password);
+            w.child<QAction>("MenuRevealMysteryCell")->trigger(); // returns at once
+            QVERIFY(m.feature->passwordCheck().running());
+            QVERIFY(!w.child<QAction>("MenuRevealMysteryCell")->isEnabled()); // one try at a time
+            if (leaveFirst) {
+                w->services().applyParameters(ModelParameters{}); // a plain neuron meanwhile
+                QVERIFY(!w->services().fieldHidden());
+            } else {
+                QTRY_VERIFY(w->findChild<QProgressDialog*>(QStringLiteral("PasswordCheckBusy")) &&
+                            w->findChild<QProgressDialog*>(QStringLiteral("PasswordCheckBusy"))->isVisible());
+            }
+            QVERIFY(answered.wait(60000));
+            QCOMPARE(answered.constFirst().constFirst().toBool(), true);
+            QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks))); // the event loop ran all along
+            QCOMPARE(w.log->errors.size(), 0);
+            QVERIFY(!w->services().fieldHidden());
+            QTRY_VERIFY(!w->findChild<QProgressDialog*>(QStringLiteral("PasswordCheckBusy")));
+            if (leaveFirst)
+                QCOMPARE(w.m().P.DistanceToSoma, ModelDefaults.DistanceToSoma); // not the cell's field
+            else
+                open(w, path); // hidden again for the second round
+        }
     }
 
     void hiddenStimulusOpensAsDefaultAndComesBackOnReveal()

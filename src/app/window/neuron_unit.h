@@ -194,6 +194,7 @@ private:
     bool closePending_ = false;
     bool closing_ = false;
     bool settingsWritten_ = false;
+    QString settingsRefusal_; // why neuron.ini was not read; empty when it was
     bool computedInAction_ = false; // a computation ran in the current user action
     int actionDepth_ = 0;           // handlers running inside one another
     // Pointer placement
