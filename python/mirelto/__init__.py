@@ -20,6 +20,8 @@ from __future__ import annotations
 
 import dataclasses
 import itertools
+import math
+import numbers
 import os
 import typing
 from collections import abc
@@ -396,7 +398,8 @@ class Neuron:
         Raises ``ValueError`` for trials outside 1..1000, a seed outside 0..2**63-1, a time
         unit outside 0.1..1000 ms or a refractory period outside 0..5 ms.
         """
-        return self._model.spikes(trials, seed, time_unit_ms, refractory_ms)
+        return self._model.spikes(trials, seed, _real("time_unit_ms", time_unit_ms),
+                                  _real("refractory_ms", refractory_ms))
 
     @overload
     def tuning(self, kind: Literal["size"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
@@ -436,8 +439,12 @@ class Neuron:
         many spike trials per point with ``seed``, giving standard errors. Raises
         ``ValueError`` naming the range for anything out of it.
         """
-        return Tuning(**self._model.tuning(kind, start, stop, points, log, trials, seed, pixels_per_degree,
-                                           position_angle, time_unit_ms, refractory_ms))
+        if not (isinstance(log, (bool, np.bool_)) or (isinstance(log, numbers.Integral) and log in (0, 1))):
+            raise TypeError(f"log must be True or False, not {log!r}")
+        return Tuning(**self._model.tuning(_text("kind", kind), _real("start", start), _real("stop", stop), points,
+                                           bool(log), trials, seed, _real("pixels_per_degree", pixels_per_degree),
+                                           _real("position_angle", position_angle),
+                                           _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms)))
 
     tuning.__doc__ = (tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
@@ -447,7 +454,32 @@ class Neuron:
         ``spot`` (0 to 100 pixels) flashed on a grid of ``spacing`` (1 to 250 pixels) over the
         square around the field. ``trials`` as for ``tuning``.
         """
-        return FieldMap(**self._model.field_map(spot, spacing, trials, seed, time_unit_ms, refractory_ms))
+        return FieldMap(**self._model.field_map(_real("spot", spot), spacing, trials, seed,
+                                                _real("time_unit_ms", time_unit_ms),
+                                                _real("refractory_ms", refractory_ms)))
+
+
+def _real(name: str, value: Any) -> float:
+    """value as a float for the core, or TypeError naming the argument. A whole number too
+    large for a float is infinite, which the core's range check then names."""
+    if isinstance(value, (bool, np.bool_)) or not isinstance(value, numbers.Real):
+        raise TypeError(f"{name} must be a number, not {type(value).__name__}")
+    try:
+        return float(value)
+    except OverflowError:
+        return math.inf if value > 0 else -math.inf
+
+
+def _text(name: str, value: Any) -> str:
+    """value as a text the core can take, or TypeError / ValueError naming the argument."""
+    if not isinstance(value, str):
+        raise TypeError(f"{name} must be a text, not {type(value).__name__}")
+    try:
+        value.encode("utf-8")
+    except UnicodeEncodeError:
+        # repr escapes the surrogate, which printing the message would otherwise fail on.
+        raise ValueError(f"{name} {value!r} holds a lone surrogate, which is no text") from None
+    return value
 
 
 def _rebuild(params: Parameters, typed: Parameters) -> Neuron:
@@ -547,6 +579,8 @@ def sweep(
     keys: list[str] = []
     columns: list[abc.Sequence[Any]] = []
     for key, given in dict(vary or {}).items():
+        if not isinstance(key, str):
+            raise TypeError(f"the keys of vary are parameter names, texts, not {type(key).__name__}")
         if isinstance(given, (str, bytes)) or not isinstance(given, abc.Iterable):
             raise TypeError(f"the values of {key} must be a sequence of numbers, not {type(given).__name__}")
         keys.append(key)
@@ -583,4 +617,6 @@ def sweep(
 
 
 def _describe(keys: abc.Sequence[str], values: abc.Sequence[Any]) -> str:
-    return ", ".join(f"{k}={v!r}" for k, v in zip(keys, values)) or "no varied values"
+    # A name with a lone surrogate is shown escaped: printing it raw would fail.
+    return ", ".join(f"{k.encode('utf-8', 'backslashreplace').decode()}={v!r}"
+                     for k, v in zip(keys, values)) or "no varied values"

@@ -42,6 +42,7 @@ bool PasswordCheck::start(const MysteryCell& cell, const QString& password, QWid
     note_->setMinimumDuration(BusyNoteDelayMs);
     note_->setAutoClose(false);
     note_->setAutoReset(false);
+    note_->setValue(0); // starts the delay after which the note shows
     return true;
 }
 
