@@ -34,6 +34,9 @@ import numpy.typing as npt
 from . import _core
 from . import stimuli
 
+#: A long call's progress callback: progress(done, total), its result ignored.
+_Progress = Optional[abc.Callable[[int, int], object]]
+
 __all__ = [
     "defaults",
     "load",
@@ -404,31 +407,31 @@ class Neuron:
     @overload
     def tuning(self, kind: Literal["size"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[SizeSummary]: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, progress: _Progress = None) -> Tuning[SizeSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["spatial-frequency"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[SpatialFrequencySummary]: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, progress: _Progress = None) -> Tuning[SpatialFrequencySummary]: ...
 
     @overload
     def tuning(self, kind: Literal["position"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[PositionSummary]: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, progress: _Progress = None) -> Tuning[PositionSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["orientation"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[OrientationSummary]: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, progress: _Progress = None) -> Tuning[OrientationSummary]: ...
 
     @overload
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> AnyTuning: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, progress: _Progress = None) -> AnyTuning: ...
 
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[Any]:
+               time_unit_ms: float = 1, refractory_ms: float = 0, progress: _Progress = None) -> Tuning[Any]:
         """A tuning curve, as ``mirelto-batch run --tuning KIND:START:STOP:POINTS[:log]`` writes it.
 
         ``kind`` is one of KINDS (``TUNING_KINDS``): the centred stimulus's radius, a centred
@@ -436,27 +439,32 @@ class Neuron:
         current radius along the line at ``position_angle`` degrees (90 = up), or a centred
         grating's rotation. ``points`` (2 to 1000) from ``start`` to ``stop``, evenly
         spaced or evenly in log x. ``trials`` 0 measures the exact rate; 1 to 1000 draws that
-        many spike trials per point with ``seed``, giving standard errors. Raises
-        ``ValueError`` naming the range for anything out of it.
+        many spike trials per point with ``seed``, giving standard errors. ``progress``, if
+        given, is called as ``progress(done, total)`` with the points measured so far, on
+        the calling thread, while the curve is computed (an exception it raises ends the
+        run and is raised here). Raises ``ValueError`` naming the range for anything out of
+        it.
         """
         if not (isinstance(log, (bool, np.bool_)) or (isinstance(log, numbers.Integral) and log in (0, 1))):
             raise TypeError(f"log must be True or False, not {log!r}")
         return Tuning(**self._model.tuning(_text("kind", kind), _real("start", start), _real("stop", stop), points,
                                            bool(log), trials, seed, _real("pixels_per_degree", pixels_per_degree),
                                            _real("position_angle", position_angle),
-                                           _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms)))
+                                           _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms),
+                                           _callable("progress", progress)))
 
     tuning.__doc__ = (tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
     def map(self, spot: float = 5, spacing: int = 10, *, trials: int = 0, seed: int = 1, time_unit_ms: float = 1,
-            refractory_ms: float = 0) -> FieldMap:
+            refractory_ms: float = 0, progress: _Progress = None) -> FieldMap:
         """The receptive-field map, as ``mirelto-batch run --map`` writes it: a spot of radius
         ``spot`` (0 to 100 pixels) flashed on a grid of ``spacing`` (1 to 250 pixels) over the
-        square around the field. ``trials`` as for ``tuning``.
+        square around the field. ``trials`` and ``progress`` (spots measured) as for
+        ``tuning``.
         """
         return FieldMap(**self._model.field_map(_real("spot", spot), spacing, trials, seed,
                                                 _real("time_unit_ms", time_unit_ms),
-                                                _real("refractory_ms", refractory_ms)))
+                                                _real("refractory_ms", refractory_ms), _callable("progress", progress)))
 
 
 def _real(name: str, value: Any) -> float:
@@ -467,7 +475,14 @@ def _real(name: str, value: Any) -> float:
     try:
         return float(value)
     except OverflowError:
-        return math.inf if value > 0 else -math.inf
+        return math.inf if cast(int, value) > 0 else -math.inf  # only a whole number overflows
+
+
+def _callable(name: str, value: Any) -> Any:
+    """value if it can be called (or None), else TypeError naming the argument."""
+    if value is not None and not callable(value):
+        raise TypeError(f"{name} must be callable as {name}(done, total), not {type(value).__name__}")
+    return value
 
 
 def _text(name: str, value: Any) -> str:
@@ -523,36 +538,36 @@ def _run(neuron: Neuron, what: SweepResult) -> _Computed:
 
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, what: Literal["experiment"] = "experiment",
-          client: Any = None) -> list[Experiment]: ...
+          client: Any = None, *, progress: _Progress = None) -> list[Experiment]: ...
 
 
 @overload
-def sweep(params: _Given, vary: _Vary, what: Literal["psth"], client: Any = None) -> list[PSTH]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["psth"], client: Any = None, *, progress: _Progress = None) -> list[PSTH]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["psth"], client: Any = None) -> list[PSTH]: ...
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["psth"], client: Any = None, progress: _Progress = None) -> list[PSTH]: ...
 
 
 @overload
-def sweep(params: _Given, vary: _Vary, what: Literal["field"], client: Any = None) -> list[Field]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["field"], client: Any = None, *, progress: _Progress = None) -> list[Field]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["field"], client: Any = None) -> list[Field]: ...
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["field"], client: Any = None, progress: _Progress = None) -> list[Field]: ...
 
 
 @overload
-def sweep(params: _Given, vary: _Vary, what: Literal["stimulus"], client: Any = None) -> list[Stimulus]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["stimulus"], client: Any = None, *, progress: _Progress = None) -> list[Stimulus]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["stimulus"], client: Any = None) -> list[Stimulus]: ...
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["stimulus"], client: Any = None, progress: _Progress = None) -> list[Stimulus]: ...
 
 
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, what: SweepResult = "experiment",
-          client: Any = None) -> abc.Sequence[_Computed]: ...
+          client: Any = None, *, progress: _Progress = None) -> abc.Sequence[_Computed]: ...
 
 
 def sweep(
@@ -560,6 +575,8 @@ def sweep(
     vary: _Vary = None,
     what: SweepResult = "experiment",
     client: Any = None,
+    *,
+    progress: _Progress = None,
 ) -> abc.Sequence[_Computed]:
     """Computes ``what`` for every combination of the varied values, as
     ``mirelto-batch sweep`` does, and returns the results in run order.
@@ -572,8 +589,12 @@ def sweep(
         (the workers must be able to import mirelto). The results are the same, bit for
         bit, as those of a sweep here. Without one the runs are computed here in turn.
 
+    progress: called as ``progress(done, total)`` on the calling thread each time a run
+        has finished (here or on a worker); an exception it raises ends the sweep.
+
     A run that fails raises its error, prefixed with the run's number and values.
     """
+    report = _callable("progress", progress)
     if what not in SWEEP_RESULTS:
         raise ValueError(f"what must be one of {', '.join(SWEEP_RESULTS)}, not {what!r}")
     keys: list[str] = []
@@ -600,10 +621,16 @@ def sweep(
                 results.append(_run(neuron, what))
             except ValueError as e:
                 raise ValueError(f"run {number} ({_describe(keys, values)}): {e}") from e
+            if report is not None:
+                report(number, len(runs))
         return results
 
     futures = client.map(_run, neurons, what=what, pure=False)
     try:
+        if report is not None:
+            from dask.distributed import as_completed
+            for done, _ in enumerate(as_completed(futures), start=1):  # type: ignore[no-untyped-call]
+                report(done, len(futures))
         gathered: list[_Computed] = client.gather(futures)
         return gathered
     except ValueError as e:
