@@ -43,8 +43,7 @@ std::optional<int> readInt(const IniFile& ini, const QString& section, const QSt
     return ok ? std::optional(v) : std::nullopt;
 }
 
-// Window sizes beyond this are no screen's: a hand-edited file cannot make the window huge.
-constexpr int MaxWindowExtent = 100000;
+constexpr int MaxWindowExtent = LabSettings::MaxWindowExtent;
 
 } // namespace
 

@@ -37,6 +37,9 @@ struct LabSettings {
     static constexpr std::size_t MaxWrongPasswordTimes = 16;
 
     static constexpr double MinPixelsPerDegree = 1, MaxPixelsPerDegree = 10000;
+    // The farthest a window's corner and the largest its sides are read: beyond it no
+    // screen's, and a hand-edited file cannot make the window huge.
+    static constexpr int MaxWindowExtent = 100000;
 
     friend bool operator==(const LabSettings&, const LabSettings&) = default;
 };
