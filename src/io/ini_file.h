@@ -1,5 +1,4 @@
 #pragma once
-#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -66,10 +65,5 @@ private:
     std::vector<Section> sections_;
     QHash<QString, std::size_t> sectionIndex_; // folded name -> index into sections_
 };
-
-// A file's bytes as UTF-8 would have them: a UTF-8 byte-order mark dropped, UTF-16 (marked,
-// or unmarked when the text begins with ASCII) converted; any other bytes come back as
-// they are. nullopt with why set (naming the encoding) for UTF-32 or broken UTF-16.
-std::optional<QByteArray> decodedFileBytes(const QByteArray& bytes, QString* why);
 
 } // namespace mirelto

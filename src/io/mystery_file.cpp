@@ -2,6 +2,7 @@
 
 #include "io/text/parameter_text.h"
 #include "io/ini_file.h"
+#include "io/text/file_encoding.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/text/number_form.h"

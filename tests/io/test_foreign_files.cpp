@@ -21,36 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The text in the encodings an editor may save it in, each with the name it is known by.
-struct Encoded {
-    const char* name;
-    QByteArray bytes;
-};
-
-QByteArray utf16(const QByteArray& ascii, bool little, bool marked)
-{
-    QByteArray out = marked ? (little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) : QByteArray();
-    for (char c : ascii)
-        out += little ? QByteArray(1, c) + '\0' : QByteArray(1, '\0') + c;
-    return out;
-}
-
-std::vector<Encoded> encodings(const QByteArray& lf)
-{
-    QByteArray crlf = lf, cr = lf;
-    crlf.replace("\n", "\r\n");
-    cr.replace('\n', '\r');
-    return {{"LF", lf},
-            {"CR LF", crlf},
-            {"lone CR", cr},
-            {"byte-order mark", "\xEF\xBB\xBF" + lf},
-            {"byte-order mark and CR LF", "\xEF\xBB\xBF" + crlf},
-            {"UTF-16 LE", utf16(lf, true, true)},
-            {"UTF-16 BE", utf16(crlf, false, true)},
-            {"UTF-16 LE without a mark", utf16(cr, true, false)},
-            {"UTF-16 BE without a mark", utf16(lf, false, false)}};
-}
-
 // Bytes that are no file of ours, and what the refusal names.
 struct Foreign {
     const char* name;
@@ -100,7 +70,7 @@ auto withinASecond(F f)
 
 TEST_F(ForeignFiles, AParameterFileReadsTheSameInEveryEncoding)
 {
-    for (const Encoded& e : encodings("[ReceptiveField]\nDistanceToSoma=25\n[PSTH]\nTimeScale=0.5\n")) {
+    for (const iotest::Encoded& e : iotest::encodings("[ReceptiveField]\nDistanceToSoma=25\n[PSTH]\nTimeScale=0.5\n")) {
         ASSERT_TRUE(iotest::writeAll(file("p.txt"), e.bytes));
         StoredState s;
         QString error;
@@ -118,7 +88,7 @@ TEST_F(ForeignFiles, AMysteryCellOpensInEveryEncoding)
     ASSERT_TRUE(cell) << error.toStdString();
     ModelParameters shown;
     shown.TimeScale = 0.25;
-    for (const Encoded& e : encodings(mysteryFileBytes(*cell, shown))) {
+    for (const iotest::Encoded& e : iotest::encodings(mysteryFileBytes(*cell, shown))) {
         ASSERT_TRUE(iotest::writeAll(file("cell.txt"), e.bytes));
         bool isMystery = false;
         const auto loaded = loadMysteryFile(file("cell.txt"), &isMystery, &error);
