@@ -80,9 +80,9 @@ void awaitPasswordCheck(const Window& w)
         qFatal("the password check never ended");
 }
 
-void trigger(const Window& w, const char* name)
+void reveal(const Window& w)
 {
-    w.child<QAction>(name)->trigger();
+    trigger(w, "MenuRevealMysteryCell");
     awaitPasswordCheck(w);
 }
 
@@ -191,11 +191,11 @@ private slots:
         QVERIFY(!w.child<QAction>("MenuUndo")->isEnabled());
 
         m.prompts->passwords.push_back(QStringLiteral("frog-eye"));
-        trigger(w, "MenuRevealMysteryCell");
+        reveal(w);
         QCOMPARE(w.log->errors.size(), 1);
         QVERIFY(w->services().fieldHidden());
         m.prompts->passwords.push_back(Password);
-        trigger(w, "MenuRevealMysteryCell");
+        reveal(w);
         QVERIFY(!w->services().fieldHidden());
         QCOMPARE(w->windowTitle(), QStringLiteral("Mirelto"));
         QCOMPARE(w.edit("DistanceToSomaEdit")->text(), QStringLiteral("23")); // as its track bar took it
@@ -264,7 +264,7 @@ private slots:
         open(w, path);
         QCOMPARE(w.m().P.RadiusOfStimulus, ModelDefaults.RadiusOfStimulus);
         m.prompts->passwords.push_back(Password);
-        trigger(w, "MenuRevealMysteryCell");
+        reveal(w);
         QCOMPARE(w.m().P.RadiusOfStimulus, 41.0);
     }
 
@@ -278,18 +278,18 @@ private slots:
         for (int i = 0; i < PasswordThrottle::FreeTries; ++i) {
             m.now += 1000;
             m.prompts->passwords.push_back(QStringLiteral("guess %1").arg(i));
-            trigger(w, "MenuRevealMysteryCell");
+            reveal(w);
         }
         QCOMPARE(m.prompts->passwordQuestions, 3);
         // The next try, 40 s after the first wrong one, is not even asked for.
         m.now = 41000;
         m.prompts->passwords.push_back(Password);
-        trigger(w, "MenuRevealMysteryCell");
+        reveal(w);
         QCOMPARE(m.prompts->passwordQuestions, 3);
         QVERIFY(w.log->messages.constLast().contains(QStringLiteral("wait 20 seconds")));
         QVERIFY(w->services().fieldHidden());
         m.now = 61000; // a minute after the first
-        trigger(w, "MenuRevealMysteryCell");
+        reveal(w);
         QCOMPARE(m.prompts->passwordQuestions, 4);
         QVERIFY(!w->services().fieldHidden());
     }
@@ -307,7 +307,7 @@ private slots:
             for (int i = 0; i < PasswordThrottle::FreeTries; ++i) {
                 now += 1000;
                 m.prompts->passwords.push_back(QStringLiteral("guess %1").arg(i));
-                trigger(w, "MenuRevealMysteryCell");
+                reveal(w);
             }
             // Gone without closing, as a program that is killed.
         }
@@ -318,11 +318,11 @@ private slots:
             m.feature->setClock(clock);
             QVERIFY(w->services().fieldHidden());
             m.prompts->passwords.push_back(Password);
-            trigger(w, "MenuRevealMysteryCell");
+            reveal(w);
             QCOMPARE(m.prompts->passwordQuestions, 0);
             QVERIFY(w.log->messages.constLast().contains(QStringLiteral("wait 38 seconds")));
             now += 38000; // a minute after the first wrong one
-            trigger(w, "MenuRevealMysteryCell");
+            reveal(w);
             QCOMPARE(m.prompts->passwordQuestions, 1);
             QVERIFY(!w->services().fieldHidden());
             w->close();

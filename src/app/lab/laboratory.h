@@ -27,6 +27,10 @@ public:
     // refused at start-up (shown once the window has started) is not written.
     bool writeSettings();
 
+signals:
+    // The choice of the field's colours changed: the laboratory's pictures follow it.
+    void fieldPaletteChanged();
+
 private:
     WindowServices& window_;
     QString path_;
