@@ -53,9 +53,9 @@ TEST(WhiteNoise, FramesAreFixedByTheirSeedAndPlace)
         double binary, gaussian;
     };
     const Golden golden[] = {{0, 0, 0, -1, 0.55920702834148917},
-                             {3, -1, 2, 1, 0.36107165426747595},
-                             {1000000, 63, -5, -1, -0.025316115310801947},
-                             {12345, 64, 7, -1, 0.058416315626375108}};
+                             {3, -1, 2, 1, -0.42796180204931861},
+                             {1000000, 63, -5, -1, 0.71788465150844905},
+                             {12345, 64, 7, -1, 0.40572863911570917}};
     NoiseStimulus b;
     b.seed = 7;
     NoiseStimulus g = b;
@@ -66,10 +66,10 @@ TEST(WhiteNoise, FramesAreFixedByTheirSeedAndPlace)
         EXPECT_EQ(noiseContrast(g, v.frame, v.i, v.j), v.gaussian);
     }
 
-    // A grid's frames are its blocks' contrasts, wherever the grid starts (binary blocks
-    // share draws 64 to a row, so the grid crosses those bounds).
+    // A grid's frames are its blocks' contrasts, wherever the grid starts (blocks share
+    // draws, 64 binary or 2 Gaussian to a row, so the grid starts and ends inside them).
     for (const NoiseStimulus& s : {b, g}) {
-        const NoiseGrid grid{1, -70, 140, 3, 4};
+        const NoiseGrid grid{1, -71, 141, 3, 4};
         const std::vector<double> frames = noiseFrames(s, grid, 5, 2);
         for (int n = 0; n < 2; ++n)
             for (int r = 0; r < grid.rows; ++r)

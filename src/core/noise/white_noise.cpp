@@ -52,33 +52,45 @@ double portableLog(double s)
         m *= 2;
         e -= 1;
     }
+    // 1 / (2k + 1), each rounded as IEEE division rounds it (at compile time: the same bits).
+    static constexpr double Inverse[12] = {1.0,        1.0 / 3.0,  1.0 / 5.0,  1.0 / 7.0,  1.0 / 9.0,  1.0 / 11.0,
+                                           1.0 / 13.0, 1.0 / 15.0, 1.0 / 17.0, 1.0 / 19.0, 1.0 / 21.0, 1.0 / 23.0};
     const double t = (m - 1) / (m + 1);
     const double t2 = t * t;
-    double sum = 1.0 / 23.0;
+    double sum = Inverse[11];
     for (int k = 10; k >= 0; --k)
-        sum = 1.0 / static_cast<double>(2 * k + 1) + t2 * sum;
+        sum = Inverse[k] + t2 * sum;
     constexpr double Ln2 = 0.693147180559945309417;
     return 2 * t * sum + static_cast<double>(e) * Ln2;
 }
 
-// Marsaglia's polar method on the block's own draws: a standard normal number.
-double gaussian(std::uint64_t key)
+// Marsaglia's polar method on a pair's own draws: two independent standard normal numbers.
+struct NormalPair {
+    double first = 0, second = 0;
+};
+NormalPair gaussianPair(std::uint64_t key)
 {
     for (std::uint64_t k = 0; k < 64; ++k) {
         const double u = signedUniform(draw(key, 2 * k));
         const double v = signedUniform(draw(key, 2 * k + 1));
         const double s = u * u + v * v;
-        if (s > 0 && s < 1)
-            return u * std::sqrt(-2 * portableLog(s) / s);
+        if (s > 0 && s < 1) {
+            const double f = std::sqrt(-2 * portableLog(s) / s);
+            return {u * f, v * f};
+        }
     }
-    return 0.0; // 64 rejections in a row: less likely than 1e-42
+    return {}; // 64 rejections in a row: less likely than 1e-42
 }
 
-double gaussianContrast(const NoiseStimulus& s, std::uint64_t key)
+double clipped(const NoiseStimulus& s, double z)
 {
-    const double c = s.contrast * gaussian(key);
+    const double c = s.contrast * z;
     return c > 1 ? 1.0 : c < -1 ? -1.0 : c;
 }
+
+// Gaussian blocks come in pairs along a row: blocks 2k and 2k + 1 of row j take the two
+// numbers of the pair (k, j).
+int pairOf(int i) { return i >> 1; } // arithmetic: floor(i / 2)
 
 // Binary signs come 64 blocks of a row to a draw: block i of row j is bit i mod 64 of the
 // word for the blocks floor(i / 64) of that row.
@@ -191,7 +203,8 @@ double noiseContrast(const NoiseStimulus& s, std::int64_t frame, int i, int j)
     const std::uint64_t key = frameKey(s.seed, frame);
     if (s.distribution == NoiseDistribution::Binary)
         return binaryContrast(s, draw(key ^ blockKey(wordOf(i), j), 0), i);
-    return gaussianContrast(s, key ^ blockKey(i, j));
+    const NormalPair z = gaussianPair(key ^ blockKey(pairOf(i), j));
+    return clipped(s, (i & 1) ? z.second : z.first);
 }
 
 double NoiseGrid::xOf(int column) const
@@ -222,18 +235,17 @@ NoiseGrid pictureNoiseGrid(int block)
 
 NoiseFrameMaker::NoiseFrameMaker(const NoiseStimulus& s, const NoiseGrid& g) : s_(s)
 {
+    // The draws a row's blocks share (64 binary signs, or 2 Gaussian numbers), made once.
     const bool binary = s.distribution == NoiseDistribution::Binary;
+    const auto shared = [&](int i) { return binary ? wordOf(i) : pairOf(i); };
     for (int r = 0; r < g.rows; ++r) {
         const int j = g.topRow - r;
         for (int c = 0; c < g.columns; ++c) {
             const int i = g.firstColumn + c;
-            if (!binary) {
-                keys_.push_back(blockKey(i, j));
-                continue;
-            }
-            if (c == 0 || wordOf(i) != wordOf(i - 1))
-                keys_.push_back(blockKey(wordOf(i), j));
-            cells_.push_back({static_cast<std::uint32_t>(keys_.size() - 1), static_cast<std::uint32_t>(bitOf(i))});
+            if (c == 0 || shared(i) != shared(i - 1))
+                keys_.push_back(blockKey(shared(i), j));
+            cells_.push_back({static_cast<std::uint32_t>(keys_.size() - 1),
+                              static_cast<std::uint32_t>(binary ? bitOf(i) : (i & 1))});
         }
     }
 }
@@ -242,8 +254,13 @@ void NoiseFrameMaker::fill(std::int64_t frame, double* out) const
 {
     const std::uint64_t key = frameKey(s_.seed, frame);
     if (s_.distribution == NoiseDistribution::Gaussian) {
-        for (const std::uint64_t k : keys_)
-            *out++ = gaussianContrast(s_, key ^ k);
+        pairs_.resize(keys_.size());
+        for (std::size_t p = 0; p < keys_.size(); ++p) {
+            const NormalPair z = gaussianPair(key ^ keys_[p]);
+            pairs_[p] = {clipped(s_, z.first), clipped(s_, z.second)};
+        }
+        for (const Cell& cell : cells_)
+            *out++ = cell.bit ? pairs_[cell.word].second : pairs_[cell.word].first;
         return;
     }
     words_.resize(keys_.size());

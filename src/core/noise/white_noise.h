@@ -12,9 +12,11 @@
 // operations that every machine rounds alike (+, -, *, /, sqrt and a logarithm of this
 // file's own): frame n is the same whatever the duration or the field. Binary: a
 // SplitMix64 hash of (seed, n, j, floor(i / 64)) gives 64 signs, bit i mod 64 block i's;
-// Gaussian: Marsaglia's polar method on hashes of (seed, n, i, j), times C, clipped.
+// Gaussian: Marsaglia's polar method on hashes of (seed, n, j, floor(i / 2)) gives two
+// normal numbers, the first block 2k's and the second block 2k + 1's, times C, clipped.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mirelto {
@@ -87,9 +89,10 @@ private:
         std::uint32_t word, bit;
     };
     NoiseStimulus s_;
-    std::vector<std::uint64_t> keys_; // per block (Gaussian) or per 64 blocks of a row (binary)
-    std::vector<Cell> cells_;         // binary: each block's word and bit
+    std::vector<std::uint64_t> keys_; // per 64 blocks of a row (binary) or per 2 (Gaussian)
+    std::vector<Cell> cells_;         // each block's shared draw, and its place in it
     mutable std::vector<std::uint64_t> words_;
+    mutable std::vector<std::pair<double, double>> pairs_;
 };
 
 } // namespace mirelto
