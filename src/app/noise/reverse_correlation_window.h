@@ -1,0 +1,48 @@
+#pragma once
+// "Reverse correlation - Mirelto": white noise shown to the main window's neuron on a
+// thread of its own, the spikes' STA as a strip of frames by lag beside the model's true
+// kernel, their correlation, how it grew with the recording, and the nonlinearity. The
+// run works on a copy of the main window's parameters taken when Run is clicked; a
+// mystery cell's kernel stays hidden.
+#include "app/shared/measuring_window.h"
+#include "core/noise/reverse_correlation.h"
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace mirelto {
+
+class ScaledPicture;
+
+class ReverseCorrelationWindow : public MeasuringWindow {
+    Q_OBJECT
+public:
+    using Context = LabWindowContext;
+    explicit ReverseCorrelationWindow(Context context, QWidget* parent = nullptr);
+
+    bool run() override;
+
+    // The last completed run.
+    const std::optional<ReverseCorrelation>& result() const { return result_; }
+    bool kernelHidden() const { return kernelHidden_; }
+    QString correlationText() const;
+
+private:
+    void runEnded(const QString& error) override;
+    void redraw() override {}
+    void showResult();
+
+    QLineEdit *block_ = nullptr, *frame_ = nullptr, *contrast_ = nullptr, *noiseSeed_ = nullptr;
+    QLineEdit *seconds_ = nullptr, *lags_ = nullptr, *spikeSeed_ = nullptr;
+    QComboBox* distribution_ = nullptr;
+    ScaledPicture *sta_ = nullptr, *kernel_ = nullptr, *growth_ = nullptr, *nonlinearity_ = nullptr;
+    QLabel* correlation_ = nullptr;
+
+    std::optional<ReverseCorrelation> result_, pending_;
+    bool kernelHidden_ = false, pendingHidden_ = false;
+};
+
+} // namespace mirelto
