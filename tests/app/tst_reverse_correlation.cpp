@@ -5,14 +5,19 @@
 
 #include "app/noise/reverse_correlation_window.h"
 #include "core/noise/reverse_correlation.h"
+#include "ui/plot/plot_export.h"
 #include "ui/scaled_picture.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <cctype>
 
 using namespace mirelto;
 using namespace mirelto::testing;
@@ -88,6 +93,32 @@ private slots:
         QVERIFY(qGreen(strip.pixel(cx, cy)) > 0 && qRed(strip.pixel(cx, cy)) == 0);
         QVERIFY2(r->correlationText().contains(QStringLiteral("Correlation of STA and kernel")),
                  qPrintable(r->correlationText()));
+
+        // Save...: each file holds what the run computed.
+        QTemporaryDir dir;
+        const std::pair<const char*, int> files[] = {{"sta", 1}, {"spikes", 2}, {"frames", 3}, {"strips", 4}};
+        for (const auto& [name, entry] : files) {
+            w.log->answers.push_back({dir.filePath(QString::fromLatin1(name)), entry, {}});
+            in<QPushButton>(r, "SaveButton")->click();
+        }
+        QVERIFY2(w.log->errors.isEmpty(), qPrintable(w.log->errors.join('\n')));
+        const auto rows = [&](const char* file) {
+            QFile f(dir.filePath(QString::fromLatin1(file)));
+            if (!f.open(QIODevice::ReadOnly))
+                return QStringList();
+            QStringList data;
+            for (const QByteArray& line : f.readAll().split('\n'))
+                if (!line.isEmpty() && std::isdigit(static_cast<unsigned char>(line[0])))
+                    data << QString::fromLatin1(line.trimmed());
+            return data;
+        };
+        const QStringList sta = rows("sta.csv");
+        QCOMPARE(sta.size(), static_cast<qsizetype>(expected.sta.size()));
+        QCOMPARE(sta[0].split(',')[3].toDouble(), expected.sta[0]);
+        QCOMPARE(sta.last().split(',')[4].toDouble(), expected.kernel.back());
+        QCOMPARE(rows("spikes.csv").size(), static_cast<qsizetype>(expected.spikeCount));
+        QCOMPARE(rows("frames.csv").size(), static_cast<qsizetype>(expected.frames * expected.grid.cells()));
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("strips.png"))).size(), r->drawing().size);
     }
 
     void aMysteryCellKeepsItsKernelHidden()

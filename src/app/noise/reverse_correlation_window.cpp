@@ -2,11 +2,16 @@
 
 #include "app/lab/lab_run_controls.h"
 #include "app/shared/background_run.h"
+#include "io/export.h"
 #include "io/lab_settings.h"
+#include "io/results_csv.h"
+#include "io/run/noise_csv.h"
+#include "io/save_file.h"
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
 #include "io/text/number_form.h"
 #include "render/noise_pictures.h"
+#include "ui/plot/plot_export.h"
 #include "ui/scaled_picture.h"
 
 #include <QComboBox>
@@ -14,7 +19,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -99,11 +107,18 @@ ReverseCorrelationWindow::ReverseCorrelationWindow(Context context, QWidget* par
     correlation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     correlation_->setWordWrap(true);
 
+    auto* saveButton = new QPushButton(QStringLiteral("Save..."), this);
+    saveButton->setObjectName(QStringLiteral("SaveButton"));
+    connect(saveButton, &QPushButton::clicked, this, &ReverseCorrelationWindow::save);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(correlation_, 1);
+    bottom->addWidget(saveButton);
+
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
     top->addWidget(bar_);
     top->addLayout(pictures, 1);
-    top->addWidget(correlation_);
+    top->addLayout(bottom);
     resize(1000, 760);
 }
 
@@ -159,7 +174,7 @@ bool ReverseCorrelationWindow::run()
 
     const ModelParameters params = parameters();
     pending_.reset();
-    pendingHidden_ = params.FieldHidden;
+    started_ = {params, s, r};
     bar_->setProgress(0);
     bar_->setStatus(QStringLiteral("Recording %1 s of white noise...").arg(nf::formatReal(*seconds)));
     bar_->setRunning(true);
@@ -187,7 +202,8 @@ void ReverseCorrelationWindow::runEnded(const QString& error)
     }
     result_ = std::move(pending_);
     pending_.reset();
-    kernelHidden_ = pendingHidden_;
+    shown_ = started_;
+    kernelHidden_ = shown_.params.FieldHidden;
     bar_->setProgress(100);
     bar_->setStatus(QStringLiteral("%1 spikes in %2 frames.").arg(result_->spikeCount).arg(result_->frames));
     showResult();
@@ -230,6 +246,88 @@ void ReverseCorrelationWindow::showResult()
     nonlinearity_->setPicture(lineChart(prediction, rate, {360, 220}, QStringLiteral("STA prediction"),
                                         QStringLiteral("spikes/s")));
     correlation_->setText(correlationText());
+}
+
+const QString& ReverseCorrelationWindow::saveFilter()
+{
+    static const QString filter = QStringLiteral("STA and kernel, CSV (*.csv)|*.csv|Spikes, CSV (*.csv)|*.csv|"
+                                                 "Noise frames, CSV (*.csv)|*.csv|PNG picture (*.png)|*.png|"
+                                                 "SVG picture (*.svg)|*.svg|");
+    return filter;
+}
+
+void ReverseCorrelationWindow::save()
+{
+    if (!result_) {
+        context_.dialogs().showMessage(this, QStringLiteral("Nothing has been recorded yet: run a recording first."));
+        return;
+    }
+    const auto answer = askSaveFile(context_.dialogs(), this, saveFilter(), lastSave_, QStringLiteral("sta.csv"));
+    if (!answer)
+        return;
+    lastSave_ = *answer;
+    // A typed picture extension decides; else the chosen entry.
+    const QString suffix = QFileInfo(answer->fileName).suffix().toLower();
+    const int entry = suffix == QLatin1String("png") ? 4 : suffix == QLatin1String("svg") ? 5 : answer->filterIndex;
+    const QString path = replaceExtension(answer->fileName, entry == 4 ? QStringLiteral(".png")
+                                                            : entry == 5 ? QStringLiteral(".svg")
+                                                                         : QStringLiteral(".csv"));
+    if (!mayReplace(context_.dialogs(), this, path))
+        return;
+    QString error;
+    const QDateTime now = resultsTimestamp();
+    const ReverseCorrelation& rc = *result_;
+    if (entry == 4 || entry == 5) {
+        PlotFileChoice choice;
+        choice.format = entry == 4 ? PlotFormat::Png : PlotFormat::Svg;
+        choice.path = path;
+        if (writePlot(drawing(), choice, &error).isEmpty())
+            context_.dialogs().showError(this, error);
+        return;
+    }
+    if (entry == 3) {
+        // Gigabytes for a long recording: written as the frames are made.
+        OutputFile file(path);
+        const bool ok = file.open()
+                        && writeNoiseFrames(shown_.noise, rc.grid, rc.frames, programAndVersion(), now,
+                                            [&](const QByteArray& bytes) { return file.write(bytes); })
+                        && file.commit();
+        if (!ok)
+            context_.dialogs().showError(this, file.error());
+        return;
+    }
+    const QByteArray bytes = entry == 2 ? noiseSpikesCsv(shown_.params, shown_.noise, shown_.settings, rc,
+                                                         programAndVersion(), now)
+                                        : staCsv(shown_.params, shown_.noise, shown_.settings, rc, programAndVersion(), now);
+    if (!writeFileAtomically(path, bytes, &error))
+        context_.dialogs().showError(this, error);
+}
+
+PlotDrawing ReverseCorrelationWindow::drawing() const
+{
+    const QImage pictures[] = {sta_->picture(), kernel_->picture(), growth_->picture(), nonlinearity_->picture()};
+    const QString captions[] = {QStringLiteral("Spike-triggered average, lag 0 on the left"),
+                                QStringLiteral("True kernel at the same lags"),
+                                QStringLiteral("Correlation as the recording grew"),
+                                QStringLiteral("Spike rate against the STA's prediction")};
+    const QString line = correlationText();
+    const QSize size(2 * 480 + 30, 2 * 300 + 80);
+    return {size, windowTitle(), [=](QPainter& p, const QRectF& target) {
+                p.save();
+                p.translate(target.topLeft());
+                p.scale(target.width() / size.width(), target.height() / size.height());
+                p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+                p.setPen(Qt::black);
+                p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                for (int i = 0; i < 4; ++i) {
+                    const QRectF box(10 + (i % 2) * 490, 24 + (i / 2) * 324, 480, 276);
+                    p.drawText(QRectF(box.left(), box.top() - 22, box.width(), 20), Qt::AlignCenter, captions[i]);
+                    if (!pictures[i].isNull())
+                        p.drawImage(ScaledPicture::fitted(pictures[i].size(), box), pictures[i]);
+                }
+                p.drawText(QRectF(10, size.height() - 34, size.width() - 20, 30), Qt::AlignLeft | Qt::TextWordWrap, line);
+                p.restore();
+            }};
 }
 
 } // namespace mirelto

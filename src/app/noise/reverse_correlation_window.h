@@ -16,6 +16,7 @@ class QLineEdit;
 namespace mirelto {
 
 class ScaledPicture;
+struct PlotDrawing;
 
 class ReverseCorrelationWindow : public MeasuringWindow {
     Q_OBJECT
@@ -24,6 +25,12 @@ public:
     explicit ReverseCorrelationWindow(Context context, QWidget* parent = nullptr);
 
     bool run() override;
+    // "Save...": the STA beside the kernel, the spikes or the frames as CSV, or the
+    // strips and charts as a PNG or SVG picture.
+    void save();
+    static const QString& saveFilter();
+    // The strips and charts with their captions and the correlation, as "Save..." draws them.
+    PlotDrawing drawing() const;
 
     // The last completed run.
     const std::optional<ReverseCorrelation>& result() const { return result_; }
@@ -41,8 +48,16 @@ private:
     ScaledPicture *sta_ = nullptr, *kernel_ = nullptr, *growth_ = nullptr, *nonlinearity_ = nullptr;
     QLabel* correlation_ = nullptr;
 
+    // What was run, kept with its result for the files.
+    struct Run {
+        ModelParameters params;
+        NoiseStimulus noise;
+        ReverseCorrelationSettings settings;
+    };
     std::optional<ReverseCorrelation> result_, pending_;
-    bool kernelHidden_ = false, pendingHidden_ = false;
+    Run shown_, started_;
+    bool kernelHidden_ = false;
+    DialogService::FileChoice lastSave_;
 };
 
 } // namespace mirelto
