@@ -45,6 +45,12 @@ QImage lagStrip(const std::vector<double>& values, int lags, int columns, int ro
 QImage lineChart(const std::vector<double>& x, const std::vector<double>& y, QSize size, const QString& xTitle,
                  const QString& yTitle)
 {
+    return lineChart(x, std::vector<ChartSeries>{{QString(), y}}, size, xTitle, yTitle);
+}
+
+QImage lineChart(const std::vector<double>& x, const std::vector<ChartSeries>& series, QSize size,
+                 const QString& xTitle, const QString& yTitle)
+{
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -52,16 +58,27 @@ QImage lineChart(const std::vector<double>& x, const std::vector<double>& y, QSi
     const QRectF plot(48, 10, size.width() - 60, size.height() - 46);
     p.setPen(Qt::black);
     p.drawRect(plot);
-    const std::size_t n = std::min(x.size(), y.size());
     double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
-    if (n > 0) {
-        const auto [xl, xh] = std::minmax_element(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n));
-        const auto [yl, yh] = std::minmax_element(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(n));
-        x0 = *xl;
-        x1 = *xh > *xl ? *xh : *xl + 1;
-        y0 = std::min(0.0, *yl);
-        y1 = *yh > y0 ? *yh : y0 + 1;
+    bool any = false;
+    for (const ChartSeries& s : series) {
+        const std::size_t n = std::min(x.size(), s.y.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!any) {
+                x0 = x1 = x[i];
+                y0 = std::min(0.0, s.y[i]);
+                y1 = s.y[i];
+                any = true;
+            }
+            x0 = std::min(x0, x[i]);
+            x1 = std::max(x1, x[i]);
+            y0 = std::min(y0, s.y[i]);
+            y1 = std::max(y1, s.y[i]);
+        }
     }
+    if (!(x1 > x0))
+        x1 = x0 + 1;
+    if (!(y1 > y0))
+        y1 = y0 + 1;
     const auto at = [&](double vx, double vy) {
         return QPointF(plot.left() + (vx - x0) / (x1 - x0) * plot.width(),
                        plot.bottom() - (vy - y0) / (y1 - y0) * plot.height());
@@ -78,18 +95,49 @@ QImage lineChart(const std::vector<double>& x, const std::vector<double>& y, QSi
     p.rotate(-90);
     p.drawText(QRectF(-plot.height() / 2, -8, plot.height(), 16), Qt::AlignHCenter, yTitle);
     p.restore();
-    QPainterPath path;
-    for (std::size_t i = 0; i < n; ++i) {
-        const QPointF q = at(x[i], y[i]);
-        if (i == 0)
-            path.moveTo(q);
-        else
-            path.lineTo(q);
+    if (y0 < 0 && y1 > 0) { // the zero line
+        p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+        p.drawLine(at(x0, 0), at(x1, 0));
     }
-    p.setPen(QPen(QColor(0, 90, 200), 1.5));
-    p.drawPath(path);
-    for (std::size_t i = 0; i < n; ++i)
-        p.drawEllipse(at(x[i], y[i]), 2, 2);
+    const QColor colours[] = {QColor(0, 90, 200), QColor(200, 40, 40), QColor(0, 140, 60)};
+    for (std::size_t k = 0; k < series.size(); ++k) {
+        const ChartSeries& s = series[k];
+        const std::size_t n = std::min(x.size(), s.y.size());
+        QPainterPath path;
+        for (std::size_t i = 0; i < n; ++i) {
+            const QPointF q = at(x[i], s.y[i]);
+            if (i == 0)
+                path.moveTo(q);
+            else
+                path.lineTo(q);
+        }
+        const QColor colour = colours[k % 3];
+        p.setPen(QPen(colour, 1.5));
+        p.drawPath(path);
+        for (std::size_t i = 0; i < n; ++i)
+            p.drawEllipse(at(x[i], s.y[i]), 2, 2);
+        if (!s.name.isEmpty())
+            p.drawText(QRectF(plot.left() + 8, plot.top() + 4 + 16 * static_cast<double>(k), plot.width() - 16, 16),
+                       Qt::AlignRight, s.name);
+    }
+    return image;
+}
+
+QImage xtSlice(const std::vector<double>& values, int lags, int columns, int rows, int row, double scale,
+               int cellPixels)
+{
+    QImage image(columns * cellPixels, (lags + 1) * cellPixels, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const std::size_t cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+    for (int l = 0; l <= lags; ++l)
+        for (int c = 0; c < columns; ++c) {
+            const std::size_t i = static_cast<std::size_t>(l) * cells + static_cast<std::size_t>(row * columns + c);
+            const QRgb colour = i < values.size() && row >= 0 && row < rows ? colourOf(values[i], scale) : qRgb(0, 0, 0);
+            for (int y = 0; y < cellPixels; ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(l * cellPixels + y));
+                std::fill_n(line + c * cellPixels, cellPixels, colour);
+            }
+        }
     return image;
 }
 

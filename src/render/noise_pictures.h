@@ -17,5 +17,17 @@ QImage lagStrip(const std::vector<double>& values, int lags, int columns, int ro
 // written beside them and each point marked.
 QImage lineChart(const std::vector<double>& x, const std::vector<double>& y, QSize size, const QString& xTitle,
                  const QString& yTitle);
+// Several curves over the same x, each in its own colour with its name in a legend.
+struct ChartSeries {
+    QString name;
+    std::vector<double> y;
+};
+QImage lineChart(const std::vector<double>& x, const std::vector<ChartSeries>& series, QSize size,
+                 const QString& xTitle, const QString& yTitle);
+
+// The space-time slice through row `row` of values [lag][row][column]: one line of blocks
+// per lag, lag 0 at the top, in lagStrip's colours.
+QImage xtSlice(const std::vector<double>& values, int lags, int columns, int rows, int row, double scale,
+               int cellPixels);
 
 } // namespace mirelto

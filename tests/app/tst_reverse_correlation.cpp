@@ -84,11 +84,17 @@ private slots:
         QCOMPARE(strip.height(), expected.grid.rows * cell);
         QCOMPARE(strip.width(), 3 * expected.grid.columns * cell + 2 * 6);
         QCOMPARE(in<ScaledPicture>(r, "KernelStrip")->picture().size(), strip.size());
+        const int cx = (-expected.grid.firstColumn) * cell + cell / 2, cy = expected.grid.topRow * cell + cell / 2;
         QVERIFY(!in<ScaledPicture>(r, "GrowthChart")->picture().isNull());
         QVERIFY(!in<ScaledPicture>(r, "NonlinearityChart")->picture().isNull());
+        // The slice through the centre row: the STA strip's centre row, lag by lag.
+        const QImage slice = in<ScaledPicture>(r, "XtSlice")->picture();
+        QCOMPARE(slice.size(), QSize(expected.grid.columns * cell, 3 * cell));
+        for (int l = 0; l < 3; ++l)
+            QCOMPARE(slice.pixel(cx, l * cell + cell / 2), strip.pixel(l * (expected.grid.columns * cell + 6) + cx, cy));
+        QVERIFY(!in<ScaledPicture>(r, "TimeCourses")->picture().isNull());
         // The default cell's centre is ON: green in the kernel's and the STA's lag 0.
         const QImage kernel = in<ScaledPicture>(r, "KernelStrip")->picture();
-        const int cx = (-expected.grid.firstColumn) * cell + cell / 2, cy = expected.grid.topRow * cell + cell / 2;
         QVERIFY(qGreen(kernel.pixel(cx, cy)) > 0 && qRed(kernel.pixel(cx, cy)) == 0);
         QVERIFY(qGreen(strip.pixel(cx, cy)) > 0 && qRed(strip.pixel(cx, cy)) == 0);
         QVERIFY2(r->correlationText().contains(QStringLiteral("Correlation of STA and kernel")),
@@ -133,6 +139,8 @@ private slots:
         QVERIFY(!in<ScaledPicture>(r, "StaStrip")->picture().isNull());
         QVERIFY(in<ScaledPicture>(r, "KernelStrip")->picture().isNull());
         QVERIFY(in<ScaledPicture>(r, "GrowthChart")->picture().isNull());
+        QVERIFY(in<ScaledPicture>(r, "TimeCourses")->picture().isNull());
+        QVERIFY(!in<ScaledPicture>(r, "XtSlice")->picture().isNull());
         QVERIFY(!r->correlationText().contains(QStringLiteral("Correlation of")));
     }
 

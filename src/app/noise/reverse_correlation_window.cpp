@@ -99,8 +99,14 @@ ReverseCorrelationWindow::ReverseCorrelationWindow(Context context, QWidget* par
     pictures->addWidget(new QLabel(QStringLiteral("Spike rate against the STA's prediction"), this), 2, 1);
     pictures->addWidget(growth_, 3, 0);
     pictures->addWidget(nonlinearity_, 3, 1);
-    pictures->setRowStretch(1, 1);
-    pictures->setRowStretch(3, 1);
+    slice_ = named(new ScaledPicture(this), "XtSlice", QStringLiteral("Space-time slice through the centre"));
+    courses_ = named(new ScaledPicture(this), "TimeCourses", QStringLiteral("Time courses of centre and surround"));
+    pictures->addWidget(new QLabel(QStringLiteral("STA through the centre row, lag 0 at the top"), this), 4, 0);
+    pictures->addWidget(new QLabel(QStringLiteral("STA of the centre and of the surround by lag"), this), 4, 1);
+    pictures->addWidget(slice_, 5, 0);
+    pictures->addWidget(courses_, 5, 1);
+    for (int row : {1, 3, 5})
+        pictures->setRowStretch(row, 1);
 
     correlation_ = new QLabel(this);
     correlation_->setObjectName(QStringLiteral("CorrelationLabel"));
@@ -119,7 +125,7 @@ ReverseCorrelationWindow::ReverseCorrelationWindow(Context context, QWidget* par
     top->addWidget(bar_);
     top->addLayout(pictures, 1);
     top->addLayout(bottom);
-    resize(1000, 760);
+    resize(1000, 900);
 }
 
 bool ReverseCorrelationWindow::run()
@@ -245,6 +251,35 @@ void ReverseCorrelationWindow::showResult()
                                                   QStringLiteral("correlation")));
     nonlinearity_->setPicture(lineChart(prediction, rate, {360, 220}, QStringLiteral("STA prediction"),
                                         QStringLiteral("spikes/s")));
+    // The row of blocks through the picture's centre pixel (block row 0).
+    const int centreRow = rc.grid.topRow;
+    slice_->setPicture(xtSlice(rc.sta, lags, rc.grid.columns, rc.grid.rows, centreRow, largestMagnitude(rc.sta), cell));
+    // The centre and the surround as the field's weights have them: which a mystery cell hides.
+    if (kernelHidden_) {
+        courses_->setPicture(QImage());
+    } else {
+        const std::size_t cells = rc.grid.cells();
+        std::vector<double> centre(rc.lagsMs.size(), 0.0), surround(rc.lagsMs.size(), 0.0);
+        std::size_t inCentre = 0, inSurround = 0;
+        for (std::size_t c = 0; c < cells; ++c) {
+            const double w = rc.blockSum[c];
+            if (w == 0)
+                continue;
+            (w > 0 ? inCentre : inSurround) += 1;
+            std::vector<double>& course = w > 0 ? centre : surround;
+            for (std::size_t l = 0; l < rc.lagsMs.size(); ++l)
+                course[l] += rc.sta[l * cells + c];
+        }
+        for (std::size_t l = 0; l < rc.lagsMs.size(); ++l) {
+            centre[l] /= static_cast<double>(std::max<std::size_t>(inCentre, 1));
+            surround[l] /= static_cast<double>(std::max<std::size_t>(inSurround, 1));
+        }
+        const bool on = rc.blockSum[static_cast<std::size_t>(centreRow * rc.grid.columns - rc.grid.firstColumn)] >= 0;
+        courses_->setPicture(lineChart(rc.lagsMs,
+                                       {{on ? QStringLiteral("centre (ON blocks)") : QStringLiteral("surround (ON blocks)"), centre},
+                                        {on ? QStringLiteral("surround (OFF blocks)") : QStringLiteral("centre (OFF blocks)"), surround}},
+                                       {360, 220}, QStringLiteral("lag (ms)"), QStringLiteral("mean STA")));
+    }
     correlation_->setText(correlationText());
 }
 

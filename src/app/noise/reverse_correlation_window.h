@@ -46,6 +46,7 @@ private:
     QLineEdit *seconds_ = nullptr, *lags_ = nullptr, *spikeSeed_ = nullptr;
     QComboBox* distribution_ = nullptr;
     ScaledPicture *sta_ = nullptr, *kernel_ = nullptr, *growth_ = nullptr, *nonlinearity_ = nullptr;
+    ScaledPicture *slice_ = nullptr, *courses_ = nullptr;
     QLabel* correlation_ = nullptr;
 
     // What was run, kept with its result for the files.
