@@ -14,16 +14,19 @@ namespace {
 
 constexpr int Gap = 6;
 
-QRgb colourOf(double v, double scale)
+// As the field map colours a point: floor(strength x channel).
+QRgb colourOf(double v, double scale, const pixels::FieldPalette& palette)
 {
-    const double f = scale > 0 ? std::clamp(std::fabs(v) / scale, 0.0, 1.0) : 0.0;
-    const int level = static_cast<int>(std::lround(255 * f));
-    return v >= 0 ? qRgb(0, level, 0) : qRgb(level, 0, 0);
+    const double f = scale > 0 && std::isfinite(v) ? std::clamp(std::fabs(v) / scale, 0.0, 1.0) : 0.0;
+    const unsigned char* full = v >= 0 ? palette.on : palette.off; // blue, green, red
+    const auto channel = [&](int i) { return static_cast<int>(std::floor(f * full[i])); };
+    return qRgb(channel(2), channel(1), channel(0));
 }
 
 } // namespace
 
-QImage lagStrip(const std::vector<double>& values, int lags, int columns, int rows, double scale, int cellPixels)
+QImage lagStrip(const std::vector<double>& values, int lags, int columns, int rows, double scale, int cellPixels,
+                const pixels::FieldPalette& palette)
 {
     const int side = columns * cellPixels, height = rows * cellPixels;
     QImage image((lags + 1) * side + lags * Gap, height, QImage::Format_RGB32);
@@ -33,7 +36,7 @@ QImage lagStrip(const std::vector<double>& values, int lags, int columns, int ro
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c) {
                 const std::size_t i = static_cast<std::size_t>(l) * cells + static_cast<std::size_t>(r * columns + c);
-                const QRgb colour = i < values.size() ? colourOf(values[i], scale) : qRgb(0, 0, 0);
+                const QRgb colour = i < values.size() ? colourOf(values[i], scale, palette) : qRgb(0, 0, 0);
                 for (int y = 0; y < cellPixels; ++y) {
                     auto* line = reinterpret_cast<QRgb*>(image.scanLine(r * cellPixels + y));
                     std::fill_n(line + l * (side + Gap) + c * cellPixels, cellPixels, colour);
@@ -124,7 +127,7 @@ QImage lineChart(const std::vector<double>& x, const std::vector<ChartSeries>& s
 }
 
 QImage xtSlice(const std::vector<double>& values, int lags, int columns, int rows, int row, double scale,
-               int cellPixels)
+               int cellPixels, const pixels::FieldPalette& palette)
 {
     QImage image(columns * cellPixels, (lags + 1) * cellPixels, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -132,7 +135,7 @@ QImage xtSlice(const std::vector<double>& values, int lags, int columns, int row
     for (int l = 0; l <= lags; ++l)
         for (int c = 0; c < columns; ++c) {
             const std::size_t i = static_cast<std::size_t>(l) * cells + static_cast<std::size_t>(row * columns + c);
-            const QRgb colour = i < values.size() && row >= 0 && row < rows ? colourOf(values[i], scale) : qRgb(0, 0, 0);
+            const QRgb colour = i < values.size() && row >= 0 && row < rows ? colourOf(values[i], scale, palette) : qRgb(0, 0, 0);
             for (int y = 0; y < cellPixels; ++y) {
                 auto* line = reinterpret_cast<QRgb*>(image.scanLine(l * cellPixels + y));
                 std::fill_n(line + c * cellPixels, cellPixels, colour);

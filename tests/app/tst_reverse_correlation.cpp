@@ -97,6 +97,12 @@ private slots:
         const QImage kernel = in<ScaledPicture>(r, "KernelStrip")->picture();
         QVERIFY(qGreen(kernel.pixel(cx, cy)) > 0 && qRed(kernel.pixel(cx, cy)) == 0);
         QVERIFY(qGreen(strip.pixel(cx, cy)) > 0 && qRed(strip.pixel(cx, cy)) == 0);
+        // In the colour-blind safe colours the ON centre turns orange, as the field does.
+        w.child<QAction>("MenuColourBlindSafe")->trigger();
+        const QImage safe = in<ScaledPicture>(r, "KernelStrip")->picture();
+        QVERIFY(qRed(safe.pixel(cx, cy)) > qBlue(safe.pixel(cx, cy)) && qGreen(safe.pixel(cx, cy)) > 0);
+        w.child<QAction>("MenuColourBlindSafe")->trigger();
+        QCOMPARE(in<ScaledPicture>(r, "KernelStrip")->picture(), kernel);
         QVERIFY2(r->correlationText().contains(QStringLiteral("Correlation of STA and kernel")),
                  qPrintable(r->correlationText()));
 

@@ -29,6 +29,7 @@ ReverseCorrelationWindow* ReverseCorrelationFeature::window()
         };
         c.lab = &lab_.settings();
         window_ = new ReverseCorrelationWindow(std::move(c), services_.mainWindow());
+        connect(&lab_, &Laboratory::fieldPaletteChanged, window_, &ReverseCorrelationWindow::paletteChanged);
     }
     return window_;
 }

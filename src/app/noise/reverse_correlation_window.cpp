@@ -215,6 +215,12 @@ void ReverseCorrelationWindow::runEnded(const QString& error)
     showResult();
 }
 
+void ReverseCorrelationWindow::paletteChanged()
+{
+    if (result_)
+        showResult();
+}
+
 QString ReverseCorrelationWindow::correlationText() const
 {
     if (!result_)
@@ -233,10 +239,11 @@ void ReverseCorrelationWindow::showResult()
     const ReverseCorrelation& rc = *result_;
     const int lags = static_cast<int>(rc.lagsMs.size()) - 1;
     const int cell = cellPixelsFor(rc.grid.columns);
-    sta_->setPicture(lagStrip(rc.sta, lags, rc.grid.columns, rc.grid.rows, largestMagnitude(rc.sta), cell));
+    const pixels::FieldPalette& palette = context_.lab ? fieldPaletteOf(*context_.lab) : pixels::StandardPalette;
+    sta_->setPicture(lagStrip(rc.sta, lags, rc.grid.columns, rc.grid.rows, largestMagnitude(rc.sta), cell, palette));
     kernel_->setPicture(kernelHidden_ ? QImage()
                                       : lagStrip(rc.kernel, lags, rc.grid.columns, rc.grid.rows,
-                                                 largestMagnitude(rc.kernel), cell));
+                                                 largestMagnitude(rc.kernel), cell, palette));
     std::vector<double> minutes, growth, prediction, rate;
     for (const CorrelationPoint& p : rc.growth) {
         minutes.push_back(p.minutes);
@@ -253,7 +260,8 @@ void ReverseCorrelationWindow::showResult()
                                         QStringLiteral("spikes/s")));
     // The row of blocks through the picture's centre pixel (block row 0).
     const int centreRow = rc.grid.topRow;
-    slice_->setPicture(xtSlice(rc.sta, lags, rc.grid.columns, rc.grid.rows, centreRow, largestMagnitude(rc.sta), cell));
+    slice_->setPicture(
+        xtSlice(rc.sta, lags, rc.grid.columns, rc.grid.rows, centreRow, largestMagnitude(rc.sta), cell, palette));
     // The centre and the surround as the field's weights have them: which a mystery cell hides.
     if (kernelHidden_) {
         courses_->setPicture(QImage());

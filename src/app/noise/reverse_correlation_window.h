@@ -35,6 +35,8 @@ public:
     // The last completed run.
     const std::optional<ReverseCorrelation>& result() const { return result_; }
     bool kernelHidden() const { return kernelHidden_; }
+    // The field's colours changed (View > Colour-blind safe colours): the pictures follow.
+    void paletteChanged();
     QString correlationText() const;
 
 private:
