@@ -51,6 +51,7 @@ ReverseCorrelationWindow::ReverseCorrelationWindow(Context context, QWidget* par
 {
     setObjectName(QStringLiteral("ReverseCorrelationWindow"));
     setWindowTitle(QStringLiteral("Reverse correlation - Mirelto"));
+    setProperty("mireltoHelpSection", QStringLiteral("reverse-correlation")); // F1 opens the guide there
     measure_->hide(); // white noise is always measured with spikes, from its own seeds
 
     const NoiseStimulus noise;
