@@ -78,6 +78,7 @@ INTERRUPTED = textwrap.dedent("""
         "experiment": lambda: [n.experiment() for _ in range(10000)],
         "psth": lambda: [mirelto.Neuron(DistanceToSoma=1 + i % 25).psth() for i in range(100000)],
         "spikes": lambda: mirelto.Neuron(SpontaneousActivity=100, TimeScale=1).spikes(1000, 1, time_unit_ms=1000),
+        "noise": lambda: n.reverse_correlation(mirelto.stimuli.noise(block=1), 3600000),
     }
     print("computing", flush=True)
     try:
@@ -88,7 +89,7 @@ INTERRUPTED = textwrap.dedent("""
 """)
 
 
-@pytest.mark.parametrize("call", ["tuning", "map", "experiment", "psth", "spikes"])
+@pytest.mark.parametrize("call", ["tuning", "map", "experiment", "noise", "psth", "spikes"])
 def test_ctrl_c_interrupts_a_long_computation(call):
     # Each call computes for minutes; the interrupt ends it, and the neuron computes on.
     p = subprocess.Popen([sys.executable, "-c", INTERRUPTED, call], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
