@@ -19,6 +19,7 @@
 #include "core/spikes/spike_train.h"
 #include "core/experiment/field_map.h"
 #include "core/experiment/tuning_run.h"
+#include "core/noise/reverse_correlation.h"
 #include "core/time/response_trace.h"
 #include "picture_painter.h"
 #include "fit_dict.h"
@@ -111,7 +112,15 @@ RunInput checkedInput(const py::object& params, const py::dict& overrides)
         for (const auto& item : py::reinterpret_borrow<py::dict>(mapping)) {
             if (!py::isinstance<py::str>(item.first))
                 typeError("parameter names are texts, not " + std::string(Py_TYPE(item.first.ptr())->tp_name));
-            const QString name = QString::fromStdString(item.first.cast<std::string>());
+            // A lone surrogate has no UTF-8: named by its escaped form, not a RuntimeError.
+            Py_ssize_t length = 0;
+            const char* utf8 = PyUnicode_AsUTF8AndSize(item.first.ptr(), &length);
+            if (!utf8) {
+                PyErr_Clear();
+                throw ParameterInputError("unknown parameter " + py::repr(item.first).cast<std::string>() +
+                                          ", which is no text of a parameter name (it holds a lone surrogate)");
+            }
+            const QString name = QString::fromUtf8(utf8, length);
             const ParameterKey* key = settableKey(name, {});
             if (std::find(seen.begin(), seen.end(), key) != seen.end())
                 throw ParameterInputError(std::string(key->name) + " is given twice");
@@ -169,6 +178,50 @@ py::array_t<double> toArray(const std::vector<double>& v)
     if (!v.empty())
         std::memcpy(a.mutable_data(), v.data(), v.size() * sizeof(double));
     return a;
+}
+
+// v as an array of the given shape (its size is their product).
+py::array_t<double> toArray(const std::vector<double>& v, std::vector<py::ssize_t> shape)
+{
+    py::array_t<double> a(shape);
+    if (!v.empty())
+        std::memcpy(a.mutable_data(), v.data(), v.size() * sizeof(double));
+    return a;
+}
+
+// A whole number of Python within lo..hi; outside it, the white noise's refusal naming it.
+std::int64_t noiseWhole(const py::object& value, const char* name, std::int64_t lo, std::int64_t hi)
+{
+    if (!PyIndex_Check(value.ptr()) || PyBool_Check(value.ptr()))
+        typeError(std::string(name) + " must be a whole number, not " + std::string(Py_TYPE(value.ptr())->tp_name));
+    const py::int_ i = py::reinterpret_steal<py::int_>(PyNumber_Index(value.ptr()));
+    if (PyObject_RichCompareBool(i.ptr(), py::int_(lo).ptr(), Py_LT) == 1
+        || PyObject_RichCompareBool(i.ptr(), py::int_(hi).ptr(), Py_GT) == 1)
+        throw ModelError(ErrorCode::NoiseValueNotWhole, {std::string(name), py::str(static_cast<py::handle>(i)).cast<std::string>(), lo, hi});
+    return i.cast<std::int64_t>();
+}
+
+py::dict noiseFramesDict(const std::string& spec, const py::object& start, const py::object& count)
+{
+    const NoiseStimulus s = parseNoise(spec);
+    const std::int64_t first = noiseWhole(start, "first frame", 0, NoiseLimits::MaxFrame);
+    const std::int64_t n = noiseWhole(count, "frame count", 0, NoiseLimits::MaxFrame - first);
+    const NoiseGrid g = pictureNoiseGrid(s.block);
+    std::vector<double> frames;
+    {
+        py::gil_scoped_release release;
+        frames = noiseFrames(s, g, first, n);
+    }
+    std::vector<double> x, y;
+    for (int c = 0; c < g.columns; ++c)
+        x.push_back(g.xOf(c));
+    for (int r = 0; r < g.rows; ++r)
+        y.push_back(g.yOf(r));
+    py::dict d;
+    d["contrast"] = toArray(frames, {static_cast<py::ssize_t>(n), g.rows, g.columns});
+    d["x"] = toArray(x);
+    d["y"] = toArray(y);
+    return d;
 }
 
 py::object optionalReal(const std::optional<double>& v) { return v ? py::object(py::float_(*v)) : py::object(py::none()); }
@@ -313,6 +366,61 @@ public:
         return d;
     }
 
+    // A reverse correlation of white noise given as its text (mirelto.stimuli writes it).
+    py::dict reverseCorrelation(const std::string& spec, double durationMs, const py::object& lags,
+                                const py::object& trials, const py::object& seed, double timeUnitMs, double refractoryMs)
+    {
+        const NoiseStimulus s = parseNoise(spec);
+        ReverseCorrelationSettings r;
+        r.durationMs = durationMs;
+        r.lags = static_cast<int>(noiseWhole(lags, "lag count", 0, ReverseCorrelationLimits::MaxLags));
+        r.trials = boundedIndex<int>(trials, "trials", 0);
+        r.seed = boundedIndex<std::uint64_t>(seed, "seed", std::numeric_limits<std::uint64_t>::max());
+        r.timeUnitMs = timeUnitMs;
+        r.refractoryMs = refractoryMs;
+        checkReverseCorrelation(s, r);
+        const ReverseCorrelation rc = interruptible([&](const std::atomic<bool>& stop) {
+            return computeRunReverseCorrelation(model(), in_, s, r, [&](double) { return !stop; });
+        });
+        const std::vector<py::ssize_t> shape{static_cast<py::ssize_t>(rc.lagsMs.size()), rc.grid.rows, rc.grid.columns};
+        py::dict d;
+        d["lags_ms"] = toArray(rc.lagsMs);
+        d["sta"] = toArray(rc.sta, shape);
+        d["kernel"] = toArray(rc.kernel, shape);
+        d["block_sum"] = toArray(rc.blockSum, {rc.grid.rows, rc.grid.columns});
+        d["x"] = toArray(rc.x);
+        d["y"] = toArray(rc.y);
+        d["correlation"] = std::isnan(rc.correlation) ? py::object(py::none()) : py::object(py::float_(rc.correlation));
+        d["spatial_correlation"] = std::isnan(rc.spatialCorrelation) ? py::object(py::none())
+                                                                      : py::object(py::float_(rc.spatialCorrelation));
+        py::list spikes;
+        for (const auto& trial : rc.spikes)
+            spikes.append(toArray(trial));
+        d["spikes"] = spikes;
+        std::vector<double> prediction, spikeRate, modelRate, frames, minutes, growth;
+        for (const NonlinearityBin& b : rc.nonlinearity) {
+            prediction.push_back(b.prediction);
+            spikeRate.push_back(b.spikeRate);
+            modelRate.push_back(b.modelRate);
+            frames.push_back(static_cast<double>(b.frames));
+        }
+        for (const CorrelationPoint& p : rc.growth) {
+            minutes.push_back(p.minutes);
+            growth.push_back(p.correlation);
+        }
+        py::dict nl;
+        nl["prediction"] = toArray(prediction);
+        nl["spike_rate"] = toArray(spikeRate);
+        nl["model_rate"] = toArray(modelRate);
+        nl["frames"] = toArray(frames);
+        d["nonlinearity"] = nl;
+        d["growth_minutes"] = toArray(minutes);
+        d["growth_correlation"] = toArray(growth);
+        d["frames"] = rc.frames;
+        d["step_ms"] = rc.stepMs;
+        return d;
+    }
+
     py::dict experiment()
     {
         const ExperimentResult r = interruptible([&](const std::atomic<bool>& stop) {
@@ -340,13 +448,23 @@ public:
         // own checks refuse, so that every refusal reads the same.
         const int count = boundedIndex<int>(trials, "trials", 0);
         const std::uint64_t seedValue = boundedIndex<std::uint64_t>(seed, "seed", std::numeric_limits<std::uint64_t>::max());
-        std::vector<std::vector<double>> drawn;
-        {
-            Computing c(*this);
+        // A few trials at a time, so that Ctrl-C ends a long draw between them; trial k is
+        // the same whichever call draws it.
+        const std::vector<std::vector<double>> drawn = interruptible([&](const std::atomic<bool>& stop) {
             auto& m = model();
             computeRun(m, in_);
-            drawn = drawTrials(m.PSTHSeries, m.P.TimeScale, SpikeSettings{timeUnitMs, refractoryMs}, seedValue, count);
-        }
+            const SpikeSettings settings{timeUnitMs, refractoryMs};
+            if (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials)
+                return drawTrials(m.PSTHSeries, m.P.TimeScale, settings, seedValue, count); // its refusal
+            std::vector<std::vector<double>> trials;
+            trials.reserve(static_cast<std::size_t>(count));
+            constexpr int Chunk = 8;
+            for (int k = 0; k < count && !stop; k += Chunk)
+                for (auto& t : drawTrials(m.PSTHSeries, m.P.TimeScale, settings, seedValue, std::min(Chunk, count - k),
+                                          std::uint64_t(k) + 1))
+                    trials.push_back(std::move(t));
+            return trials;
+        });
         py::list out;
         for (const auto& trial : drawn)
             out.append(toArray(trial));
@@ -358,7 +476,7 @@ public:
     py::dict tuning(const std::string& kind, double start, double stop, const py::object& points, bool log,
                     const py::object& trials, const py::object& seed, double pixelsPerDegree, double positionAngle,
                     double timeUnitMs, double refractoryMs, const std::string& window, double fromMs, double toMs,
-                    const std::string& measure)
+                    const std::string& measure, const py::object& progress)
     {
         const TuningVariable* variable = findTuningVariable(kind);
         if (!variable)
@@ -366,10 +484,12 @@ public:
         const int count = boundedIndex<int>(points, "points", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
         const LabMeasurement lab = labMeasurement(window, fromMs, toMs, measure, timeUnitMs, spikes.has_value());
+        ProgressCount done;
         const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
+            done.total = count;
             return runTuning(own, computed, {variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes,
-                             [&](std::int32_t, const ExperimentPoint&, int) { return !halt; }, lab);
-        });
+                             [&](std::int32_t, const ExperimentPoint&, int) { return ++done.done, !halt; }, lab);
+        }, progress, &done);
         py::dict summary;
         for (const TuningSummaryField& f : run.summary)
             summary[f.key] = optionalReal(f.value);
@@ -405,16 +525,21 @@ public:
     // The receptive-field map as mirelto-batch --map computes it.
     py::dict fieldMap(double spot, const py::object& spacing, const py::object& trials, const py::object& seed,
                       double timeUnitMs, double refractoryMs, const std::string& window, double fromMs, double toMs,
-                      const std::string& measure, double pixelsPerDegree)
+                      const std::string& measure, double pixelsPerDegree, const py::object& progress)
     {
         const int gap = boundedIndex<int>(spacing, "spacing", 0);
         if (!(pixelsPerDegree >= TuningLimits::MinPixelsPerDegree && pixelsPerDegree <= TuningLimits::MaxPixelsPerDegree))
             throw py::value_error("pixels_per_degree expects a number from 1 to 10000");
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
         const LabMeasurement lab = labMeasurement(window, fromMs, toMs, measure, timeUnitMs, spikes.has_value());
+        ProgressCount done;
         const FieldMap map = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
-            return runFieldMap(own, computed, {spot, gap}, spikes, [&](std::size_t, double, int) { return !halt; }, lab);
-        });
+            const MapSettings settings{spot, gap};
+            const std::size_t side = mapAxis(mapHalfSide(computed), settings).size();
+            done.total = static_cast<std::int64_t>(side * side);
+            return runFieldMap(own, computed, settings, spikes, [&](std::size_t, double, int) { return ++done.done, !halt; },
+                               lab);
+        }, progress, &done);
         const auto ints = [](const std::vector<int>& v) {
             py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
             for (std::size_t i = 0; i < v.size(); ++i)
@@ -465,6 +590,11 @@ public:
     }
 
 private:
+    // How far a long run is, counted on its worker and read by the waiting thread.
+    struct ProgressCount {
+        std::atomic<std::int64_t> done{0}, total{0};
+    };
+
     // Releases the interpreter lock, then takes the model's own.
     struct Computing {
         explicit Computing(Model& owner) : lock(owner.mutex_) {}
@@ -475,27 +605,51 @@ private:
     // Runs f on a model of its own from the run's computed parameters, as mirelto-batch runs
     // its tuning curves and maps, so that nothing of earlier runs on this neuron carries over.
     template <class F>
-    std::invoke_result_t<F, NeuronModel&, const ModelParameters&, const std::atomic<bool>&> onOwnModel(F&& f)
+    std::invoke_result_t<F, NeuronModel&, const ModelParameters&, const std::atomic<bool>&>
+    onOwnModel(F&& f, const py::object& progress = py::none(), ProgressCount* count = nullptr)
     {
         return interruptible([&](const std::atomic<bool>& stop) {
             auto& m = model();
             computeRun(m, in_);
             auto own = std::make_unique<NeuronModel>();
             return f(*own, m.P, stop);
-        });
+        }, progress, count);
     }
 
     // Runs f(stop) on a thread of its own, holding the model's lock, while this thread
     // waits with the interpreter lock released and looks for signals every few
     // milliseconds: Ctrl-C sets stop, which f's run reads between its points, and raises
     // KeyboardInterrupt once f has returned, leaving the neuron as usable as before.
-    template <class F> std::invoke_result_t<F, const std::atomic<bool>&> interruptible(F&& f)
+    //
+    // With a progress callable and a count the work advances, the callable is called as
+    // progress(done, total) on this thread (never on the worker's) whenever the count has
+    // moved since the last look, and once more at the end; an exception it raises stops
+    // the work as Ctrl-C does and is raised in its place.
+    template <class F>
+    std::invoke_result_t<F, const std::atomic<bool>&> interruptible(F&& f, const py::object& progress = py::none(),
+                                                                    ProgressCount* count = nullptr)
     {
         using R = std::invoke_result_t<F, const std::atomic<bool>&>;
         std::atomic<bool> stop{false};
         std::optional<R> result;
         std::exception_ptr failure;
         bool interrupted = false;
+        std::optional<py::error_already_set> callbackFailure;
+        std::int64_t reported = 0;
+        const auto report = [&] {
+            if (progress.is_none() || !count || callbackFailure || interrupted)
+                return;
+            const std::int64_t done = count->done.load();
+            if (done == reported)
+                return;
+            reported = done;
+            try {
+                progress(done, count->total.load());
+            } catch (py::error_already_set& e) {
+                callbackFailure.emplace(std::move(e));
+                stop = true;
+            }
+        };
         {
             py::gil_scoped_release release;
             std::promise<void> finished;
@@ -516,12 +670,21 @@ private:
                 if (PyErr_CheckSignals() != 0) {
                     interrupted = true;
                     stop = true;
+                    continue;
                 }
+                report();
             }
             worker.join();
         }
         if (interrupted)
             throw py::error_already_set(); // the handler's exception, KeyboardInterrupt for Ctrl-C
+        if (callbackFailure)
+            throw std::move(*callbackFailure);
+        if (!failure) {
+            report(); // the last points, which the work may have finished between two looks
+            if (callbackFailure)
+                throw std::move(*callbackFailure);
+        }
         if (failure)
             std::rethrow_exception(failure);
         return std::move(*result);
@@ -571,12 +734,15 @@ private:
     {
         const int count = boundedIndex<int>(trials, "trials", -1);
         const std::uint64_t seedValue = boundedIndex<std::uint64_t>(seed, "seed", std::numeric_limits<std::uint64_t>::max());
-        if (count == 0)
-            return std::nullopt;
-        if (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials)
+        if (count != 0 && (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials))
             throw ModelError(ErrorCode::TrialsRangeOrExact, {std::int64_t{SpikeLimits::MaxTrials}});
+        // Checked with the exact rate too: a value that would be refused with trials
+        // must not pass unnoticed until the day the caller asks for trials.
         if (seedValue > SpikeLimits::MaxSeed)
             throw ModelError(ErrorCode::SeedRange);
+        checkSpikeSettings(SpikeSettings{timeUnitMs, refractoryMs});
+        if (count == 0)
+            return std::nullopt;
         RecordingSettings r;
         r.trials = count;
         r.seed = seedValue;
@@ -626,6 +792,8 @@ PYBIND11_MODULE(_core, m)
         try {
             if (p)
                 std::rethrow_exception(p);
+        } catch (const FileContentError& e) {
+            PyErr_SetString(PyExc_ValueError, e.what());
         } catch (const FileError& e) {
             PyErr_SetString(PyExc_OSError, e.what());
         } catch (const ModelError& e) {
@@ -648,6 +816,8 @@ PYBIND11_MODULE(_core, m)
             names.append(v->batchName());
         return names;
     });
+    m.def("noise_frames", &noiseFramesDict, py::arg("spec"), py::arg("start"), py::arg("count"));
+    m.def("check_noise", [](const std::string& spec) { parseNoise(spec); }, py::arg("spec"));
     m.def("load", [](const std::string& path) {
         ModelParameters p;
         {
@@ -677,10 +847,12 @@ PYBIND11_MODULE(_core, m)
         .def("tuning", &Model::tuning, py::arg("kind"), py::arg("start"), py::arg("stop"), py::arg("points"),
              py::arg("log"), py::arg("trials"), py::arg("seed"), py::arg("pixels_per_degree"),
              py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("window"),
-             py::arg("from_ms"), py::arg("to_ms"), py::arg("measure"))
+             py::arg("from_ms"), py::arg("to_ms"), py::arg("measure"), py::arg("progress") = py::none())
         .def("field_map", &Model::fieldMap, py::arg("spot"), py::arg("spacing"), py::arg("trials"), py::arg("seed"),
              py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("window"), py::arg("from_ms"),
-             py::arg("to_ms"), py::arg("measure"), py::arg("pixels_per_degree"))
+             py::arg("to_ms"), py::arg("measure"), py::arg("pixels_per_degree"), py::arg("progress") = py::none())
+        .def("reverse_correlation", &Model::reverseCorrelation, py::arg("spec"), py::arg("duration_ms"), py::arg("lags"),
+             py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"), py::arg("refractory_ms"))
         .def("release", &Model::release)
         .def("_time_chain", &Model::timeChain, py::arg("repeats"));
 }

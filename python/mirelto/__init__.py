@@ -20,6 +20,8 @@ from __future__ import annotations
 
 import dataclasses
 import itertools
+import math
+import numbers
 import os
 import typing
 from collections import abc
@@ -32,6 +34,9 @@ import numpy.typing as npt
 from . import _core
 from . import stimuli
 
+#: A long call's progress callback: progress(done, total), its result ignored.
+_Progress = Optional[abc.Callable[[int, int], object]]
+
 __all__ = [
     "defaults",
     "load",
@@ -41,6 +46,8 @@ __all__ = [
     "Stimulus",
     "PSTH",
     "Response",
+    "ReverseCorrelation",
+    "Nonlinearity",
     "stimuli",
     "Experiment",
     "Tuning",
@@ -174,8 +181,10 @@ def load(path: str | os.PathLike[str]) -> Parameters:
     """The parameters of a neuron parameter file or a settings file, as a new dict.
 
     The file is read and corrected as ``mirelto-batch`` reads it. Raises ``OSError``
-    naming the file when it is missing or cannot be read, ``ValueError`` naming the file
-    and the key when it holds a value outside the key's range.
+    naming the file when it is missing or cannot be read (a folder, a FIFO, a device),
+    ``ValueError`` naming the file when it is no parameter file (empty, a picture, a
+    program: none of the file's sections) and naming the file and the key when it holds a
+    value outside the key's range.
     """
     return _core.load(os.fsdecode(os.fspath(path)))
 
@@ -271,6 +280,52 @@ class Response(_Result):
         if self._harmonics is None:
             raise ValueError(self._harmonics_error or "The response has no harmonics.")
         return dict(self._harmonics)
+
+
+class Nonlinearity(TypedDict):
+    """The static nonlinearity: the frames binned by the STA's linear prediction."""
+
+    prediction: npt.NDArray[np.float64]  # each bin's mean prediction
+    spike_rate: npt.NDArray[np.float64]  # spikes per second in its frames, per trial
+    model_rate: npt.NDArray[np.float64]  # the mean rectified rate the spikes were drawn from
+    frames: npt.NDArray[np.float64]      # how many frames fell in it
+
+
+@dataclass(repr=False, eq=False)
+class ReverseCorrelation(_Result):
+    """White noise, the spikes it evokes and their spike-triggered average.
+
+    lags_ms: float64, lag l x the frame duration, l = 0 .. lags.
+    sta: float64 ``[lag, row, column]``: the mean over all spikes of each block's contrast
+        ``lag`` frames before the frame the spike falls in (frames before the first: 0).
+    kernel: float64, the same shape: the model's true kernel, the mean over the samples of a
+        frame of the summed weights of the block's points that see the frame ``lag`` before
+        (their delays decide which); summed over all lags it is ``block_sum``.
+    block_sum: float64 ``[row, column]``: the field's weights summed over each block.
+    x, y: float64, the blocks' centre offsets in pixels (x right, y up; rows from the top).
+    correlation: Pearson's r of ``sta`` and ``kernel`` over every lag and block;
+        spatial_correlation: of ``sta`` summed over lags with ``block_sum`` (None when either
+        does not vary).
+    growth_minutes, growth_correlation: the spatial correlation as the recording grew.
+    spikes: a float64 array of spike times (ms) per trial.
+    nonlinearity: the rate against the STA's linear prediction (see ``Nonlinearity``).
+    frames: the frames shown; step_ms: the rate's sampling step.
+    """
+
+    lags_ms: npt.NDArray[np.float64]
+    sta: npt.NDArray[np.float64]
+    kernel: npt.NDArray[np.float64]
+    block_sum: npt.NDArray[np.float64]
+    x: npt.NDArray[np.float64]
+    y: npt.NDArray[np.float64]
+    correlation: Optional[float]
+    spatial_correlation: Optional[float]
+    growth_minutes: npt.NDArray[np.float64]
+    growth_correlation: npt.NDArray[np.float64]
+    spikes: list[npt.NDArray[np.float64]]
+    nonlinearity: Nonlinearity
+    frames: int
+    step_ms: float
 
 
 @dataclass(repr=False, eq=False)
@@ -467,6 +522,24 @@ class Neuron:
                         stimulus_end_ms=d["stimulus_end_ms"], frequency_hz=d["frequency_hz"],
                         _harmonics=d.get("harmonics"), _harmonics_error=d.get("harmonics_error"))
 
+    def reverse_correlation(self, noise: "stimuli.WhiteNoise", duration_ms: float, lags: int = 2, trials: int = 1,
+                            seed: int = 1, time_unit_ms: float = 1, refractory_ms: float = 0) -> ReverseCorrelation:
+        """White noise (``mirelto.stimuli.noise``) shown for ``duration_ms`` (one frame to an
+        hour), spikes drawn from the response (``trials`` of the same noise with ``seed``) and
+        their STA at lags 0 .. ``lags`` frames beside the true kernel; the same numbers as
+        ``mirelto-batch run --stimulus NOISE --sta FILE``. Ctrl-C stops it.
+        ``ValueError`` naming the value and its range for anything out of range, or for a
+        recording in which no spike fell."""
+        if not isinstance(noise, stimuli.WhiteNoise):
+            raise TypeError(f"noise must come from mirelto.stimuli.noise, not {type(noise).__name__}")
+        numbers = {"duration_ms": duration_ms, "time_unit_ms": time_unit_ms, "refractory_ms": refractory_ms}
+        for key, value in numbers.items():
+            if isinstance(value, bool) or not isinstance(value, (int, float)):
+                raise TypeError(f"{key} must be a number, not {type(value).__name__}")
+        d = self._model.reverse_correlation(noise.spec, float(duration_ms), lags, trials, seed, float(time_unit_ms),
+                                            float(refractory_ms))
+        return ReverseCorrelation(**d)
+
     def experiment(self) -> Experiment:
         """The variable-radius experiment: radius, average and the size-tuning summary."""
         return Experiment(**self._model.experiment())
@@ -481,42 +554,43 @@ class Neuron:
         Raises ``ValueError`` for trials outside 1..1000, a seed outside 0..2**63-1, a time
         unit outside 0.1..1000 ms or a refractory period outside 0..5 ms.
         """
-        return self._model.spikes(trials, seed, time_unit_ms, refractory_ms)
+        return self._model.spikes(trials, seed, _real("time_unit_ms", time_unit_ms),
+                                  _real("refractory_ms", refractory_ms))
 
     @overload
     def tuning(self, kind: Literal["size"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
-               measure: Measure = "rate") -> Tuning[SizeSummary]: ...
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[SizeSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["spatial-frequency"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
-               measure: Measure = "rate") -> Tuning[SpatialFrequencySummary]: ...
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[SpatialFrequencySummary]: ...
 
     @overload
     def tuning(self, kind: Literal["position"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
-               measure: Measure = "rate") -> Tuning[PositionSummary]: ...
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[PositionSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["orientation"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
-               measure: Measure = "rate") -> Tuning[OrientationSummary]: ...
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[OrientationSummary]: ...
 
     @overload
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
-               measure: Measure = "rate") -> AnyTuning: ...
+               measure: Measure = "rate", progress: _Progress = None) -> AnyTuning: ...
 
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
-               measure: Measure = "rate") -> Tuning[Any]:
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[Any]:
         """A tuning curve, as ``mirelto-batch run --tuning KIND:START:STOP:POINTS[:log]`` writes it.
 
         ``kind`` is one of KINDS (``TUNING_KINDS``): the centred stimulus's radius, a centred
@@ -526,14 +600,21 @@ class Neuron:
         spaced or evenly in log x. ``trials`` 0 measures the exact rate; 1 to 1000 draws that
         many spike trials per point with ``seed``, giving standard errors. ``window`` is what
         each point averages (``Window``; times in ms of ``time_unit_ms``), ``measure`` what
-        it averages without spikes (``Measure``). Raises ``ValueError`` naming the range for
-        anything out of it, ``TypeError`` for a window that is neither a name nor two numbers.
+        it averages without spikes (``Measure``). ``progress``, if given, is called as
+        ``progress(done, total)`` with the points measured so far, on the calling thread,
+        while the curve is computed (an exception it raises ends the run and is raised
+        here). Raises ``ValueError`` naming the range for anything out of it, ``TypeError``
+        for a window that is neither a name nor two numbers.
         """
+        if not (isinstance(log, (bool, np.bool_)) or (isinstance(log, numbers.Integral) and log in (0, 1))):
+            raise TypeError(f"log must be True or False, not {log!r}")
         name, from_ms, to_ms = _window(window)
         # The fit travels beside the curve's fields, under names of its own.
-        d = cast(dict[str, Any], self._model.tuning(kind, start, stop, points, log, trials, seed, pixels_per_degree,
-                                                    position_angle, time_unit_ms, refractory_ms, name, from_ms, to_ms,
-                                                    _measure(measure)))
+        d = cast(dict[str, Any], self._model.tuning(
+            _text("kind", kind), _real("start", start), _real("stop", stop), points, bool(log), trials, seed,
+            _real("pixels_per_degree", pixels_per_degree), _real("position_angle", position_angle),
+            _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms), name, from_ms, to_ms,
+            _measure(measure), _callable("progress", progress)))
         fit, fit_error = d.pop("fit", None), d.pop("fit_error", None)
         return Tuning(**d, _fit=fit, _fit_error=fit_error)
 
@@ -541,17 +622,50 @@ class Neuron:
 
     def map(self, spot: float = 5, spacing: int = 10, *, trials: int = 0, seed: int = 1, time_unit_ms: float = 1,
             refractory_ms: float = 0, window: Window = "steady", measure: Measure = "rate",
-            pixels_per_degree: float = 100) -> FieldMap:
+            pixels_per_degree: float = 100, progress: _Progress = None) -> FieldMap:
         """The receptive-field map, as ``mirelto-batch run --map`` writes it: a spot of radius
         ``spot`` (0 to 100 pixels) flashed on a grid of ``spacing`` (1 to 250 pixels) over the
-        square around the field. ``trials``, ``window`` and ``measure`` as for ``tuning``;
-        ``pixels_per_degree`` (1 to 10000) gives the degrees of its fit.
+        square around the field. ``trials``, ``window``, ``measure`` and ``progress`` (spots
+        measured) as for ``tuning``; ``pixels_per_degree`` (1 to 10000) gives the degrees of
+        its fit.
         """
         name, from_ms, to_ms = _window(window)
-        d = cast(dict[str, Any], self._model.field_map(spot, spacing, trials, seed, time_unit_ms, refractory_ms, name,
-                                                       from_ms, to_ms, _measure(measure), pixels_per_degree))
+        d = cast(dict[str, Any], self._model.field_map(
+            _real("spot", spot), spacing, trials, seed, _real("time_unit_ms", time_unit_ms),
+            _real("refractory_ms", refractory_ms), name, from_ms, to_ms, _measure(measure),
+            _real("pixels_per_degree", pixels_per_degree), _callable("progress", progress)))
         fit, fit_error = d.pop("fit", None), d.pop("fit_error", None)
         return FieldMap(**d, _fit=fit, _fit_error=fit_error)
+
+
+def _real(name: str, value: Any) -> float:
+    """value as a float for the core, or TypeError naming the argument. A whole number too
+    large for a float is infinite, which the core's range check then names."""
+    if isinstance(value, (bool, np.bool_)) or not isinstance(value, numbers.Real):
+        raise TypeError(f"{name} must be a number, not {type(value).__name__}")
+    try:
+        return float(value)
+    except OverflowError:
+        return math.inf if cast(int, value) > 0 else -math.inf  # only a whole number overflows
+
+
+def _callable(name: str, value: Any) -> Any:
+    """value if it can be called (or None), else TypeError naming the argument."""
+    if value is not None and not callable(value):
+        raise TypeError(f"{name} must be callable as {name}(done, total), not {type(value).__name__}")
+    return value
+
+
+def _text(name: str, value: Any) -> str:
+    """value as a text the core can take, or TypeError / ValueError naming the argument."""
+    if not isinstance(value, str):
+        raise TypeError(f"{name} must be a text, not {type(value).__name__}")
+    try:
+        value.encode("utf-8")
+    except UnicodeEncodeError:
+        # repr escapes the surrogate, which printing the message would otherwise fail on.
+        raise ValueError(f"{name} {value!r} holds a lone surrogate, which is no text") from None
+    return value
 
 
 def _rebuild(params: Parameters, typed: Parameters) -> Neuron:
@@ -595,36 +709,36 @@ def _run(neuron: Neuron, what: SweepResult) -> _Computed:
 
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, what: Literal["experiment"] = "experiment",
-          client: Any = None) -> list[Experiment]: ...
+          client: Any = None, *, progress: _Progress = None) -> list[Experiment]: ...
 
 
 @overload
-def sweep(params: _Given, vary: _Vary, what: Literal["psth"], client: Any = None) -> list[PSTH]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["psth"], client: Any = None, *, progress: _Progress = None) -> list[PSTH]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["psth"], client: Any = None) -> list[PSTH]: ...
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["psth"], client: Any = None, progress: _Progress = None) -> list[PSTH]: ...
 
 
 @overload
-def sweep(params: _Given, vary: _Vary, what: Literal["field"], client: Any = None) -> list[Field]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["field"], client: Any = None, *, progress: _Progress = None) -> list[Field]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["field"], client: Any = None) -> list[Field]: ...
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["field"], client: Any = None, progress: _Progress = None) -> list[Field]: ...
 
 
 @overload
-def sweep(params: _Given, vary: _Vary, what: Literal["stimulus"], client: Any = None) -> list[Stimulus]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["stimulus"], client: Any = None, *, progress: _Progress = None) -> list[Stimulus]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["stimulus"], client: Any = None) -> list[Stimulus]: ...
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["stimulus"], client: Any = None, progress: _Progress = None) -> list[Stimulus]: ...
 
 
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, what: SweepResult = "experiment",
-          client: Any = None) -> abc.Sequence[_Computed]: ...
+          client: Any = None, *, progress: _Progress = None) -> abc.Sequence[_Computed]: ...
 
 
 def sweep(
@@ -632,6 +746,8 @@ def sweep(
     vary: _Vary = None,
     what: SweepResult = "experiment",
     client: Any = None,
+    *,
+    progress: _Progress = None,
 ) -> abc.Sequence[_Computed]:
     """Computes ``what`` for every combination of the varied values, as
     ``mirelto-batch sweep`` does, and returns the results in run order.
@@ -644,13 +760,19 @@ def sweep(
         (the workers must be able to import mirelto). The results are the same, bit for
         bit, as those of a sweep here. Without one the runs are computed here in turn.
 
+    progress: called as ``progress(done, total)`` on the calling thread each time a run
+        has finished (here or on a worker); an exception it raises ends the sweep.
+
     A run that fails raises its error, prefixed with the run's number and values.
     """
+    report = _callable("progress", progress)
     if what not in SWEEP_RESULTS:
         raise ValueError(f"what must be one of {', '.join(SWEEP_RESULTS)}, not {what!r}")
     keys: list[str] = []
     columns: list[abc.Sequence[Any]] = []
     for key, given in dict(vary or {}).items():
+        if not isinstance(key, str):
+            raise TypeError(f"the keys of vary are parameter names, texts, not {type(key).__name__}")
         if isinstance(given, (str, bytes)) or not isinstance(given, abc.Iterable):
             raise TypeError(f"the values of {key} must be a sequence of numbers, not {type(given).__name__}")
         keys.append(key)
@@ -670,10 +792,16 @@ def sweep(
                 results.append(_run(neuron, what))
             except ValueError as e:
                 raise ValueError(f"run {number} ({_describe(keys, values)}): {e}") from e
+            if report is not None:
+                report(number, len(runs))
         return results
 
     futures = client.map(_run, neurons, what=what, pure=False)
     try:
+        if report is not None:
+            from dask.distributed import as_completed
+            for done, _ in enumerate(as_completed(futures), start=1):  # type: ignore[no-untyped-call]
+                report(done, len(futures))
         gathered: list[_Computed] = client.gather(futures)
         return gathered
     except ValueError as e:
@@ -687,4 +815,6 @@ def sweep(
 
 
 def _describe(keys: abc.Sequence[str], values: abc.Sequence[Any]) -> str:
-    return ", ".join(f"{k}={v!r}" for k, v in zip(keys, values)) or "no varied values"
+    # A name with a lone surrogate is shown escaped: printing it raw would fail.
+    return ", ".join(f"{k.encode('utf-8', 'backslashreplace').decode()}={v!r}"
+                     for k, v in zip(keys, values)) or "no varied values"

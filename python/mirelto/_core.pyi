@@ -1,11 +1,11 @@
 """The compiled core of mirelto; use the package mirelto, whose classes wrap these."""
 
-from typing import Any, Mapping, NotRequired, Optional, TypedDict
+from typing import Any, Callable, Mapping, NotRequired, Optional, TypedDict
 
 import numpy as np
 import numpy.typing as npt
 
-from mirelto import SizeSummary, TuningKind, TuningSummary
+from mirelto import Nonlinearity, SizeSummary, TuningKind, TuningSummary
 
 _Parameters = dict[str, float | int]
 _Reals = npt.NDArray[np.float64]
@@ -67,6 +67,29 @@ class _FieldMapDict(TypedDict):
     fit: NotRequired[dict[str, Any]]
     fit_error: NotRequired[str]
 
+class _NoiseFramesDict(TypedDict):
+    contrast: _Reals
+    x: _Reals
+    y: _Reals
+
+class _ReverseCorrelationDict(TypedDict):
+    lags_ms: _Reals
+    sta: _Reals
+    kernel: _Reals
+    block_sum: _Reals
+    x: _Reals
+    y: _Reals
+    correlation: Optional[float]
+    spatial_correlation: Optional[float]
+    growth_minutes: _Reals
+    growth_correlation: _Reals
+    spikes: list[_Reals]
+    nonlinearity: Nonlinearity
+    frames: int
+    step_ms: float
+
+def noise_frames(spec: str, start: int, count: int) -> _NoiseFramesDict: ...
+def check_noise(spec: str) -> None: ...
 def parameter_names() -> list[str]: ...
 def defaults() -> _Parameters: ...
 def tuning_kinds() -> list[str]: ...
@@ -89,9 +112,12 @@ class Model:
     def spikes(self, trials: int, seed: int, time_unit_ms: float, refractory_ms: float) -> list[_Reals]: ...
     def tuning(self, kind: str, start: float, stop: float, points: int, log: bool, trials: int, seed: int,
                pixels_per_degree: float, position_angle: float, time_unit_ms: float,
-               refractory_ms: float, window: str, from_ms: float, to_ms: float, measure: str) -> _TuningDict: ...
+               refractory_ms: float, window: str, from_ms: float, to_ms: float, measure: str,
+               progress: Optional[Callable[[int, int], object]] = None) -> _TuningDict: ...
     def field_map(self, spot: float, spacing: int, trials: int, seed: int, time_unit_ms: float,
                   refractory_ms: float, window: str, from_ms: float, to_ms: float, measure: str,
-                  pixels_per_degree: float) -> _FieldMapDict: ...
+                  pixels_per_degree: float, progress: Optional[Callable[[int, int], object]] = None) -> _FieldMapDict: ...
+    def reverse_correlation(self, spec: str, duration_ms: float, lags: int, trials: int, seed: int,
+                            time_unit_ms: float, refractory_ms: float) -> _ReverseCorrelationDict: ...
     def release(self) -> None: ...
     def _time_chain(self, repeats: int) -> tuple[float, float]: ...

@@ -12,6 +12,7 @@
 #include "core/fit/curve_fit.h"
 #include "core/chain/neuron_chain.h"
 #include "core/experiment/measurement_window.h"
+#include "core/noise/reverse_correlation.h"
 #include "core/spikes/spike_train.h"
 #include "model_test_support.h"
 
@@ -614,38 +615,75 @@ void tuningExercises(Facts& f)
     }
 }
 
-// Exercise 17: the fits of the default cell's size and spatial-frequency curves, held
+// Exercise 17: ten minutes of white noise on the default cell.
+void noiseExercises(Facts& f)
+{
+    const NoiseStimulus s; // blocks of 10 px, frames of 10 ms, binary
+    ReverseCorrelationSettings r;
+    r.durationMs = 600000;
+    f.set("ex17-block", plain(s.block));
+    f.set("ex17-frame", plain(s.frameMs));
+    f.set("ex17-length", plain(r.durationMs / 1000));
+    f.set("ex17-lags", plain(r.lags));
+    auto m = newModel();
+    const ReverseCorrelation rc = reverseCorrelation(*m, s, r);
+    f.set("ex17-correlation", fixed(rc.correlation, 2));
+    // Where each zone's weight lies in time, from the kernel: the centre block's largest lag,
+    // and the lag at which the surround's blocks (negative in sum) are most negative.
+    const std::size_t cells = rc.grid.cells();
+    const std::size_t centre = static_cast<std::size_t>(rc.grid.topRow * rc.grid.columns - rc.grid.firstColumn);
+    int centreLag = 0, surroundLag = 0;
+    double best = -INFINITY, worst = INFINITY;
+    for (int l = 0; l <= r.lags; ++l) {
+        double surround = 0;
+        for (std::size_t c = 0; c < cells; ++c)
+            if (rc.blockSum[c] < 0)
+                surround += rc.kernel[l * cells + c];
+        if (rc.kernel[l * cells + centre] > best) {
+            best = rc.kernel[l * cells + centre];
+            centreLag = l;
+        }
+        if (surround < worst) {
+            worst = surround;
+            surroundLag = l;
+        }
+    }
+    f.set("ex17-centre-lag", plain(centreLag));
+    f.set("ex17-surround-lag", plain(surroundLag));
+}
+
+// Exercise 18: the fits of the default cell's size and spatial-frequency curves, held
 // against each other and against where the field's own weights change sign.
 void fitExercises(Facts& f)
 {
     const TuningSweep size{&tuningVariable("size"), 1, 106, 106, false};
     const TuningSweep sf{&tuningVariable("spatial-frequency"), 0.1, 10, 50, true};
-    f.set("ex17-size-from", plain(size.from));
-    f.set("ex17-size-to", plain(size.to));
-    f.set("ex17-size-points", plain(size.points));
-    f.set("ex17-sf-from", plain(sf.from));
-    f.set("ex17-sf-to", plain(sf.to));
-    f.set("ex17-sf-points", plain(sf.points));
+    f.set("ex18-size-from", plain(size.from));
+    f.set("ex18-size-to", plain(size.to));
+    f.set("ex18-size-points", plain(size.points));
+    f.set("ex18-sf-from", plain(sf.from));
+    f.set("ex18-sf-to", plain(sf.to));
+    f.set("ex18-sf-points", plain(sf.points));
     const DogFit bySize = fitDog(fitDataOf(tuning(ModelDefaults, size)));
     const DogFit byFrequency = fitDog(fitDataOf(tuning(ModelDefaults, sf)));
     EXPECT_TRUE(bySize.identifiable && byFrequency.identifiable);
     const double rc = bySize.find("rc_px")->value, rs = bySize.find("rs_px")->value;
-    f.set("ex17-size-rc", fixed(rc, 1));
-    f.set("ex17-size-rs", fixed(rs, 1));
-    f.set("ex17-sf-rc", fixed(byFrequency.find("rc_px")->value, 1));
-    f.set("ex17-sf-rs", fixed(byFrequency.find("rs_px")->value, 1));
+    f.set("ex18-size-rc", fixed(rc, 1));
+    f.set("ex18-size-rs", fixed(rs, 1));
+    f.set("ex18-sf-rc", fixed(byFrequency.find("rc_px")->value, 1));
+    f.set("ex18-sf-rs", fixed(byFrequency.find("rs_px")->value, 1));
     EXPECT_LT(std::abs(byFrequency.find("rc_px")->value - rc), 0.1 * rc);
     // The fitted field's sign change: kc / (pi rc^2) e^-(r/rc)^2 = ks / (pi rs^2) e^-(r/rs)^2.
     const double kc = bySize.find("kc")->value, ks = bySize.find("ks")->value;
     const double r0 = std::sqrt(std::log((kc / (rc * rc)) / (ks / (rs * rs))) / (1 / (rc * rc) - 1 / (rs * rs)));
-    f.set("ex17-r0", fixed(r0, 1));
+    f.set("ex18-r0", fixed(r0, 1));
     auto m = newModel();
     computeReceptiveField(*m);
-    f.set("ex17-sign-change", fixed(signChangeRadius(*m), 1));
+    f.set("ex18-sign-change", fixed(signChangeRadius(*m), 1));
     EXPECT_NEAR(r0, signChangeRadius(*m), 1.0);
     ModelParameters decay = ModelDefaults;
     decay.ExponentialDecay = 0.03;
-    f.set("ex17-decay", plain(decay.ExponentialDecay));
+    f.set("ex18-decay", plain(decay.ExponentialDecay));
     const DogFit degenerate = fitDog(fitDataOf(tuning(decay, size)));
     EXPECT_FALSE(degenerate.identifiable);
     EXPECT_GT(degenerate.find("kc")->value, 10 * kc);
@@ -668,6 +706,7 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
     recordingExercises(computed);
     mysteryExercises(computed, stated);
     tuningExercises(computed);
+    noiseExercises(computed);
     fitExercises(computed);
 
     for (const auto& [name, text] : stated) {

@@ -120,7 +120,13 @@ namespace mirelto {
     X(FitFlatCurve)\
     X(FitPixelsPerDegree)               /* value */\
     X(FitNotConverged)\
-    X(FitKindNotFitted)                 /* kind's batch name */
+    X(FitKindNotFitted)                 /* kind's batch name */\
+    X(NoiseValueOutsideRange)           /* value's name, value, lowest, highest (real) */\
+    X(NoiseValueNotWhole)               /* value's name, text, lowest, highest (whole) */\
+    X(NoiseTooManyValues)               /* frames, blocks, most values (whole) */\
+    X(NoiseNoFieldPoint)\
+    X(NoiseNoSpikes)\
+    X(NoiseStopped)
 
 enum class ErrorCode {
 #define MIRELTO_ERROR_ENUM(name) name,

@@ -116,8 +116,11 @@ ModelParameters loadParameterFile(const QString& path)
         s.params = mysteryParameters(cell->cell, cell->state.params);
     else if (isMystery)
         throw FileError(error.toStdString());
-    else if (!readParameterFile(path, s, &error))
+    else if (bool foreign = false; !readParameterFile(path, s, &error, &foreign)) {
+        if (foreign)
+            throw FileContentError(error.toStdString());
         throw FileError(error.toStdString());
+    }
     try {
         applyLoadRules(s.params);
     } catch (const std::exception& e) {
@@ -172,6 +175,16 @@ ResponseTrace computeRunResponse(NeuronModel& m, const RunInput& in, const TimeS
     m.P.GraphicsEngine = 1;
     roundFieldInputsAsShown(m.P);
     return computeResponse(m, s, r);
+}
+
+ReverseCorrelation computeRunReverseCorrelation(NeuronModel& m, const RunInput& in, const NoiseStimulus& s,
+                                                const ReverseCorrelationSettings& r, const NoiseProgress& progress)
+{
+    checkReverseCorrelation(s, r); // before the field: a refusal of the values comes first
+    m.P = in.params;
+    m.P.GraphicsEngine = 1;
+    roundFieldInputsAsShown(m.P);
+    return reverseCorrelation(m, s, r, progress);
 }
 
 } // namespace mirelto

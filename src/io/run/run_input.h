@@ -4,6 +4,7 @@
 // and the Python module.
 #include "core/chain/neuron_model.h"
 #include "core/params/parameter_keys.h"
+#include "core/noise/reverse_correlation.h"
 #include "core/time/response_trace.h"
 
 #include <QString>
@@ -22,6 +23,12 @@ public:
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A file that was read but is no parameter file: empty, a picture, a program.
+class FileContentError : public FileError {
+public:
+    using FileError::FileError;
 };
 
 // Long arguments are cut so that a pasted file does not flood the terminal.
@@ -45,7 +52,8 @@ void applyLoadRules(ModelParameters& p);
 
 // Reads a parameter file (as the window saves it, or the settings file) and applies the
 // load rules. A file that is not there is an error here, where the window would take the
-// defaults. Throws FileError when it cannot be read and ModelError for a value the load
+// defaults. Throws FileError when it cannot be read, FileContentError when it holds none
+// of a parameter file's sections, and ModelError for a value the load
 // rules refuse; both messages name the file. A mystery cell is computed as it is, with
 // FieldHidden set, so that no output names its field; a damaged one is a FileError.
 ModelParameters loadParameterFile(const QString& path);
@@ -74,5 +82,10 @@ bool computeRun(NeuronModel& m, const RunInput& in);
 // The response over time to s on m, the field made from the run's parameters as
 // computeRun makes it. Throws ModelError as computeResponse does.
 ResponseTrace computeRunResponse(NeuronModel& m, const RunInput& in, const TimeStimulus& s, const ResponseSampling& r);
+
+// The reverse correlation of white noise s on m, the field made from the run's parameters
+// as computeRun makes it. Throws ModelError as reverseCorrelation does.
+ReverseCorrelation computeRunReverseCorrelation(NeuronModel& m, const RunInput& in, const NoiseStimulus& s,
+                                                const ReverseCorrelationSettings& r, const NoiseProgress& progress = {});
 
 } // namespace mirelto
