@@ -545,6 +545,28 @@ private slots:
         QVERIFY(dialogs.log->messages.isEmpty());
     }
 
+    // The map measures over the window and by the measure the window holds, and says so.
+    void mapTakesTheChosenWindowAndMeasure()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        FieldMapWindow* map = openMap(w);
+        set(map, "SpacingEdit", QStringLiteral("25"));
+        auto* window = in<QComboBox>(map, "WindowCombo");
+        window->setCurrentIndex(window->findData(QStringLiteral("psth")));
+        in<QRadioButton>(map, "FiringRateRadio")->setChecked(true);
+        QVERIFY(runToEnd(map, [map] { return map->running(); }));
+        QVERIFY2(w.log->messages.isEmpty(), qPrintable(w.log->messages.join('\n')));
+        NeuronModel m;
+        LabMeasurement page;
+        page.window.choice = WindowChoice::Psth;
+        page.measure = RateMeasure::FiringRate;
+        const FieldMap expected = runFieldMap(m, w.m().P, MapSettings{5, 25}, std::nullopt, {}, page);
+        QVERIFY(map->map());
+        QVERIFY(sameBits(map->map()->response, expected.response));
+        QVERIFY2(map->status().contains(QStringLiteral("Window: the PSTH page's window, 0 to 9 ms")), qPrintable(map->status()));
+    }
+
     void mapShowsAndWritesWhatItMeasured()
     {
         TestIsolation iso;

@@ -43,7 +43,6 @@ public:
     QString correlationText() const;
     // Draws both pictures again in the colours now chosen.
     void paletteChanged();
-    QString status() const;
     // Both pictures with their captions and the correlation, as "Save map..." writes them.
     PlotDrawing drawing() const;
 
