@@ -3,6 +3,7 @@
 // notes on a result, and the lab report that prints them.
 #include "ui/kept_results_store.h"
 #include "compare_support.h"
+#include "io/text/provenance.h"
 
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
@@ -141,9 +142,9 @@ private slots:
         LabMeasurement firing;
         firing.measure = RateMeasure::FiringRate;
         const TuningRun run = runTuning(m, off, {&tuningVariable("size"), 0, 20, 3, false}, {}, std::nullopt, {}, firing);
-        const QString said = measureOf(keptFromTuning(run), ResultKind::of(tuningVariable("size")));
-        QVERIFY2(said.startsWith(QStringLiteral("Tuning curve of the firing rate; window: steady response, ")), qPrintable(said));
-        QVERIFY2(said.endsWith(QStringLiteral(" ms, centre OFF")), qPrintable(said));
+        const QString said = measureDescription(keptFromTuning(run), ResultKind::of(tuningVariable("size")));
+        QVERIFY2(said.startsWith(QStringLiteral("firing rate; window: steady response, ")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral(" ms; centre OFF")), qPrintable(said));
     }
 
     void notesGoIntoTheLabReport()

@@ -62,6 +62,8 @@ std::vector<SessionTab> sample()
     noted.notes = "Rises at 9 ms,\n100 % \"sure\"; é ✓\r\n=% end";
     KeptResult hidden = psth("PSTH 2", 0.5, 12);
     hidden.visible = false;
+    hidden.source = "Recording window";
+    hidden.measure = "spike PSTH: 3 trials, seed 2 → é";
     return {{ResultKind::sizeTuning(), {experiment("Run 1", 0.05), tuning("size", 0, 20, 21, false)}},
             {ResultKind::of(tuningVariable("orientation")), {tuning("orientation", 0, 90, 3, true)}},
             {ResultKind::psth(), {noted, hidden}}};
@@ -83,6 +85,8 @@ TEST(SessionFile, EveryResultReadsBackExactly)
             const KeptResult &a = tabs[t].results[i], &b = (*back)[t].results[i];
             EXPECT_EQ(b.label, a.label);
             EXPECT_EQ(b.notes, a.notes);
+            EXPECT_EQ(b.source, a.source);
+            EXPECT_EQ(b.measure, a.measure);
             EXPECT_EQ(b.visible, a.visible);
             EXPECT_TRUE(sameBits(b.x, a.x) && sameBits(b.y, a.y)) << a.label;
             EXPECT_TRUE(sameBits(b.standardErrors, a.standardErrors)) << a.label;
@@ -136,6 +140,8 @@ TEST(SessionFile, HostileFilesAreRefusedWithAMessage)
         {"label not UTF-8", replaced("label=Run%201", "label=%FF%FE"), "label="},
         {"empty label", replaced("label=Run%201", "label=%20"), "label="},
         {"visible 2", replaced("visible=1", "visible=2"), "visible="},
+        {"no source", replaced("source=\n", ""), "source="},
+        {"a measure of two lines", replaced("measure=spike", "measure=%0Aspike"), "measure="},
         {"unknown form", replaced("form=comparison", "form=picture"), "form="},
         {"a tuning run in another tab", replaced("tab=orientation", "tab=position"), "not of its tab"},
         {"too many results", tooMany, "at most 32"},

@@ -398,6 +398,10 @@ bool ComparisonWindow::loadFile(const QString& path)
         dialogs_().showError(this, QStringLiteral("Cannot load \"%1\": no tab holds its results.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
+    const std::string from = "File " + QFileInfo(path).fileName().toStdString();
+    for (KeptResult& k : loaded->results)
+        if (k.source.empty())
+            k.source = from;
     if (const QString refused = page->store().keepAll(std::move(loaded->results)); !refused.isEmpty()) {
         dialogs_().showError(this, QStringLiteral("Cannot load \"%1\": %2").arg(QDir::toNativeSeparators(path), refused));
         return false;

@@ -302,6 +302,7 @@ void RecordingWindow::rerecord()
     error_.clear();
     try {
         recording_ = record(model_, params_, settings_);
+        recordedWith_ = settings_;
     } catch (const ModelError& e) {
         recording_ = Recording{};
         error_ = errorText(e);
@@ -485,6 +486,8 @@ void RecordingWindow::keepForComparison()
     for (double start : shown.binStartMs)
         k.x.push_back(start / settings_.spikes.timeUnitMs);
     k.signalOnDuration = recording_.signalOnMs / settings_.spikes.timeUnitMs;
+    k.source = "Recording window";
+    k.measure = QStringLiteral("spike PSTH: %1 trials, seed %2").arg(recordedWith_.trials).arg(recordedWith_.seed).toStdString();
     const QString refusal = context_.keepPsth(std::move(k));
     if (!refusal.isEmpty())
         context_.dialogs().showMessage(this, refusal);

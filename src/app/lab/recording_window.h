@@ -78,6 +78,7 @@ private:
     ModelParameters params_;
     bool haveParams_ = false;
     RecordingSettings settings_;
+    RecordingSettings recordedWith_; // what the recording shown was drawn with
     int binWidth_ = DefaultBinWidth;
     Recording recording_;
     QString error_; // why there is no recording

@@ -54,6 +54,9 @@ inline constexpr double MaxPlottedMagnitude = 1e12;
 struct KeptResult {
     std::string label; // UTF-8
     std::string notes; // UTF-8, the student's own words on the run, for the lab report
+    // Where it came from and how it was measured, in words, where its kind and run do not
+    // say it (a recording's spike PSTH, a loaded file); empty otherwise (io/text/provenance.h).
+    std::string source, measure;
     bool visible = true;
     ModelParameters params;  // as the run began
     std::vector<double> x;   // radius (size tuning), time (PSTH) or the tuning's x, ascending

@@ -1,0 +1,67 @@
+#include "io/text/provenance.h"
+
+#include "io/text/number_form.h"
+
+#include <QStringList>
+
+namespace mirelto {
+
+namespace nf = numberform;
+
+QString windowDescription(const ResolvedWindow& w, bool fieldHidden)
+{
+    QString name;
+    switch (w.choice) {
+    case WindowChoice::Steady: name = QStringLiteral("steady response"); break;
+    case WindowChoice::SignalOn: name = QStringLiteral("whole signal-ON period"); break;
+    case WindowChoice::Psth: name = QStringLiteral("the PSTH page's window"); break;
+    case WindowChoice::Custom: name = QStringLiteral("custom"); break;
+    }
+    const bool revealing = w.choice == WindowChoice::Steady || w.choice == WindowChoice::SignalOn;
+    if (fieldHidden && revealing)
+        return name;
+    const QChar sep = nf::decimalSeparator();
+    return QStringLiteral("%1, %2 to %3 ms").arg(name, nf::formatReal(w.fromMs, sep, 4), nf::formatReal(w.toMs, sep, 4));
+}
+
+QString sourceDescription(const KeptResult& r, ResultKind kind)
+{
+    if (!r.source.empty())
+        return QString::fromStdString(r.source);
+    if (r.run)
+        return QStringLiteral("Tuning curves window");
+    return kind.isPsth() ? QStringLiteral("PSTH page") : QStringLiteral("Experiment page");
+}
+
+QString measureDescription(const KeptResult& r, ResultKind kind)
+{
+    if (!r.measure.empty())
+        return QString::fromStdString(r.measure);
+    if (r.run) {
+        // The window and the centre's sign belong to what the figures mean.
+        const QString window = windowDescription(r.run->window, r.run->result.params.FieldHidden);
+        const int sign = r.run->centreSign;
+        const QString centre = sign > 0 ? QStringLiteral("; centre ON") : sign < 0 ? QStringLiteral("; centre OFF") : QString();
+        if (const auto& spikes = r.run->spikes)
+            return QStringLiteral("spikes: %1 trials, seed %2; window: %3%4").arg(spikes->trials).arg(spikes->seed).arg(window, centre);
+        const bool firing = r.run->measurement.measure == RateMeasure::FiringRate;
+        return QStringLiteral("%1; window: %2%3").arg(firing ? QStringLiteral("firing rate") : QStringLiteral("rate"), window, centre);
+    }
+    if (kind.isPsth())
+        return QStringLiteral("rate");
+    return QStringLiteral("rate; window: the PSTH page's window, points %1 to %2").arg(r.params.PSTHBegin).arg(r.params.PSTHEnd);
+}
+
+QString provenanceDifferences(const KeptResult& first, const KeptResult& r, ResultKind kind)
+{
+    QStringList parts;
+    const QString measureA = measureDescription(first, kind), measureB = measureDescription(r, kind);
+    if (measureA != measureB)
+        parts << QStringLiteral("measured: %1 → %2").arg(measureA, measureB);
+    const QString sourceA = sourceDescription(first, kind), sourceB = sourceDescription(r, kind);
+    if (sourceA != sourceB)
+        parts << QStringLiteral("source: %1 → %2").arg(sourceA, sourceB);
+    return parts.join(QStringLiteral("; "));
+}
+
+} // namespace mirelto
