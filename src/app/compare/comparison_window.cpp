@@ -101,7 +101,7 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
 
     auto* bottom = new QSplitter(Qt::Horizontal, this);
     bottom->addWidget(list_);
-    if (!kind.isPsth()) {
+    if (!kind.isTimeSeries()) {
         auto* plain = new PlainLabels(this);
         plain->setSourceModel(model_);
         summary_ = new QTableView(this);
@@ -201,7 +201,7 @@ const KeptResult* ComparisonPage::resultToExport()
 
 void ComparisonPage::exportData()
 {
-    if (!store_.kind().isSizeTuning() && !store_.kind().isPsth()) {
+    if (!store_.kind().isSizeTuning() && !store_.kind().isTimeSeries()) {
         const KeptResult* r = resultToExport();
         if (!r)
             return;

@@ -259,22 +259,29 @@ bool UserGuideWindow::saveAsPdf()
     return true;
 }
 
+UserGuideWindow* showUserGuide(WindowServices& window, const QString& anchor)
+{
+    // The window is made once and kept, so it opens where the reader left it.
+    QWidget* owner = window.mainWindow();
+    auto* w = owner->findChild<UserGuideWindow*>(QStringLiteral("UserGuideWindow"), Qt::FindDirectChildrenOnly);
+    if (!w) {
+        WindowServices* services = &window;
+        w = new UserGuideWindow([services]() -> DialogService& { return services->dialogs(); }, owner);
+    }
+    if (!anchor.isEmpty())
+        w->browser()->scrollToAnchor(anchor);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
 void attachUserGuide(WindowServices& window)
 {
     QMenu* help = window.helpMenu();
-    // The window is made once and kept, so it opens where the reader left it.
-    auto guide = std::make_shared<QPointer<UserGuideWindow>>();
     WindowServices* owner = &window;
-    const auto open = [owner, guide] {
-        if (!*guide)
-            *guide = new UserGuideWindow([owner]() -> DialogService& { return owner->dialogs(); }, owner->mainWindow());
-        UserGuideWindow* w = *guide;
-        w->show();
-        w->raise();
-        w->activateWindow();
-    };
-    QAction* item = addMenuItem(help, "MenuUserGuide", QStringLiteral("User guide"), &window, open,
-                                help->actions().value(0));
+    QAction* item = addMenuItem(help, "MenuUserGuide", QStringLiteral("User guide"), &window,
+                                [owner] { showUserGuide(*owner); }, help->actions().value(0));
     item->setShortcut(QKeySequence(Qt::Key_F1));
 }
 

@@ -66,5 +66,8 @@ private:
 // on first use and kept.
 class WindowServices;
 void attachUserGuide(WindowServices& window);
+// Shows the guide window (made on first use, a child of the main window), scrolled to the
+// section named anchor when one is given.
+UserGuideWindow* showUserGuide(WindowServices& window, const QString& anchor = {});
 
 } // namespace mirelto

@@ -1,0 +1,109 @@
+#include "app/time_lab/time_response_chart.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace mirelto {
+
+TimeResponseChart::TimeResponseChart(QWidget* parent) : ZoomableChartView(parent)
+{
+    auto* c = new QChart;
+    c->legend()->setAlignment(Qt::AlignBottom);
+    c->setMargins(QMargins(6, 6, 6, 6));
+    c->setLocalizeNumbers(true);
+    setChart(c);
+    setRenderHint(QPainter::Antialiasing);
+    x_ = new QValueAxis(c);
+    y_ = new QValueAxis(c);
+    x_->setTitleText(QStringLiteral("Time (ms)"));
+    y_->setTitleText(QStringLiteral("Spike frequency"));
+    for (QValueAxis* a : {x_, y_}) {
+        keepRoundTicks(a);
+        a->setLabelFormat(QStringLiteral("%.6g"));
+    }
+    c->addAxis(x_, Qt::AlignBottom);
+    c->addAxis(y_, Qt::AlignLeft);
+
+    onTop_ = new QLineSeries(c);
+    onBottom_ = new QLineSeries(c);
+    on_ = new QAreaSeries(onTop_, onBottom_);
+    on_->setName(QStringLiteral("Stimulus on"));
+    on_->setColor(QColor(255, 200, 0, 60));
+    on_->setBorderColor(Qt::transparent);
+    spontaneous_ = new QLineSeries(c);
+    spontaneous_->setName(QStringLiteral("Spontaneous activity"));
+    spontaneous_->setPen(QPen(Qt::gray, 1, Qt::DotLine));
+    transient_ = new QLineSeries(c);
+    transient_->setName(QStringLiteral("End of the transient"));
+    transient_->setPen(QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
+    rate_ = new QLineSeries(c);
+    rate_->setName(QStringLiteral("Response"));
+    rate_->setPen(QPen(QColor(0, 70, 200), 1.5));
+    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(on_), static_cast<QAbstractSeries*>(spontaneous_),
+                               static_cast<QAbstractSeries*>(transient_), static_cast<QAbstractSeries*>(rate_)}) {
+        c->addSeries(s);
+        s->attachAxis(x_);
+        s->attachAxis(y_);
+    }
+    clear();
+}
+
+void TimeResponseChart::clear()
+{
+    trace_ = ResponseTrace{};
+    shown_ = 0;
+    for (QLineSeries* s : {rate_, spontaneous_, transient_, onTop_, onBottom_})
+        s->clear();
+    setRoundRange(x_, 0, 1);
+    setRoundRange(y_, 0, 1);
+}
+
+void TimeResponseChart::setTrace(const ResponseTrace& trace, double spontaneous)
+{
+    clear();
+    trace_ = trace;
+    if (trace_.rate.empty())
+        return;
+    const double end = trace_.timeMs.back() + trace_.stepMs;
+    const auto [low, high] = std::minmax_element(trace_.rate.begin(), trace_.rate.end());
+    double bottom = std::min({*low, spontaneous, 0.0}), top = std::max({*high, spontaneous});
+    if (!(top > bottom))
+        top = bottom + 1;
+    const double margin = (top - bottom) * 0.05;
+    bottom -= margin;
+    top += margin;
+    setRoundRange(x_, 0, end);
+    setRoundRange(y_, bottom, top);
+    spontaneous_->replace(QList<QPointF>{{0, spontaneous}, {end, spontaneous}});
+    const double onFrom = std::min(trace_.onsetMs, end), onTo = std::min(trace_.stimulusEndMs, end);
+    onTop_->replace(QList<QPointF>{{onFrom, top}, {onTo, top}});
+    onBottom_->replace(QList<QPointF>{{onFrom, bottom}, {onTo, bottom}});
+    if (trace_.transientEndMs <= end)
+        transient_->replace(QList<QPointF>{{trace_.transientEndMs, bottom}, {trace_.transientEndMs, top}});
+}
+
+void TimeResponseChart::showUpTo(double timeMs)
+{
+    const std::size_t n = trace_.rate.size();
+    if (shown_ > 0 && trace_.timeMs[shown_ - 1] > timeMs) { // played again from earlier
+        rate_->clear();
+        shown_ = 0;
+    }
+    std::size_t upTo = shown_;
+    while (upTo < n && trace_.timeMs[upTo] <= timeMs)
+        ++upTo;
+    if (upTo == shown_)
+        return;
+    QList<QPointF> more;
+    more.reserve(static_cast<qsizetype>(upTo - shown_));
+    for (std::size_t j = shown_; j < upTo; ++j)
+        more.append(QPointF(trace_.timeMs[j], trace_.rate[j]));
+    rate_->append(more);
+    shown_ = upTo;
+}
+
+} // namespace mirelto

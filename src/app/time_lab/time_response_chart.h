@@ -1,0 +1,38 @@
+#pragma once
+// The response to a stimulus in time as it grows: the rate up to the time played so far,
+// over axes that span the whole trace from the start (so that it is seen to grow), the
+// spontaneous level, the stimulus's period on shaded and the end of the transient marked.
+#include "core/time/response_trace.h"
+#include "ui/plot/plot_view.h"
+
+class QAreaSeries;
+class QLineSeries;
+class QValueAxis;
+
+namespace mirelto {
+
+class TimeResponseChart : public ZoomableChartView {
+    Q_OBJECT
+public:
+    explicit TimeResponseChart(QWidget* parent = nullptr);
+
+    // A new trace, shown up to no time; spontaneous is the rate at rest.
+    void setTrace(const ResponseTrace& trace, double spontaneous);
+    void clear();
+    // Shows the rate from 0 to timeMs (the whole trace for one past its end).
+    void showUpTo(double timeMs);
+    // How many of the trace's samples are shown.
+    std::size_t shownSamples() const { return shown_; }
+
+private:
+    ResponseTrace trace_;
+    std::size_t shown_ = 0;
+    QLineSeries* rate_ = nullptr;
+    QLineSeries* spontaneous_ = nullptr;
+    QLineSeries* transient_ = nullptr;
+    QLineSeries *onTop_ = nullptr, *onBottom_ = nullptr;
+    QAreaSeries* on_ = nullptr;
+    QValueAxis *x_ = nullptr, *y_ = nullptr;
+};
+
+} // namespace mirelto
