@@ -4,6 +4,7 @@
 #include "app/shared/background_run.h"
 #include "app/time_lab/time_response_chart.h"
 #include "app/time_lab/time_stimulus_form.h"
+#include "core/chain/neuron_model.h"
 #include "core/experiment/kept_results.h"
 #include "core/params/model_error.h"
 #include "io/lab_settings.h"
@@ -126,7 +127,11 @@ TimeStimulusWindow::TimeStimulusWindow(Context context, QWidget* parent)
     });
     addAction(help);
 
-    picture_->setPicture(QImage());
+    // The background alone until a stimulus has been computed.
+    QImage gray(NeuronModel::PictureWidth, NeuronModel::PictureHeight, QImage::Format_RGB32);
+    const int g = TimeStimulusPicture::Background;
+    gray.fill(QColor(g, g, g));
+    picture_->setPicture(gray);
     updateButtons();
     resize(980, 860);
 }
