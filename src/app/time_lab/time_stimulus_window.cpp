@@ -22,6 +22,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace mirelto {
@@ -203,20 +204,36 @@ void TimeStimulusWindow::runEnded(const QString& error)
 
 QString TimeStimulusWindow::harmonicsText() const
 {
-    if (!result_)
+    if (!result_ || result_->trace.rate.empty())
         return {};
-    if (!result_->harmonics)
-        return result_->trace.frequencyHz > 0 ? result_->harmonicsProblem
-                                              : QStringLiteral("The stimulus does not repeat in time: no harmonics.");
-    const Harmonics& h = *result_->harmonics;
+    const ResponseTrace& t = result_->trace;
     const QChar sep = nf::decimalSeparator();
     auto v = [sep](double x) { return nf::formatReal(x, sep, 6); };
-    return QStringLiteral("Harmonics at %1 Hz over %2 whole cycles of the steady state:\n"
-                          "F0 (mean) %3    F1 %4 at phase %5 degrees    F2 %6 at phase %7 degrees    F1/F0 %8")
-        .arg(v(result_->trace.frequencyHz))
-        .arg(h.cycles)
-        .arg(v(h.F0), v(h.F1), v(h.F1PhaseDeg), v(h.F2), v(h.F2PhaseDeg),
-             std::isfinite(h.F1OverF0) ? v(h.F1OverF0) : QStringLiteral("- (F0 is 0)"));
+    // What a flash is read by: its extremes and its mean while it is on.
+    const auto [low, high] = std::minmax_element(t.rate.begin(), t.rate.end());
+    double sum = 0;
+    std::size_t on = 0;
+    for (std::size_t j = 0; j < t.rate.size(); ++j)
+        if (t.timeMs[j] >= t.onsetMs && t.timeMs[j] < t.stimulusEndMs) {
+            sum += t.rate[j];
+            ++on;
+        }
+    QString text = QStringLiteral("Peak %1 at %2 ms, lowest %3 at %4 ms")
+                       .arg(v(*high), v(t.timeMs[static_cast<std::size_t>(high - t.rate.begin())]), v(*low),
+                            v(t.timeMs[static_cast<std::size_t>(low - t.rate.begin())]));
+    if (on > 0)
+        text += QStringLiteral(", mean while the stimulus is on %1").arg(v(sum / static_cast<double>(on)));
+    text += QStringLiteral(".\n");
+    if (!result_->harmonics)
+        return text + (t.frequencyHz > 0 ? result_->harmonicsProblem
+                                         : QStringLiteral("The stimulus does not repeat in time: no harmonics."));
+    const Harmonics& h = *result_->harmonics;
+    return text + QStringLiteral("Harmonics at %1 Hz over %2 whole cycles of the steady state: "
+                                 "F0 (mean) %3    F1 %4 at phase %5 degrees    F2 %6 at phase %7 degrees    F1/F0 %8")
+                      .arg(v(t.frequencyHz))
+                      .arg(h.cycles)
+                      .arg(v(h.F0), v(h.F1), v(h.F1PhaseDeg), v(h.F2), v(h.F2PhaseDeg),
+                           std::isfinite(h.F1OverF0) ? v(h.F1OverF0) : QStringLiteral("- (F0 is 0)"));
 }
 
 bool TimeStimulusWindow::playing() const { return timer_->isActive(); }
