@@ -76,7 +76,7 @@ private slots:
                                      "MenuCopyExperimentData", "MenuLiveResponse", "", "MenuViewReceptiveField",
                                      "MenuViewStimulus", "MenuViewExperiment", "MenuViewPSTH", "MenuViewAbout", "",
                                      "MenuFullScreen", "MenuRecordSpikes", "MenuTuningCurves",
-                                     "MenuMapReceptiveField", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept",
+                                     "MenuMapReceptiveField", "MenuGratingsAndFlicker", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept",
                                      "MenuUserGuide", "MenuAbout"}));
         // The grids' title cells
         QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(0, 0), QStringLiteral("Time"));
