@@ -28,40 +28,43 @@ bool sameStimulus(const TimeStimulus& a, const TimeStimulus& b)
 int TimeStimulusPicture::luminance(double contrast)
 {
     const double c = std::isfinite(contrast) ? std::clamp(contrast, -1.0, 1.0) : 0.0;
-    return Background + static_cast<int>(std::lround(Swing * c));
+    // Rounded to the nearest gray (halves up); the sum is positive, so truncation floors it.
+    return static_cast<int>(Background + 0.5 + Swing * c);
 }
 
 QImage TimeStimulusPicture::draw(const StimulusFrame& frame, double tauMs)
 {
-    QImage image(W, H, QImage::Format_Grayscale8);
+    QImage shown(W, H, QImage::Format_RGB32);
+    auto put = [&shown](int y, const double* contrast, double factor) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < W; ++x) {
+            const int g = luminance(contrast[x] * factor);
+            line[x] = qRgb(g, g, g);
+        }
+    };
     if (!frame.on(tauMs)) {
-        image.fill(Background);
+        shown.fill(QColor(Background, Background, Background));
     } else if (!frame.moves()) {
-        // The pattern at the onset (where the wave in time is 1) times the wave: one
-        // evaluation per pixel per stimulus.
+        // The pattern at the onset (where the wave in time is 1) times the wave: the
+        // pattern is made once per stimulus.
         if (!sameStimulus(patternStimulus_, frame.stimulus()) || patternPpd_ != frame.pixelsPerDegree()
             || pattern_.empty()) {
             pattern_.assign(static_cast<std::size_t>(W) * H, 0.0);
             for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x)
-                    pattern_[static_cast<std::size_t>(y) * W + x] = frame.contrast(x, y, 0.0);
+                frame.row(y, 0.0, &pattern_[static_cast<std::size_t>(y) * W]);
             patternStimulus_ = frame.stimulus();
             patternPpd_ = frame.pixelsPerDegree();
         }
         const double factor = frame.temporalFactor(tauMs);
-        for (int y = 0; y < H; ++y) {
-            uchar* line = image.scanLine(y);
-            for (int x = 0; x < W; ++x)
-                line[x] = static_cast<uchar>(luminance(pattern_[static_cast<std::size_t>(y) * W + x] * factor));
-        }
+        for (int y = 0; y < H; ++y)
+            put(y, &pattern_[static_cast<std::size_t>(y) * W], factor);
     } else {
+        std::vector<double> line(W);
         for (int y = 0; y < H; ++y) {
-            uchar* line = image.scanLine(y);
-            for (int x = 0; x < W; ++x)
-                line[x] = static_cast<uchar>(luminance(frame.contrast(x, y, tauMs)));
+            frame.row(y, tauMs, line.data());
+            put(y, line.data(), 1.0);
         }
     }
-    QImage shown = image.convertToFormat(QImage::Format_RGB32);
     if (fieldRadius_ && std::isfinite(*fieldRadius_) && *fieldRadius_ > 0) {
         QPainter p(&shown);
         p.setRenderHint(QPainter::Antialiasing);

@@ -52,19 +52,25 @@ TimeResponseChart::TimeResponseChart(QWidget* parent) : ZoomableChartView(parent
     clear();
 }
 
-void TimeResponseChart::clear()
+void TimeResponseChart::clearSeries()
 {
     trace_ = ResponseTrace{};
     shown_ = 0;
     for (QLineSeries* s : {rate_, spontaneous_, transient_, onTop_, onBottom_})
         s->clear();
+}
+
+void TimeResponseChart::clear()
+{
+    clearSeries();
     setRoundRange(x_, 0, 1);
     setRoundRange(y_, 0, 1);
 }
 
 void TimeResponseChart::setTrace(const ResponseTrace& trace, double spontaneous)
 {
-    clear();
+    // The axes are set once, to their new range: each change lays the chart out again.
+    clearSeries();
     trace_ = trace;
     if (trace_.rate.empty())
         return;

@@ -25,6 +25,8 @@ public:
     std::size_t shownSamples() const { return shown_; }
 
 private:
+    void clearSeries();
+
     ResponseTrace trace_;
     std::size_t shown_ = 0;
     QLineSeries* rate_ = nullptr;

@@ -5,6 +5,7 @@
 #include "core/params/numeric.h"
 #include "core/params/parameters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mirelto {
@@ -80,6 +81,52 @@ double StimulusFrame::contrast(int x, int y, double tauMs) const
     }
     }
     return s_.contrast * pattern * temporalFactor(tauMs);
+}
+
+void StimulusFrame::row(int y, double tauMs, double* out) const
+{
+    constexpr int W = NeuronModel::PictureWidth;
+    if (!on(tauMs)) {
+        std::fill(out, out + W, 0.0);
+        return;
+    }
+    if (s_.form != TimeForm::Grating) {
+        for (int x = 0; x < W; ++x)
+            out[x] = contrast(x, y, tauMs);
+        return;
+    }
+    // The argument at column 0 and its step: one column right is dx one less, so u falls
+    // by cos(theta).
+    const std::int64_t dy = cy_ - y;
+    const double u0 = cosT_ * static_cast<double>(cx_) - sinT_ * static_cast<double>(dy);
+    double a = 2 * Pi * (s_.sf * u0 / ppd_) + rotationRadians(s_.phaseDeg);
+    double inTime = 1.0;
+    if (s_.motion == GratingMotion::Drift)
+        a -= 2 * Pi * s_.tf * tauMs / 1000;
+    else if (s_.motion == GratingMotion::Counterphase)
+        inTime = std::cos(2 * Pi * s_.tf * tauMs / 1000);
+    const double step = -2 * Pi * s_.sf * cosT_ / ppd_;
+    const double cs = std::cos(step), sn = std::sin(step);
+    // Restarted from the exact value every few columns, so that rounding cannot grow.
+    constexpr int Restart = 32;
+    double re = 0, im = 0;
+    for (int x = 0; x < W; ++x) {
+        if (x % Restart == 0) {
+            const double exact = a + step * x;
+            re = std::cos(exact);
+            im = std::sin(exact);
+        } else {
+            const double r = re * cs - im * sn;
+            im = re * sn + im * cs;
+            re = r;
+        }
+        if (s_.aperture > 0 && !insideSpot(cx_ - x, dy, s_.aperture)) {
+            out[x] = 0.0;
+            continue;
+        }
+        const double c = re * inTime;
+        out[x] = s_.contrast * (s_.wave == TimeWave::Sine ? c : signOf(c));
+    }
 }
 
 } // namespace mirelto

@@ -6,6 +6,7 @@
 #include "core/time/time_stimulus.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace mirelto {
 
@@ -19,6 +20,10 @@ public:
     bool on(double tauMs) const { return tauMs >= 0 && tauMs < durationMs_; }
     // The contrast in -1..1 at picture column x, row y (0 off the stimulus or when it is off).
     double contrast(int x, int y, double tauMs) const;
+    // The contrasts of picture row y, columns 0 .. PictureWidth - 1, into out: contrast()
+    // for each, a grating's cosine carried along the row by rotation (to rounding, far
+    // below one step of a picture's gray), so that a frame costs no trigonometry per pixel.
+    void row(int y, double tauMs, double* out) const;
     // The contrast in time that multiplies the picture's pattern: the flicker's or the
     // counter-phase's wave; 1 for the other forms while on.
     double temporalFactor(double tauMs) const;
