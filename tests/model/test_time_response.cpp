@@ -398,6 +398,22 @@ TEST_P(TimeResponseAgainstLiteral, FrameShowsTheSummedContrast)
                 lit += expected != 0;
             }
     EXPECT_GT(lit, 0);
+    // The rows the picture is drawn from: the same contrasts, the cosine carried along the row
+    // to rounding (a square wave may differ only where its cosine is 0 to rounding).
+    TimeStimulus sine = c.s;
+    sine.wave = TimeWave::Sine;
+    std::vector<double> row(NeuronModel::PictureWidth);
+    for (double tau : {0.0, 0.37 * duration, duration - 0.01})
+        for (int y = 0; y < NeuronModel::PictureHeight; y += 13) {
+            frame.row(y, tau, row.data());
+            for (int x = 0; x < NeuronModel::PictureWidth; ++x) {
+                const double expected = literalContrast(c.s, x, y, tau, duration, c.r.pixelsPerDegree, field);
+                const bool edge = std::fabs(literalContrast(sine, x, y, tau, duration, c.r.pixelsPerDegree, field)) < 1e-9;
+                if (!edge) {
+                    ASSERT_NEAR(row[static_cast<std::size_t>(x)], expected, 1e-9) << "x " << x << " y " << y << " tau " << tau;
+                }
+            }
+        }
 }
 
 // The window hands its stimulus to the batch runner and the comparison file as text: the
@@ -410,8 +426,9 @@ TEST_P(TimeResponseAgainstLiteral, TextReadsBackToTheStimulus)
     EXPECT_EQ(timeStimulusText(back), text);
     EXPECT_EQ(back.form, s.form);
     const bool waved = s.form != TimeForm::Bar;
-    if (waved)
+    if (waved) {
         EXPECT_EQ(back.wave, s.wave) << text;
+    }
     auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
     for (auto [a, b] : {std::pair{back.contrast, s.contrast}, {back.x, s.x}, {back.y, s.y}, {back.onsetMs, s.onsetMs},
                         {back.durationMs, s.durationMs}})
