@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <cmath>
 
@@ -256,10 +257,48 @@ private slots:
                 (rate > h.F0 ? above : below) += 1;
             }
         QVERIFY2(above > 200 && above > 10 * below, qPrintable(QStringLiteral("%1 %2").arg(above).arg(below)));
+        // Its spike file names the stimulus the spikes answered, as the batch runner reads it.
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("spikes.csv"));
+        w.log->answers.push_back({csv, 1});
+        rec->saveSpikes();
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        const QByteArray line = "# Stimulus=" + QByteArray::fromStdString(timeStimulusText(t->result()->stimulus)) + "\r\ntrial,time_ms\r\n";
+        QVERIFY2(bytes.contains(line), bytes.left(2000).constData());
         // Back to the flash: the main window's PSTH again.
         in<QPushButton>(rec, "RecordFlashButton")->click();
         QVERIFY(!rec->timeStimulus());
         QVERIFY(rec->recording().rate == w.m().PSTHSeries);
+        w.log->answers.push_back({csv, 1});
+        rec->saveSpikes();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("# Stimulus="));
+    }
+
+    // A mystery cell's largest delay would give its field's size away: not named, not marked.
+    void aHiddenFieldsTransientGoesUnnamed()
+    {
+        ScriptedDialogs dialogs;
+        TimeStimulusWindow::Context c;
+        c.dialogs = [&dialogs]() -> DialogService& { return dialogs; };
+        bool hidden = false;
+        c.parameters = [&hidden] {
+            ModelParameters p;
+            p.FieldHidden = hidden;
+            return p;
+        };
+        TimeStimulusWindow t(std::move(c));
+        t.show();
+        QVERIFY(runToEnd(&t));
+        QVERIFY(t.status().contains(QStringLiteral("the transient lasts until 9.77431 ms")));
+        hidden = true;
+        QVERIFY(runToEnd(&t));
+        QVERIFY(dialogs.log->messages.isEmpty());
+        QVERIFY2(!t.status().contains(QStringLiteral("transient")), qPrintable(t.status()));
+        QVERIFY(!t.status().contains(QStringLiteral("9.77")));
     }
 
     void f1OpensTheGuideAtItsSection()

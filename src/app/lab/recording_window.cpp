@@ -470,7 +470,8 @@ void RecordingWindow::saveSpikes()
 {
     if (haveRecording())
         saveAs(CsvFileFilter, QStringLiteral("spikes.csv"), lastSpikes_, [this] {
-            return spikesCsv(params_, settings_, recording_.trials, programAndVersion(), resultsTimestamp());
+            return spikesCsv(params_, settings_, recording_.trials, programAndVersion(), resultsTimestamp(),
+                             timeStimulus_ ? QString::fromStdString(timeStimulusText(*timeStimulus_)) : QString());
         });
 }
 

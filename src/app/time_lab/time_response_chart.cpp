@@ -11,11 +11,11 @@ namespace mirelto {
 
 TimeResponseChart::TimeResponseChart(QWidget* parent) : ZoomableChartView(parent)
 {
-    auto* c = new QChart;
+    // The view's own chart: a chart set in its place would leave this one to nobody.
+    QChart* c = chart();
     c->legend()->setAlignment(Qt::AlignBottom);
     c->setMargins(QMargins(6, 6, 6, 6));
     c->setLocalizeNumbers(true);
-    setChart(c);
     setRenderHint(QPainter::Antialiasing);
     x_ = new QValueAxis(c);
     y_ = new QValueAxis(c);
@@ -67,7 +67,7 @@ void TimeResponseChart::clear()
     setRoundRange(y_, 0, 1);
 }
 
-void TimeResponseChart::setTrace(const ResponseTrace& trace, double spontaneous)
+void TimeResponseChart::setTrace(const ResponseTrace& trace, double spontaneous, bool markTransient)
 {
     // The axes are set once, to their new range: each change lays the chart out again.
     clearSeries();
@@ -88,7 +88,7 @@ void TimeResponseChart::setTrace(const ResponseTrace& trace, double spontaneous)
     const double onFrom = std::min(trace_.onsetMs, end), onTo = std::min(trace_.stimulusEndMs, end);
     onTop_->replace(QList<QPointF>{{onFrom, top}, {onTo, top}});
     onBottom_->replace(QList<QPointF>{{onFrom, bottom}, {onTo, bottom}});
-    if (trace_.transientEndMs <= end)
+    if (markTransient && trace_.transientEndMs <= end)
         transient_->replace(QList<QPointF>{{trace_.transientEndMs, bottom}, {trace_.transientEndMs, top}});
 }
 

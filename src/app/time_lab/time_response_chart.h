@@ -16,8 +16,9 @@ class TimeResponseChart : public ZoomableChartView {
 public:
     explicit TimeResponseChart(QWidget* parent = nullptr);
 
-    // A new trace, shown up to no time; spontaneous is the rate at rest.
-    void setTrace(const ResponseTrace& trace, double spontaneous);
+    // A new trace, shown up to no time; spontaneous is the rate at rest. markTransient false
+    // leaves the transient's end unmarked.
+    void setTrace(const ResponseTrace& trace, double spontaneous, bool markTransient = true);
     void clear();
     // Shows the rate from 0 to timeMs (the whole trace for one past its end).
     void showUpTo(double timeMs);

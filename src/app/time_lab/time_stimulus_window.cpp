@@ -191,13 +191,18 @@ void TimeStimulusWindow::runEnded(const QString& error)
     painter_ = std::make_unique<TimeStimulusPicture>(result_->params.FieldHidden
                                                          ? std::nullopt
                                                          : std::optional<double>(result_->fieldRadius));
-    chart_->setTrace(t, result_->params.SpontaneousActivity);
+    chart_->setTrace(t, result_->params.SpontaneousActivity, !result_->params.FieldHidden);
     harmonics_->setText(harmonicsText());
     bar_->setProgress(100);
     const QChar sep = nf::decimalSeparator();
-    bar_->setStatus(QStringLiteral("Computed: %1 samples, %2 ms apart; the transient lasts until %3 ms.")
-                        .arg(t.rate.size())
-                        .arg(nf::formatReal(t.stepMs, sep, 6), nf::formatReal(t.transientEndMs, sep, 6)));
+    // A mystery cell's largest delay would tell its field's size: its transient goes unnamed.
+    const QString samples = QStringLiteral("Computed: %1 samples, %2 ms apart")
+                                .arg(t.rate.size())
+                                .arg(nf::formatReal(t.stepMs, sep, 6));
+    bar_->setStatus(result_->params.FieldHidden
+                        ? samples + QStringLiteral(".")
+                        : samples + QStringLiteral("; the transient lasts until %1 ms.")
+                                        .arg(nf::formatReal(t.transientEndMs, sep, 6)));
     showAt(0);
     play();
 }
@@ -294,6 +299,12 @@ void TimeStimulusWindow::showFrame()
 }
 
 void TimeStimulusWindow::redraw() {}
+
+void TimeStimulusWindow::closeEvent(QCloseEvent* event)
+{
+    pause(); // nobody watches a closed window play
+    MeasuringWindow::closeEvent(event);
+}
 
 void TimeStimulusWindow::updateButtons()
 {

@@ -74,6 +74,7 @@ public:
 
 private:
     void runEnded(const QString& error) override;
+    void closeEvent(QCloseEvent* event) override;
     void redraw() override;
     void tick();
     void showFrame();
