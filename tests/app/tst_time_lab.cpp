@@ -7,6 +7,7 @@
 
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
+#include "app/compare/lab_report.h"
 #include "app/guide/user_guide_window.h"
 #include "app/lab/recording_window.h"
 #include "app/time_lab/time_response_chart.h"
@@ -224,6 +225,9 @@ private slots:
         QVERIFY(kept.at(0).y == t->result()->trace.rate);
         QCOMPARE(kept.at(0).stimulus, timeStimulusText(t->result()->stimulus));
         QCOMPARE(kept.at(0).signalOnDuration, 1000.0);
+        // The lab report says what was measured.
+        QCOMPARE(measureOf(kept.at(0), ResultKind::response()),
+                 QStringLiteral("Response to the stimulus in time grating:duration_ms=1000:tf=4:motion=drift"));
         // The other tabs are as they were; the responses have a tab after them.
         w.child<QAction>("MenuShowComparison")->trigger();
         ComparisonWindow* cw = f->comparisonWindow();

@@ -2,6 +2,7 @@
 
 #include "app/lab/lab_run_controls.h"
 #include "app/shared/background_run.h"
+#include "app/shared/screen_fit.h"
 #include "app/time_lab/time_response_chart.h"
 #include "app/time_lab/time_stimulus_form.h"
 #include "core/chain/neuron_model.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -95,11 +97,23 @@ TimeStimulusWindow::TimeStimulusWindow(Context context, QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addLayout(left, 1);
     top->addWidget(picture_, 1);
-    auto* all = new QVBoxLayout(this);
+    // A screen too small for the form and the plot scrolls them rather than pushing the
+    // window past its edge; with room enough the scroll area shows no bars.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("TimeClientArea"));
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("TimeScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* all = new QVBoxLayout(content);
     all->addLayout(top);
     all->addLayout(playRow);
     all->addWidget(chart_, 1);
     all->addWidget(harmonics_);
+    scroll->setWidget(content);
 
     timer_ = new QTimer(this);
     timer_->setInterval(FrameMs);
@@ -134,7 +148,7 @@ TimeStimulusWindow::TimeStimulusWindow(Context context, QWidget* parent)
     gray.fill(QColor(g, g, g));
     picture_->setPicture(gray);
     updateButtons();
-    resize(980, 860);
+    openWithinScreen(this, QSize(980, 860));
 }
 
 TimeStimulusWindow::~TimeStimulusWindow() = default;
