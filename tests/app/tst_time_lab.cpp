@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <algorithm>
 #include <cmath>
 
 using namespace mirelto;
@@ -209,6 +210,33 @@ private slots:
         t->play();
         QVERIFY(QTest::qWaitFor([&] { return t->playTime() > 0 && t->playTime() < trace.timeMs.back(); }, 5000));
         t->pause();
+    }
+
+    // The longest response the window takes: its curve drawn through the extremes of
+    // buckets of samples, the trace's own peak and trough among them, and kept whole.
+    void theLongestResponseIsDrawnThroughItsExtremes()
+    {
+        Window w = makeWindow();
+        TimeStimulusWindow* t = openTime(w);
+        type(t, "DurationEdit=60000;TemporalFrequencyEdit=3");
+        t->form()->setSampling(QStringLiteral("60000"), QStringLiteral("0.5"));
+        QVERIFY(runToEnd(t));
+        QVERIFY2(w.log->messages.isEmpty(), qPrintable(w.log->messages.join('\n')));
+        const ResponseTrace& trace = t->result()->trace;
+        QCOMPARE(trace.rate.size(), std::size_t(120000));
+        t->showAt(1e9);
+        auto* chart = in<TimeResponseChart>(t, "TimeResponsePlot");
+        QCOMPARE(chart->shownSamples(), trace.rate.size());
+        const QList<QPointF> drawn = chart->drawnPoints();
+        QVERIFY(drawn.size() <= qsizetype(2 * TimeResponseChart::MaxDrawnSamples));
+        QVERIFY(drawn.size() >= qsizetype(TimeResponseChart::MaxDrawnSamples));
+        const auto [low, high] = std::minmax_element(trace.rate.begin(), trace.rate.end());
+        auto has = [&](double v) {
+            return std::any_of(drawn.begin(), drawn.end(), [v](const QPointF& p) { return p.y() == v; });
+        };
+        QVERIFY(has(*low) && has(*high));
+        for (qsizetype i = 1; i < drawn.size(); ++i)
+            QVERIFY(drawn[i].x() >= drawn[i - 1].x());
     }
 
     void keepsTheResponseOnItsOwnTab()

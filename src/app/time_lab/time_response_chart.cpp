@@ -56,6 +56,7 @@ void TimeResponseChart::clearSeries()
 {
     trace_ = ResponseTrace{};
     shown_ = 0;
+    drawn_.clear();
     for (QLineSeries* s : {rate_, spontaneous_, transient_, onTop_, onBottom_})
         s->clear();
 }
@@ -97,6 +98,7 @@ void TimeResponseChart::showUpTo(double timeMs)
     const std::size_t n = trace_.rate.size();
     if (shown_ > 0 && trace_.timeMs[shown_ - 1] > timeMs) { // played again from earlier
         rate_->clear();
+        drawn_.clear();
         shown_ = 0;
     }
     std::size_t upTo = shown_;
@@ -104,12 +106,43 @@ void TimeResponseChart::showUpTo(double timeMs)
         ++upTo;
     if (upTo == shown_)
         return;
-    QList<QPointF> more;
-    more.reserve(static_cast<qsizetype>(upTo - shown_));
-    for (std::size_t j = shown_; j < upTo; ++j)
-        more.append(QPointF(trace_.timeMs[j], trace_.rate[j]));
-    rate_->append(more);
+    // A long trace is drawn as the lowest and highest sample of each bucket of samples, in
+    // their order: the curve looks the same at the plot's resolution, and a repaint does
+    // not go through millions of points. The samples themselves are what is kept.
+    const std::size_t bucket = bucketSize();
+    if (bucket == 1) {
+        for (std::size_t j = shown_; j < upTo; ++j)
+            drawn_.append(QPointF(trace_.timeMs[j], trace_.rate[j]));
+    } else {
+        // Whole buckets only, but the trace's last one as it is.
+        const std::size_t end = upTo == n ? n : upTo / bucket * bucket;
+        if (end <= shown_)
+            return;
+        for (std::size_t from = shown_; from < end; from += bucket) {
+            const std::size_t to = std::min(from + bucket, end);
+            std::size_t lo = from, hi = from;
+            for (std::size_t j = from; j < to; ++j) {
+                if (trace_.rate[j] < trace_.rate[lo])
+                    lo = j;
+                if (trace_.rate[j] > trace_.rate[hi])
+                    hi = j;
+            }
+            for (std::size_t j : {std::min(lo, hi), std::max(lo, hi)})
+                drawn_.append(QPointF(trace_.timeMs[j], trace_.rate[j]));
+        }
+        upTo = end;
+    }
+    // One replacement: a series told of each added point lays its whole curve out again
+    // for every one of them.
+    rate_->replace(drawn_);
     shown_ = upTo;
+}
+
+QList<QPointF> TimeResponseChart::drawnPoints() const { return rate_->points(); }
+
+std::size_t TimeResponseChart::bucketSize() const
+{
+    return std::max<std::size_t>(1, (trace_.rate.size() + MaxDrawnSamples - 1) / MaxDrawnSamples);
 }
 
 } // namespace mirelto

@@ -5,6 +5,9 @@
 #include "core/time/response_trace.h"
 #include "ui/plot/plot_view.h"
 
+#include <QList>
+#include <QPointF>
+
 class QAreaSeries;
 class QLineSeries;
 class QValueAxis;
@@ -24,12 +27,18 @@ public:
     void showUpTo(double timeMs);
     // How many of the trace's samples are shown.
     std::size_t shownSamples() const { return shown_; }
+    // A longer trace is drawn as the extremes of buckets of samples.
+    static constexpr std::size_t MaxDrawnSamples = 4000;
+    // The points the curve is drawn through.
+    QList<QPointF> drawnPoints() const;
 
 private:
     void clearSeries();
+    std::size_t bucketSize() const;
 
     ResponseTrace trace_;
     std::size_t shown_ = 0;
+    QList<QPointF> drawn_; // the curve's points so far
     QLineSeries* rate_ = nullptr;
     QLineSeries* spontaneous_ = nullptr;
     QLineSeries* transient_ = nullptr;
