@@ -74,11 +74,11 @@ private slots:
                                      "MenuOpenSession", "MenuSaveSession", "menuExit",
                                      "MenuUndo", "MenuRedo", "", "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",
                                      "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuCopyExperimentImage",
-                                     "MenuCopyExperimentData", "MenuLiveResponse", "", "MenuViewReceptiveField",
+                                     "MenuCopyExperimentData", "MenuLiveResponse", "MenuColourBlindSafe", "MenuProjectorMode", "", "MenuViewReceptiveField",
                                      "MenuViewStimulus", "MenuViewExperiment", "MenuViewPSTH", "MenuViewAbout", "",
                                      "MenuFullScreen", "MenuVariableRadiusExperiment", "MenuRecordSpikes", "MenuTuningCurves",
-                                     "MenuMapReceptiveField", "MenuGratingsAndFlicker", "MenuKeepPSTH", "MenuShowComparison",
-                                     "MenuClearKept", "MenuUndoClearKept", "MenuLabReport",
+                                     "MenuMapReceptiveField", "MenuGratingsAndFlicker", "MenuReverseCorrelation", "MenuKeepPSTH",
+                                     "MenuShowComparison", "MenuClearKept", "MenuUndoClearKept", "MenuLabReport",
                                      "MenuUserGuide", "MenuAbout"}));
         // The grids' title cells
         QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(0, 0), QStringLiteral("Time"));

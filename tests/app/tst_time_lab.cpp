@@ -1,14 +1,13 @@
 // The window of stimuli in time as a student uses it: the boxes make the stimulus the
 // batch runner's text names, Run computes what the model computes, a bad value is refused
 // with its range and changes nothing shown, the picture plays the contrast the response
-// sums, the response is kept for comparison, the recording's spikes follow it, and F1
-// opens the guide where it explains the window.
+// sums, the response is kept for comparison and the recording's spikes follow it (F1 is
+// the guide's test's, with every window's).
 #include "app_fixture.h"
 
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
 #include "app/compare/lab_report.h"
-#include "app/guide/user_guide_window.h"
 #include "app/lab/recording_window.h"
 #include "app/time_lab/time_response_chart.h"
 #include "app/time_lab/time_stimulus_form.h"
@@ -22,10 +21,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <algorithm>
 #include <cmath>
 
@@ -331,17 +328,6 @@ private slots:
         QVERIFY(dialogs.log->messages.isEmpty());
         QVERIFY2(!t.status().contains(QStringLiteral("transient")), qPrintable(t.status()));
         QVERIFY(!t.status().contains(QStringLiteral("9.77")));
-    }
-
-    void f1OpensTheGuideAtItsSection()
-    {
-        Window w = makeWindow();
-        TimeStimulusWindow* t = openTime(w);
-        in<QAction>(t, "TimeGuideAction")->trigger();
-        auto* guide = w->findChild<UserGuideWindow*>();
-        QVERIFY(guide && guide->isVisible());
-        QVERIFY(guide->browser()->toHtml().contains(QStringLiteral("Stimuli in time")));
-        QTRY_VERIFY(guide->browser()->verticalScrollBar()->value() > 0);
     }
 
 private:

@@ -9,10 +9,9 @@
 #include "core/experiment/experiment_engine.h"
 #include "core/experiment/field_map.h"
 #include "core/experiment/tuning_run.h"
+#include "core/noise/reverse_correlation.h"
 #include "core/spikes/spike_train.h"
-#include "core/chain/neuron_chain.h"
-#include "core/time/response_trace.h"
-#include "io/run/run_input.h"
+#include "guide_time_exercises.h"
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +19,6 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -519,191 +517,41 @@ void tuningExercises(Facts& f)
     }
 }
 
-// Exercises 17 to 21: stimuli in time, as the window computes them (the same run as the
-// batch runner's) and, where a claim is about the field, from its weights and delays.
-struct TimeReading {
-    ResponseTrace trace;
-    double peak = 0, lowest = 0, meanOn = 0;
-};
-
-TimeReading respond(const ModelParameters& p, const TimeStimulus& s, double durationMs = TimeStimulus::Unset,
-                    double stepMs = TimeStimulus::Unset)
+// Exercise 17: ten minutes of white noise on the default cell.
+void noiseExercises(Facts& f)
 {
-    NeuronModel m;
-    ResponseSampling r;
-    r.durationMs = durationMs;
-    r.stepMs = stepMs;
-    TimeReading out;
-    out.trace = computeRunResponse(m, RunInput{p}, s, r);
-    const ResponseTrace& t = out.trace;
-    out.peak = *std::max_element(t.rate.begin(), t.rate.end());
-    out.lowest = *std::min_element(t.rate.begin(), t.rate.end());
-    double sum = 0;
-    int on = 0;
-    for (std::size_t j = 0; j < t.rate.size(); ++j)
-        if (t.timeMs[j] >= t.onsetMs && t.timeMs[j] < t.stimulusEndMs) {
-            sum += t.rate[j];
-            ++on;
+    const NoiseStimulus s; // blocks of 10 px, frames of 10 ms, binary
+    ReverseCorrelationSettings r;
+    r.durationMs = 600000;
+    f.set("ex17-block", plain(s.block));
+    f.set("ex17-frame", plain(s.frameMs));
+    f.set("ex17-length", plain(r.durationMs / 1000));
+    f.set("ex17-lags", plain(r.lags));
+    auto m = newModel();
+    const ReverseCorrelation rc = reverseCorrelation(*m, s, r);
+    f.set("ex17-correlation", fixed(rc.correlation, 2));
+    // Where each zone's weight lies in time, from the kernel: the centre block's largest lag,
+    // and the lag at which the surround's blocks (negative in sum) are most negative.
+    const std::size_t cells = rc.grid.cells();
+    const std::size_t centre = static_cast<std::size_t>(rc.grid.topRow * rc.grid.columns - rc.grid.firstColumn);
+    int centreLag = 0, surroundLag = 0;
+    double best = -INFINITY, worst = INFINITY;
+    for (int l = 0; l <= r.lags; ++l) {
+        double surround = 0;
+        for (std::size_t c = 0; c < cells; ++c)
+            if (rc.blockSum[c] < 0)
+                surround += rc.kernel[l * cells + c];
+        if (rc.kernel[l * cells + centre] > best) {
+            best = rc.kernel[l * cells + centre];
+            centreLag = l;
         }
-    out.meanOn = sum / on;
-    return out;
-}
-
-TimeStimulus timeSpot(double radius, double contrast)
-{
-    TimeStimulus s = parseTimeStimulus("spot");
-    s.radius = radius;
-    s.contrast = contrast;
-    return s;
-}
-
-TimeStimulus grating(GratingMotion motion, double tf, double phase = 0)
-{
-    TimeStimulus s = parseTimeStimulus("grating");
-    s.motion = motion;
-    s.sf = 1;
-    s.tf = tf;
-    s.phaseDeg = phase;
-    s.durationMs = 1000;
-    return s;
-}
-
-// F1 of a drifting sine grating of 1 cycle/degree at 100 pixels per degree, from the
-// field alone: |sum of w(p) exp(i (2 pi u(p) / 100 + 2 pi tf d(p) / 1000))|.
-double fieldF1(const NeuronModel& m, double tf)
-{
-    std::complex<double> z = 0;
-    for (int p = 0; p < NeuronModel::PixelCount; ++p)
-        if (m.DelayMap[p] > 0) {
-            const double u = 250.0 - p / NeuronModel::PictureHeight;
-            z += std::polar(m.ResponseMap[p], 2 * Pi * u / 100 + 2 * Pi * tf * m.DelayMap[p] / 1000);
-        }
-    return std::abs(z);
-}
-
-// The frequency above `from` where fieldF1 first falls to half its value at 2 Hz.
-double cutOff(const NeuronModel& m, double from, double to)
-{
-    const double half = fieldF1(m, 2) / 2;
-    EXPECT_GT(fieldF1(m, from), half);
-    EXPECT_LT(fieldF1(m, to), half);
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (from + to) / 2;
-        (fieldF1(m, mid) > half ? from : to) = mid;
-    }
-    return from;
-}
-
-void timeExercises(Facts& f)
-{
-    const double spontaneous = ModelDefaults.SpontaneousActivity;
-    {
-        ModelParameters off = ModelDefaults;
-        off.DistanceToSoma = 40;
-        f.set("ex17-distance", plain(off.DistanceToSoma));
-        auto m = newModel();
-        m->P = off;
-        NeuronChain(*m).field();
-        EXPECT_LT(m->ResponseMap[250 * NeuronModel::PictureHeight + 250], 0) << "an OFF centre";
-        f.set("ex17-radius", plain(36));
-        f.set("ex17-dark", plain(-1));
-        const TimeReading bright = respond(off, timeSpot(36, 1)), dark = respond(off, timeSpot(36, -1));
-        EXPECT_LT(bright.lowest, spontaneous);
-        f.set("ex17-bright-lowest", fixed(bright.lowest, 1));
-        f.set("ex17-dark-peak", fixed(dark.peak, 1));
-        EXPECT_NEAR(dark.peak, 2 * spontaneous - bright.lowest, 1e-9 * dark.peak);
-    }
-    {
-        auto m = newModel();
-        NeuronChain(*m).field();
-        const int centre = centreZoneRadius(*m);
-        const double field = m->P.RadiusOfReceptiveField;
-        f.set("ex18-inner", plain(centre));
-        f.set("ex18-outer", plain(field));
-        TimeStimulus annulus = parseTimeStimulus("annulus");
-        annulus.inner = centre;
-        annulus.radius = field;
-        f.set("ex18-annulus-lowest", fixed(respond(ModelDefaults, annulus).lowest, 1));
-        f.set("ex18-spot-peak", fixed(respond(ModelDefaults, timeSpot(centre, 1)).peak, 1));
-        annulus.contrast = -1;
-        f.set("ex18-dark-annulus-peak", fixed(respond(ModelDefaults, annulus).peak, 1));
-    }
-    {
-        const std::pair<const char*, double> contrasts[] = {
-            {"1", 1}, {"half", 0.5}, {"0", 0}, {"minus-half", -0.5}, {"minus-1", -1}};
-        const double full = respond(ModelDefaults, timeSpot(31, 1)).meanOn;
-        for (const auto& [tag, c] : contrasts) {
-            const TimeReading r = respond(ModelDefaults, timeSpot(31, c));
-            // The sum is linear in the contrast: a straight line through the spontaneous activity.
-            EXPECT_NEAR(r.meanOn, spontaneous + c * (full - spontaneous), 1e-9 * full);
-            f.set(std::string("ex19-mean-") + tag, fixed(r.meanOn, 1));
-            const double spikes = expectedSpikesPerTrial(r.trace.rate, r.trace.stepMs, SpikeSettings{});
-            f.set(std::string("ex19-spikes-") + tag, fixed(spikes, 1));
-            if (c < 0) { // no spikes once every signal of the dark spot has arrived, until it goes off
-                for (std::size_t j = 0; j < r.trace.rate.size(); ++j)
-                    if (r.trace.timeMs[j] >= r.trace.transientEndMs && r.trace.timeMs[j] < r.trace.stimulusEndMs) {
-                        EXPECT_LE(r.trace.rate[j], 0) << "t = " << r.trace.timeMs[j];
-                    }
-            }
-        }
-        f.set("ex19-zero", fixed(-spontaneous / (full - spontaneous), 2));
-    }
-    {
-        auto m = newModel();
-        NeuronChain(*m).field();
-        const std::pair<const char*, double> rows[] = {{"a", 2}, {"b", 32}, {"c", 64}, {"d", 96}, {"e", 128}};
-        for (const auto& [tag, tf] : rows) {
-            f.set(std::string("ex20-tf-") + tag, plain(tf));
-            const Harmonics h = harmonics(respond(ModelDefaults, grating(GratingMotion::Drift, tf), 1200, 1).trace);
-            EXPECT_NEAR(h.F1, fieldF1(*m, tf), 1e-9 * h.F1) << tf << " Hz";
-            f.set(std::string("ex20-f1-") + tag, fixed(h.F1, 1));
-        }
-        f.set("ex20-cutoff", plain(std::round(cutOff(*m, 64, 128))));
-        double shortest = INFINITY, longest = 0;
-        for (double d : m->DelayMap)
-            if (d > 0) {
-                shortest = std::min(shortest, d);
-                longest = std::max(longest, d);
-            }
-        f.set("ex20-delay-min", fixed(shortest, 1));
-        f.set("ex20-delay-max", fixed(longest, 1));
-
-        ModelParameters fast = ModelDefaults;
-        fast.Speed = 22;
-        fast.Period = 6.5;
-        f.set("ex20-speed", plain(fast.Speed));
-        f.set("ex20-period", plain(fast.Period));
-        EXPECT_EQ(fast.Speed * fast.Period, ModelDefaults.Speed * ModelDefaults.Period);
-        EXPECT_EQ(fast.Speed * fast.Period, 143);
-        auto quick = newModel();
-        quick->P = fast;
-        NeuronChain(*quick).field();
-        EXPECT_EQ(quick->ResponseMap, m->ResponseMap) << "the same field";
-        const double f1 = harmonics(respond(fast, grating(GratingMotion::Drift, 128), 1200, 1).trace).F1;
-        EXPECT_NEAR(f1, fieldF1(*m, 64), 1e-9 * f1) << "twice as fast: 128 Hz answers as 64 Hz did";
-        f.set("ex20-f1-fast", fixed(f1, 1));
-        f.set("ex20-cutoff-fast", plain(std::round(cutOff(*quick, 128, 256))));
-    }
-    {
-        const std::pair<const char*, double> phases[] = {{"a", 0}, {"b", 45}, {"c", 90}};
-        double atZero = 0;
-        for (const auto& [tag, phase] : phases) {
-            f.set(std::string("ex21-phase-") + tag, plain(phase));
-            const Harmonics h =
-                harmonics(respond(ModelDefaults, grating(GratingMotion::Counterphase, 4, phase), 1200, 1).trace);
-            if (phase == 0)
-                atZero = h.F1;
-            EXPECT_LT(h.F2, 1e-9 * atZero) << "a linear cell has no F2 at " << phase;
-            if (phase == 90) {
-                EXPECT_LT(h.F1, 1e-9 * atZero) << "the null position";
-            } else {
-                f.set(std::string("ex21-f1-") + tag, fixed(h.F1, 1));
-            }
-            if (phase == 45) {
-                EXPECT_NEAR(h.F1, atZero * std::cos(Pi / 4), 1e-9 * atZero);
-            }
+        if (surround < worst) {
+            worst = surround;
+            surroundLag = l;
         }
     }
+    f.set("ex17-centre-lag", plain(centreLag));
+    f.set("ex17-surround-lag", plain(surroundLag));
 }
 
 TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
@@ -722,7 +570,9 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
     recordingExercises(computed);
     mysteryExercises(computed, stated);
     tuningExercises(computed);
-    timeExercises(computed);
+    noiseExercises(computed);
+    timeExercises([&computed](const std::string& name, const std::string& value) { computed.set(name, value); },
+                  [](const NeuronModel& m) { return centreZoneRadius(m); });
 
     for (const auto& [name, text] : stated) {
         const auto it = computed.all().find(name);

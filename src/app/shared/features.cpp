@@ -9,6 +9,7 @@
 #include "app/lab/recording_feature.h"
 #include "app/lab/tuning_feature.h"
 #include "app/time_lab/time_lab_feature.h"
+#include "app/noise/reverse_correlation_feature.h"
 #include "app/guide/user_guide_window.h"
 #include "app/window_extras/view_menu.h"
 #include "app/window/window_services.h"
@@ -28,6 +29,7 @@ void attachFeatures(WindowServices& window)
     auto* recording = new RecordingFeature(window, *lab, comparison);
     new TuningFeature(window, *lab, comparison);
     new TimeLabFeature(window, *lab, comparison, recording);
+    new ReverseCorrelationFeature(window, *lab);
 }
 
 } // namespace mirelto

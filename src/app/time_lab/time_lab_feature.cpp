@@ -1,7 +1,6 @@
 #include "app/time_lab/time_lab_feature.h"
 
 #include "app/compare/comparison_feature.h"
-#include "app/guide/user_guide_window.h"
 #include "app/lab/laboratory.h"
 #include "app/lab/recording_feature.h"
 #include "app/time_lab/time_stimulus_window.h"
@@ -40,7 +39,6 @@ TimeStimulusWindow* TimeLabFeature::timeWindow()
             c.keep = [this](KeptResult r) { return comparison_->store(ResultKind::response()).keep(std::move(r)); };
         if (recording_)
             c.record = [this](const TimeStimulus& s, const ResponseSampling& r) { recording_->recordTimeStimulus(s, r); };
-        c.help = [this] { showUserGuide(window_, QString::fromLatin1(GuideAnchor)); };
         time_ = new TimeStimulusWindow(std::move(c), window_.mainWindow());
     }
     return time_;

@@ -22,9 +22,6 @@ public:
     TimeStimulusWindow* timeWindow();
     void showWindow();
 
-    // The guide's section on stimuli in time.
-    static constexpr const char* GuideAnchor = "time";
-
 private:
     WindowServices& window_;
     Laboratory& lab_;

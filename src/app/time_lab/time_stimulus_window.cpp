@@ -132,15 +132,8 @@ TimeStimulusWindow::TimeStimulusWindow(Context context, QWidget* parent)
     connect(keep_, &QPushButton::clicked, this, &TimeStimulusWindow::keepForComparison);
     connect(record_, &QPushButton::clicked, this, &TimeStimulusWindow::recordSpikes);
 
-    auto* help = new QAction(this);
-    help->setObjectName(QStringLiteral("TimeGuideAction"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    help->setShortcutContext(Qt::WindowShortcut);
-    connect(help, &QAction::triggered, this, [this] {
-        if (ctx_.help)
-            ctx_.help();
-    });
-    addAction(help);
+    // F1 opens the guide at the section on stimuli in time.
+    setProperty("mireltoHelpSection", QStringLiteral("time"));
 
     // The background alone until a stimulus has been computed.
     QImage gray(NeuronModel::PictureWidth, NeuronModel::PictureHeight, QImage::Format_RGB32);

@@ -36,8 +36,6 @@ public:
         std::function<QString(KeptResult)> keep;
         // Records spikes of a stimulus in the recording window.
         std::function<void(const TimeStimulus&, const ResponseSampling&)> record;
-        // Opens the guide at the section on stimuli in time.
-        std::function<void()> help;
     };
     explicit TimeStimulusWindow(Context context, QWidget* parent = nullptr);
     ~TimeStimulusWindow() override;
