@@ -54,9 +54,14 @@ QByteArray recordingCommentLines(const RecordingSettings& r)
 
 QByteArray spikesCsv(const ModelParameters& p, const RecordingSettings& r,
                      const std::vector<std::vector<double>>& trials, const QString& programAndVersion,
-                     const QDateTime& when)
+                     const QDateTime& when, const QString& timeStimulus)
 {
-    return spikesCsvHeader(p, r, programAndVersion, when) + spikeRows({}, trials);
+    QByteArray header = spikesCsvHeader(p, r, programAndVersion, when);
+    if (!timeStimulus.isEmpty()) {
+        const QByteArray columns = SweepSpikeColumns.toLatin1() + Eol;
+        header.insert(header.size() - columns.size(), "# Stimulus=" + timeStimulus.toUtf8() + Eol);
+    }
+    return header + spikeRows({}, trials);
 }
 
 QByteArray sweepSpikeRows(std::int64_t run, const std::vector<double>& values,

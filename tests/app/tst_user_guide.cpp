@@ -150,6 +150,7 @@ private slots:
                        {"MenuMapReceptiveField", "FieldMapWindow", "field-map"},
                        {"MenuRecordSpikes", "RecordingWindow", "recording"},
                        {"MenuShowComparison", "ComparisonWindow", "compare"},
+                       {"MenuGratingsAndFlicker", "TimeStimulusWindow", "time"},
                        {"MenuReverseCorrelation", "ReverseCorrelationWindow", "reverse-correlation"}};
         for (const auto& c : windows) {
             trigger(w, c.item);

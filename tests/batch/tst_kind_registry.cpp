@@ -186,10 +186,11 @@ private slots:
         QCOMPARE(store.kind(), ResultKind::of(*Kind));
         QCOMPARE(store.size(), 1);
         ComparisonWindow* window = comparison->comparisonWindow();
-        // Its tab comes after today's tuning kinds, before the PSTHs.
-        QCOMPARE(window->tabs()->count(), 6);
+        // Its tab comes after today's tuning kinds, before the PSTHs and the responses.
+        QCOMPARE(window->tabs()->count(), 7);
         QCOMPARE(window->tabs()->tabText(4), QStringLiteral("Spot height"));
         QCOMPARE(window->tabs()->tabText(5), QStringLiteral("PSTH"));
+        QCOMPARE(window->tabs()->tabText(6), QStringLiteral("Response"));
         ComparisonPage* page = window->pageFor(ResultKind::of(*Kind));
         QCOMPARE(window->tabs()->indexOf(page), 4);
         QCOMPARE(page->chartView()->drawnCurveCount(), 1);

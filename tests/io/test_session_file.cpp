@@ -64,9 +64,17 @@ std::vector<SessionTab> sample()
     hidden.visible = false;
     hidden.source = "Recording window";
     hidden.measure = "spike PSTH: 3 trials, seed 2 → é";
+    KeptResult response;
+    response.label = "Response 1";
+    response.x = {0, 1, 2, 3};
+    response.y = {30, -1.0 / 3, 412.5, 30};
+    response.signalOnset = 1;
+    response.signalOnDuration = 2;
+    response.stimulus = "grating:sf=1.5:tf=4:motion=drift:onset_ms=1:duration_ms=2";
     return {{ResultKind::sizeTuning(), {experiment("Run 1", 0.05), tuning("size", 0, 20, 21, false)}},
             {ResultKind::of(tuningVariable("orientation")), {tuning("orientation", 0, 90, 3, true)}},
-            {ResultKind::psth(), {noted, hidden}}};
+            {ResultKind::psth(), {noted, hidden}},
+            {ResultKind::response(), {response}}};
 }
 
 } // namespace
@@ -93,6 +101,9 @@ TEST(SessionFile, EveryResultReadsBackExactly)
             EXPECT_EQ(b.run != nullptr, a.run != nullptr);
             EXPECT_EQ(b.params.TimeScale, a.params.TimeScale);
             EXPECT_EQ(b.params.ExponentialDecay, a.params.ExponentialDecay);
+            EXPECT_EQ(b.stimulus, a.stimulus);
+            EXPECT_EQ(b.signalOnset, a.signalOnset);
+            EXPECT_EQ(b.signalOnDuration, a.signalOnDuration);
             if (a.run) {
                 EXPECT_EQ(b.run->sweep.variable, a.run->sweep.variable);
                 EXPECT_EQ(b.run->spikes.has_value(), a.run->spikes.has_value());
@@ -172,5 +183,5 @@ TEST(SessionFile, LoadingNamesTheFileAndRefusesWhatIsNoFile)
     f.close();
     const auto read = loadSession(f.fileName(), &error);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->size(), 3u);
+    EXPECT_EQ(read->size(), sample().size());
 }

@@ -107,7 +107,7 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
 
     auto* bottom = new QSplitter(Qt::Horizontal, this);
     bottom->addWidget(list_);
-    if (!kind.isPsth()) {
+    if (!kind.isTimeSeries()) {
         auto* plain = new PlainLabels(this);
         plain->setSourceModel(model_);
         summary_ = new QTableView(this);
@@ -242,7 +242,7 @@ QImage ComparisonPage::reportImage() const
 
 void ComparisonPage::exportData()
 {
-    if (!store_.kind().isSizeTuning() && !store_.kind().isPsth()) {
+    if (!store_.kind().isSizeTuning() && !store_.kind().isTimeSeries()) {
         const KeptResult* r = resultToExport();
         if (!r)
             return;

@@ -219,4 +219,43 @@ TimeStimulus parseTimeStimulus(const std::string& text)
     return s;
 }
 
+std::string timeStimulusText(const TimeStimulus& s)
+{
+    const TimeStimulus start = parseTimeStimulus(formName(s.form));
+    std::string text = formName(s.form);
+    auto add = [&](const char* key, double v, double from) {
+        if (!(v == from) && !(std::isnan(v) && std::isnan(from)))
+            text += std::string(":") + key + "=" + numbers::shortestReal(v);
+    };
+    const bool round = s.form == TimeForm::Spot || s.form == TimeForm::Annulus;
+    add("contrast", s.contrast, start.contrast);
+    add("x", s.x, start.x);
+    add("y", s.y, start.y);
+    add("onset_ms", s.onsetMs, start.onsetMs);
+    if (!std::isnan(s.durationMs))
+        add("duration_ms", s.durationMs, start.durationMs);
+    if (s.wave != start.wave && s.form != TimeForm::Bar)
+        text += s.wave == TimeWave::Sine ? ":wave=sine" : ":wave=square";
+    if (round) {
+        if (s.form == TimeForm::Annulus)
+            add("inner", s.inner, start.inner);
+        add(s.form == TimeForm::Spot ? "radius" : "outer", s.radius, start.radius);
+        add("flicker_hz", s.flickerHz, start.flickerHz);
+    } else if (s.form == TimeForm::Grating) {
+        add("sf", s.sf, start.sf);
+        add("tf", s.tf, start.tf);
+        add("phase", s.phaseDeg, start.phaseDeg);
+        add("orientation", s.orientationDeg, start.orientationDeg);
+        if (s.motion != start.motion)
+            text += s.motion == GratingMotion::Drift ? ":motion=drift" : ":motion=counterphase";
+        add("aperture", s.aperture, start.aperture);
+    } else {
+        add("width", s.width, start.width);
+        add("length", s.length, start.length);
+        add("orientation", s.orientationDeg, start.orientationDeg);
+        add("speed", s.speed, start.speed);
+    }
+    return text;
+}
+
 } // namespace mirelto

@@ -17,7 +17,14 @@ namespace {
 
 const QByteArray FirstLine = QByteArrayLiteral("Mirelto session");
 
-QByteArray tabName(ResultKind kind) { return kind.isPsth() ? QByteArrayLiteral("psth") : QByteArray(kind.tuning()->batchName()); }
+QByteArray tabName(ResultKind kind)
+{
+    if (kind.isPsth())
+        return QByteArrayLiteral("psth");
+    if (kind.isResponse())
+        return QByteArrayLiteral("response");
+    return QByteArray(kind.tuning()->batchName());
+}
 
 std::optional<ResultKind> kindNamed(const QByteArray& name)
 {

@@ -30,6 +30,8 @@ QString sourceDescription(const KeptResult& r, ResultKind kind)
         return QString::fromStdString(r.source);
     if (r.run)
         return QStringLiteral("Tuning curves window");
+    if (kind.isResponse())
+        return QStringLiteral("Stimuli in time window");
     return kind.isPsth() ? QStringLiteral("PSTH page") : QStringLiteral("Experiment page");
 }
 
@@ -49,6 +51,8 @@ QString measureDescription(const KeptResult& r, ResultKind kind)
     }
     if (kind.isPsth())
         return QStringLiteral("rate");
+    if (kind.isResponse())
+        return QStringLiteral("response to the stimulus in time %1").arg(QString::fromStdString(r.stimulus));
     return QStringLiteral("rate; window: the PSTH page's window, points %1 to %2").arg(r.params.PSTHBegin).arg(r.params.PSTHEnd);
 }
 

@@ -66,12 +66,12 @@ int KeptResultsModel::columnCount(const QModelIndex& parent) const
     const ResultKind kind = store_.kind();
     if (kind.isSizeTuning())
         return SizeTuningColumns;
-    if (kind.isPsth())
+    if (kind.isTimeSeries())
         return 1;
     return static_cast<int>(kind.tuning()->summaryKeys().size()) + 2;
 }
 
-int KeptResultsModel::differsColumn() const { return store_.kind().isPsth() ? -1 : columnCount() - 1; }
+int KeptResultsModel::differsColumn() const { return store_.kind().isTimeSeries() ? -1 : columnCount() - 1; }
 
 QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
 {
