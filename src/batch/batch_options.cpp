@@ -335,9 +335,6 @@ Options parseArguments(const QStringList& args)
     onlyFor(run && o.jobs != 0, "--jobs", "sweep");
     onlyFor(!run && !o.pictures.empty(), "--picture", "run");
     onlyFor(!run && !o.sound.isEmpty(), "--sound", "run");
-    if (!run && (o.tuning.wanted() || !o.tuning.given.isEmpty()))
-        usage(QStringLiteral("%1 is for run only")
-                  .arg(!o.tuning.tunings.empty() ? QStringLiteral("--tuning") : o.tuning.given.front()));
     onlyFor(!run && !o.response.isEmpty(), "--response", "run");
     if (!o.response.isEmpty() && o.stimulusText.isEmpty())
         usage(QStringLiteral("--response needs --stimulus FORM:key=value:..."));
@@ -373,7 +370,8 @@ Options parseArguments(const QStringList& args)
     if (o.psth.isEmpty() && o.experiment.isEmpty() && o.summary.isEmpty() && o.pictures.empty() && o.spikes.isEmpty() &&
         o.sound.isEmpty() && !o.tuning.wanted() && o.response.isEmpty())
         usage(QStringLiteral("nothing to write; give --psth, --experiment, --spikes%1")
-                  .arg(run ? QStringLiteral(", --sound, --picture, --tuning or --map") : QStringLiteral(" or --summary")));
+                  .arg(run ? QStringLiteral(", --sound, --picture, --tuning or --map")
+                           : QStringLiteral(", --summary, --tuning or --map")));
 
     // Two outputs under one name would overwrite each other, and none may replace the
     // parameters it was computed from.
@@ -429,8 +427,10 @@ QString usageText()
         "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N]\n"
         "                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]\n"
         "  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...\n"
-        "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE)... [--shard K/N]\n"
+        "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |\n"
+        "                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]\n"
         "                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
+        "                [the options of --tuning and --map as for run]\n"
         "  mirelto-batch --help | --version\n"
         "\n"
         "Computes the neuron of a parameter file (as the window saves it, or its settings file)\n"
@@ -464,6 +464,8 @@ QString usageText()
         "  --map-spacing G      the map's grid spacing, 1 to 250 pixels (default 10)\n"
         "  --with-spikes N      measure tuning curves and maps with N trials of spikes (1 to 1000), with\n"
         "                       --seed, --time-unit-ms and --refractory-ms, instead of the exact rate\n"
+        "                       In a sweep each --tuning and --map FILE is one table of every run,\n"
+        "                       run,<keys>,<the lone file's columns>, each run's rows those of its lone run\n"
         "  --shard K/N          compute only runs K, K+N, K+2N, ... (1 <= K <= N)\n"
         "  --no-header          leave out the comment lines and the column line\n"
         "  --jobs N             threads to use (default: one per core)\n"

@@ -2,6 +2,7 @@
 
 #include "io/text/messages.h"
 #include "io/results_csv.h"
+#include "io/spikes_csv.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
 #include "io/mystery_file.h"
@@ -71,9 +72,9 @@ std::optional<std::int64_t> availableMemoryBytes()
     return available;
 }
 
-int affordableJobs(std::int64_t available)
+int affordableJobs(std::int64_t available, std::int64_t threadBytes)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(available / 2 / SweepThreadBytes, 1, 1024));
+    return static_cast<int>(std::clamp<std::int64_t>(available / 2 / std::max<std::int64_t>(threadBytes, 1), 1, 1024));
 }
 
 std::vector<double> sweepValues(const std::vector<Variation>& variations, std::int64_t index)
@@ -120,6 +121,9 @@ void runSweep(const SweepPlan& plan,
                 ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
                 out.experiment = ExperimentEngine(variableRadiusExperiment()).run(m);
             }
+            if (plan.tuning.wanted())
+                out.tuningRows = sweepTuningRows(computeTunings(plan.tuning, out.params, plan.recording),
+                                                 sweepRowPrefix(index + 1, out.values));
         } catch (const std::exception& e) {
             out.error = errorText(e);
         }

@@ -154,27 +154,80 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run)
     }
 }
 
+std::optional<RecordingSettings> tuningSpikes(const TuningOptions& t, const RecordingSettings& recording)
+{
+    if (!t.withSpikes)
+        return std::nullopt;
+    RecordingSettings spikes = recording;
+    spikes.trials = *t.withSpikes;
+    return spikes;
+}
+
+TuningResults computeTunings(const TuningOptions& t, const ModelParameters& run, const RecordingSettings& recording)
+{
+    const std::optional<RecordingSettings> spikes = tuningSpikes(t, recording);
+    TuningResults results;
+    for (const TuningOutput& o : t.tunings) {
+        auto m = std::make_unique<NeuronModel>();
+        results.tunings.push_back(runTuning(*m, run, o.sweep, t.settings, spikes));
+    }
+    if (!t.map.isEmpty()) {
+        auto m = std::make_unique<NeuronModel>();
+        results.map = runFieldMap(*m, run, t.mapSettings, spikes);
+    }
+    return results;
+}
+
 std::vector<TuningFile> computeTuningFiles(const TuningOptions& t, const ModelParameters& run,
                                            const RecordingSettings& recording, const QString& programAndVersion,
                                            const QDateTime& when)
 {
-    std::optional<RecordingSettings> spikes;
-    if (t.withSpikes) {
-        spikes = recording;
-        spikes->trials = *t.withSpikes;
-    }
+    const TuningResults results = computeTunings(t, run, recording);
     std::vector<TuningFile> files;
+    for (std::size_t i = 0; i < results.tunings.size(); ++i)
+        files.push_back({t.tunings[i].path, tuningCsv(results.tunings[i], programAndVersion, when)});
+    if (results.map)
+        files.push_back({t.map, fieldMapCsv(*results.map, programAndVersion, when)});
+    return files;
+}
+
+std::vector<QByteArray> sweepTuningHeaders(const TuningOptions& t, const ModelParameters& base, const QStringList& keys,
+                                           const RecordingSettings& recording, const QString& programAndVersion)
+{
+    // What every run shares goes with the fixed parameters, before the column line.
+    const auto header = [&](const QByteArray& shared, const QByteArray& columns) {
+        const QByteArray h = sweepHeader(base, keys, programAndVersion, QString::fromLatin1(columns));
+        const qsizetype columnLine = h.lastIndexOf('\n', h.size() - 2) + 1;
+        return h.left(columnLine) + shared + h.mid(columnLine);
+    };
+    // A run described as runTuning and runFieldMap describe theirs, without points.
+    const std::optional<RecordingSettings> spikes = tuningSpikes(t, recording);
+    std::vector<QByteArray> headers;
     for (const TuningOutput& o : t.tunings) {
-        auto m = std::make_unique<NeuronModel>();
-        const TuningRun r = runTuning(*m, run, o.sweep, t.settings, spikes);
-        files.push_back({o.path, tuningCsv(r, programAndVersion, when)});
+        TuningRun described;
+        described.sweep = o.sweep;
+        described.settings = t.settings;
+        described.spikes = spikes;
+        headers.push_back(header(tuningSettingLines(described), tuningColumns(described)));
     }
     if (!t.map.isEmpty()) {
-        auto m = std::make_unique<NeuronModel>();
-        const FieldMap map = runFieldMap(*m, run, t.mapSettings, spikes);
-        files.push_back({t.map, fieldMapCsv(map, programAndVersion, when)});
+        FieldMap described;
+        described.settings = t.mapSettings;
+        described.spikes = spikes;
+        headers.push_back(header(fieldMapSettingLines(described) + fieldMapMeasureLines(described),
+                                 fieldMapColumns(described)));
     }
-    return files;
+    return headers;
+}
+
+std::vector<QByteArray> sweepTuningRows(const TuningResults& results, const QByteArray& prefix)
+{
+    std::vector<QByteArray> rows;
+    for (const TuningRun& r : results.tunings)
+        rows.push_back(tuningRows(r, prefix));
+    if (results.map)
+        rows.push_back(fieldMapRows(*results.map, prefix));
+    return rows;
 }
 
 } // namespace mirelto::batch

@@ -67,29 +67,46 @@ bool looksLogarithmic(const std::vector<double>& x)
 
 } // namespace
 
-QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when)
+QByteArray tuningSettingLines(const TuningRun& run)
 {
     const TuningVariable& v = *run.sweep.variable;
-    QByteArray out = resultsHeaderLines(programAndVersion, when);
-    out += parameterCommentLines(run.result.params);
-    out += commentLine(QStringLiteral("kind"), QLatin1String(v.batchName()));
+    QByteArray out = commentLine(QStringLiteral("kind"), QLatin1String(v.batchName()));
     if (v.usesPixelsPerDegree())
         out += commentLine(QLatin1String(PixelsPerDegreeKey), real(run.settings.pixelsPerDegree));
     if (v.usesPositionAngle())
         out += commentLine(QLatin1String(AngleKey), real(run.settings.positionAngleDegrees));
-    out += measureLines(run.spikes);
-    for (const TuningSummaryField& f : run.summary)
-        out += commentLine(QLatin1String(f.key), optionalReal(f.value));
-    const bool errors = !run.result.standardErrors.empty();
-    out += QByteArray(v.csvColumn()) + ",average_spike_frequency" + (errors ? ",standard_error" : "") + Eol;
+    return out + measureLines(run.spikes);
+}
+
+QByteArray tuningColumns(const TuningRun& run)
+{
+    // Decided by the measure, not by the points: one trial gives no standard error, and
+    // the file must still carry the column its trials line promises.
+    return QByteArray(run.sweep.variable->csvColumn()) + ",average_spike_frequency" +
+           (run.spikes ? ",standard_error" : "");
+}
+
+QByteArray tuningRows(const TuningRun& run, const QByteArray& prefix)
+{
+    QByteArray out;
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         const ExperimentPoint p = run.result.point(i);
-        out += real(p.x).toLatin1() + ',' + real(p.value).toLatin1();
-        if (errors)
+        out += prefix + real(p.x).toLatin1() + ',' + real(p.value).toLatin1();
+        if (run.spikes)
             out += ',' + optionalReal(p.standardError).toLatin1();
         out += Eol;
     }
     return out;
+}
+
+QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when)
+{
+    QByteArray out = resultsHeaderLines(programAndVersion, when);
+    out += parameterCommentLines(run.result.params);
+    out += tuningSettingLines(run);
+    for (const TuningSummaryField& f : run.summary)
+        out += commentLine(QLatin1String(f.key), optionalReal(f.value));
+    return out + tuningColumns(run) + Eol + tuningRows(run, {});
 }
 
 std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
@@ -276,25 +293,42 @@ std::optional<TuningRun> loadTuningCsv(const QString& path, QString* error)
     return run;
 }
 
-QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when)
+QByteArray fieldMapSettingLines(const FieldMap& map)
 {
-    QByteArray out = resultsHeaderLines(programAndVersion, when);
-    out += parameterCommentLines(map.params);
-    out += commentLine(QStringLiteral("spot_radius"), real(map.settings.spotRadius));
-    out += commentLine(QStringLiteral("spacing"), QString::number(map.settings.spacing));
-    out += commentLine(QStringLiteral("correlation"), optionalReal(map.correlation));
-    out += measureLines(map.spikes);
-    const bool errors = map.spikes.has_value();
-    out += QByteArrayLiteral("x,y,response") + (errors ? ",standard_error" : "") + Eol;
+    return commentLine(QStringLiteral("spot_radius"), real(map.settings.spotRadius)) +
+           commentLine(QStringLiteral("spacing"), QString::number(map.settings.spacing));
+}
+
+QByteArray fieldMapColumns(const FieldMap& map)
+{
+    return QByteArrayLiteral("x,y,response") + (map.spikes ? ",standard_error" : "");
+}
+
+QByteArray fieldMapRows(const FieldMap& map, const QByteArray& prefix)
+{
+    QByteArray out;
     for (std::size_t i = 0; i < map.response.size() && i < map.pointCount(); ++i) {
-        out += QByteArray::number(map.xs[i]) + ',' + QByteArray::number(map.ys[i]) + ',' + real(map.response[i]).toLatin1();
-        if (errors)
+        out += prefix + QByteArray::number(map.xs[i]) + ',' + QByteArray::number(map.ys[i]) + ',' +
+               real(map.response[i]).toLatin1();
+        if (map.spikes)
             out += ',' + (i < map.standardErrors.size() && !std::isnan(map.standardErrors[i])
                               ? real(map.standardErrors[i]).toLatin1()
                               : QByteArray());
         out += Eol;
     }
     return out;
+}
+
+QByteArray fieldMapMeasureLines(const FieldMap& map) { return measureLines(map.spikes); }
+
+QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when)
+{
+    QByteArray out = resultsHeaderLines(programAndVersion, when);
+    out += parameterCommentLines(map.params);
+    out += fieldMapSettingLines(map);
+    out += commentLine(QStringLiteral("correlation"), optionalReal(map.correlation));
+    out += fieldMapMeasureLines(map);
+    return out + fieldMapColumns(map) + Eol + fieldMapRows(map, {});
 }
 
 } // namespace mirelto
