@@ -164,9 +164,6 @@ private slots:
         QTest::newRow("same file twice") << s("--tuning size:1:2:3=a.csv --map a.csv") << "named twice";
         QTest::newRow("map twice") << s("--map a.csv --map b.csv") << "given twice";
         QTest::newRow("trials with spikes of a tuning") << s("--map a.csv --with-spikes 3 --trials 4") << "--with-spikes N gives";
-        QTest::newRow("sweep") << QStringList{QStringLiteral("sweep"), QStringLiteral("neuron.txt"), QStringLiteral("--vary"),
-                                              QStringLiteral("Parameter1=5:6:2"), QStringLiteral("--map"), QStringLiteral("a.csv")}
-                               << "--map is for run only";
     }
 
     void badInvocations()

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace mirelto;
@@ -31,10 +33,14 @@ TEST(TuningCsv, RunsReadBackBitForBit)
     spikes.trials = 3;
     spikes.seed = 9;
     spikes.spikes.timeUnitMs = 2.5;
+    RecordingSettings oneTrial;
+    oneTrial.trials = 1;
     const TuningRun runs[] = {measured(&tuningVariable("size"), 0, 40, 5, false),
                               measured(&tuningVariable("spatial-frequency"), 0.25, 8, 6, true),
                               measured(&tuningVariable("position"), -90, 90, 7, false, spikes),
-                              measured(&tuningVariable("orientation"), 0, 180, 4, false)};
+                              measured(&tuningVariable("orientation"), 0, 180, 4, false),
+                              // One trial a point: no standard errors, yet measured with spikes.
+                              measured(&tuningVariable("size"), 1, 30, 3, false, oneTrial)};
     for (const TuningRun& run : runs) {
         const QByteArray bytes = tuningCsv(run, QStringLiteral("Mirelto 2.6"), When);
         QString error;
@@ -48,7 +54,13 @@ TEST(TuningCsv, RunsReadBackBitForBit)
         EXPECT_EQ(written, run.result.params);
         EXPECT_TRUE(sameBits(back->result.xs, run.result.xs));
         EXPECT_TRUE(sameBits(back->result.averages, run.result.averages));
-        EXPECT_TRUE(sameBits(back->result.standardErrors, run.result.standardErrors));
+        if (run.spikes && run.result.standardErrors.empty()) {
+            EXPECT_EQ(back->result.standardErrors.size(), run.result.pointCount());
+            EXPECT_TRUE(std::all_of(back->result.standardErrors.begin(), back->result.standardErrors.end(),
+                                    [](double e) { return std::isnan(e); }));
+        } else {
+            EXPECT_TRUE(sameBits(back->result.standardErrors, run.result.standardErrors));
+        }
         EXPECT_EQ(back->spikes.has_value(), run.spikes.has_value());
         if (run.sweep.variable == &tuningVariable("spatial-frequency")) {
             EXPECT_EQ(back->settings.pixelsPerDegree, 80);
