@@ -3,6 +3,7 @@
 // sweep over many threads.
 #include "batch_options.h"
 #include "io/run/run_input.h"
+#include "io/run/sweep_memory.h"
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
 
@@ -44,17 +45,11 @@ std::vector<double> sweepValues(const std::vector<Variation>& variations, std::i
 // The number of runs of the plan's shard.
 std::int64_t shardRunCount(const SweepPlan& plan);
 
-// What one thread of a sweep holds at most: its model's maps and caches (about 30 MB)
-// and the outcomes it runs ahead of the writer.
-constexpr std::int64_t SweepThreadBytes = std::int64_t(40) << 20;
-// A thread that also computes tuning curves or a map holds a second model while it does.
-constexpr std::int64_t SweepTuningThreadBytes = 2 * SweepThreadBytes;
-// The memory this process may still take: the system's available memory, less where a
-// control group's limit is nearer; nullopt when neither can be read.
-std::optional<std::int64_t> availableMemoryBytes();
-// The most threads a sweep may run with `available` bytes, each holding threadBytes: half
-// of them, so that the rest of the machine keeps room; at least one.
-int affordableJobs(std::int64_t available, std::int64_t threadBytes = SweepThreadBytes);
+// The machine's memory, as io/run/sweep_memory.h measures it for every sweep.
+using mirelto::affordableJobs;
+using mirelto::availableMemoryBytes;
+using mirelto::SweepThreadBytes;
+using mirelto::SweepTuningThreadBytes;
 
 // Computes the shard's runs on plan.jobs threads (a model of its own each) and hands
 // each outcome to deliver on the calling thread, in run order, with its 0-based index in
