@@ -48,6 +48,9 @@ def test_each_result_is_that_of_its_neuron():
     ({"what": "map", "options": [("spot", 3)]}, TypeError, "options must be a dict of map's arguments"),
     ({"jobs": 0}, ValueError, "jobs must be a whole number from 1 to 1024"),
     ({"jobs": 2.0}, TypeError, "jobs must be a whole number"),
+    # Each thread of a map sweep holds two models: 1024 of them are more than this machine holds.
+    ({"vary": {"SpontaneousActivity": list(range(1024))}, "what": "map", "jobs": 1024}, ValueError,
+     r"jobs=1024 needs about 81920 MB of memory, more than half of what is available; use jobs=\d+ or fewer"),
     # Refused by the run's own field, on a thread of the sweep: named as a run here is.
     ({"vary": {"Parameter2": [6, 13, 6]}, "what": "map", "options": {"spacing": 1}, "jobs": 3}, ValueError,
      r"run 2 \(Parameter2=13\): A spacing of 1 pixels"),
