@@ -94,10 +94,14 @@ def test_swept_tuning_equals_the_batch_runners_sweep(tmp_path, run_batch):
                   "--tuning", f"position:-60:60:7={csv}", "--position-angle", "30", "--with-spikes", "3",
                   "--seed", "4")
     assert r.returncode == 0, r.stderr
-    rows = csv_rows(csv.read_text())
+    text = csv.read_text()
+    rows = csv_rows(text)
+    names = next(line for line in text.splitlines() if line.startswith("run,")).split(",")
     results = mirelto.sweep(mirelto.load(path), {"Parameter2": [6, 9], "SpontaneousActivity": [10, 30]}, "tuning",
                             options=TUNING)
     for run, t in enumerate(results, start=1):
         mine = [row for row in rows if int(row[0]) == run]
-        for column, values in ((3, t.x), (4, t.response), (5, t.standard_error)):
-            assert same_bits(values, np.array([float(row[column]) for row in mine]))
+        for name, values in (("position_px", t.x), ("average_spike_frequency", t.response),
+                             ("standard_error", t.standard_error)):
+            column = names.index(name)
+            assert same_bits(values, np.array([float(row[column]) for row in mine])), name
