@@ -1,6 +1,6 @@
 // Results leaving the main window and sitting side by side in the comparison window.
 #include "ui/kept_results_store.h"
-#include "app_fixture.h"
+#include "compare_support.h"
 
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
@@ -24,22 +24,6 @@ using namespace mirelto;
 using namespace mirelto::testing;
 
 namespace {
-
-ComparisonFeature* feature(const Window& w)
-{
-    auto* f = w.form->findChild<ComparisonFeature*>(QStringLiteral("ComparisonFeature"));
-    if (!f)
-        qFatal("no comparison feature");
-    return f;
-}
-
-void trigger(const Window& w, const char* name)
-{
-    auto* a = w.form->findChild<QAction*>(QString::fromLatin1(name));
-    if (!a)
-        qFatal("no menu item %s", name);
-    a->trigger();
-}
 
 KeptResult curve(double decay, std::vector<double> y, int inverted = 0)
 {
@@ -124,8 +108,10 @@ private slots:
     {
         Window w = makeWindow(false);
         const QStringList file = actionTexts(w.child<QMenu>("MenuFile"));
-        QCOMPARE(file.mid(file.size() - 3),
-                 (QStringList{QStringLiteral("Save experiment image"), QStringLiteral("Save experiment data"), QStringLiteral("Exit")}));
+        QCOMPARE(file.mid(file.size() - 6),
+                 (QStringList{QStringLiteral("Save experiment image"), QStringLiteral("Save experiment data"),
+                              QStringLiteral("New session"), QStringLiteral("Open session..."),
+                              QStringLiteral("Save session..."), QStringLiteral("Exit")}));
         const QStringList edit = actionTexts(w.child<QMenu>("MenuEdit"));
         QCOMPARE(edit.mid(edit.size() - 2), (QStringList{QStringLiteral("Copy experiment image to clipboard"),
                                                          QStringLiteral("Copy experiment data to clipboard")}));
@@ -136,7 +122,8 @@ private slots:
                                    QStringLiteral("Compare"), QStringLiteral("Help")}));
         QCOMPARE(actionTexts(feature(w)->menu()),
                  (QStringList{QStringLiteral("Keep PSTH for comparison"), QStringLiteral("Show comparison window"),
-                              QStringLiteral("Clear kept results")}));
+                              QStringLiteral("Clear kept results"),
+                              QStringLiteral("Undo clear kept results"), QStringLiteral("Lab report...")}));
     }
 
     void experimentItemsBeforeAndAfterARun()
