@@ -79,6 +79,7 @@ INTERRUPTED = textwrap.dedent("""
         "sweep": lambda: mirelto.sweep(None, {"SpontaneousActivity": [10 + i for i in range(60)]}, what="tuning",
                                        options={"kind": "size", "start": 1, "stop": 200, "points": 1000,
                                                 "trials": 1000}, jobs=3),
+        "noise": lambda: n.reverse_correlation(mirelto.stimuli.noise(block=1), 3600000),
     }
     # The sweep's runs that completed: none, as each takes seconds and the interrupt stops
     # the runs under way on the sweep's threads too.
@@ -98,7 +99,7 @@ INTERRUPTED = textwrap.dedent("""
 """)
 
 
-@pytest.mark.parametrize("call", ["tuning", "map", "experiment", "sweep"])
+@pytest.mark.parametrize("call", ["tuning", "map", "experiment", "sweep", "noise"])
 def test_ctrl_c_interrupts_a_long_computation(call):
     # Each call computes for minutes; the interrupt ends it (a sweep's runs on every thread),
     # and the neuron computes on.
