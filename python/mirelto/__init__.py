@@ -22,6 +22,8 @@ import concurrent.futures
 import dataclasses
 import inspect
 import itertools
+import math
+import numbers
 import os
 import typing
 from collections import abc
@@ -33,6 +35,9 @@ import numpy.typing as npt
 
 from . import _core
 from . import stimuli
+
+#: A long call's progress callback: progress(done, total), its result ignored.
+_Progress = Optional[abc.Callable[[int, int], object]]
 
 __all__ = [
     "defaults",
@@ -145,8 +150,10 @@ def load(path: str | os.PathLike[str]) -> Parameters:
     """The parameters of a neuron parameter file or a settings file, as a new dict.
 
     The file is read and corrected as ``mirelto-batch`` reads it. Raises ``OSError``
-    naming the file when it is missing or cannot be read, ``ValueError`` naming the file
-    and the key when it holds a value outside the key's range.
+    naming the file when it is missing or cannot be read (a folder, a FIFO, a device),
+    ``ValueError`` naming the file when it is no parameter file (empty, a picture, a
+    program: none of the file's sections) and naming the file and the key when it holds a
+    value outside the key's range.
     """
     return _core.load(os.fsdecode(os.fspath(path)))
 
@@ -463,36 +470,37 @@ class Neuron:
         Raises ``ValueError`` for trials outside 1..1000, a seed outside 0..2**63-1, a time
         unit outside 0.1..1000 ms or a refractory period outside 0..5 ms.
         """
-        return self._model.spikes(trials, seed, time_unit_ms, refractory_ms)
+        return self._model.spikes(trials, seed, _real("time_unit_ms", time_unit_ms),
+                                  _real("refractory_ms", refractory_ms))
 
     @overload
     def tuning(self, kind: Literal["size"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[SizeSummary]: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, progress: _Progress = None) -> Tuning[SizeSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["spatial-frequency"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[SpatialFrequencySummary]: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, progress: _Progress = None) -> Tuning[SpatialFrequencySummary]: ...
 
     @overload
     def tuning(self, kind: Literal["position"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[PositionSummary]: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, progress: _Progress = None) -> Tuning[PositionSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["orientation"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[OrientationSummary]: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, progress: _Progress = None) -> Tuning[OrientationSummary]: ...
 
     @overload
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> AnyTuning: ...
+               time_unit_ms: float = 1, refractory_ms: float = 0, progress: _Progress = None) -> AnyTuning: ...
 
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0) -> Tuning[Any]:
+               time_unit_ms: float = 1, refractory_ms: float = 0, progress: _Progress = None) -> Tuning[Any]:
         """A tuning curve, as ``mirelto-batch run --tuning KIND:START:STOP:POINTS[:log]`` writes it.
 
         ``kind`` is one of KINDS (``TUNING_KINDS``): the centred stimulus's radius, a centred
@@ -500,21 +508,62 @@ class Neuron:
         current radius along the line at ``position_angle`` degrees (90 = up), or a centred
         grating's rotation. ``points`` (2 to 1000) from ``start`` to ``stop``, evenly
         spaced or evenly in log x. ``trials`` 0 measures the exact rate; 1 to 1000 draws that
-        many spike trials per point with ``seed``, giving standard errors. Raises
-        ``ValueError`` naming the range for anything out of it.
+        many spike trials per point with ``seed``, giving standard errors. ``progress``, if
+        given, is called as ``progress(done, total)`` with the points measured so far, on
+        the calling thread, while the curve is computed (an exception it raises ends the
+        run and is raised here). Raises ``ValueError`` naming the range for anything out of
+        it.
         """
-        return Tuning(**self._model.tuning(kind, start, stop, points, log, trials, seed, pixels_per_degree,
-                                           position_angle, time_unit_ms, refractory_ms))
+        if not (isinstance(log, (bool, np.bool_)) or (isinstance(log, numbers.Integral) and log in (0, 1))):
+            raise TypeError(f"log must be True or False, not {log!r}")
+        return Tuning(**self._model.tuning(_text("kind", kind), _real("start", start), _real("stop", stop), points,
+                                           bool(log), trials, seed, _real("pixels_per_degree", pixels_per_degree),
+                                           _real("position_angle", position_angle),
+                                           _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms),
+                                           _callable("progress", progress)))
 
     tuning.__doc__ = (tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
     def map(self, spot: float = 5, spacing: int = 10, *, trials: int = 0, seed: int = 1, time_unit_ms: float = 1,
-            refractory_ms: float = 0) -> FieldMap:
+            refractory_ms: float = 0, progress: _Progress = None) -> FieldMap:
         """The receptive-field map, as ``mirelto-batch run --map`` writes it: a spot of radius
         ``spot`` (0 to 100 pixels) flashed on a grid of ``spacing`` (1 to 250 pixels) over the
-        square around the field. ``trials`` as for ``tuning``.
+        square around the field. ``trials`` and ``progress`` (spots measured) as for
+        ``tuning``.
         """
-        return FieldMap(**self._model.field_map(spot, spacing, trials, seed, time_unit_ms, refractory_ms))
+        return FieldMap(**self._model.field_map(_real("spot", spot), spacing, trials, seed,
+                                                _real("time_unit_ms", time_unit_ms),
+                                                _real("refractory_ms", refractory_ms), _callable("progress", progress)))
+
+
+def _real(name: str, value: Any) -> float:
+    """value as a float for the core, or TypeError naming the argument. A whole number too
+    large for a float is infinite, which the core's range check then names."""
+    if isinstance(value, (bool, np.bool_)) or not isinstance(value, numbers.Real):
+        raise TypeError(f"{name} must be a number, not {type(value).__name__}")
+    try:
+        return float(value)
+    except OverflowError:
+        return math.inf if cast(int, value) > 0 else -math.inf  # only a whole number overflows
+
+
+def _callable(name: str, value: Any) -> Any:
+    """value if it can be called (or None), else TypeError naming the argument."""
+    if value is not None and not callable(value):
+        raise TypeError(f"{name} must be callable as {name}(done, total), not {type(value).__name__}")
+    return value
+
+
+def _text(name: str, value: Any) -> str:
+    """value as a text the core can take, or TypeError / ValueError naming the argument."""
+    if not isinstance(value, str):
+        raise TypeError(f"{name} must be a text, not {type(value).__name__}")
+    try:
+        value.encode("utf-8")
+    except UnicodeEncodeError:
+        # repr escapes the surrogate, which printing the message would otherwise fail on.
+        raise ValueError(f"{name} {value!r} holds a lone surrogate, which is no text") from None
+    return value
 
 
 def _rebuild(params: Parameters, typed: Parameters) -> Neuron:
@@ -560,62 +609,62 @@ def _run(neuron: Neuron, what: SweepResult, options: Optional[dict[str, Any]] = 
 # Sweep overloads: each ``what`` its own result type, given by position or by keyword.
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, what: Literal["experiment"] = "experiment",
-          client: Any = None, *, options: _Options = None, jobs: Optional[int] = None) -> list[Experiment]: ...
+          client: Any = None, *, options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> list[Experiment]: ...
 
 
 @overload
 def sweep(params: _Given, vary: _Vary, what: Literal["psth"], client: Any = None, *, options: _Options = None,
-          jobs: Optional[int] = None) -> list[PSTH]: ...
+          jobs: Optional[int] = None, progress: _Progress = None) -> list[PSTH]: ...
 
 
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["psth"], client: Any = None,
-          options: _Options = None, jobs: Optional[int] = None) -> list[PSTH]: ...
+          options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> list[PSTH]: ...
 
 
 @overload
 def sweep(params: _Given, vary: _Vary, what: Literal["field"], client: Any = None, *, options: _Options = None,
-          jobs: Optional[int] = None) -> list[Field]: ...
+          jobs: Optional[int] = None, progress: _Progress = None) -> list[Field]: ...
 
 
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["field"], client: Any = None,
-          options: _Options = None, jobs: Optional[int] = None) -> list[Field]: ...
+          options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> list[Field]: ...
 
 
 @overload
 def sweep(params: _Given, vary: _Vary, what: Literal["stimulus"], client: Any = None, *, options: _Options = None,
-          jobs: Optional[int] = None) -> list[Stimulus]: ...
+          jobs: Optional[int] = None, progress: _Progress = None) -> list[Stimulus]: ...
 
 
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["stimulus"], client: Any = None,
-          options: _Options = None, jobs: Optional[int] = None) -> list[Stimulus]: ...
+          options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> list[Stimulus]: ...
 
 
 @overload
 def sweep(params: _Given, vary: _Vary, what: Literal["tuning"], client: Any = None, *, options: _Options = None,
-          jobs: Optional[int] = None) -> list[AnyTuning]: ...
+          jobs: Optional[int] = None, progress: _Progress = None) -> list[AnyTuning]: ...
 
 
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["tuning"], client: Any = None,
-          options: _Options = None, jobs: Optional[int] = None) -> list[AnyTuning]: ...
+          options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> list[AnyTuning]: ...
 
 
 @overload
 def sweep(params: _Given, vary: _Vary, what: Literal["map"], client: Any = None, *, options: _Options = None,
-          jobs: Optional[int] = None) -> list[FieldMap]: ...
+          jobs: Optional[int] = None, progress: _Progress = None) -> list[FieldMap]: ...
 
 
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["map"], client: Any = None,
-          options: _Options = None, jobs: Optional[int] = None) -> list[FieldMap]: ...
+          options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> list[FieldMap]: ...
 
 
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, what: SweepResult = "experiment", client: Any = None, *,
-          options: _Options = None, jobs: Optional[int] = None) -> abc.Sequence[_Computed]: ...
+          options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> abc.Sequence[_Computed]: ...
 
 
 def sweep(
@@ -626,6 +675,7 @@ def sweep(
     *,
     options: _Options = None,
     jobs: Optional[int] = None,
+    progress: _Progress = None,
 ) -> abc.Sequence[_Computed]:
     """Computes ``what`` for every combination of the varied values, as
     ``mirelto-batch sweep`` does, and returns the results in run order.
@@ -645,16 +695,21 @@ def sweep(
         sweep here.
     jobs: without a client, the threads that compute at once (1 to 1024); by default one
         per core, as many as the memory holds.
+    progress: called as ``progress(done, total)`` on the calling thread each time a run
+        has finished (here or on a worker); an exception it raises ends the sweep.
 
     A run that fails raises its error, prefixed with the run's number and values; Ctrl-C
     stops every run under way.
     """
+    report = _callable("progress", progress)
     if what not in SWEEP_RESULTS:
         raise ValueError(f"what must be one of {', '.join(SWEEP_RESULTS)}, not {what!r}")
     arguments = _sweep_options(what, options)
     keys: list[str] = []
     columns: list[abc.Sequence[Any]] = []
     for key, given in dict(vary or {}).items():
+        if not isinstance(key, str):
+            raise TypeError(f"the keys of vary are parameter names, texts, not {type(key).__name__}")
         if isinstance(given, (str, bytes)) or not isinstance(given, abc.Iterable):
             raise TypeError(f"the values of {key} must be a sequence of numbers, not {type(given).__name__}")
         keys.append(key)
@@ -669,10 +724,14 @@ def sweep(
             raise type(e)(f"run {number} ({_describe(keys, values)}): {e}") from e
 
     if client is None:
-        return _sweep_here(neurons, runs, keys, what, arguments, threads)
+        return _sweep_here(neurons, runs, keys, what, arguments, threads, report)
 
     futures = client.map(_run, neurons, what=what, options=arguments, pure=False)
     try:
+        if report is not None:
+            from dask.distributed import as_completed
+            for done, _ in enumerate(as_completed(futures), start=1):  # type: ignore[no-untyped-call]
+                report(done, len(futures))
         gathered: list[_Computed] = client.gather(futures)
         return gathered
     except ValueError as e:
@@ -695,6 +754,8 @@ def _sweep_options(what: SweepResult, options: _Options) -> dict[str, Any]:
     for name in given:
         if not isinstance(name, str):
             raise TypeError(f"the names of options are texts, not {type(name).__name__}")
+    if "progress" in given:
+        raise TypeError(f"options of {what}: progress is the sweep's own argument, called as its runs finish")
     try:
         inspect.signature(getattr(Neuron, what)).bind(None, **given)
     except TypeError as e:
@@ -721,7 +782,8 @@ def _sweep_threads(jobs: Optional[int], runs: int, what: SweepResult) -> int:
 
 
 def _sweep_here(neurons: list[Neuron], runs: list[tuple[Any, ...]], keys: list[str], what: SweepResult,
-                options: dict[str, Any], threads: int) -> list[_Computed]:
+                options: dict[str, Any], threads: int,
+                report: Optional[abc.Callable[[int, int], object]]) -> list[_Computed]:
     """The runs on this machine's threads, the results in run order. The model computes
     with the interpreter lock released, so the threads compute at the same time; this
     thread waits for each run in turn, where Ctrl-C reaches it, and stops the others."""
@@ -736,6 +798,8 @@ def _sweep_here(neurons: list[Neuron], runs: list[tuple[Any, ...]], keys: list[s
                 results.append(_run(neuron, what, options))
             except ValueError as e:
                 raise named(number, e) from e
+            if report is not None:
+                report(number, len(neurons))
         return results
 
     pool = concurrent.futures.ThreadPoolExecutor(max_workers=threads, thread_name_prefix="mirelto-sweep")
@@ -747,6 +811,8 @@ def _sweep_here(neurons: list[Neuron], runs: list[tuple[Any, ...]], keys: list[s
                 results.append(future.result())
             except ValueError as e:
                 raise named(number, e) from e
+            if report is not None:
+                report(number, len(neurons))
         return results
     except BaseException:
         # The runs not begun are dropped, those under way stop at their next point.
@@ -760,4 +826,6 @@ def _sweep_here(neurons: list[Neuron], runs: list[tuple[Any, ...]], keys: list[s
 
 
 def _describe(keys: abc.Sequence[str], values: abc.Sequence[Any]) -> str:
-    return ", ".join(f"{k}={v!r}" for k, v in zip(keys, values)) or "no varied values"
+    # A name with a lone surrogate is shown escaped: printing it raw would fail.
+    return ", ".join(f"{k.encode('utf-8', 'backslashreplace').decode()}={v!r}"
+                     for k, v in zip(keys, values)) or "no varied values"

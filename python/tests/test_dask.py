@@ -57,3 +57,10 @@ def test_swept_tuning_and_maps_on_the_cluster_are_their_lone_runs(client):
             assert same_bits(a.standard_error, b.standard_error) if b.standard_error is not None else \
                 a.standard_error is None
             assert getattr(a, "summary", None) == getattr(b, "summary", None)
+
+
+def test_a_sweep_on_the_cluster_reports_each_finished_run(client):
+    seen = []
+    mirelto.sweep(None, {"Parameter1": [3, 5, 7, 9]}, what="psth", client=client,
+                  progress=lambda done, of: seen.append((done, of)))
+    assert seen == [(1, 4), (2, 4), (3, 4), (4, 4)]

@@ -46,6 +46,7 @@ def test_each_result_is_that_of_its_neuron():
     ({"what": "map", "options": {"spots": 3}}, TypeError, "options of map: got an unexpected keyword argument 'spots'"),
     ({"what": "psth", "options": {"trials": 3}}, TypeError, "options of psth: got an unexpected keyword"),
     ({"what": "map", "options": [("spot", 3)]}, TypeError, "options must be a dict of map's arguments"),
+    ({"what": "map", "options": {"progress": print}}, TypeError, "progress is the sweep's own argument"),
     ({"jobs": 0}, ValueError, "jobs must be a whole number from 1 to 1024"),
     ({"jobs": 2.0}, TypeError, "jobs must be a whole number"),
     # Each thread of a map sweep holds two models: 1024 of them are more than this machine holds.
