@@ -173,7 +173,7 @@ int runCommand(const Options& o)
         const ModelParameters computed = m->P;
         if (o.tuning.wanted()) {
             try {
-                checkTuningRanges(o.tuning, computed);
+                checkTuningRanges(o.tuning, computed, o.recording.spikes.timeUnitMs);
             } catch (const UsageError& e) {
                 say(errorText(e));
                 return Usage;
@@ -350,7 +350,7 @@ int sweepCommand(const Options& o)
                 varied.push_back(v.key);
             auto m = std::make_unique<NeuronModel>();
             computeRun(*m, runInput(plan.loaded, plan.settings, varied, sweepValues(o.variations, o.shardIndex - 1)));
-            checkTuningRanges(o.tuning, m->P);
+            checkTuningRanges(o.tuning, m->P, o.recording.spikes.timeUnitMs);
         } catch (const UsageError& e) {
             say(errorText(e));
             return Usage;
