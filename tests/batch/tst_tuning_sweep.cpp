@@ -56,6 +56,7 @@ private slots:
         QTest::addColumn<QStringList>("measure");
         QTest::newRow("exact rate") << QStringList{};
         QTest::newRow("with spikes") << words("--with-spikes 3 --seed 9 --time-unit-ms 2");
+        QTest::newRow("window and measure") << words("--window 5:30 --measure firing-rate --time-unit-ms 2");
         // One trial gives no standard error: the column stays, empty.
         QTest::newRow("one trial") << words("--with-spikes 1");
     }
@@ -94,7 +95,8 @@ private slots:
                 QCOMPARE(mine, rows.mid(1));
                 // What every run shares is said once, as the lone file says it.
                 for (const char* key : {"# kind=", "# pixels_per_degree=", "# position_angle_deg=", "# spot_radius=",
-                                        "# spacing=", "# trials=", "# seed=", "# time_unit_ms=", "# refractory_ms="}) {
+                                        "# spacing=", "# trials=", "# seed=", "# time_unit_ms=", "# refractory_ms=",
+                                        "# window=", "# measure="}) {
                     const qsizetype at = lone.indexOf(key);
                     if (at >= 0)
                         QVERIFY2(comment[i].front().contains(lone.mid(at, lone.indexOf('\n', at) - at)), key);
