@@ -71,8 +71,13 @@ def main() -> None:
     psths: list[mirelto.PSTH] = mirelto.sweep(params, {"ExponentialDecay": [0.03]}, "psth")
     fields: list[mirelto.Field] = mirelto.sweep(vary={"DistanceToSoma": [10]}, what="field")
     stimuli: list[mirelto.Stimulus] = mirelto.sweep(what="stimulus")
+    curves: list[mirelto.AnyTuning] = mirelto.sweep(params, {"ExponentialDecay": [0.03]}, "tuning",
+                                                    options={"kind": "size", "start": 1, "stop": 50, "points": 3},
+                                                    jobs=2)
+    maps: list[mirelto.FieldMap] = mirelto.sweep(what="map", options={"spacing": 80})
     for what in mirelto.SWEEP_RESULTS:
-        assert len(mirelto.sweep(what=what)) == 1
+        options = {"kind": "orientation", "start": 0, "stop": 90, "points": 2} if what == "tuning" else None
+        assert len(mirelto.sweep(what=what, options=options)) == 1
 
     if TYPE_CHECKING:
         n.tuning("sise", 1, 10, 3)  # type: ignore[call-overload]
@@ -82,7 +87,8 @@ def main() -> None:
         n.reverse_correlation(mirelto.stimuli.spot(10), 1000)  # type: ignore[arg-type]
 
     print(len(delay), lit.dtype, turn_off, optimal, len(trains), suppression, bandwidth, error is None, width,
-          selectivity, correlation, frames.shape, spatial, len(predicted), len(experiments), len(psths), len(fields), len(stimuli), file=sys.stderr)
+          selectivity, correlation, frames.shape, spatial, len(predicted), len(experiments), len(psths), len(fields),
+          len(stimuli), len(curves), len(maps), file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -390,9 +390,6 @@ Options parseArguments(const QStringList& args)
     onlyFor(run && o.jobs != 0, "--jobs", "sweep");
     onlyFor(!run && !o.pictures.empty(), "--picture", "run");
     onlyFor(!run && !o.sound.isEmpty(), "--sound", "run");
-    if (!run && (o.tuning.wanted() || !o.tuning.given.isEmpty()))
-        usage(QStringLiteral("%1 is for run only")
-                  .arg(!o.tuning.tunings.empty() ? QStringLiteral("--tuning") : o.tuning.given.front()));
     onlyFor(!run && !o.response.isEmpty(), "--response", "run");
     onlyFor(!run && !o.sta.isEmpty(), "--sta", "run");
     const bool noiseRun = o.noise || !o.sta.isEmpty() || !o.noiseFrames.isEmpty() || lagsGiven;
@@ -438,7 +435,8 @@ Options parseArguments(const QStringList& args)
     if (o.psth.isEmpty() && o.experiment.isEmpty() && o.summary.isEmpty() && o.pictures.empty() && o.spikes.isEmpty() &&
         o.sound.isEmpty() && !o.tuning.wanted() && o.response.isEmpty())
         usage(QStringLiteral("nothing to write; give --psth, --experiment, --spikes%1")
-                  .arg(run ? QStringLiteral(", --sound, --picture, --tuning or --map") : QStringLiteral(" or --summary")));
+                  .arg(run ? QStringLiteral(", --sound, --picture, --tuning or --map")
+                           : QStringLiteral(", --summary, --tuning or --map")));
     }
 
     // Two outputs under one name would overwrite each other, and none may replace the
@@ -498,8 +496,10 @@ QString usageText()
         "  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]\n"
         "                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]\n"
         "  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...\n"
-        "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE)... [--shard K/N]\n"
+        "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |\n"
+        "                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]\n"
         "                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
+        "                [the options of --tuning and --map as for run]\n"
         "  mirelto-batch --help | --version\n"
         "\n"
         "Computes the neuron of a parameter file (as the window saves it, or its settings file)\n"
@@ -536,6 +536,8 @@ QString usageText()
         "  --pixels-per-degree P  pixels of the picture per degree of visual angle, 1 to 10000 (default 100)\n"
         "  --position-angle A   the position curve's line, -360 to 360 degrees (default 0: along X; 90: up)\n"
         "  --map FILE           the receptive-field map as CSV x,y,response (R = rate - spontaneous activity)\n"
+        "                       (in a sweep each --tuning and --map FILE is one table of every run,\n"
+        "                       run,<keys>,<the lone file's columns>, each run's rows those of its lone run)\n"
         "  --map-spot R         the map's spot radius, 0 to 100 pixels (default 5)\n"
         "  --map-spacing G      the map's grid spacing, 1 to 250 pixels (default 10)\n"
         "  --with-spikes N      measure tuning curves and maps with N trials of spikes (1 to 1000), with\n"

@@ -55,6 +55,22 @@ struct TuningFile {
 // anything else is computed: UsageError naming the option and the range.
 void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double timeUnitMs);
 
+// --with-spikes as the recording's settings with its trials; none for the exact rate.
+std::optional<RecordingSettings> tuningSpikes(const TuningOptions& t, const RecordingSettings& recording);
+
+// --window and --measure with the recording's time unit.
+LabMeasurement tuningMeasurement(const TuningOptions& t, const RecordingSettings& recording);
+
+struct TuningResults {
+    std::vector<TuningRun> tunings; // in the order given
+    std::optional<FieldMap> map;
+};
+
+// Computes every tuning curve and the map for the run's parameters (as the window holds
+// them once computed), each on a fresh model, so that nothing of earlier runs carries
+// over. Throws ModelError when a computation fails (a range the run's field refuses too).
+TuningResults computeTunings(const TuningOptions& t, const ModelParameters& run, const RecordingSettings& recording);
+
 // Computes every tuning curve and the map for the run's parameters (as the window holds
 // them once computed), each on a fresh model, and returns the files' contents in the order
 // given, each with its fit's lines when t.fit. recording gives the seed, time unit and refractory period of --with-spikes.
@@ -62,5 +78,13 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, doubl
 std::vector<TuningFile> computeTuningFiles(const TuningOptions& t, const ModelParameters& run,
                                            const RecordingSettings& recording, const QString& programAndVersion,
                                            const QDateTime& when);
+
+// A sweep's tables of the tuning curves and the map, one per output in the order of
+// t.outputs(): the header of each (the program, the fixed parameters, what every run
+// shares, then "run,<keys>,<the lone file's columns>"), and one run's rows, each the lone
+// file's row after prefix.
+std::vector<QByteArray> sweepTuningHeaders(const TuningOptions& t, const ModelParameters& base, const QStringList& keys,
+                                           const RecordingSettings& recording, const QString& programAndVersion);
+std::vector<QByteArray> sweepTuningRows(const TuningResults& results, const QByteArray& prefix);
 
 } // namespace mirelto::batch

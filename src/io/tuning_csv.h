@@ -34,6 +34,17 @@ namespace mirelto {
 QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when,
                      const QByteArray& extraLines = {});
 
+// The pieces of that file which a sweep's long table shares, so that each of its runs has
+// the lone file's rows bit for bit. What the run varied and how it measured (kind,
+// pixels per degree, position angle, measure lines: the same for every run of a sweep);
+// the column line without its line end; one row per point, each after prefix.
+QByteArray tuningSettingLines(const TuningRun& run);
+// The window lines a sweep's runs share (the choice, a custom window's ends, the measure);
+// the lone file gives each run's own ends.
+QByteArray tuningWindowLines(const TuningRun& run);
+QByteArray tuningColumns(const TuningRun& run);
+QByteArray tuningRows(const TuningRun& run, const QByteArray& prefix);
+
 // The largest tuning or map file read: 1000 points (or a 201 x 201 map) take well under 4 MiB.
 inline constexpr qint64 MaxTuningFileSize = 16 * 1024 * 1024;
 
@@ -56,5 +67,14 @@ std::optional<TuningRun> loadTuningCsv(const QString& path, QString* error);
 // extraLines go after the measure lines.
 QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when,
                        const QByteArray& extraLines = {});
+
+// Its pieces, as for a tuning curve: the spot and spacing lines, the measure and window
+// lines a sweep's runs share (the correlation and the window's ends, which differ from run
+// to run, are the lone file's), the column line without its line end, and the rows after
+// prefix.
+QByteArray fieldMapSettingLines(const FieldMap& map);
+QByteArray fieldMapMeasureLines(const FieldMap& map);
+QByteArray fieldMapColumns(const FieldMap& map);
+QByteArray fieldMapRows(const FieldMap& map, const QByteArray& prefix);
 
 } // namespace mirelto

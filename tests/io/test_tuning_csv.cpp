@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <sys/stat.h>
@@ -41,13 +43,17 @@ TEST(TuningCsv, RunsReadBackBitForBit)
     spikes.trials = 3;
     spikes.seed = 9;
     spikes.spikes.timeUnitMs = 2.5;
+    RecordingSettings oneTrial;
+    oneTrial.trials = 1;
     const LabMeasurement custom{{WindowChoice::Custom, 2, 20.5}, RateMeasure::FiringRate, 1.5};
     const TuningRun runs[] = {measured(&tuningVariable("size"), 0, 40, 5, false),
                               measured(&tuningVariable("size"), 0, 90, 5, false, std::nullopt, {}, offCentre()),
                               measured(&tuningVariable("spatial-frequency"), 0.25, 8, 6, true),
                               measured(&tuningVariable("position"), -90, 90, 7, false, spikes),
                               measured(&tuningVariable("position"), -9, 9, 7, false, std::nullopt, custom, offCentre()),
-                              measured(&tuningVariable("orientation"), 0, 180, 4, false, std::nullopt, custom)};
+                              measured(&tuningVariable("orientation"), 0, 180, 4, false, std::nullopt, custom),
+                              // One trial a point: no standard errors, yet measured with spikes.
+                              measured(&tuningVariable("size"), 1, 30, 3, false, oneTrial)};
     for (const TuningRun& run : runs) {
         const QByteArray bytes = tuningCsv(run, QStringLiteral("Mirelto 2.6"), When);
         QString error;
@@ -61,7 +67,13 @@ TEST(TuningCsv, RunsReadBackBitForBit)
         EXPECT_EQ(written, run.result.params);
         EXPECT_TRUE(sameBits(back->result.xs, run.result.xs));
         EXPECT_TRUE(sameBits(back->result.averages, run.result.averages));
-        EXPECT_TRUE(sameBits(back->result.standardErrors, run.result.standardErrors));
+        if (run.spikes && run.result.standardErrors.empty()) {
+            EXPECT_EQ(back->result.standardErrors.size(), run.result.pointCount());
+            EXPECT_TRUE(std::all_of(back->result.standardErrors.begin(), back->result.standardErrors.end(),
+                                    [](double e) { return std::isnan(e); }));
+        } else {
+            EXPECT_TRUE(sameBits(back->result.standardErrors, run.result.standardErrors));
+        }
         EXPECT_EQ(back->spikes.has_value(), run.spikes.has_value());
         if (run.sweep.variable == &tuningVariable("spatial-frequency")) {
             EXPECT_EQ(back->settings.pixelsPerDegree, 80);
