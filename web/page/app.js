@@ -121,6 +121,12 @@ $('tuning').addEventListener('click', () => {
   svgChart($('tuningChart'), Array.from(neuron.tuningX()), Array.from(neuron.tuningY()));
   status('Tuning curve measured.');
 });
+// The desktop writes its PSTH data with the decimal separator of the user's language.
+const decimalSeparator = () => {
+  const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
+  return part && /^[\x21-\x7e]$/.test(part.value) ? part.value : '.';
+};
+$('savePsthData').addEventListener('click', () => download('psth.txt', neuron.psthData(decimalSeparator())));
 $('savePsthCsv').addEventListener('click', () => download('psth.csv', neuron.psthCsv(stamp())));
 $('saveExperimentCsv').addEventListener('click', () => download('experiment.csv', neuron.experimentCsv(stamp())));
 $('saveTuningCsv').addEventListener('click', () => download(`${$('tuningKind').value}.csv`, neuron.tuningCsv(stamp())));

@@ -25,6 +25,11 @@ val experimentSeries(const WebNeuron& n) { return copyOf(n.experimentResult().av
 int experimentFirstRadius(const WebNeuron& n) { return n.experimentResult().firstRadius; }
 val tuningX(const WebNeuron& n) { return copyOf(n.tuningX()); }
 val tuningY(const WebNeuron& n) { return copyOf(n.tuningY()); }
+// The separator arrives as the page's one-character text; anything else writes a full stop.
+std::string psthData(const WebNeuron& n, const std::string& separator)
+{
+    return n.psthDataText(separator.size() == 1 ? separator[0] : '.');
+}
 
 } // namespace
 
@@ -51,6 +56,7 @@ EMSCRIPTEN_BINDINGS(mirelto)
         .function("tuningY", &tuningY)
         .function("tuningKinds", &WebNeuron::tuningKinds)
         .function("psthCsv", &WebNeuron::psthCsv)
+        .function("psthData", &psthData)
         .function("experimentCsv", &WebNeuron::experimentCsv)
         .function("tuningCsv", &WebNeuron::tuningCsvText);
 }

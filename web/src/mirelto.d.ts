@@ -20,6 +20,8 @@ export interface Neuron {
   tuningY(): Float64Array;
   tuningKinds(): string; // "name|column|axis|label|from|to|points|ppd|angle|log;..."
   psthCsv(stamp: string): string;
+  psthData(decimalSeparator: string): string; // as File > "Save PSTH data" writes it
+
   experimentCsv(stamp: string): string;
   tuningCsv(stamp: string): string;
   delete(): void;

@@ -4,6 +4,7 @@
 #include "core/chain/simulation.h"
 #include "core/experiment/size_tuning.h"
 #include "core/experiment/tuning_run.h"
+#include "core/params/number_form.h"
 #include "core/params/parameter_keys.h"
 #include "core/params/shortest_real.h"
 #include "core/picture/field_pixels.h"
@@ -215,6 +216,16 @@ std::string WebNeuron::psthCsv(const std::string& stamp) const
     std::string out = header(stamp, m_->P) + "time,spike_frequency" + Eol;
     for (std::size_t j = 0; j < m_->PSTHSeries.size(); ++j)
         out += real(static_cast<double>(j) * m_->P.TimeScale) + ',' + real(m_->PSTHSeries[j]) + Eol;
+    return out;
+}
+
+std::string WebNeuron::psthDataText(char separator) const
+{
+    std::string out;
+    out.reserve(m_->PSTHSeries.size() * 24);
+    for (std::size_t j = 0; j < m_->PSTHSeries.size(); ++j)
+        out += numbers::formatInt(static_cast<std::int64_t>(j)) + ", " + numbers::formatReal(m_->PSTHSeries[j], separator) +
+               Eol;
     return out;
 }
 

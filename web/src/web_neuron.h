@@ -60,6 +60,9 @@ public:
     std::string psthCsv(const std::string& stamp) const; // mirelto-batch --psth
     std::string experimentCsv(const std::string& stamp) const;
     std::string tuningCsvText(const std::string& stamp) const;
+    // File > "Save PSTH data": "i, value" a line, values in the program's number form with
+    // the given decimal separator (the user's, as the desktop takes its locale's).
+    std::string psthDataText(char separator) const;
 
 private:
     std::unique_ptr<NeuronModel> m_;

@@ -77,7 +77,7 @@ const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-ba
 if (process.getuid?.() === 0) args.push('--no-sandbox');
 // A fresh profile each run; the driver passes it as --user-data-dir.
 const browser = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(work, 'profile-')), {
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args, headless: true, acceptDownloads: true,
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args, headless: true, acceptDownloads: true, locale: 'de-DE',
   viewport: { width: 1024, height: 768 } });
 let failures = 0;
 const check = async (name, f) => {
@@ -113,6 +113,20 @@ try {
     });
     await check(`${n.name}: PSTH CSV`, async () =>
       assert.equal(withoutStamp(await downloaded('#savePsthCsv')), withoutStamp(fs.readFileSync(path.join(dir, 'psth.csv'), 'latin1'))));
+    await check(`${n.name}: PSTH data as the desktop saves it`, async () => {
+      // The page runs in German, so the desktop would write decimal commas; values are
+      // rounded to the number form's 15 significant digits.
+      const lines = (await downloaded('#savePsthData')).split('\r\n');
+      const rows = fs.readFileSync(path.join(dir, 'psth.csv'), 'latin1').split('\r\n').filter((l) => /^[0-9]/.test(l));
+      assert.equal(lines.pop(), '');
+      assert.equal(lines.length, rows.length);
+      lines.forEach((line, j) => {
+        const m = /^(\d+), (-?\d+(?:,\d+)?(?:E-?\d+)?)$/.exec(line);
+        assert.ok(m && Number(m[1]) === j, `line ${j}: ${line}`);
+        const expected = Number(Number(rows[j].split(',')[1]).toPrecision(15));
+        assert.equal(Number(m[2].replace(',', '.')), expected, `line ${j}: ${line}`);
+      });
+    });
     await page.click('#experiment');
     await page.waitForFunction(() => document.getElementById('status').textContent === 'Experiment done.');
     await check(`${n.name}: experiment CSV`, async () =>
