@@ -1,5 +1,7 @@
 #include "web_neuron.h"
 
+#include "web_messages.h"
+
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/experiment/size_tuning.h"
@@ -63,7 +65,8 @@ std::string refusalOf(F&& f)
         f();
         return {};
     } catch (const std::exception& e) {
-        return e.what()[0] ? e.what() : "The computation was refused.";
+        const std::string text = errorText(e);
+        return text.empty() ? "The computation was refused." : text;
     }
 }
 
@@ -83,7 +86,11 @@ std::string WebNeuron::keys()
     std::string out;
     for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
         for (const ParameterKey& k : *list)
-            out += (out.empty() ? "" : ",") + std::string(k.name);
+        {
+            if (!out.empty())
+                out += ',';
+            out += k.name;
+        }
     return out;
 }
 
