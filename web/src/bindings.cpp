@@ -25,6 +25,17 @@ val experimentSeries(const WebNeuron& n) { return copyOf(n.experimentResult().av
 int experimentFirstRadius(const WebNeuron& n) { return n.experimentResult().firstRadius; }
 val tuningX(const WebNeuron& n) { return copyOf(n.tuningX()); }
 val tuningY(const WebNeuron& n) { return copyOf(n.tuningY()); }
+// The file's bytes arrive as a Uint8Array, so that none is changed on the way in.
+std::string openFile(WebNeuron& n, const val& bytes, const std::string& name, const std::string& separator)
+{
+    const auto data = emscripten::convertJSArrayToNumberVector<unsigned char>(val::global("Uint8Array").new_(bytes));
+    return n.open(std::string(data.begin(), data.end()), name, separator.size() == 1 ? separator[0] : '.');
+}
+val mysteryHint(const WebNeuron& n)
+{
+    const std::string hint = n.mysteryHint();
+    return copyOf(std::vector<unsigned char>(hint.begin(), hint.end()));
+}
 // The separator arrives as the page's one-character text; anything else writes a full stop.
 std::string psthData(const WebNeuron& n, const std::string& separator)
 {
@@ -48,6 +59,12 @@ EMSCRIPTEN_BINDINGS(mirelto)
         .function("psth", &psth)
         .function("fieldPicture", &fieldPicture)
         .function("stimulusPicture", &stimulusPicture)
+        .function("open", &openFile)
+        .function("hidden", &WebNeuron::hidden)
+        .function("mysteryHint", &mysteryHint)
+        .function("passwordSalt", &WebNeuron::passwordSaltHex)
+        .function("passwordIterations", &WebNeuron::passwordIterations)
+        .function("reveal", &WebNeuron::reveal)
         .function("experiment", &WebNeuron::experiment)
         .function("experimentSeries", &experimentSeries)
         .function("experimentFirstRadius", &experimentFirstRadius)

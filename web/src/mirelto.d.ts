@@ -7,10 +7,17 @@ export interface Neuron {
   covered(): boolean;
   pointCount(): number;
   turnOffPoint(): number;
-  fieldRadius(): number;
+  fieldRadius(): number; // NaN while the field is hidden
   psth(): Float64Array; // 1024 points
   fieldPicture(): Uint8Array; // 500 x 500 RGBA, top row first
   stimulusPicture(): Uint8Array;
+  // A parameter file or mystery cell from its bytes; "" or the refusal, nothing changed.
+  open(bytes: Uint8Array, name: string, decimalSeparator: string): string;
+  hidden(): boolean; // a mystery cell's field is hidden
+  mysteryHint(): Uint8Array; // UTF-8
+  passwordSalt(): string; // hex, for PBKDF2-HMAC-SHA256
+  passwordIterations(): number;
+  reveal(derivedKeyHex: string): boolean; // 32 bytes of PBKDF2, lower-case hex
   experiment(): string;
   experimentSeries(): Float64Array;
   experimentFirstRadius(): number;

@@ -22,6 +22,8 @@ namespace mirelto::web {
 namespace {
 
 const char* const Eol = "\r\n";
+// The gray of a hidden field (render/hidden_field.h).
+constexpr int HiddenFieldGray = 160;
 constexpr std::size_t PixelBytes = std::size_t(NeuronModel::PixelCount);
 
 const ParameterKey* keyNamed(const std::string& name)
@@ -148,14 +150,82 @@ std::string WebNeuron::run()
     params_.TurnOffSignalPSTHResponse = m_->P.TurnOffSignalPSTHResponse;
     computed_ = m_->P;
 
-    const FieldByDistance f = fieldByDistance(*m_);
-    pixels::fieldColours(f, colourN_);
-    pixels::drawField(colourN_, pixels::fieldLimit(f), fieldBGR_.data(), pixels::RowBytes);
+    if (params_.FieldHidden) {
+        // Neither the field's colours nor its edge may be read off a picture.
+        std::fill(fieldBGR_.begin(), fieldBGR_.end(), static_cast<unsigned char>(HiddenFieldGray));
+    } else {
+        const FieldByDistance f = fieldByDistance(*m_);
+        pixels::fieldColours(f, colourN_);
+        pixels::drawField(colourN_, pixels::fieldLimit(f), fieldBGR_.data(), pixels::RowBytes);
+    }
     toRGBA(fieldBGR_, fieldRGBA_);
     std::vector<unsigned char> lit = fieldBGR_;
     pixels::brightenWhereLit(m_->StimulusMap, lit.data(), pixels::RowBytes);
     toRGBA(lit, stimulusRGBA_);
     return {};
+}
+
+double WebNeuron::fieldRadius() const
+{
+    return params_.FieldHidden ? std::numeric_limits<double>::quiet_NaN() : m_->P.RadiusOfReceptiveField;
+}
+
+std::string WebNeuron::open(const std::string& bytes, const std::string& name, char separator)
+{
+    LoadedParameters loaded;
+    if (std::string refusal = refusalOf([&] { loaded = readParameterBytes(bytes, name, separator); }); !refusal.empty())
+        return refusal;
+    ModelParameters before = params_;
+    std::optional<MysteryCellData> cellBefore = std::move(mystery_);
+    params_ = loaded.params;
+    mystery_ = std::move(loaded.mystery);
+    if (std::string refusal = run(); !refusal.empty()) {
+        params_ = before;
+        mystery_ = std::move(cellBefore);
+        return refusal;
+    }
+    return {};
+}
+
+std::string WebNeuron::mysteryHint() const { return mystery_ ? mystery_->hint : std::string(); }
+
+std::string WebNeuron::passwordSaltHex() const
+{
+    static const char Digits[] = "0123456789abcdef";
+    std::string out;
+    if (mystery_)
+        for (const char c : mystery_->passwordSalt) {
+            out += Digits[static_cast<unsigned char>(c) >> 4];
+            out += Digits[static_cast<unsigned char>(c) & 15];
+        }
+    return out;
+}
+
+int WebNeuron::passwordIterations() const { return mystery_ ? mystery_->iterations : 0; }
+
+bool WebNeuron::reveal(const std::string& derivedHex)
+{
+    if (!mystery_ || !params_.FieldHidden)
+        return false;
+    const std::string& hash = mystery_->passwordHash;
+    if (derivedHex.size() != hash.size() * 2)
+        return false;
+    unsigned diff = 0; // every byte compared, whatever the first difference
+    const auto digit = [](char c) -> unsigned {
+        return c >= '0' && c <= '9' ? unsigned(c - '0') : c >= 'a' && c <= 'f' ? unsigned(c - 'a' + 10) : 256u;
+    };
+    for (std::size_t i = 0; i < hash.size(); ++i)
+        diff |= ((digit(derivedHex[2 * i]) << 4) | digit(derivedHex[2 * i + 1])) ^ static_cast<unsigned char>(hash[i]);
+    if (diff != 0)
+        return false;
+    const ModelParameters before = params_;
+    params_ = revealedParameters(*mystery_, params_);
+    if (!run().empty()) {
+        params_ = before;
+        return false;
+    }
+    mystery_.reset();
+    return true;
 }
 
 std::string WebNeuron::experiment()

@@ -1,0 +1,33 @@
+#pragma once
+// The settings file's sectioned text as the desktop reads it (io/ini_file.h), for the
+// page, which has no Qt: the same lines, sections, names and values, read only. Text is
+// one byte per character, as the desktop reads a file.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirelto::web {
+
+class IniText {
+public:
+    explicit IniText(std::string_view text);
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+
+private:
+    struct Key { std::string name, value; };
+    struct Section { std::string folded; std::vector<Key> keys; };
+    const Section* find(std::string_view name) const;
+    Section leading_; // lines before any header: the section ""
+    std::vector<Section> sections_;
+};
+
+// A file's bytes as the reader takes them: a UTF-8 byte-order mark dropped, UTF-16 (either
+// byte order, marked) turned into its UTF-8 bytes.
+std::string decodedText(std::string_view bytes);
+
+// Blanks as the desktop's number reader trims them from a character-per-byte text (the
+// ASCII ones, U+0085 and U+00A0).
+std::string_view trimmedAsText(std::string_view s);
+
+} // namespace mirelto::web
