@@ -9,8 +9,15 @@ const M = await createMirelto();
 const neuron = new M.Neuron();
 const kinds = new Map();
 
+const FieldKeys = new Set(['DistanceToSoma', 'Parameter1', 'Parameter2', 'ExponentialDecay']);
+
 function showParameters() {
-  for (const key of Keys) $(key).value = String(neuron.get(key));
+  const hidden = neuron.hidden();
+  for (const key of Keys) {
+    const value = neuron.get(key);
+    $(key).value = Number.isNaN(value) ? '' : String(value);
+    if (FieldKeys.has(key)) { $(key).disabled = hidden; $(key).placeholder = hidden ? 'hidden' : ''; }
+  }
   const type = neuron.get('StimulusType');
   $(type === 2 ? 'grating' : 'circular').checked = true;
   $('InvertedStimulus').checked = neuron.get('InvertedStimulus') === 1;
@@ -18,7 +25,7 @@ function showParameters() {
 
 // Every control into the neuron; the first refusal is shown and nothing is computed.
 function readControls() {
-  const values = Keys.map((key) => [key, $(key).value.trim() === '' ? NaN : Number($(key).value)]);
+  const values = Keys.filter((key) => !(neuron.hidden() && FieldKeys.has(key))).map((key) => [key, $(key).value.trim() === '' ? NaN : Number($(key).value)]);
   values.push(['StimulusType', $('grating').checked ? 2 : 1], ['InvertedStimulus', $('InvertedStimulus').checked ? 1 : 0]);
   for (const [key, value] of values) {
     const refusal = neuron.set(key, value);
@@ -60,7 +67,11 @@ function showRun() {
   const xs = [], ys = [];
   for (let i = 1; i < count; ++i) { xs.push(i); ys.push(series[i]); }
   svgChart($('psthChart'), xs, ys, { bars: true });
-  $('fieldRadius').textContent = `Field radius ${neuron.fieldRadius()}`;
+  const hidden = neuron.hidden();
+  $('fieldRadius').textContent = hidden ? 'Field radius hidden' : `Field radius ${neuron.fieldRadius()}`;
+  $('hiddenMark').hidden = !hidden;
+  $('fieldCanvas').setAttribute('aria-label', hidden ? 'Receptive field: hidden (a mystery cell)' : 'Receptive field: green ON, red OFF');
+  $('mystery').hidden = !hidden;
   $('PSTHBegin').max = $('PSTHEnd').max = String(neuron.turnOffPoint());
   showParameters();
 }
@@ -175,7 +186,122 @@ $('saveTuningCsv').addEventListener('click', () => download(`${$('tuningKind').v
   });
 }
 
+// ---- Parameter files and mystery cells: from the disk or from a link ----------------
+
+// A neuron's file into the page; a refused one changes nothing and says why.
+function openBytes(bytes, name) {
+  const refusal = neuron.open(bytes, name, decimalSeparator());
+  if (refusal) { status(refusal); return false; }
+  showRun();
+  if (neuron.hidden()) {
+    const hint = new TextDecoder().decode(neuron.mysteryHint())
+      .replace(/[\p{Cc}\u2028\u2029]/gu, ' ').replace(/\s+/g, ' ').trim().slice(0, 500);
+    $('mysteryHint').textContent = hint ? `Hint: ${hint}` : '';
+    status(`Opened the mystery cell "${name}".`);
+  } else {
+    status(`Opened "${name}".`);
+  }
+  return true;
+}
+
+// "%41" and the like as the bytes they stand for, every other character as its UTF-8:
+// a file of any encoding survives its trip through a link.
+function percentDecodedBytes(text) {
+  const out = [];
+  const utf8 = new TextEncoder();
+  for (let i = 0; i < text.length; ++i) {
+    if (text[i] === '%' && /^[0-9a-fA-F]{2}$/.test(text.slice(i + 1, i + 3))) {
+      out.push(parseInt(text.slice(i + 1, i + 3), 16));
+      i += 2;
+    } else {
+      const code = text.codePointAt(i);
+      const ch = String.fromCodePoint(code);
+      out.push(...utf8.encode(ch));
+      i += ch.length - 1;
+    }
+  }
+  return new Uint8Array(out);
+}
+
+// What a link names: ?cell=<address, relative to the page or absolute>, or the file itself
+// in #params=<its text, percent-encoded>.
+async function openFromLink() {
+  const params = /(?:^#|&)params=([^&]*)/.exec(location.hash);
+  if (params) return openBytes(percentDecodedBytes(params[1]), 'the link');
+  const cell = new URLSearchParams(location.search).get('cell');
+  if (cell === null) return false;
+  let response;
+  try {
+    response = await fetch(new URL(cell, location.href), { cache: 'no-cache' });
+  } catch (e) {
+    status(`Cannot read "${cell}": ${e.message}`);
+    return false;
+  }
+  if (!response.ok) { status(`Cannot read "${cell}": the server answered ${response.status} ${response.statusText}`.trim()); return false; }
+  return openBytes(new Uint8Array(await response.arrayBuffer()), cell);
+}
+
+$('openFile').addEventListener('change', async () => {
+  const file = $('openFile').files[0];
+  if (!file) return;
+  openBytes(new Uint8Array(await file.arrayBuffer()), file.name);
+  $('openFile').value = '';
+});
+
+// ---- Revealing a mystery cell ---------------------------------------------------------
+// Three wrong passwords a minute are free; then the oldest of them must be a minute old.
+// The times are kept in the browser, so that reloading the page does not wipe them.
+const FreeTries = 3, WindowMs = 60000, TriesKey = 'mirelto.wrongPasswords';
+function wrongTries() {
+  const now = Date.now();
+  let times = [];
+  try { times = JSON.parse(localStorage.getItem(TriesKey) ?? '[]'); } catch { times = []; }
+  if (!Array.isArray(times)) times = [];
+  times = times.filter((t) => Number.isFinite(t)).map((t) => Math.min(t, now)).filter((t) => now - t < WindowMs).sort((a, b) => a - b);
+  return times.slice(-FreeTries);
+}
+function keepWrongTries(times) {
+  try { localStorage.setItem(TriesKey, JSON.stringify(times)); } catch { /* private browsing: forgotten with the page */ }
+}
+function waitMs() {
+  const times = wrongTries();
+  return times.length < FreeTries ? 0 : Math.min(Math.max(times[0] + WindowMs - Date.now(), 0), WindowMs);
+}
+
+async function derivedKeyHex(password) {
+  const salt = new Uint8Array(neuron.passwordSalt().match(/../g).map((h) => parseInt(h, 16)));
+  const key = await crypto.subtle.importKey('raw', new TextEncoder().encode(password), 'PBKDF2', false, ['deriveBits']);
+  const bits = await crypto.subtle.deriveBits({ name: 'PBKDF2', hash: 'SHA-256', salt, iterations: neuron.passwordIterations() }, key, 256);
+  return Array.from(new Uint8Array(bits), (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+$('reveal').addEventListener('click', async () => {
+  if (!neuron.hidden()) return;
+  const wait = waitMs();
+  if (wait > 0) { status(`Too many wrong passwords. Please wait ${Math.floor((wait + 999) / 1000)} seconds before the next try.`); return; }
+  if (!globalThis.crypto?.subtle) { status('The password can be checked only on a page served over https or from this computer.'); return; }
+  const password = $('password').value;
+  $('password').value = '';
+  $('reveal').disabled = true;
+  status('Checking the password…');
+  let right = false;
+  try {
+    right = password !== '' && neuron.reveal(await derivedKeyHex(password));
+  } finally {
+    $('reveal').disabled = false;
+  }
+  if (!right) {
+    keepWrongTries([...wrongTries(), Date.now()]);
+    status('That is not the password of this mystery cell.');
+    return;
+  }
+  keepWrongTries([]);
+  showRun();
+  status('The receptive field is revealed.');
+});
+
 fillKinds();
 showParameters();
 compute();
+await openFromLink();
 document.body.dataset.ready = '1';

@@ -19,8 +19,8 @@ const Neurons = [
     file: '[Stimulus]\r\nStimulusType=2\r\nRadiusOfStimulus=80\r\nStimulusRotationAngle=30\r\nInvertedStimulus=1\r\n',
     controls: { grating: true, RadiusOfStimulus: '80', StimulusRotationAngle: '30', InvertedStimulus: true } },
   { name: 'wide field, offset spot',
-    file: '[ReceptiveField]\r\nDistanceToSoma=25\r\nParameter1=7\r\nParameter2=9\r\nExponentialDecay=0.013\r\n\r\n' +
-          '[Stimulus]\r\nRadiusOfStimulus=20\r\nStimulusXOffset=-41\r\nStimulusYOffset=-12\r\n\r\n[PSTH]\r\nTimeScale=0.25\r\n',
+    file: '[ReceptiveField]\r\nDistanceToSoma=25\r\nParameter1=7\r\nParameter2=9\r\nExponentialDecay=0,013\r\n\r\n' +
+          '[Stimulus]\r\nRadiusOfStimulus=20\r\nStimulusXOffset=-41\r\nStimulusYOffset=-12\r\n\r\n[PSTH]\r\nTimeScale=0,25\r\n',
     controls: { DistanceToSoma: '25', Parameter1: '7', Parameter2: '9', ExponentialDecay: '0.013', RadiusOfStimulus: '20',
                 StimulusXOffset: '-41', StimulusYOffset: '-12', TimeScale: '0.25' } },
 ];
@@ -36,8 +36,14 @@ function batchFiles(n, i) {
     '--picture', `stimulus=${path.join(dir, 'stimulus.bmp')}`];
   for (const [kind, from, to, points] of Tunings)
     args.push('--tuning', `${kind}:${from}:${to}:${points}=${path.join(dir, kind + '.csv')}`);
-  execFileSync(batch, args, { stdio: ['ignore', 'ignore', 'inherit'] });
+  runBatch(args);
   return dir;
+}
+
+// The batch runner as a German desktop runs: its parameter files carry decimal commas,
+// as the page, in German too, reads them.
+function runBatch(args) {
+  execFileSync(batch, args, { stdio: ['ignore', 'ignore', 'inherit'], env: { ...process.env, LC_ALL: 'de_DE.UTF-8' } });
 }
 
 // A 24-bit BMP as rows of red, green, blue, top row first.
@@ -55,10 +61,14 @@ function bmpRGB(file) {
 
 const withoutStamp = (text) => text.split('\r\n').filter((_, i) => i !== 1).join('\r\n');
 
+// The page at /, the test's own files (parameter files, mystery cells) at /fixtures/.
 function serve(root) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
   const server = http.createServer((req, res) => {
-    const name = path.join(root, path.normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, ''));
+    let wanted = path.normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    let base = root;
+    if (wanted.startsWith('/fixtures/')) { base = work; wanted = wanted.slice('/fixtures'.length); }
+    const name = path.join(base, wanted);
     const file = name.endsWith(path.sep) ? path.join(name, 'index.html') : name;
     fs.readFile(file, (err, data) => {
       if (err) { res.writeHead(404); res.end(); return; }
@@ -90,8 +100,10 @@ try {
     const [d] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
     return fs.readFileSync(await d.path(), 'latin1');
   };
+  const dirs = [];
   for (const [i, n] of Neurons.entries()) {
     const dir = batchFiles(n, i);
+    dirs.push(dir);
     const started = Date.now();
     await page.goto(base + 'index.html');
     await page.waitForSelector('body[data-ready="1"]', { timeout: 10000 });
@@ -147,6 +159,118 @@ try {
       });
     }
   }
+  const canvasRGB = async (id) => Buffer.from(await page.evaluate((canvas) => {
+    const data = document.getElementById(canvas).getContext('2d').getImageData(0, 0, 500, 500).data;
+    return Array.from(data.filter((_, k) => k % 4 !== 3));
+  }, id));
+  const open = async (address) => {
+    await page.goto(base + address);
+    await page.waitForSelector('body[data-ready="1"]', { timeout: 10000 });
+  };
+  const statusText = () => page.textContent('#status');
+  const fixture = (name) => path.relative(work, name).split(path.sep).join('/');
+  // Shows the neuron of `dir` as the batch runner computed it: its field and PSTH.
+  const showsNeuronOf = async (dir) => {
+    assert.ok((await canvasRGB('fieldCanvas')).equals(bmpRGB(path.join(dir, 'field.bmp'))), 'the field differs');
+    assert.equal(withoutStamp(await downloaded('#savePsthCsv')), withoutStamp(fs.readFileSync(path.join(dir, 'psth.csv'), 'latin1')));
+  };
+
+  await check('a parameter file opened from the disk', async () => {
+    await open('index.html');
+    await page.setInputFiles('#openFile', path.join(dirs[2], 'neuron.txt'));
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Opened'));
+    assert.equal(await statusText(), 'Opened "neuron.txt".');
+    assert.equal(await page.inputValue('#ExponentialDecay'), '0.013');
+    await showsNeuronOf(dirs[2]);
+  });
+  await check('a parameter file from a relative and an absolute ?cell= link', async () => {
+    for (const address of [`../fixtures/${fixture(path.join(dirs[1], 'neuron.txt'))}`,
+      `${base}fixtures/${fixture(path.join(dirs[2], 'neuron.txt'))}`]) {
+      await open(`index.html?cell=${encodeURIComponent(address)}`);
+      assert.equal(await statusText(), `Opened "${address}".`);
+      await showsNeuronOf(address.includes(`/${path.basename(dirs[1])}/`) ? dirs[1] : dirs[2]);
+    }
+  });
+  await check('a neuron written into the #params= link', async () => {
+    await open(`index.html#params=${encodeURIComponent(Neurons[2].file)}`);
+    assert.equal(await statusText(), 'Opened "the link".');
+    await showsNeuronOf(dirs[2]);
+  });
+  await check('bad files and links are refused with the reason, and nothing changes', async () => {
+    fs.writeFileSync(path.join(work, 'far.txt'), '[Stimulus]\r\nStimulusXOffset=1e6\r\n');
+    for (const [address, refusal] of [
+      ['far.txt', 'Cannot read "far.txt": StimulusXOffset=1e+06 is outside its range -250 to 250'],
+      ['missing.txt', 'Cannot read "missing.txt": the server answered 404 Not Found'],
+    ]) {
+      await open(`index.html?cell=../fixtures/${address}`);
+      assert.equal((await statusText()).replace(`../fixtures/`, ''), refusal);
+      await showsNeuronOf(dirs[0]);
+    }
+    await open(`index.html#params=${encodeURIComponent('[ReceptiveField]\r\nParameter2=99\r\n')}`);
+    assert.equal(await statusText(), 'Cannot read "the link": Parameter2=99 is outside its range 0 to 15');
+    await showsNeuronOf(dirs[0]);
+    // Over a neuron already open, a refused file leaves it as it was.
+    await open(`index.html?cell=../fixtures/${fixture(path.join(dirs[1], 'neuron.txt'))}`);
+    await page.setInputFiles('#openFile', path.join(work, 'far.txt'));
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Cannot read'));
+    await showsNeuronOf(dirs[1]);
+    assert.ok(await page.isChecked('#grating'));
+  });
+
+  // A mystery cell of the third neuron, from a link: hidden as the batch runner hides it.
+  const cellDir = path.join(work, 'cell');
+  fs.mkdirSync(cellDir);
+  fs.writeFileSync(path.join(cellDir, 'password.txt'), 'owl\n');
+  runBatch(['mystery', path.join(dirs[2], 'neuron.txt'), path.join(cellDir, 'cell.txt'), '--hint', 'Mind the édge',
+    '--password-file', path.join(cellDir, 'password.txt'), '--iterations', '10000']);
+  runBatch(['run', path.join(cellDir, 'cell.txt'), '--psth', path.join(cellDir, 'psth.csv'),
+    '--picture', `stimulus=${path.join(cellDir, 'stimulus.bmp')}`, '--tuning', `size:1:100:12=${path.join(cellDir, 'size.csv')}`]);
+  await check('a mystery cell from a link stays hidden', async () => {
+    await page.evaluate(() => localStorage.clear());
+    await open(`index.html?cell=../fixtures/cell/cell.txt`);
+    assert.equal(await statusText(), 'Opened the mystery cell "../fixtures/cell/cell.txt".');
+    assert.equal(await page.textContent('#mysteryHint'), 'Hint: Mind the édge');
+    assert.ok(await page.isVisible('#hiddenMark'));
+    const field = await canvasRGB('fieldCanvas');
+    assert.ok(field.every((b) => b === 160), 'the hidden field is plain gray');
+    assert.ok((await canvasRGB('stimulusCanvas')).equals(bmpRGB(path.join(cellDir, 'stimulus.bmp'))), 'the stimulus differs');
+    for (const id of ['DistanceToSoma', 'Parameter1', 'Parameter2', 'ExponentialDecay'])
+      assert.equal(await page.inputValue(`#${id}`), '', id);
+    assert.equal(await page.textContent('#fieldRadius'), 'Field radius hidden');
+    const page_ = await page.content();
+    for (const secret of ['0.013', '0,013', 'DistanceToSoma=25']) assert.ok(!page_.includes(secret), secret);
+    assert.equal(withoutStamp(await downloaded('#savePsthCsv')), withoutStamp(fs.readFileSync(path.join(cellDir, 'psth.csv'), 'latin1')));
+    await page.fill('#tuningFrom', '1'); await page.fill('#tuningTo', '100'); await page.fill('#tuningPoints', '12');
+    await page.selectOption('#tuningKind', 'size');
+    await page.fill('#tuningFrom', '1'); await page.fill('#tuningTo', '100'); await page.fill('#tuningPoints', '12');
+    await page.uncheck('#tuningLog');
+    await page.click('#tuning');
+    await page.waitForFunction(() => document.getElementById('status').textContent === 'Tuning curve measured.');
+    assert.equal(withoutStamp(await downloaded('#saveTuningCsv')), withoutStamp(fs.readFileSync(path.join(cellDir, 'size.csv'), 'latin1')));
+    const stored = await page.evaluate(() => Object.keys(localStorage));
+    assert.deepEqual(stored, []);
+  });
+  await check('wrong passwords, the wait, and the right one reveals the neuron', async () => {
+    const tryPassword = async (password, expected) => {
+      await page.fill('#password', password);
+      await page.click('#reveal');
+      await page.waitForFunction(() => !document.getElementById('status').textContent.startsWith('Checking'));
+      assert.match(await statusText(), expected);
+    };
+    for (const wrong of ['own', '', 'OWL']) await tryPassword(wrong, /^That is not the password of this mystery cell\.$/);
+    await tryPassword('owl', /^Too many wrong passwords\. Please wait (59|60) seconds before the next try\.$/);
+    assert.ok(await page.isVisible('#hiddenMark'));
+    // A reload does not wipe the wrong tries.
+    await open(`index.html?cell=../fixtures/cell/cell.txt`);
+    await tryPassword('owl', /^Too many wrong passwords/);
+    // A minute later the right password reveals the teacher's neuron: the third neuron.
+    await page.evaluate(() => localStorage.setItem('mirelto.wrongPasswords',
+      JSON.stringify(JSON.parse(localStorage.getItem('mirelto.wrongPasswords')).map((t) => t - 60000))));
+    await tryPassword('owl', /^The receptive field is revealed\.$/);
+    assert.ok(!(await page.isVisible('#hiddenMark')));
+    assert.equal(await page.inputValue('#ExponentialDecay'), '0.013');
+    await showsNeuronOf(dirs[2]);
+  });
   await check('a refused value is shown and computes nothing', async () => {
     await page.fill('#Parameter1', '0');
     await page.click('#compute');
