@@ -35,6 +35,7 @@ const Function Functions[] = {
     {"exp", g::exp, [](double x) { return std::exp(x); }},
     {"sin", g::sin, [](double x) { return std::sin(x); }},
     {"cos", g::cos, [](double x) { return std::cos(x); }},
+    {"log1p", g::log1p, [](double x) { return std::log1p(x); }},
 };
 
 struct Range {
@@ -44,7 +45,8 @@ struct Range {
 // Where the model's arguments lie, every branch of the reductions, the subnormal and
 // overflowing results of exp.
 const Range Ranges[] = {{-1e-8, 1e-8}, {-0.13, 0.13}, {-0.9, 0.9},   {-2.5, 2.5},    {-800, 800},
-                        {-1e8, 1e8},   {-1e300, 1e300}, {-746, -700}, {700, 710}};
+                        {-1e8, 1e8},   {-1e300, 1e300}, {-746, -700}, {700, 710}, {-1, 0},
+                        {-1e-5, 1e-5}, {0.4, 0.42},     {-0.3, -0.29}};
 
 void expectAgreement(const Function& f, double x)
 {

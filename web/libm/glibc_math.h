@@ -15,5 +15,6 @@ namespace mirelto::web::glibc {
 double exp(double x);
 double sin(double x);
 double cos(double x);
+double log1p(double x);
 
 } // namespace mirelto::web::glibc

@@ -60,6 +60,7 @@ function svgChart(svg, xs, ys, { bars = false } = {}) {
 }
 
 function showRun() {
+  recorded = false; // the spikes were drawn from the neuron before
   paint($('fieldCanvas'), neuron.fieldPicture());
   paint($('stimulusCanvas'), neuron.stimulusPicture());
   const series = neuron.psth();
@@ -85,9 +86,9 @@ function compute() {
   return true;
 }
 
-function download(name, text) {
+function download(name, contents, type = 'text/plain') {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+  link.href = URL.createObjectURL(new Blob([contents], { type }));
   link.download = name;
   document.body.append(link);
   link.click();
@@ -298,6 +299,90 @@ $('reveal').addEventListener('click', async () => {
   keepWrongTries([]);
   showRun();
   status('The receptive field is revealed.');
+});
+
+// ---- The recording: raster, spike PSTH and clicks --------------------------------------
+const recording = new M.Recording();
+let recorded = false;
+
+function drawRaster() {
+  const svg = $('rasterChart'), w = 500, h = 300, m = 35, trials = recording.trialCount(), end = recording.trialMs();
+  const sx = (t) => m + t / end * (w - 2 * m);
+  const row = (h - 2 * m) / trials;
+  let d = '';
+  for (let k = 1; k <= trials; ++k)
+    for (const t of recording.trial(k)) d += `M${sx(t).toFixed(2)} ${(m + (k - 1) * row).toFixed(2)}v${Math.max(row * 0.8, 0.5).toFixed(2)}`;
+  svg.innerHTML = `<rect x="${m}" y="${m}" width="${(sx(recording.signalOnMs()) - m).toFixed(2)}" height="${h - 2 * m}" fill="#fdf6d3"/>` +
+    `<line x1="${m}" y1="${h - m}" x2="${w - m}" y2="${h - m}" stroke="black"/>` +
+    `<text x="${m}" y="${h - m + 16}" font-size="11">0 ms</text><text x="${w - m}" y="${h - m + 16}" font-size="11" text-anchor="end">${end.toPrecision(4)} ms</text>` +
+    `<text x="${m}" y="${m - 8}" font-size="11">${trials} trials</text><path stroke="black" d="${d}"/>`;
+}
+
+function drawSpikePsth() {
+  const starts = recording.histogramStarts(), ends = recording.histogramEnds(), rates = recording.histogramRates();
+  const svg = $('spikePsthChart'), w = 500, h = 300, m = 35, end = recording.trialMs();
+  const exact = neuron.psth(), pointMs = end / exact.length;
+  const top = Math.max(1, ...rates, ...Array.from(exact, (v) => Math.max(0, v)));
+  const sx = (t) => m + t / end * (w - 2 * m), sy = (v) => h - m - v / top * (h - 2 * m);
+  let bars = '';
+  starts.forEach((s, i) => { bars += `M${sx(s).toFixed(2)} ${sy(0).toFixed(2)}V${sy(rates[i]).toFixed(2)}H${sx(ends[i]).toFixed(2)}V${sy(0).toFixed(2)}`; });
+  const line = Array.from(exact, (v, j) => `${sx(j * pointMs).toFixed(2)},${sy(Math.max(0, v)).toFixed(2)}`).join(' ');
+  svg.innerHTML = `<line x1="${m}" y1="${h - m}" x2="${w - m}" y2="${h - m}" stroke="black"/><line x1="${m}" y1="${m}" x2="${m}" y2="${h - m}" stroke="black"/>` +
+    `<text x="${m}" y="${m - 8}" font-size="11">${top.toPrecision(4)} spikes/s</text>` +
+    `<path fill="#99c1f1" stroke="#1a5fb4" d="${bars}"/><polyline fill="none" stroke="#c01c28" points="${line}"/>`;
+}
+
+function record() {
+  if (!compute()) return false;
+  const refusal = recording.record(neuron, Number($('trials').value), $('seed').value.trim(),
+    Number($('timeUnitMs').value), Number($('refractoryMs').value));
+  if (refusal) { status(refusal); return false; }
+  const binRefusal = recording.histogram(Number($('binWidth').value));
+  if (binRefusal) { status(binRefusal); return false; }
+  recorded = true;
+  drawRaster();
+  drawSpikePsth();
+  status('Recorded.');
+  return true;
+}
+$('record').addEventListener('click', record);
+$('binWidth').addEventListener('change', () => {
+  if (!recorded) return;
+  const refusal = recording.histogram(Number($('binWidth').value));
+  if (refusal) status(refusal); else drawSpikePsth();
+});
+
+let audio = null, playing = null;
+const soundSettings = () => [Number($('slowDown').value), Number($('volume').value) / 100];
+function stopListening() { if (playing) { playing.stop(); playing = null; } }
+$('listen').addEventListener('click', async () => {
+  if (!recorded && !record()) return;
+  const { samples, refusal } = recording.clicks(...soundSettings());
+  if (refusal) { status(refusal); return; }
+  stopListening();
+  audio ??= new AudioContext();
+  if (audio.state === 'suspended') await audio.resume();
+  const buffer = audio.createBuffer(1, Math.max(samples.length, 1), 44100);
+  const channel = buffer.getChannelData(0);
+  for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
+  playing = audio.createBufferSource();
+  playing.buffer = buffer;
+  playing.connect(audio.destination);
+  playing.onended = () => { playing = null; };
+  playing.start();
+  status('Playing the clicks.');
+});
+$('stopListening').addEventListener('click', stopListening);
+$('saveSpikesCsv').addEventListener('click', () => {
+  if (!recorded && !record()) return;
+  download('spikes.csv', recording.spikesCsv(stamp()));
+});
+$('saveSoundWav').addEventListener('click', () => {
+  if (!recorded && !record()) return;
+  // Every trial at its own pace and full volume, as the desktop saves the sound.
+  const { bytes, refusal } = recording.wav(1, 1);
+  if (refusal) { status(refusal); return; }
+  download('spikes.wav', bytes, 'audio/wav');
 });
 
 fillKinds();

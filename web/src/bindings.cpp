@@ -1,11 +1,13 @@
 // The page's typed interface to the neuron (mirelto.d.ts declares it): arrays leave as
 // copies, so that a later run cannot change what the page holds.
 #include "web_neuron.h"
+#include "web_recording.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 using mirelto::web::WebNeuron;
+using mirelto::web::WebRecording;
 using emscripten::val;
 
 namespace {
@@ -42,6 +44,30 @@ std::string psthData(const WebNeuron& n, const std::string& separator)
     return n.psthDataText(separator.size() == 1 ? separator[0] : '.');
 }
 
+val trial(const WebRecording& r, int k) { return copyOf(r.trial(k)); }
+val histogramStarts(const WebRecording& r) { return copyOf(r.lastHistogram().binStartMs); }
+val histogramEnds(const WebRecording& r) { return copyOf(r.lastHistogram().binEndMs); }
+val histogramRates(const WebRecording& r) { return copyOf(r.lastHistogram().rate); }
+// The sound as { samples: Int16Array, refusal: string }.
+val clicks(const WebRecording& r, double slowDown, double volume)
+{
+    std::string refusal;
+    const std::vector<std::int16_t> samples = r.clicks(slowDown, volume, &refusal);
+    val out = val::object();
+    out.set("samples", val::global("Int16Array").new_(emscripten::typed_memory_view(samples.size(), samples.data())));
+    out.set("refusal", refusal);
+    return out;
+}
+val wav(const WebRecording& r, double slowDown, double volume)
+{
+    std::string refusal;
+    const std::vector<unsigned char> bytes = r.wav(slowDown, volume, &refusal);
+    val out = val::object();
+    out.set("bytes", copyOf(bytes));
+    out.set("refusal", refusal);
+    return out;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(mirelto)
@@ -76,4 +102,19 @@ EMSCRIPTEN_BINDINGS(mirelto)
         .function("psthData", &psthData)
         .function("experimentCsv", &WebNeuron::experimentCsv)
         .function("tuningCsv", &WebNeuron::tuningCsvText);
+    emscripten::class_<WebRecording>("Recording")
+        .constructor<>()
+        .function("record", &WebRecording::record)
+        .function("trialCount", &WebRecording::trialCount)
+        .function("trial", &trial)
+        .function("trialMs", &WebRecording::trialMs)
+        .function("signalOnMs", &WebRecording::signalOnMs)
+        .function("seed", &WebRecording::seedText)
+        .function("histogram", &WebRecording::histogram)
+        .function("histogramStarts", &histogramStarts)
+        .function("histogramEnds", &histogramEnds)
+        .function("histogramRates", &histogramRates)
+        .function("clicks", &clicks)
+        .function("wav", &wav)
+        .function("spikesCsv", &WebRecording::spikesCsv);
 }

@@ -33,7 +33,25 @@ export interface Neuron {
   tuningCsv(stamp: string): string;
   delete(): void;
 }
+// Spike trains drawn from a neuron's last PSTH; the same seed gives the same spikes.
+export interface Recording {
+  record(neuron: Neuron, trials: number, seed: string, timeUnitMs: number, refractoryMs: number): string;
+  trialCount(): number;
+  trial(k: number): Float64Array; // spike times in ms, trials from 1
+  trialMs(): number;
+  signalOnMs(): number;
+  seed(): string;
+  histogram(binWidth: number): string;
+  histogramStarts(): Float64Array; // ms
+  histogramEnds(): Float64Array;
+  histogramRates(): Float64Array; // spikes per second
+  clicks(slowDown: number, volume: number): { samples: Int16Array; refusal: string }; // 44100 Hz
+  wav(slowDown: number, volume: number): { bytes: Uint8Array; refusal: string };
+  spikesCsv(stamp: string): string; // mirelto-batch --spikes
+  delete(): void;
+}
 export interface MireltoModule {
   Neuron: { new (): Neuron; keys(): string };
+  Recording: { new (): Recording };
 }
 export default function createMirelto(options?: { wasmBinary?: ArrayBuffer }): Promise<MireltoModule>;

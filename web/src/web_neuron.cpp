@@ -38,7 +38,9 @@ const ParameterKey* keyNamed(const std::string& name)
 std::string real(double v) { return shortestRealText(v); }
 std::string optionalReal(const std::optional<double>& v) { return v ? real(*v) : std::string(); }
 
-std::string header(const std::string& stamp, const ModelParameters& p)
+} // namespace
+
+std::string resultsHeader(const std::string& stamp, const ModelParameters& p)
 {
     std::string out = std::string("# Mirelto ") + MIRELTO_VERSION + Eol + "# " + stamp + Eol;
     for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
@@ -47,6 +49,8 @@ std::string header(const std::string& stamp, const ModelParameters& p)
                 out += std::string("# ") + k.name + "=" + real(parameterValue(p, k)) + Eol;
     return out;
 }
+
+namespace {
 
 std::string comment(const std::string& key, const std::string& value) { return "# " + key + "=" + value + Eol; }
 
@@ -290,7 +294,7 @@ std::string WebNeuron::tuningKinds() const
 
 std::string WebNeuron::psthCsv(const std::string& stamp) const
 {
-    std::string out = header(stamp, m_->P) + "time,spike_frequency" + Eol;
+    std::string out = resultsHeader(stamp, m_->P) + "time,spike_frequency" + Eol;
     for (std::size_t j = 0; j < m_->PSTHSeries.size(); ++j)
         out += real(static_cast<double>(j) * m_->P.TimeScale) + ',' + real(m_->PSTHSeries[j]) + Eol;
     return out;
@@ -309,7 +313,7 @@ std::string WebNeuron::psthDataText(char separator) const
 std::string WebNeuron::experimentCsv(const std::string& stamp) const
 {
     const ExperimentResult& r = experiment_;
-    std::string out = header(stamp, r.params);
+    std::string out = resultsHeader(stamp, r.params);
     const auto s = summarizeSizeTuning(r.averages, r.firstRadius, r.params.SpontaneousActivity);
     const std::pair<const char*, std::optional<double>> summary[] = {
         {"optimal_radius", s ? std::optional(s->optimalRadius) : std::nullopt},
@@ -333,7 +337,7 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
         return {};
     const TuningRun& run = *tuning_;
     const TuningVariable& v = *run.sweep.variable;
-    std::string out = header(stamp, run.result.params);
+    std::string out = resultsHeader(stamp, run.result.params);
     out += comment("kind", v.batchName());
     if (v.usesPixelsPerDegree())
         out += comment("pixels_per_degree", real(run.settings.pixelsPerDegree));

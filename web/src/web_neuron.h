@@ -19,6 +19,9 @@ struct TuningRun;
 
 namespace mirelto::web {
 
+// The first lines of every results file: the program, `stamp`, the parameters p shows.
+std::string resultsHeader(const std::string& stamp, const ModelParameters& p);
+
 class WebNeuron {
 public:
     WebNeuron();
@@ -37,6 +40,8 @@ public:
     // is lost then).
     std::string run();
     bool covered() const { return covered_; }
+    // The model of the last good run.
+    const NeuronModel& model() const { return *m_; }
     std::int32_t pointCount() const { return m_->Timing.ComputedPointCount; }
     std::int32_t turnOffPoint() const { return m_->P.TurnOffSignalPSTHResponse; }
     // NaN while the field is hidden.

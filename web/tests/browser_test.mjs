@@ -217,6 +217,37 @@ try {
     assert.ok(await page.isChecked('#grating'));
   });
 
+  await check('the recording: spikes, spike PSTH and clicks as the batch runner draws them', async () => {
+    const recDir = path.join(work, 'recording');
+    fs.mkdirSync(recDir);
+    const settings = { trials: '7', seed: '12345678901234567', timeUnitMs: '0.5', refractoryMs: '1.5' };
+    runBatch(['run', path.join(dirs[2], 'neuron.txt'), '--spikes', path.join(recDir, 'spikes.csv'),
+      '--sound', path.join(recDir, 'spikes.wav'), '--trials', settings.trials, '--seed', settings.seed,
+      '--time-unit-ms', settings.timeUnitMs, '--refractory-ms', settings.refractoryMs]);
+    await open(`index.html?cell=../fixtures/${fixture(path.join(dirs[2], 'neuron.txt'))}`);
+    for (const [id, value] of Object.entries(settings)) await page.fill(`#${id}`, value);
+    await page.click('#record');
+    assert.equal(await statusText(), 'Recorded.');
+    const csv = await downloaded('#saveSpikesCsv');
+    assert.equal(withoutStamp(csv), withoutStamp(fs.readFileSync(path.join(recDir, 'spikes.csv'), 'latin1')));
+    const [d] = await Promise.all([page.waitForEvent('download'), page.click('#saveSoundWav')]);
+    assert.equal(d.suggestedFilename(), 'spikes.wav');
+    assert.ok(fs.readFileSync(await d.path()).equals(fs.readFileSync(path.join(recDir, 'spikes.wav'))), 'the WAV differs');
+    // One tick in the raster a spike, one bar of the spike PSTH a bin of four points.
+    const spikes = csv.split('\r\n').filter((l) => /^\d+,/.test(l)).length;
+    const ticks = await page.evaluate(() => (document.querySelector('#rasterChart path').getAttribute('d').match(/M/g) ?? []).length);
+    assert.equal(ticks, spikes);
+    const bars = await page.evaluate(() => (document.querySelector('#spikePsthChart path').getAttribute('d').match(/M/g) ?? []).length);
+    assert.equal(bars, 1024 / 4);
+    await page.click('#listen');
+    await page.waitForFunction(() => document.getElementById('status').textContent !== 'Recorded.');
+    assert.equal(await statusText(), 'Playing the clicks.');
+    await page.click('#stopListening');
+    await page.fill('#seed', '-3');
+    await page.click('#record');
+    assert.equal(await statusText(), 'The seed must be a whole number from 0 to 9223372036854775807.');
+  });
+
   // A mystery cell of the third neuron, from a link: hidden as the batch runner hides it.
   const cellDir = path.join(work, 'cell');
   fs.mkdirSync(cellDir);
