@@ -385,6 +385,24 @@ $('saveSoundWav').addEventListener('click', () => {
   download('spikes.wav', bytes, 'audio/wav');
 });
 
+// ---- The map: flashed spots on a grid over the field -----------------------------------
+const fieldMap = new M.FieldMap();
+let mapped = false;
+$('map').addEventListener('click', () => {
+  if (!compute()) return;
+  const refusal = fieldMap.measure(neuron, Number($('mapSpot').value), Number($('mapSpacing').value));
+  if (refusal) { status(refusal); return; }
+  mapped = true;
+  const side = fieldMap.columns() * fieldMap.cell();
+  const canvas = $('mapCanvas');
+  canvas.width = canvas.height = side;
+  canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(fieldMap.picture().buffer), side, side), 0, 0);
+  const r = fieldMap.correlation();
+  $('mapCorrelation').textContent = Number.isNaN(r) ? '' : `Correlation with the field ${r.toPrecision(4)}`;
+  status('Mapped.');
+});
+$('saveMapCsv').addEventListener('click', () => { if (mapped) download('map.csv', fieldMap.csv(stamp())); else status('Map the field first.'); });
+
 fillKinds();
 showParameters();
 compute();

@@ -1,12 +1,14 @@
 // The page's typed interface to the neuron (mirelto.d.ts declares it): arrays leave as
 // copies, so that a later run cannot change what the page holds.
 #include "web_neuron.h"
+#include "web_map.h"
 #include "web_recording.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 using mirelto::web::WebNeuron;
+using mirelto::web::WebMap;
 using mirelto::web::WebRecording;
 using emscripten::val;
 
@@ -68,6 +70,9 @@ val wav(const WebRecording& r, double slowDown, double volume)
     return out;
 }
 
+val mapResponses(const WebMap& m) { return copyOf(m.responses()); }
+val mapPicture(const WebMap& m) { return copyOf(m.picture()); }
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(mirelto)
@@ -117,4 +122,13 @@ EMSCRIPTEN_BINDINGS(mirelto)
         .function("clicks", &clicks)
         .function("wav", &wav)
         .function("spikesCsv", &WebRecording::spikesCsv);
+    emscripten::class_<WebMap>("FieldMap")
+        .constructor<>()
+        .function("measure", &WebMap::measure)
+        .function("columns", &WebMap::columns)
+        .function("responses", &mapResponses)
+        .function("correlation", &WebMap::correlation)
+        .function("cell", &WebMap::cell)
+        .function("picture", &mapPicture)
+        .function("csv", &WebMap::csv);
 }

@@ -50,8 +50,20 @@ export interface Recording {
   spikesCsv(stamp: string): string; // mirelto-batch --spikes
   delete(): void;
 }
+// The field mapped with flashed spots on a square grid, row by row from the top.
+export interface FieldMap {
+  measure(neuron: Neuron, spotRadius: number, spacing: number): string;
+  columns(): number;
+  responses(): Float64Array; // rate - spontaneous activity per point
+  correlation(): number; // NaN when there is none
+  cell(): number; // pixels a grid point
+  picture(): Uint8Array; // RGBA, cell() x columns() a side
+  csv(stamp: string): string; // mirelto-batch --map
+  delete(): void;
+}
 export interface MireltoModule {
   Neuron: { new (): Neuron; keys(): string };
   Recording: { new (): Recording };
+  FieldMap: { new (): FieldMap };
 }
 export default function createMirelto(options?: { wasmBinary?: ArrayBuffer }): Promise<MireltoModule>;

@@ -42,6 +42,8 @@ public:
     bool covered() const { return covered_; }
     // The model of the last good run.
     const NeuronModel& model() const { return *m_; }
+    // Its parameters as computed: what tuning curves and maps start from.
+    const ModelParameters& computedParameters() const { return computed_; }
     std::int32_t pointCount() const { return m_->Timing.ComputedPointCount; }
     std::int32_t turnOffPoint() const { return m_->P.TurnOffSignalPSTHResponse; }
     // NaN while the field is hidden.

@@ -248,6 +248,24 @@ try {
     assert.equal(await statusText(), 'The seed must be a whole number from 0 to 9223372036854775807.');
   });
 
+  await check('the map of the field as the batch runner measures it', async () => {
+    const mapDir = path.join(work, 'map');
+    fs.mkdirSync(mapDir);
+    runBatch(['run', path.join(dirs[2], 'neuron.txt'), '--map', path.join(mapDir, 'map.csv'), '--map-spot', '4', '--map-spacing', '15']);
+    await open(`index.html?cell=../fixtures/${fixture(path.join(dirs[2], 'neuron.txt'))}`);
+    await page.fill('#mapSpot', '4');
+    await page.fill('#mapSpacing', '15');
+    await page.click('#map');
+    assert.equal(await statusText(), 'Mapped.');
+    const batchMap = fs.readFileSync(path.join(mapDir, 'map.csv'), 'latin1');
+    assert.equal(withoutStamp(await downloaded('#saveMapCsv')), withoutStamp(batchMap));
+    const correlation = Number(/# correlation=(.*)\r\n/.exec(batchMap)[1]);
+    assert.equal(await page.textContent('#mapCorrelation'), `Correlation with the field ${correlation.toPrecision(4)}`);
+    await page.fill('#mapSpacing', '0');
+    await page.click('#map');
+    assert.equal(await statusText(), 'The spacing must lie from 1 to 250 pixels.');
+  });
+
   // A mystery cell of the third neuron, from a link: hidden as the batch runner hides it.
   const cellDir = path.join(work, 'cell');
   fs.mkdirSync(cellDir);
@@ -255,7 +273,8 @@ try {
   runBatch(['mystery', path.join(dirs[2], 'neuron.txt'), path.join(cellDir, 'cell.txt'), '--hint', 'Mind the édge',
     '--password-file', path.join(cellDir, 'password.txt'), '--iterations', '10000']);
   runBatch(['run', path.join(cellDir, 'cell.txt'), '--psth', path.join(cellDir, 'psth.csv'),
-    '--picture', `stimulus=${path.join(cellDir, 'stimulus.bmp')}`, '--tuning', `size:1:100:12=${path.join(cellDir, 'size.csv')}`]);
+    '--picture', `stimulus=${path.join(cellDir, 'stimulus.bmp')}`, '--tuning', `size:1:100:12=${path.join(cellDir, 'size.csv')}`,
+    '--map', path.join(cellDir, 'map.csv')]);
   await check('a mystery cell from a link stays hidden', async () => {
     await page.evaluate(() => localStorage.clear());
     await open(`index.html?cell=../fixtures/cell/cell.txt`);
@@ -278,6 +297,11 @@ try {
     await page.click('#tuning');
     await page.waitForFunction(() => document.getElementById('status').textContent === 'Tuning curve measured.');
     assert.equal(withoutStamp(await downloaded('#saveTuningCsv')), withoutStamp(fs.readFileSync(path.join(cellDir, 'size.csv'), 'latin1')));
+    await page.fill('#mapSpot', '5');
+    await page.fill('#mapSpacing', '10');
+    await page.click('#map');
+    assert.equal(withoutStamp(await downloaded('#saveMapCsv')), withoutStamp(fs.readFileSync(path.join(cellDir, 'map.csv'), 'latin1')));
+    assert.equal(await page.textContent('#mapCorrelation'), '');
     const stored = await page.evaluate(() => Object.keys(localStorage));
     assert.deepEqual(stored, []);
   });
