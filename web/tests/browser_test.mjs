@@ -326,6 +326,40 @@ try {
     assert.equal(await page.inputValue('#ExponentialDecay'), '0.013');
     await showsNeuronOf(dirs[2]);
   });
+  await check('a laptop and an upright tablet: the pictures in sight, nothing wider than the window', async () => {
+    for (const [width, height] of [[1024, 768], [768, 1024]]) {
+      await page.setViewportSize({ width, height });
+      await open('index.html');
+      const layout = await page.evaluate(() => {
+        const box = (id) => document.getElementById(id).getBoundingClientRect();
+        return { scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight,
+          field: box('fieldCanvas'), stimulus: box('stimulusCanvas'), compute: box('compute') };
+      });
+      assert.equal(layout.scrollWidth, width, `${width} x ${height}: wider than the window`);
+      assert.equal(layout.scrollHeight, height, `${width} x ${height}: the page itself scrolls`);
+      for (const name of ['field', 'stimulus'])
+        assert.ok(layout[name].bottom <= height && layout[name].right <= width && layout[name].width >= 250,
+          `${width} x ${height}: the ${name} picture is not in sight`);
+    }
+    await page.setViewportSize({ width: 1024, height: 768 });
+  });
+  await check('the stimulus follows the pointer and the arrow keys', async () => {
+    await open('index.html');
+    const box = await page.locator('#stimulusCanvas').boundingBox();
+    const at = (x, y) => [box.x + (x + 250) * box.width / 500, box.y + (250 - y) * box.height / 500];
+    await page.mouse.move(...at(0, 30));
+    await page.mouse.down();
+    await page.mouse.move(...at(-60, -20), { steps: 4 });
+    await page.mouse.up();
+    assert.equal(await page.inputValue('#StimulusXOffset'), '-60');
+    assert.equal(await page.inputValue('#StimulusYOffset'), '-20');
+    await page.focus('#stimulusCanvas');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await page.inputValue('#StimulusXOffset'), '-59');
+    assert.equal(await page.inputValue('#StimulusYOffset'), '-19');
+    assert.equal(await statusText(), 'Computed.');
+  });
   await check('a refused value is shown and computes nothing', async () => {
     await page.fill('#Parameter1', '0');
     await page.click('#compute');
