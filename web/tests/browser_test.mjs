@@ -326,6 +326,31 @@ try {
     assert.equal(await page.inputValue('#ExponentialDecay'), '0.013');
     await showsNeuronOf(dirs[2]);
   });
+  // The figures to hold against bench_web's native ones; timed here, judged there.
+  {
+    await open('index.html');
+    const figures = await page.evaluate(async () => {
+      const M = await createMirelto();
+      const n = new M.Neuron();
+      n.set('Parameter1', 20);
+      n.set('Parameter2', 15);
+      n.run();
+      let t0 = performance.now();
+      for (let i = 0; i < 5; ++i) n.run();
+      const run = (performance.now() - t0) / 5;
+      const radius = n.fieldRadius();
+      n.set('Parameter1', 11);
+      n.set('Parameter2', 13);
+      n.run();
+      t0 = performance.now();
+      for (let i = 0; i < 5; ++i) n.tuning('spatial-frequency', 0.1, 5, 50, false, 100, 0);
+      const curve = (performance.now() - t0) / 5;
+      n.delete();
+      return { radius, run, curve };
+    });
+    console.log(`info a run at field radius ${figures.radius}: ${figures.run.toFixed(1)} ms; ` +
+      `a 50-point spatial-frequency curve: ${figures.curve.toFixed(1)} ms (bench_web gives the native times)`);
+  }
   await check('a laptop and an upright tablet: the pictures in sight, nothing wider than the window', async () => {
     for (const [width, height] of [[1024, 768], [768, 1024]]) {
       await page.setViewportSize({ width, height });
