@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import assert from 'node:assert/strict';
 
 const [pageDir, batch] = process.argv.slice(2);
@@ -351,6 +352,13 @@ try {
     console.log(`info a run at field radius ${figures.radius}: ${figures.run.toFixed(1)} ms; ` +
       `a 50-point spatial-frequency curve: ${figures.curve.toFixed(1)} ms (bench_web gives the native times)`);
   }
+  await check('the page\'s module and scripts, gzip-compressed, under 1 MiB together', () => {
+    const shipped = fs.readdirSync(pageDir).filter((f) => /\.(wasm|js)$/.test(f));
+    const bytes = shipped.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(pageDir, f)), { level: 9 }).length, 0);
+    console.log(`info ${shipped.join(', ')}: ${bytes} bytes gzip-compressed`);
+    assert.ok(shipped.includes('mirelto.wasm') && shipped.includes('app.js'));
+    assert.ok(bytes < 1 << 20, `${bytes} bytes`);
+  });
   await check('a laptop and an upright tablet: the pictures in sight, nothing wider than the window', async () => {
     for (const [width, height] of [[1024, 768], [768, 1024]]) {
       await page.setViewportSize({ width, height });
