@@ -189,6 +189,11 @@ $('saveTuningCsv').addEventListener('click', () => download(`${$('tuningKind').v
 
 // ---- Parameter files and mystery cells: from the disk or from a link ----------------
 
+// Larger than any parameter file a person writes, as the desktop refuses it; read whole,
+// such a file would only risk the page's memory.
+const MaxFileBytes = 64 * 1024 * 1024;
+const tooLarge = (name) => `Cannot read "${name}": the file is larger than 64 MB.`;
+
 // A neuron's file into the page; a refused one changes nothing and says why.
 function openBytes(bytes, name) {
   const refusal = neuron.open(bytes, name, decimalSeparator());
@@ -239,12 +244,14 @@ async function openFromLink() {
     return false;
   }
   if (!response.ok) { status(`Cannot read "${cell}": the server answered ${response.status} ${response.statusText}`.trim()); return false; }
+  if (Number(response.headers.get('Content-Length')) > MaxFileBytes) { status(tooLarge(cell)); return false; }
   return openBytes(new Uint8Array(await response.arrayBuffer()), cell);
 }
 
 $('openFile').addEventListener('change', async () => {
   const file = $('openFile').files[0];
   if (!file) return;
+  if (file.size > MaxFileBytes) { status(tooLarge(file.name)); $('openFile').value = ''; return; }
   openBytes(new Uint8Array(await file.arrayBuffer()), file.name);
   $('openFile').value = '';
 });
