@@ -70,13 +70,14 @@ private slots:
         QCOMPARE(items, QStringList({"menuNewNeuron", "menuLoadNeuronParameters", "menuSaveNeuronParameters",
                                      "MenuSaveMysteryCell", "MenuRevealMysteryCell",
                                      "MenuSaveNeuronReceptiveFieldImage", "MenuSaveStimulusImage", "MenuSavePSTHimage",
-                                     "MenuSavePSTHdata", "MenuSaveExperimentImage", "MenuSaveExperimentData", "menuExit",
+                                     "MenuSavePSTHdata", "MenuSaveExperimentImage", "MenuSaveExperimentData", "MenuNewSession",
+                                     "MenuOpenSession", "MenuSaveSession", "menuExit",
                                      "MenuUndo", "MenuRedo", "", "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",
                                      "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuCopyExperimentImage",
                                      "MenuCopyExperimentData", "MenuLiveResponse", "", "MenuViewReceptiveField",
                                      "MenuViewStimulus", "MenuViewExperiment", "MenuViewPSTH", "MenuViewAbout", "",
-                                     "MenuFullScreen", "MenuRecordSpikes", "MenuTuningCurves",
-                                     "MenuMapReceptiveField", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept",
+                                     "MenuFullScreen", "MenuVariableRadiusExperiment", "MenuRecordSpikes", "MenuTuningCurves",
+                                     "MenuMapReceptiveField", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept", "MenuUndoClearKept", "MenuLabReport",
                                      "MenuUserGuide", "MenuAbout"}));
         // The grids' title cells
         QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(0, 0), QStringLiteral("Time"));
@@ -92,7 +93,9 @@ private slots:
         QCOMPARE(lines.at(0), QStringLiteral("Mirelto v. 2.6"));
         QCOMPARE(lines.at(13), QStringLiteral("Last updated: 2021-06-27"));
         QCOMPARE(lines.at(16), config_->iniPath());
-        QVERIFY(lines.at(11).startsWith(QStringLiteral("http")));
+        // The installed guide, which a browser opens without the program.
+        QVERIFY(lines.at(11).startsWith(QStringLiteral("file:///")));
+        QVERIFY(lines.at(11).endsWith(QStringLiteral("/mirelto/guide/guide.html")));
     }
 
     void pageSwitchingRecomputesOnlyWhatIsOutdated()

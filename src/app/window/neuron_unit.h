@@ -171,6 +171,8 @@ private:
     QString caption() const;
     void savePicture(const QImage& image, const QString& suggestedName);
     void copyPicture(const QImage& image);
+    // False, after saying why, when the PSTH is not the current parameters' to hand on.
+    bool psthCurrent(const QString& action);
 
     void applyLoadedParameters(const ModelParameters& params, std::int32_t activePage);
     void clearPSTHResults();
@@ -193,6 +195,7 @@ private:
     bool experimentStepRunning_ = false;
     bool closePending_ = false;
     bool closing_ = false;
+    std::vector<std::function<bool()>> closeGuards_;
     bool settingsWritten_ = false;
     bool computedInAction_ = false; // a computation ran in the current user action
     int actionDepth_ = 0;           // handlers running inside one another

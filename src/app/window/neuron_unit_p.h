@@ -91,6 +91,7 @@ public:
         w_.loadHandler_ = std::move(load);
         w_.saveHandler_ = std::move(save);
     }
+    void addCloseGuard(std::function<bool()> mayClose) override { w_.closeGuards_.push_back(std::move(mayClose)); }
 
     // Once the editors exist.
     void describeEditors();

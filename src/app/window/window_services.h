@@ -119,6 +119,9 @@ public:
     // Parameter files of another kind (app/window/parameter_file_handler.h).
     using FileHandler = ParameterFileHandler;
     virtual void setParameterFileHandlers(FileHandler load, FileHandler save) = 0;
+    // Asked, in the order added, before the window closes (File > Exit, the window's close
+    // button): the first that answers false keeps the window open (the user cancelled).
+    virtual void addCloseGuard(std::function<bool()> mayClose) = 0;
 
 signals:
     // Once, when the first timer tick has applied the stored settings.
