@@ -66,6 +66,12 @@ TEST(WebRecording, DrawsTheDesktopsSpikesAndWritesItsFiles)
         const QByteArray desktop =
             mirelto::wavBytes(mirelto::clickTrack(want.trials, want.trialMs, c.slowDown, c.volume), mirelto::SoundSampleRate);
         EXPECT_EQ(std::string(wav.begin(), wav.end()), desktop.toStdString());
+        // Listen's trials come after the shown ones, each alone.
+        const std::uint64_t next = std::uint64_t(c.trials) + 1;
+        EXPECT_EQ(rec.listenClicks(next, c.slowDown, &refusal),
+                  mirelto::clickTrack({mirelto::drawTrial(want.rate, want.timeScale, s.spikes, s.seed, next)}, want.trialMs,
+                                      c.slowDown));
+        EXPECT_EQ(refusal, "");
     }
 }
 

@@ -61,6 +61,7 @@ function svgChart(svg, xs, ys, { bars = false } = {}) {
 
 function showRun() {
   recorded = false; // the spikes were drawn from the neuron before
+  stopListening();
   paint($('fieldCanvas'), neuron.fieldPicture());
   paint($('stimulusCanvas'), neuron.stimulusPicture());
   const series = neuron.psth();
@@ -359,27 +360,43 @@ $('binWidth').addEventListener('change', () => {
   if (refusal) status(refusal); else drawSpikePsth();
 });
 
-let audio = null, playing = null;
-const soundSettings = () => [Number($('slowDown').value), Number($('volume').value) / 100];
-function stopListening() { if (playing) { playing.stop(); playing = null; } }
-$('listen').addEventListener('click', async () => {
-  if (!recorded && !record()) return;
-  const { samples, refusal } = recording.clicks(...soundSettings());
-  if (refusal) { status(refusal); return; }
-  stopListening();
-  audio ??= new AudioContext();
-  if (audio.state === 'suspended') await audio.resume();
+// Listen plays fresh trials after the shown ones, one after another until Stop, as the
+// desktop's recording window does; each is queued before the one playing ends.
+let audio = null, gain = null, listening = null;
+function stopListening() {
+  if (!listening) return;
+  const { sources } = listening;
+  listening = null;
+  for (const s of sources) { s.onended = null; s.stop(); }
+}
+function queueTrial() {
+  const { samples, refusal } = recording.listenClicks(listening.next++, Number($('slowDown').value));
+  if (refusal) { stopListening(); status(refusal); return false; }
   const buffer = audio.createBuffer(1, Math.max(samples.length, 1), 44100);
   const channel = buffer.getChannelData(0);
   for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
-  playing = audio.createBufferSource();
-  playing.buffer = buffer;
-  playing.connect(audio.destination);
-  playing.onended = () => { playing = null; };
-  playing.start();
-  status('Playing the clicks.');
+  const source = audio.createBufferSource();
+  source.buffer = buffer;
+  source.connect(gain);
+  listening.time = Math.max(listening.time, audio.currentTime);
+  source.start(listening.time);
+  listening.time += buffer.duration;
+  listening.sources.add(source);
+  source.onended = () => { if (!listening) return; listening.sources.delete(source); queueTrial(); };
+  return true;
+}
+$('listen').addEventListener('click', async () => {
+  if (!recorded && !record()) return;
+  stopListening();
+  audio ??= new AudioContext();
+  if (!gain) { gain = audio.createGain(); gain.connect(audio.destination); }
+  gain.gain.value = Number($('volume').value) / 100;
+  if (audio.state === 'suspended') await audio.resume();
+  listening = { next: recording.trialCount() + 1, time: audio.currentTime, sources: new Set() };
+  if (queueTrial() && queueTrial()) status('Playing the clicks, trial after trial, until Stop.');
 });
-$('stopListening').addEventListener('click', stopListening);
+$('volume').addEventListener('input', () => { if (gain) gain.gain.value = Number($('volume').value) / 100; });
+$('stopListening').addEventListener('click', () => { stopListening(); status('Stopped.'); });
 $('saveSpikesCsv').addEventListener('click', () => {
   if (!recorded && !record()) return;
   download('spikes.csv', recording.spikesCsv(stamp()));

@@ -60,6 +60,17 @@ val clicks(const WebRecording& r, double slowDown, double volume)
     out.set("refusal", refusal);
     return out;
 }
+val listenClicks(const WebRecording& r, double trial, double slowDown)
+{
+    std::string refusal;
+    const std::vector<std::int16_t> samples =
+        trial >= 1 && trial <= 9e15 ? r.listenClicks(static_cast<std::uint64_t>(trial), slowDown, &refusal)
+                                   : std::vector<std::int16_t>{};
+    val out = val::object();
+    out.set("samples", val::global("Int16Array").new_(emscripten::typed_memory_view(samples.size(), samples.data())));
+    out.set("refusal", refusal);
+    return out;
+}
 val wav(const WebRecording& r, double slowDown, double volume)
 {
     std::string refusal;
@@ -120,6 +131,7 @@ EMSCRIPTEN_BINDINGS(mirelto)
         .function("histogramEnds", &histogramEnds)
         .function("histogramRates", &histogramRates)
         .function("clicks", &clicks)
+        .function("listenClicks", &listenClicks)
         .function("wav", &wav)
         .function("spikesCsv", &WebRecording::spikesCsv);
     emscripten::class_<WebMap>("FieldMap")

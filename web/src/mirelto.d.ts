@@ -46,6 +46,8 @@ export interface Recording {
   histogramEnds(): Float64Array;
   histogramRates(): Float64Array; // spikes per second
   clicks(slowDown: number, volume: number): { samples: Int16Array; refusal: string }; // 44100 Hz
+  // Listen: trial k alone (k after the shown trials), slowed down, at full volume.
+  listenClicks(trial: number, slowDown: number): { samples: Int16Array; refusal: string };
   wav(slowDown: number, volume: number): { bytes: Uint8Array; refusal: string };
   spikesCsv(stamp: string): string; // mirelto-batch --spikes
   delete(): void;

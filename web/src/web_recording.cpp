@@ -106,6 +106,18 @@ std::vector<std::int16_t> WebRecording::clicks(double slowDown, double volume, s
     }
 }
 
+std::vector<std::int16_t> WebRecording::listenClicks(std::uint64_t trial, double slowDown, std::string* refusal) const
+{
+    try {
+        const std::vector<std::vector<double>> one = {
+            drawTrial(recording_.rate, recording_.timeScale, settings_.spikes, settings_.seed, trial)};
+        return clickTrack(one, recording_.trialMs, slowDown);
+    } catch (const std::exception& e) {
+        *refusal = errorText(e);
+        return {};
+    }
+}
+
 std::vector<unsigned char> WebRecording::wav(double slowDown, double volume, std::string* refusal) const
 {
     const std::vector<std::int16_t> samples = clicks(slowDown, volume, refusal);

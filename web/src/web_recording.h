@@ -36,6 +36,9 @@ public:
     // The trials back to back as 16-bit samples at SoundSampleRate (core/spikes/click_sound.h);
     // empty with `refusal` set when the sound cannot be made.
     std::vector<std::int16_t> clicks(double slowDown, double volume, std::string* refusal) const;
+    // What Listen plays, as the desktop plays it: trial `trial` (the ones after the shown
+    // trials, fresh spikes of the same seed) alone, slowed down, at full volume.
+    std::vector<std::int16_t> listenClicks(std::uint64_t trial, double slowDown, std::string* refusal) const;
     // The clicks as the batch runner's --sound writes them: a 16-bit mono WAV file.
     std::vector<unsigned char> wav(double slowDown, double volume, std::string* refusal) const;
     // mirelto-batch --spikes: the parameters, the recording's settings, one row a spike.

@@ -242,8 +242,9 @@ try {
     assert.equal(bars, 1024 / 4);
     await page.click('#listen');
     await page.waitForFunction(() => document.getElementById('status').textContent !== 'Recorded.');
-    assert.equal(await statusText(), 'Playing the clicks.');
+    assert.equal(await statusText(), 'Playing the clicks, trial after trial, until Stop.');
     await page.click('#stopListening');
+    assert.equal(await statusText(), 'Stopped.');
     await page.fill('#seed', '-3');
     await page.click('#record');
     assert.equal(await statusText(), 'The seed must be a whole number from 0 to 9223372036854775807.');
