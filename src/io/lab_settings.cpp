@@ -64,6 +64,8 @@ LabSettings fromIni(const IniFile& ini)
     readReal(ini, Rig, QStringLiteral("PixelsPerDegree"), LabSettings::MinPixelsPerDegree,
              LabSettings::MaxPixelsPerDegree, s.pixelsPerDegree);
     readBool(ini, View, QStringLiteral("LiveResponse"), s.liveResponse);
+    readBool(ini, View, QStringLiteral("ColourBlindSafe"), s.colourBlindSafe);
+    readBool(ini, View, QStringLiteral("ProjectorMode"), s.projectorMode);
     const auto x = readInt(ini, Window, QStringLiteral("X")), y = readInt(ini, Window, QStringLiteral("Y"));
     const auto w = readInt(ini, Window, QStringLiteral("Width")), h = readInt(ini, Window, QStringLiteral("Height"));
     // Compared both ways rather than through std::abs, which has no value for INT_MIN.
@@ -99,6 +101,8 @@ void toIni(IniFile& ini, const LabSettings& s)
     ini.setValue(Recording, QStringLiteral("RefractoryMs"), shortestReal(s.refractoryMs));
     ini.setValue(Rig, QStringLiteral("PixelsPerDegree"), shortestReal(s.pixelsPerDegree));
     ini.setValue(View, QStringLiteral("LiveResponse"), flag(s.liveResponse));
+    ini.setValue(View, QStringLiteral("ColourBlindSafe"), flag(s.colourBlindSafe));
+    ini.setValue(View, QStringLiteral("ProjectorMode"), flag(s.projectorMode));
     if (s.windowGeometry) {
         const QRect& g = *s.windowGeometry;
         ini.setValue(Window, QStringLiteral("X"), QString::number(g.x()));

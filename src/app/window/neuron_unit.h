@@ -173,6 +173,7 @@ private:
     void copyPicture(const QImage& image);
     // False, after saying why, when the PSTH is not the current parameters' to hand on.
     bool psthCurrent(const QString& action);
+    void setFieldPalette(const pixels::FieldPalette& palette);
 
     void applyLoadedParameters(const ModelParameters& params, std::int32_t activePage);
     void clearPSTHResults();
