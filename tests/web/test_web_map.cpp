@@ -45,15 +45,17 @@ TEST(WebMap, MeasuresDrawsAndWritesAsTheDesktop)
         EXPECT_EQ(map.responses(), want.response);
         EXPECT_EQ(map.csv(when.toString(Qt::ISODate).toStdString()),
                   mirelto::fieldMapCsv(want, mirelto::programAndVersion(), when).toStdString());
-        const QImage picture = mirelto::fieldMapPicture(want, map.cell());
-        std::vector<unsigned char> rgba;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                const QRgb c = picture.pixel(x, y);
-                rgba.insert(rgba.end(), {static_cast<unsigned char>(qRed(c)), static_cast<unsigned char>(qGreen(c)),
-                                         static_cast<unsigned char>(qBlue(c)), 255});
-            }
-        EXPECT_EQ(map.picture(), rgba);
+        for (const auto& palette : {mirelto::pixels::StandardPalette, mirelto::pixels::ColourBlindSafePalette}) {
+            const QImage picture = mirelto::fieldMapPicture(want, map.cell(), palette);
+            std::vector<unsigned char> rgba;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb c = picture.pixel(x, y);
+                    rgba.insert(rgba.end(), {static_cast<unsigned char>(qRed(c)), static_cast<unsigned char>(qGreen(c)),
+                                             static_cast<unsigned char>(qBlue(c)), 255});
+                }
+            EXPECT_EQ(map.picture(palette), rgba);
+        }
     }
 }
 

@@ -82,7 +82,7 @@ val wav(const WebRecording& r, double slowDown, double volume)
 }
 
 val mapResponses(const WebMap& m) { return copyOf(m.responses()); }
-val mapPicture(const WebMap& m) { return copyOf(m.picture()); }
+val mapPicture(const WebMap& m) { return copyOf(m.picture()); } // the standard colours
 
 } // namespace
 

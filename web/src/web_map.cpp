@@ -29,7 +29,7 @@ double WebMap::correlation() const { return map_.correlation.value_or(std::numer
 
 int WebMap::cell() const { return std::clamp(map_.settings.spacing, 1, 64); }
 
-std::vector<unsigned char> WebMap::picture() const
+std::vector<unsigned char> WebMap::picture(const pixels::FieldPalette& palette) const
 {
     const int c = cell(), side = map_.columns * c;
     std::vector<unsigned char> rgba(std::size_t(side) * std::size_t(side) * 4, 0);
@@ -46,12 +46,16 @@ std::vector<unsigned char> WebMap::picture() const
         if (!std::isfinite(r) || r == 0)
             continue;
         const double v = std::clamp(r / largest, -1.0, 1.0);
-        const auto level = static_cast<unsigned char>(std::floor(std::fabs(v) * 255));
+        const unsigned char* full = v > 0 ? palette.on : palette.off; // blue, green, red
+        const auto channel = [&](int k) { return static_cast<unsigned char>(std::floor(std::fabs(v) * full[k])); };
+        const unsigned char red = channel(2), green = channel(1), blue = channel(0);
         const int column = static_cast<int>(i) % map_.columns, row = static_cast<int>(i) / map_.columns;
         for (int y = row * c; y < (row + 1) * c; ++y)
             for (int x = column * c; x < (column + 1) * c; ++x) {
                 unsigned char* p = &rgba[(std::size_t(y) * std::size_t(side) + std::size_t(x)) * 4];
-                p[v > 0 ? 1 : 0] = level;
+                p[0] = red;
+                p[1] = green;
+                p[2] = blue;
             }
     }
     return rgba;

@@ -5,6 +5,7 @@
 #include "web_neuron.h"
 
 #include "core/experiment/field_map.h"
+#include "core/picture/field_pixels.h"
 
 #include <string>
 #include <vector>
@@ -20,10 +21,11 @@ public:
     const std::vector<double>& responses() const { return map_.response; }
     // NaN when there is none (a flat map, a mystery cell).
     double correlation() const;
-    // Each grid point a square of `cell()` pixels: ON green, OFF red, black at 0, scaled to
-    // the largest response; RGBA, top row first, cell() x columns() pixels a side.
+    // Each grid point a square of `cell()` pixels: ON and OFF in the palette's colours
+    // (green and red), black at 0, scaled to the largest response, as the desktop draws
+    // it; RGBA, top row first, cell() x columns() pixels a side.
     int cell() const;
-    std::vector<unsigned char> picture() const;
+    std::vector<unsigned char> picture(const pixels::FieldPalette& palette = pixels::StandardPalette) const;
     // mirelto-batch --map.
     std::string csv(const std::string& stamp) const;
 
