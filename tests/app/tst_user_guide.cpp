@@ -149,7 +149,8 @@ private slots:
         } windows[] = {{"MenuTuningCurves", "TuningWindow", "tuning"},
                        {"MenuMapReceptiveField", "FieldMapWindow", "field-map"},
                        {"MenuRecordSpikes", "RecordingWindow", "recording"},
-                       {"MenuShowComparison", "ComparisonWindow", "compare"}};
+                       {"MenuShowComparison", "ComparisonWindow", "compare"},
+                       {"MenuReverseCorrelation", "ReverseCorrelationWindow", "reverse-correlation"}};
         for (const auto& c : windows) {
             trigger(w, c.item);
             auto* lab = w->findChild<QWidget*>(QString::fromLatin1(c.window));

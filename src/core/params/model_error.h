@@ -109,7 +109,13 @@ namespace mirelto {
     X(TimePartNotKeyValue)              /* part */\
     X(TimeChoiceUnknown)                /* key, value, choices */\
     X(TimeKeyUnknown)                   /* form, key */\
-    X(TimeTextNotANumber)               /* key, text */
+    X(TimeTextNotANumber)               /* key, text */\
+    X(NoiseValueOutsideRange)           /* value's name, value, lowest, highest (real) */\
+    X(NoiseValueNotWhole)               /* value's name, text, lowest, highest (whole) */\
+    X(NoiseTooManyValues)               /* frames, blocks, most values (whole) */\
+    X(NoiseNoFieldPoint)\
+    X(NoiseNoSpikes)\
+    X(NoiseStopped)
 
 enum class ErrorCode {
 #define MIRELTO_ERROR_ENUM(name) name,
