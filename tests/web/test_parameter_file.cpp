@@ -169,8 +169,9 @@ TEST_P(ParameterFileCase, ReadsAsTheDesktopReadsIt)
         mirelto::numberform::setDecimalSeparatorOverride(std::nullopt);
         EXPECT_EQ(got.refusal, want.refusal) << separator;
         ASSERT_EQ(got.params.has_value(), want.params.has_value()) << separator;
-        if (want.params)
+        if (want.params) {
             EXPECT_EQ(described(*got.params), described(*want.params)) << separator;
+        }
     }
 }
 
@@ -238,8 +239,9 @@ TEST(WebNeuronMystery, StaysHiddenUntilItsPassword)
         EXPECT_EQ(web.get("Parameter1"), 7.25);
         // Revealed, the student's own stimulus stays unless the teacher's was hidden.
         EXPECT_EQ(web.get("RadiusOfStimulus"), hideStimulus ? 80 : 44);
-        if (!hideStimulus)
+        if (!hideStimulus) {
             EXPECT_EQ(web.psth(), hiddenPsth) << "the same neuron, now shown";
+        }
         EXPECT_FALSE(web.reveal(pbkdf2Hex(cell, "owl")));
     }
 }

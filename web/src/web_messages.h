@@ -1,7 +1,8 @@
 #pragma once
 // The sentences of the model's failures for the page, in English: the desktop's own
-// sentences (io/text/messages.cpp) written without Qt, each argument in the program's
-// number form. The native tests hold every code's sentence to the desktop's.
+// sentences (io/text/messages.cpp), taken from it at build time and written without Qt,
+// each argument in the program's number form. The native tests hold every code's
+// sentence to the desktop's.
 #include "core/params/model_error.h"
 
 #include <exception>
