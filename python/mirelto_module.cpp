@@ -21,6 +21,7 @@
 #include "core/experiment/tuning_run.h"
 #include "core/noise/reverse_correlation.h"
 #include "core/time/response_trace.h"
+#include "module_values.h"
 #include "picture_painter.h"
 
 #include <atomic>
@@ -42,179 +43,9 @@
 namespace py = pybind11;
 using namespace mirelto;
 
+using namespace mirelto::pyvalues;
+
 namespace {
-
-constexpr int W = NeuronModel::PictureWidth;
-constexpr int H = NeuronModel::PictureHeight;
-
-// The keys a caller may set, in the order `mirelto-batch --help` lists them.
-std::vector<const ParameterKey*> settableKeys()
-{
-    std::vector<const ParameterKey*> keys;
-    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
-        for (const ParameterKey& k : *list)
-            if (k.real != &ModelParameters::RadiusOfReceptiveField)
-                keys.push_back(&k);
-    return keys;
-}
-
-py::dict parameterDict(const ModelParameters& p)
-{
-    py::dict d;
-    for (const ParameterKey* k : settableKeys()) {
-        if (k->real)
-            d[k->name] = p.*k->real;
-        else
-            d[k->name] = p.*k->integer;
-    }
-    return d;
-}
-
-[[noreturn]] void typeError(const std::string& message)
-{
-    PyErr_SetString(PyExc_TypeError, message.c_str());
-    throw py::error_already_set();
-}
-
-// A real number of Python (int, float, bool, numpy scalars), never a text that merely
-// reads as one. An int too large for a double is infinite, which the range check names.
-double realValue(py::handle value, const std::string& key)
-{
-    PyObject* o = value.ptr();
-    if (PyUnicode_Check(o) || PyBytes_Check(o) || PyByteArray_Check(o) || o == Py_None)
-        typeError(key + " must be a number, not " + std::string(Py_TYPE(o)->tp_name));
-    PyObject* f = PyNumber_Float(o);
-    if (!f) {
-        if (PyErr_ExceptionMatches(PyExc_OverflowError)) {
-            PyErr_Clear();
-            return PyObject_RichCompareBool(o, py::int_(0).ptr(), Py_GT) == 1 ? HUGE_VAL : -HUGE_VAL;
-        }
-        PyErr_Clear();
-        typeError(key + " must be a number, not " + std::string(Py_TYPE(o)->tp_name));
-    }
-    const double v = PyFloat_AsDouble(f);
-    Py_DECREF(f);
-    return v;
-}
-
-// The parameters of a neuron: defaults, then `params` taken as a loaded parameter file is
-// (the averaging window moved into the PSTH as the sliders do), then `overrides` taken as
-// --set values (the averaging window checked against the PSTH). Every value is checked
-// as --set checks it.
-RunInput checkedInput(const py::object& params, const py::dict& overrides)
-{
-    RunInput in;
-    std::vector<Setting> loaded, typed;
-    const auto read = [](const py::handle& mapping, std::vector<Setting>& into) {
-        std::vector<const ParameterKey*> seen;
-        for (const auto& item : py::reinterpret_borrow<py::dict>(mapping)) {
-            if (!py::isinstance<py::str>(item.first))
-                typeError("parameter names are texts, not " + std::string(Py_TYPE(item.first.ptr())->tp_name));
-            const QString name = QString::fromStdString(item.first.cast<std::string>());
-            const ParameterKey* key = settableKey(name, {});
-            if (std::find(seen.begin(), seen.end(), key) != seen.end())
-                throw ParameterInputError(std::string(key->name) + " is given twice");
-            seen.push_back(key);
-            const double v = realValue(item.second, key->name);
-            checkValue(key, v, {});
-            into.push_back({key, v});
-        }
-    };
-    if (!params.is_none()) {
-        if (!py::isinstance<py::dict>(params) && !py::hasattr(params, "keys"))
-            typeError("params must be a dict of parameters, not " + std::string(Py_TYPE(params.ptr())->tp_name));
-        // A copy of our own: converting a value runs the caller's code, which must not
-        // change the mapping while it is read.
-        read(py::module_::import("builtins").attr("dict")(params), loaded);
-    }
-    read(overrides, typed);
-    for (const Setting& s : loaded)
-        setParameterValue(in.params, *s.key, s.value);
-    RunInput withTyped = runInput(in.params, typed);
-    return withTyped;
-}
-
-py::array_t<std::uint8_t> newPicture() { return py::array_t<std::uint8_t>({H, W, 3}); }
-py::array_t<double> newMap() { return py::array_t<double>({H, W}); }
-
-// The picture module's painter (mirelto._render.painter), which the package passes in.
-const python::PicturePainter& painterOf(const py::object& painter)
-{
-    if (!PyCapsule_IsValid(painter.ptr(), python::PicturePainterName))
-        typeError("painter must be mirelto._render.painter, not " + std::string(Py_TYPE(painter.ptr())->tp_name));
-    return *static_cast<const python::PicturePainter*>(PyCapsule_GetPointer(painter.ptr(), python::PicturePainterName));
-}
-
-void paint(bool (*draw)(const NeuronModel&, std::uint8_t*, std::string*), const NeuronModel& m, std::uint8_t* rgb)
-{
-    std::string error;
-    // The picture module wrote the failure's sentence already.
-    if (!draw(m, rgb, &error))
-        throw py::value_error(error);
-}
-
-// A per-pixel map (pixel (x, y) at x * PictureHeight + y) as rows y of columns x.
-template <typename T, typename F>
-void copyMap(const std::vector<double>& map, T* out, F convert)
-{
-    for (int x = 0; x < W; ++x)
-        for (int y = 0; y < H; ++y)
-            out[static_cast<std::size_t>(y) * W + x] = convert(map[static_cast<std::size_t>(x) * H + y]);
-}
-
-py::array_t<double> toArray(const std::vector<double>& v)
-{
-    py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
-    if (!v.empty())
-        std::memcpy(a.mutable_data(), v.data(), v.size() * sizeof(double));
-    return a;
-}
-
-// v as an array of the given shape (its size is their product).
-py::array_t<double> toArray(const std::vector<double>& v, std::vector<py::ssize_t> shape)
-{
-    py::array_t<double> a(shape);
-    if (!v.empty())
-        std::memcpy(a.mutable_data(), v.data(), v.size() * sizeof(double));
-    return a;
-}
-
-// A whole number of Python within lo..hi; outside it, the white noise's refusal naming it.
-std::int64_t noiseWhole(const py::object& value, const char* name, std::int64_t lo, std::int64_t hi)
-{
-    if (!PyIndex_Check(value.ptr()) || PyBool_Check(value.ptr()))
-        typeError(std::string(name) + " must be a whole number, not " + std::string(Py_TYPE(value.ptr())->tp_name));
-    const py::int_ i = py::reinterpret_steal<py::int_>(PyNumber_Index(value.ptr()));
-    if (PyObject_RichCompareBool(i.ptr(), py::int_(lo).ptr(), Py_LT) == 1
-        || PyObject_RichCompareBool(i.ptr(), py::int_(hi).ptr(), Py_GT) == 1)
-        throw ModelError(ErrorCode::NoiseValueNotWhole, {std::string(name), py::str(static_cast<py::handle>(i)).cast<std::string>(), lo, hi});
-    return i.cast<std::int64_t>();
-}
-
-py::dict noiseFramesDict(const std::string& spec, const py::object& start, const py::object& count)
-{
-    const NoiseStimulus s = parseNoise(spec);
-    const std::int64_t first = noiseWhole(start, "first frame", 0, NoiseLimits::MaxFrame);
-    const std::int64_t n = noiseWhole(count, "frame count", 0, NoiseLimits::MaxFrame - first);
-    const NoiseGrid g = pictureNoiseGrid(s.block);
-    std::vector<double> frames;
-    {
-        py::gil_scoped_release release;
-        frames = noiseFrames(s, g, first, n);
-    }
-    std::vector<double> x, y;
-    for (int c = 0; c < g.columns; ++c)
-        x.push_back(g.xOf(c));
-    for (int r = 0; r < g.rows; ++r)
-        y.push_back(g.yOf(r));
-    py::dict d;
-    d["contrast"] = toArray(frames, {static_cast<py::ssize_t>(n), g.rows, g.columns});
-    d["x"] = toArray(x);
-    d["y"] = toArray(y);
-    return d;
-}
-
-py::object optionalReal(const std::optional<double>& v) { return v ? py::object(py::float_(*v)) : py::object(py::none()); }
 
 // One neuron and the model it computes on. The model is used by one thread at a time;
 // the interpreter lock is released while it computes, so neurons of other threads go on.
@@ -438,13 +269,23 @@ public:
         // own checks refuse, so that every refusal reads the same.
         const int count = boundedIndex<int>(trials, "trials", 0);
         const std::uint64_t seedValue = boundedIndex<std::uint64_t>(seed, "seed", std::numeric_limits<std::uint64_t>::max());
-        std::vector<std::vector<double>> drawn;
-        {
-            Computing c(*this);
+        // A few trials at a time, so that Ctrl-C ends a long draw between them; trial k is
+        // the same whichever call draws it.
+        const std::vector<std::vector<double>> drawn = interruptible([&](const std::atomic<bool>& stop) {
             auto& m = model();
             computeRun(m, in_);
-            drawn = drawTrials(m.PSTHSeries, m.P.TimeScale, SpikeSettings{timeUnitMs, refractoryMs}, seedValue, count);
-        }
+            const SpikeSettings settings{timeUnitMs, refractoryMs};
+            if (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials)
+                return drawTrials(m.PSTHSeries, m.P.TimeScale, settings, seedValue, count); // its refusal
+            std::vector<std::vector<double>> trials;
+            trials.reserve(static_cast<std::size_t>(count));
+            constexpr int Chunk = 8;
+            for (int k = 0; k < count && !stop; k += Chunk)
+                for (auto& t : drawTrials(m.PSTHSeries, m.P.TimeScale, settings, seedValue, std::min(Chunk, count - k),
+                                          std::uint64_t(k) + 1))
+                    trials.push_back(std::move(t));
+            return trials;
+        });
         py::list out;
         for (const auto& trial : drawn)
             out.append(toArray(trial));
@@ -455,17 +296,21 @@ public:
     // parameters, on a model of its own.
     py::dict tuning(const std::string& kind, double start, double stop, const py::object& points, bool log,
                     const py::object& trials, const py::object& seed, double pixelsPerDegree, double positionAngle,
-                    double timeUnitMs, double refractoryMs)
+                    double timeUnitMs, double refractoryMs, const std::string& window, double fromMs, double toMs,
+                    const std::string& measure, const py::object& progress)
     {
         const TuningVariable* variable = findTuningVariable(kind);
         if (!variable)
             throw py::value_error("unknown kind \"" + kind + "\"; choose " + tuningVariableNameList().toStdString());
         const int count = boundedIndex<int>(points, "points", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
+        const LabMeasurement lab = labMeasurement(window, fromMs, toMs, measure, timeUnitMs, spikes.has_value());
+        ProgressCount done;
         const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
+            done.total = count;
             return runTuning(own, computed, {variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes,
-                             [&](std::int32_t, const ExperimentPoint&, int) { return !halt; });
-        });
+                             [&](std::int32_t, const ExperimentPoint&, int) { return ++done.done, !halt; }, lab);
+        }, progress, &done);
         py::dict summary;
         for (const TuningSummaryField& f : run.summary)
             summary[f.key] = optionalReal(f.value);
@@ -478,18 +323,40 @@ public:
                                                               : run.result.standardErrors))
                                      : py::object(py::none());
         d["summary"] = summary;
+        addWindow(d, run.window, run.measurement, spikes.has_value(), run.result.params.FieldHidden);
+        d["centre"] = run.centreSign > 0 ? py::object(py::str("ON")) : run.centreSign < 0 ? py::object(py::str("OFF")) : py::object(py::none());
+        d["field_response"] = optionalReal(run.fieldResponse);
+        d["pattern_response"] = variable->measuresPattern() ? py::object(toArray(run.patternResponse)) : py::object(py::none());
+        py::object xPx = py::none(), yPx = py::none();
+        if (variable->pointColumns().size() == 2 && run.pointColumns.size() == run.result.xs.size()) {
+            std::vector<double> xs, ys;
+            for (const auto& c : run.pointColumns) {
+                xs.push_back(c.at(0));
+                ys.push_back(c.at(1));
+            }
+            xPx = toArray(xs);
+            yPx = toArray(ys);
+        }
+        d["x_px"] = xPx;
+        d["y_px"] = yPx;
         return d;
     }
 
     // The receptive-field map as mirelto-batch --map computes it.
     py::dict fieldMap(double spot, const py::object& spacing, const py::object& trials, const py::object& seed,
-                      double timeUnitMs, double refractoryMs)
+                      double timeUnitMs, double refractoryMs, const std::string& window, double fromMs, double toMs,
+                      const std::string& measure, const py::object& progress)
     {
         const int gap = boundedIndex<int>(spacing, "spacing", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
+        const LabMeasurement lab = labMeasurement(window, fromMs, toMs, measure, timeUnitMs, spikes.has_value());
+        ProgressCount done;
         const FieldMap map = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
-            return runFieldMap(own, computed, {spot, gap}, spikes, [&](std::size_t, double, int) { return !halt; });
-        });
+            const MapSettings settings{spot, gap};
+            const std::size_t side = mapAxis(mapHalfSide(computed), settings).size();
+            done.total = static_cast<std::int64_t>(side * side);
+            return runFieldMap(own, computed, settings, spikes, [&](std::size_t, double, int) { return ++done.done, !halt; }, lab);
+        }, progress, &done);
         const auto ints = [](const std::vector<int>& v) {
             py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
             for (std::size_t i = 0; i < v.size(); ++i)
@@ -505,6 +372,7 @@ public:
         d["correlation"] = optionalReal(map.correlation);
         d["columns"] = map.columns;
         d["rows"] = map.rows;
+        addWindow(d, map.window, map.measurement, spikes.has_value(), map.params.FieldHidden);
         return d;
     }
 
@@ -538,6 +406,11 @@ public:
     }
 
 private:
+    // How far a long run is, counted on its worker and read by the waiting thread.
+    struct ProgressCount {
+        std::atomic<std::int64_t> done{0}, total{0};
+    };
+
     // Releases the interpreter lock, then takes the model's own.
     struct Computing {
         explicit Computing(Model& owner) : lock(owner.mutex_) {}
@@ -548,27 +421,51 @@ private:
     // Runs f on a model of its own from the run's computed parameters, as mirelto-batch runs
     // its tuning curves and maps, so that nothing of earlier runs on this neuron carries over.
     template <class F>
-    std::invoke_result_t<F, NeuronModel&, const ModelParameters&, const std::atomic<bool>&> onOwnModel(F&& f)
+    std::invoke_result_t<F, NeuronModel&, const ModelParameters&, const std::atomic<bool>&>
+    onOwnModel(F&& f, const py::object& progress = py::none(), ProgressCount* count = nullptr)
     {
         return interruptible([&](const std::atomic<bool>& stop) {
             auto& m = model();
             computeRun(m, in_);
             auto own = std::make_unique<NeuronModel>();
             return f(*own, m.P, stop);
-        });
+        }, progress, count);
     }
 
     // Runs f(stop) on a thread of its own, holding the model's lock, while this thread
     // waits with the interpreter lock released and looks for signals every few
     // milliseconds: Ctrl-C sets stop, which f's run reads between its points, and raises
     // KeyboardInterrupt once f has returned, leaving the neuron as usable as before.
-    template <class F> std::invoke_result_t<F, const std::atomic<bool>&> interruptible(F&& f)
+    //
+    // With a progress callable and a count the work advances, the callable is called as
+    // progress(done, total) on this thread (never on the worker's) whenever the count has
+    // moved since the last look, and once more at the end; an exception it raises stops
+    // the work as Ctrl-C does and is raised in its place.
+    template <class F>
+    std::invoke_result_t<F, const std::atomic<bool>&> interruptible(F&& f, const py::object& progress = py::none(),
+                                                                    ProgressCount* count = nullptr)
     {
         using R = std::invoke_result_t<F, const std::atomic<bool>&>;
         std::atomic<bool> stop{false};
         std::optional<R> result;
         std::exception_ptr failure;
         bool interrupted = false;
+        std::optional<py::error_already_set> callbackFailure;
+        std::int64_t reported = 0;
+        const auto report = [&] {
+            if (progress.is_none() || !count || callbackFailure || interrupted)
+                return;
+            const std::int64_t done = count->done.load();
+            if (done == reported)
+                return;
+            reported = done;
+            try {
+                progress(done, count->total.load());
+            } catch (py::error_already_set& e) {
+                callbackFailure.emplace(std::move(e));
+                stop = true;
+            }
+        };
         {
             py::gil_scoped_release release;
             std::promise<void> finished;
@@ -589,12 +486,21 @@ private:
                 if (PyErr_CheckSignals() != 0) {
                     interrupted = true;
                     stop = true;
+                    continue;
                 }
+                report();
             }
             worker.join();
         }
         if (interrupted)
             throw py::error_already_set(); // the handler's exception, KeyboardInterrupt for Ctrl-C
+        if (callbackFailure)
+            throw std::move(*callbackFailure);
+        if (!failure) {
+            report(); // the last points, which the work may have finished between two looks
+            if (callbackFailure)
+                throw std::move(*callbackFailure);
+        }
         if (failure)
             std::rethrow_exception(failure);
         return std::move(*result);
@@ -607,18 +513,52 @@ private:
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
     }
 
+    // The window by its name ("custom" with its ends in ms) and the measure by its name,
+    // refused before any computation.
+    static LabMeasurement labMeasurement(const std::string& window, double fromMs, double toMs, const std::string& measure,
+                                         double timeUnitMs, bool withSpikes)
+    {
+        LabMeasurement lab;
+        const auto choice = windowChoiceNamed(window);
+        if (!choice)
+            throw py::value_error("window must be \"steady\", \"on\", \"psth\" or (from_ms, to_ms), not \"" + window + "\"");
+        lab.window = {*choice, fromMs, toMs};
+        const auto how = rateMeasureNamed(measure);
+        if (!how)
+            throw py::value_error("measure must be \"rate\" or \"firing-rate\", not \"" + measure + "\"");
+        if (withSpikes && *how != RateMeasure::Rate)
+            throw py::value_error("measure is for curves without spikes: trials measures the spikes");
+        lab.measure = *how;
+        lab.timeUnitMs = timeUnitMs;
+        checkMeasurement(lab);
+        return lab;
+    }
+
+    // The window a run used: its name, its ends in ms (None for a mystery cell's steady and
+    // signal-ON windows, which would tell its maximal delay) and the measure.
+    static void addWindow(py::dict& d, const ResolvedWindow& w, const LabMeasurement& lab, bool withSpikes, bool hidden)
+    {
+        d["window"] = windowChoiceName(w.choice);
+        const bool revealing = w.choice == WindowChoice::Steady || w.choice == WindowChoice::SignalOn;
+        d["window_ms"] = hidden && revealing ? py::object(py::none()) : py::object(py::make_tuple(w.fromMs, w.toMs));
+        d["measure"] = withSpikes ? "spikes" : rateMeasureName(lab.measure);
+    }
+
     // trials 0: the exact rate; otherwise spikes with these settings (checked by the model).
     static std::optional<RecordingSettings> spikeSettings(const py::object& trials, const py::object& seed,
                                                           double timeUnitMs, double refractoryMs)
     {
         const int count = boundedIndex<int>(trials, "trials", -1);
         const std::uint64_t seedValue = boundedIndex<std::uint64_t>(seed, "seed", std::numeric_limits<std::uint64_t>::max());
-        if (count == 0)
-            return std::nullopt;
-        if (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials)
+        if (count != 0 && (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials))
             throw ModelError(ErrorCode::TrialsRangeOrExact, {std::int64_t{SpikeLimits::MaxTrials}});
+        // Checked with the exact rate too: a value that would be refused with trials
+        // must not pass unnoticed until the day the caller asks for trials.
         if (seedValue > SpikeLimits::MaxSeed)
             throw ModelError(ErrorCode::SeedRange);
+        checkSpikeSettings(SpikeSettings{timeUnitMs, refractoryMs});
+        if (count == 0)
+            return std::nullopt;
         RecordingSettings r;
         r.trials = count;
         r.seed = seedValue;
@@ -668,6 +608,8 @@ PYBIND11_MODULE(_core, m)
         try {
             if (p)
                 std::rethrow_exception(p);
+        } catch (const FileContentError& e) {
+            PyErr_SetString(PyExc_ValueError, e.what());
         } catch (const FileError& e) {
             PyErr_SetString(PyExc_OSError, e.what());
         } catch (const ModelError& e) {
@@ -720,9 +662,11 @@ PYBIND11_MODULE(_core, m)
              py::arg("refractory_ms"))
         .def("tuning", &Model::tuning, py::arg("kind"), py::arg("start"), py::arg("stop"), py::arg("points"),
              py::arg("log"), py::arg("trials"), py::arg("seed"), py::arg("pixels_per_degree"),
-             py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"))
+             py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("window"),
+             py::arg("from_ms"), py::arg("to_ms"), py::arg("measure"), py::arg("progress") = py::none())
         .def("field_map", &Model::fieldMap, py::arg("spot"), py::arg("spacing"), py::arg("trials"), py::arg("seed"),
-             py::arg("time_unit_ms"), py::arg("refractory_ms"))
+             py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("window"), py::arg("from_ms"),
+             py::arg("to_ms"), py::arg("measure"), py::arg("progress") = py::none())
         .def("reverse_correlation", &Model::reverseCorrelation, py::arg("spec"), py::arg("duration_ms"), py::arg("lags"),
              py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"), py::arg("refractory_ms"))
         .def("release", &Model::release)

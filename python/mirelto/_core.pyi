@@ -1,6 +1,6 @@
 """The compiled core of mirelto; use the package mirelto, whose classes wrap these."""
 
-from typing import Any, Mapping, Optional, TypedDict
+from typing import Any, Callable, Mapping, Optional, TypedDict
 
 import numpy as np
 import numpy.typing as npt
@@ -41,6 +41,14 @@ class _TuningDict(TypedDict):
     response: _Reals
     standard_error: Optional[_Reals]
     summary: TuningSummary
+    window: str
+    window_ms: Optional[tuple[float, float]]
+    measure: str
+    centre: Optional[str]
+    field_response: Optional[float]
+    pattern_response: Optional[_Reals]
+    x_px: Optional[_Reals]
+    y_px: Optional[_Reals]
 
 class _FieldMapDict(TypedDict):
     x: _Reals
@@ -51,6 +59,9 @@ class _FieldMapDict(TypedDict):
     correlation: Optional[float]
     columns: int
     rows: int
+    window: str
+    window_ms: Optional[tuple[float, float]]
+    measure: str
 
 class _NoiseFramesDict(TypedDict):
     contrast: _Reals
@@ -97,9 +108,11 @@ class Model:
     def spikes(self, trials: int, seed: int, time_unit_ms: float, refractory_ms: float) -> list[_Reals]: ...
     def tuning(self, kind: str, start: float, stop: float, points: int, log: bool, trials: int, seed: int,
                pixels_per_degree: float, position_angle: float, time_unit_ms: float,
-               refractory_ms: float) -> _TuningDict: ...
+               refractory_ms: float, window: str, from_ms: float, to_ms: float, measure: str,
+               progress: Optional[Callable[[int, int], object]] = None) -> _TuningDict: ...
     def field_map(self, spot: float, spacing: int, trials: int, seed: int, time_unit_ms: float,
-                  refractory_ms: float) -> _FieldMapDict: ...
+                  refractory_ms: float, window: str, from_ms: float, to_ms: float, measure: str,
+                  progress: Optional[Callable[[int, int], object]] = None) -> _FieldMapDict: ...
     def reverse_correlation(self, spec: str, duration_ms: float, lags: int, trials: int, seed: int,
                             time_unit_ms: float, refractory_ms: float) -> _ReverseCorrelationDict: ...
     def release(self) -> None: ...

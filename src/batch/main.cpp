@@ -173,7 +173,7 @@ int runCommand(const Options& o)
         const ModelParameters computed = m->P;
         if (o.tuning.wanted()) {
             try {
-                checkTuningRanges(o.tuning, computed);
+                checkTuningRanges(o.tuning, computed, o.recording.spikes.timeUnitMs);
             } catch (const UsageError& e) {
                 say(errorText(e));
                 return Usage;

@@ -7,6 +7,8 @@
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
 #include "app/compare/session_feature.h"
+#include "app/compare/lab_report.h"
+#include "core/tuning/tuning_registry.h"
 
 #include <QAction>
 #include <QFile>
@@ -127,6 +129,21 @@ private slots:
         QVERIFY2(w.log->errors.constFirst().contains(QStringLiteral("format 9")), qPrintable(w.log->errors.constFirst()));
         QCOMPARE(feature(w)->psth().size(), 1);
         QCOMPARE(feature(w)->sizeTuning().size(), 1);
+    }
+
+    // The report says over which window a curve was measured and of which centre's sign its
+    // figures are, as they mean nothing without it.
+    void measureNamesTheWindowAndTheCentre()
+    {
+        ModelParameters off;
+        off.Period = 6;
+        NeuronModel m;
+        LabMeasurement firing;
+        firing.measure = RateMeasure::FiringRate;
+        const TuningRun run = runTuning(m, off, {&tuningVariable("size"), 0, 20, 3, false}, {}, std::nullopt, {}, firing);
+        const QString said = measureOf(keptFromTuning(run), ResultKind::of(tuningVariable("size")));
+        QVERIFY2(said.startsWith(QStringLiteral("Tuning curve of the firing rate; window: steady response, ")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral(" ms, centre OFF")), qPrintable(said));
     }
 
     void notesGoIntoTheLabReport()

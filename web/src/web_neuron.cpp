@@ -343,12 +343,38 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
         out += comment("pixels_per_degree", real(run.settings.pixelsPerDegree));
     if (v.usesPositionAngle())
         out += comment("position_angle_deg", real(run.settings.positionAngleDegrees));
+    // The laboratory's window and measure, the centre's sign and the grating's mean light,
+    // as the desktop's tuning file writes them (a run of the page has no spikes).
+    out += comment("window", windowChoiceName(run.window.choice));
+    const bool revealing = run.window.choice == WindowChoice::Steady || run.window.choice == WindowChoice::SignalOn;
+    if (!(run.result.params.FieldHidden && revealing)) {
+        out += comment("window_begin_ms", real(run.window.fromMs));
+        out += comment("window_end_ms", real(run.window.toMs));
+    }
+    out += comment("measure", rateMeasureName(run.measurement.measure));
+    out += comment("time_unit_ms", real(run.measurement.timeUnitMs));
+    out += comment("centre", run.centreSign > 0 ? "ON" : run.centreSign < 0 ? "OFF" : "");
+    if (v.measuresPattern())
+        out += comment("field_response", optionalReal(run.fieldResponse));
     for (const TuningSummaryField& f : run.summary)
         out += comment(f.key, optionalReal(f.value));
-    out += std::string(v.csvColumn()) + ",average_spike_frequency" + Eol;
+    const bool columns = !v.pointColumns().empty() && run.pointColumns.size() == run.result.pointCount();
+    const bool pattern = v.measuresPattern() && run.patternResponse.size() == run.result.pointCount();
+    out += v.csvColumn();
+    if (columns)
+        for (const char* c : v.pointColumns())
+            out += std::string(",") + c;
+    out += std::string(",average_spike_frequency") + (pattern ? ",pattern_response" : "") + Eol;
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         const ExperimentPoint p = run.result.point(i);
-        out += real(p.x) + ',' + real(p.value) + Eol;
+        out += real(p.x);
+        if (columns)
+            for (const double c : run.pointColumns[i])
+                out += ',' + real(c);
+        out += ',' + real(p.value);
+        if (pattern)
+            out += ',' + real(run.patternResponse[i]);
+        out += Eol;
     }
     return out;
 }

@@ -1,4 +1,5 @@
 #include "app/compare/lab_report.h"
+#include "app/lab/window_choice.h"
 
 #include "io/results_csv.h"
 #include "io/save_file.h"
@@ -48,9 +49,18 @@ QString tableOf(const QAbstractItemModel& model)
 QString measureOf(const KeptResult& r, ResultKind kind)
 {
     if (r.run) {
+        // The window and the centre's sign belong to what the figures mean.
+        const QString window = WindowChoiceBox::describe(r.run->window, r.run->result.params.FieldHidden);
+        const int sign = r.run->centreSign;
+        const QString centre = sign > 0 ? QStringLiteral(", centre ON") : sign < 0 ? QStringLiteral(", centre OFF") : QString();
         if (const auto& spikes = r.run->spikes)
-            return QStringLiteral("Tuning curve with spikes: %1 trials, seed %2").arg(spikes->trials).arg(spikes->seed);
-        return QStringLiteral("Tuning curve of the rate");
+            return QStringLiteral("Tuning curve with spikes: %1 trials, seed %2; window: %3%4")
+                .arg(spikes->trials)
+                .arg(spikes->seed)
+                .arg(window, centre);
+        const bool firing = r.run->measurement.measure == RateMeasure::FiringRate;
+        return QStringLiteral("Tuning curve of the %1; window: %2%3")
+            .arg(firing ? QStringLiteral("firing rate") : QStringLiteral("rate"), window, centre);
     }
     if (kind.isPsth())
         return QStringLiteral("PSTH of the PSTH page");

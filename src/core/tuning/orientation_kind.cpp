@@ -52,6 +52,8 @@ public:
     }
     bool gratingOnly() const override { return true; }
 
+    bool measuresPattern() const override { return true; }
+
     std::span<const TuningSummaryKey> summaryKeys() const override { return Keys; }
     std::vector<std::optional<double>> summarize(const std::vector<double>& x, const std::vector<double>& y,
                                                  double spontaneous) const override

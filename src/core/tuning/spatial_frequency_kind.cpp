@@ -75,6 +75,8 @@ public:
     bool logarithmicAxis() const override { return true; }
     const char* positiveXName() const override { return "spatial frequencies"; }
 
+    bool measuresPattern() const override { return true; }
+
     std::span<const TuningSummaryKey> summaryKeys() const override { return Keys; }
     std::vector<std::optional<double>> summarize(const std::vector<double>& x, const std::vector<double>& y,
                                                  double spontaneous) const override
