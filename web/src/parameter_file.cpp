@@ -391,7 +391,17 @@ LoadedParameters readPlain(std::string_view bytes, const std::string& name, char
 {
     if (bytes.size() > MaxFileSize)
         throw std::runtime_error("Cannot read \"" + name + "\": the file is larger than 64 MB.");
-    const IniText ini(decodedText(bytes));
+    std::string why;
+    const std::optional<std::string> text = decodedText(bytes, &why);
+    if (!text)
+        throw std::runtime_error("Cannot read \"" + name + "\": " + why + ".");
+    const IniText ini(*text);
+    // An empty file, a picture or a program would otherwise read as all defaults, which
+    // looks exactly like a neuron that was loaded.
+    const char* const Sections[] = {"ReceptiveField", "Stimulus", "MireltoDemo", "PSTH", "CircularStimulusExperiment"};
+    if (std::none_of(std::begin(Sections), std::end(Sections), [&](const char* section) { return ini.hasSection(section); }))
+        throw std::runtime_error("Cannot read \"" + name + "\": it is not a parameter file (it holds none of the sections "
+                                 "[ReceptiveField], [Stimulus], [MireltoDemo], [PSTH], [CircularStimulusExperiment]).");
     LoadedParameters out;
     ModelParameters& p = out.params;
     readStoredKeys(ini, p, separator);

@@ -53,9 +53,8 @@ void appendUtf8(std::string& out, std::uint32_t c)
     }
 }
 
-// UTF-16 to UTF-8; what is not a character (a lone surrogate, an odd last byte) becomes
-// U+FFFD, as the desktop's decoder makes it.
-std::string utf16ToUtf8(std::string_view bytes, bool little)
+// UTF-16 to UTF-8; none for a surrogate without its partner.
+std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool little)
 {
     std::string out;
     out.reserve(bytes.size());
@@ -63,8 +62,7 @@ std::string utf16ToUtf8(std::string_view bytes, bool little)
         const auto a = static_cast<std::uint8_t>(bytes[i]), b = static_cast<std::uint8_t>(bytes[i + 1]);
         return static_cast<std::uint32_t>(little ? (b << 8 | a) : (a << 8 | b));
     };
-    std::size_t i = 0;
-    for (; i + 1 < bytes.size(); i += 2) {
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const std::uint32_t u = unit(i);
         if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size()) {
             const std::uint32_t v = unit(i + 2);
@@ -74,10 +72,10 @@ std::string utf16ToUtf8(std::string_view bytes, bool little)
                 continue;
             }
         }
-        appendUtf8(out, u >= 0xD800 && u < 0xE000 ? 0xFFFD : u);
+        if (u >= 0xD800 && u < 0xE000)
+            return std::nullopt;
+        appendUtf8(out, u);
     }
-    if (i < bytes.size())
-        appendUtf8(out, 0xFFFD);
     return out;
 }
 
@@ -133,6 +131,12 @@ const IniText::Section* IniText::find(std::string_view name) const
     return nullptr;
 }
 
+bool IniText::hasSection(std::string_view name) const
+{
+    const std::string_view n = trimBlanks(name);
+    return !n.empty() && find(n) != nullptr;
+}
+
 std::optional<std::string> IniText::value(std::string_view section, std::string_view key) const
 {
     const Section* s = find(section);
@@ -146,14 +150,35 @@ std::optional<std::string> IniText::value(std::string_view section, std::string_
     return std::nullopt;
 }
 
-std::string decodedText(std::string_view bytes)
+std::optional<std::string> decodedText(std::string_view bytes, std::string* why)
 {
+    // UTF-32's marks begin as UTF-16's do, so they are told apart first.
+    if (bytes.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4) || bytes.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4)) {
+        *why = "it is in UTF-32, which the program does not read; save it as UTF-8";
+        return std::nullopt;
+    }
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         return std::string(bytes.substr(3));
-    const bool little = bytes.substr(0, 2) == "\xFF\xFE", big = bytes.substr(0, 2) == "\xFE\xFF";
-    if (little || big)
-        return utf16ToUtf8(bytes.substr(2), little);
-    return std::string(bytes);
+    bool little = bytes.substr(0, 2) == "\xFF\xFE", big = bytes.substr(0, 2) == "\xFE\xFF";
+    const std::size_t skip = (little || big) ? 2 : 0;
+    // An editor may write UTF-16 without a mark; our files begin with an ASCII letter or
+    // sign, which in UTF-16 is one NUL beside one byte, twice over.
+    if (!little && !big && bytes.size() >= 4) {
+        const auto ascii = [](char c) { return c > 0 && c < 0x7F; };
+        little = ascii(bytes[0]) && bytes[1] == 0 && ascii(bytes[2]) && bytes[3] == 0;
+        big = bytes[0] == 0 && ascii(bytes[1]) && bytes[2] == 0 && ascii(bytes[3]);
+    }
+    if (!little && !big)
+        return std::string(bytes);
+    const std::string name = little ? "UTF-16 little-endian" : "UTF-16 big-endian";
+    if ((bytes.size() - skip) % 2 != 0) {
+        *why = "it reads as " + name + " but ends in half a character";
+        return std::nullopt;
+    }
+    auto text = utf16ToUtf8(bytes.substr(skip), little);
+    if (!text)
+        *why = "it reads as " + name + " but holds a broken character";
+    return text;
 }
 
 std::string_view trimmedAsText(std::string_view s)

@@ -13,6 +13,8 @@ class IniText {
 public:
     explicit IniText(std::string_view text);
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    // Whether a section of that name (not the lines before any header) is in the file.
+    bool hasSection(std::string_view name) const;
 
 private:
     struct Key { std::string name, value; };
@@ -23,8 +25,10 @@ private:
 };
 
 // A file's bytes as the reader takes them: a UTF-8 byte-order mark dropped, UTF-16 (either
-// byte order, marked) turned into its UTF-8 bytes.
-std::string decodedText(std::string_view bytes);
+// byte order, marked or beginning with an ASCII character) turned into its UTF-8 bytes.
+// None, with `why` set, for UTF-32 and for UTF-16 cut in half a character or holding a
+// broken one.
+std::optional<std::string> decodedText(std::string_view bytes, std::string* why);
 
 // Blanks as the desktop's number reader trims them from a character-per-byte text (the
 // ASCII ones, U+0085 and U+00A0).

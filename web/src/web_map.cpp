@@ -68,6 +68,16 @@ std::string WebMap::csv(const std::string& stamp) const
     out += "# spot_radius=" + shortestRealText(map_.settings.spotRadius) + Eol;
     out += "# spacing=" + std::to_string(map_.settings.spacing) + Eol;
     out += "# correlation=" + (map_.correlation ? shortestRealText(*map_.correlation) : std::string()) + Eol;
+    // The window and measure, as the desktop's map file writes them (a map of the page has
+    // no spikes); a hidden field's window that would tell its delays is left out.
+    out += std::string("# window=") + windowChoiceName(map_.window.choice) + Eol;
+    const bool revealing = map_.window.choice == WindowChoice::Steady || map_.window.choice == WindowChoice::SignalOn;
+    if (!(map_.params.FieldHidden && revealing)) {
+        out += "# window_begin_ms=" + shortestRealText(map_.window.fromMs) + Eol;
+        out += "# window_end_ms=" + shortestRealText(map_.window.toMs) + Eol;
+    }
+    out += std::string("# measure=") + rateMeasureName(map_.measurement.measure) + Eol;
+    out += "# time_unit_ms=" + shortestRealText(map_.measurement.timeUnitMs) + Eol;
     out += std::string("x,y,response") + Eol;
     for (std::size_t i = 0; i < map_.response.size() && i < map_.pointCount(); ++i)
         out += std::to_string(map_.xs[i]) + ',' + std::to_string(map_.ys[i]) + ',' + shortestRealText(map_.response[i]) +
