@@ -23,6 +23,8 @@
 #include "core/time/response_trace.h"
 #include "module_values.h"
 #include "picture_painter.h"
+#include "fit_dict.h"
+#include "core/fit/curve_fit.h"
 
 #include <atomic>
 #include <chrono>
@@ -339,15 +341,18 @@ public:
         }
         d["x_px"] = xPx;
         d["y_px"] = yPx;
+        python::addFit(d, [&] { return fitDataOf(run); });
         return d;
     }
 
     // The receptive-field map as mirelto-batch --map computes it.
     py::dict fieldMap(double spot, const py::object& spacing, const py::object& trials, const py::object& seed,
                       double timeUnitMs, double refractoryMs, const std::string& window, double fromMs, double toMs,
-                      const std::string& measure, const py::object& progress)
+                      const std::string& measure, double pixelsPerDegree, const py::object& progress)
     {
         const int gap = boundedIndex<int>(spacing, "spacing", 0);
+        if (!(pixelsPerDegree >= TuningLimits::MinPixelsPerDegree && pixelsPerDegree <= TuningLimits::MaxPixelsPerDegree))
+            throw py::value_error("pixels_per_degree expects a number from 1 to 10000");
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
         const LabMeasurement lab = labMeasurement(window, fromMs, toMs, measure, timeUnitMs, spikes.has_value());
         ProgressCount done;
@@ -355,7 +360,8 @@ public:
             const MapSettings settings{spot, gap};
             const std::size_t side = mapAxis(mapHalfSide(computed), settings).size();
             done.total = static_cast<std::int64_t>(side * side);
-            return runFieldMap(own, computed, settings, spikes, [&](std::size_t, double, int) { return ++done.done, !halt; }, lab);
+            return runFieldMap(own, computed, settings, spikes, [&](std::size_t, double, int) { return ++done.done, !halt; },
+                               lab);
         }, progress, &done);
         const auto ints = [](const std::vector<int>& v) {
             py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
@@ -373,6 +379,7 @@ public:
         d["columns"] = map.columns;
         d["rows"] = map.rows;
         addWindow(d, map.window, map.measurement, spikes.has_value(), map.params.FieldHidden);
+        python::addFit(d, [&] { return fitDataOf(map, pixelsPerDegree); });
         return d;
     }
 
@@ -666,7 +673,7 @@ PYBIND11_MODULE(_core, m)
              py::arg("from_ms"), py::arg("to_ms"), py::arg("measure"), py::arg("progress") = py::none())
         .def("field_map", &Model::fieldMap, py::arg("spot"), py::arg("spacing"), py::arg("trials"), py::arg("seed"),
              py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("window"), py::arg("from_ms"),
-             py::arg("to_ms"), py::arg("measure"), py::arg("progress") = py::none())
+             py::arg("to_ms"), py::arg("measure"), py::arg("pixels_per_degree"), py::arg("progress") = py::none())
         .def("reverse_correlation", &Model::reverseCorrelation, py::arg("spec"), py::arg("duration_ms"), py::arg("lags"),
              py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"), py::arg("refractory_ms"))
         .def("release", &Model::release)

@@ -198,7 +198,9 @@ class _Result:
 
     def __repr__(self) -> str:
         parts = []
-        for name in getattr(self, "__dataclass_fields__"):
+        for name, declared in getattr(self, "__dataclass_fields__").items():
+            if not declared.repr:
+                continue
             value = getattr(self, name)
             parts.append(f"{name}={_shape(value) if isinstance(value, np.ndarray) else repr(value)}")
         return f"{type(self).__name__}({', '.join(parts)})"
@@ -381,6 +383,25 @@ class Tuning(_Result, typing.Generic[_S]):
     pattern_response: Optional[npt.NDArray[np.float64]] = None
     x_px: Optional[npt.NDArray[np.float64]] = None
     y_px: Optional[npt.NDArray[np.float64]] = None
+    _fit: Optional[dict[str, Any]] = dataclasses.field(default=None, repr=False)
+    _fit_error: Optional[str] = dataclasses.field(default=None, repr=False)
+
+    def fit(self) -> dict[str, Any]:
+        """The difference-of-Gaussians fit of the curve (size, spatial frequency, position),
+        as ``mirelto-batch --fit`` writes it, by the same keys without their ``fit_``:
+        ``model``; for each of kc, rc_px, rc_deg, ks, rs_px, rs_deg (and x0_px, x0_deg for
+        a position) the value, its standard error ``<key>_se`` and its 95 % interval
+        ``<key>_ci95`` as (low, high) on Student's t with ``dof`` = points - parameters
+        degrees of freedom; ``r2``, ``weighted`` (by 1 / SE^2 with spikes),
+        ``silent_points`` (points at which no trial fired, left out of the fit), the
+        correlations ``corr_<a>_<b>`` and ``identifiable`` (False when the interval of a
+        gain or a radius is wider than the value: the curve cannot pin it down). The fit
+        is taken on R of the centre's sign (the pattern's response for spatial frequency).
+        ``ValueError`` with the reason when the curve has no fit (too few points, flat,
+        NaN standard errors, no convergence, the orientation)."""
+        if self._fit is None:
+            raise ValueError(self._fit_error or "The curve has no fit.")
+        return dict(self._fit)
 
 
 #: A tuning curve of any kind; its ``kind`` tells which summary it has.
@@ -418,6 +439,18 @@ class FieldMap(_Result):
     window: str = "steady"
     window_ms: Optional[tuple[float, float]] = None
     measure: str = "rate"
+    _fit: Optional[dict[str, Any]] = dataclasses.field(default=None, repr=False)
+    _fit_error: Optional[str] = dataclasses.field(default=None, repr=False)
+
+    def fit(self) -> dict[str, Any]:
+        """The difference-of-Gaussians fit of the map in two dimensions, as for
+        ``Tuning.fit`` with the centre's position x0_px, x0_deg, y0_px, y0_deg beside the
+        gains and radii (degrees at ``Neuron.map``'s ``pixels_per_degree``); the centre's
+        sign is that of the map's own centred spot. ``ValueError`` with the reason when
+        the map has no fit."""
+        if self._fit is None:
+            raise ValueError(self._fit_error or "The map has no fit.")
+        return dict(self._fit)
 
 
 class Neuron:
@@ -576,27 +609,33 @@ class Neuron:
         if not (isinstance(log, (bool, np.bool_)) or (isinstance(log, numbers.Integral) and log in (0, 1))):
             raise TypeError(f"log must be True or False, not {log!r}")
         name, from_ms, to_ms = _window(window)
-        return Tuning(**self._model.tuning(_text("kind", kind), _real("start", start), _real("stop", stop), points,
-                                           bool(log), trials, seed, _real("pixels_per_degree", pixels_per_degree),
-                                           _real("position_angle", position_angle),
-                                           _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms),
-                                           name, from_ms, to_ms, _measure(measure), _callable("progress", progress)))
+        # The fit travels beside the curve's fields, under names of its own.
+        d = cast(dict[str, Any], self._model.tuning(
+            _text("kind", kind), _real("start", start), _real("stop", stop), points, bool(log), trials, seed,
+            _real("pixels_per_degree", pixels_per_degree), _real("position_angle", position_angle),
+            _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms), name, from_ms, to_ms,
+            _measure(measure), _callable("progress", progress)))
+        fit, fit_error = d.pop("fit", None), d.pop("fit_error", None)
+        return Tuning(**d, _fit=fit, _fit_error=fit_error)
 
     tuning.__doc__ = (tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
     def map(self, spot: float = 5, spacing: int = 10, *, trials: int = 0, seed: int = 1, time_unit_ms: float = 1,
             refractory_ms: float = 0, window: Window = "steady", measure: Measure = "rate",
-            progress: _Progress = None) -> FieldMap:
+            pixels_per_degree: float = 100, progress: _Progress = None) -> FieldMap:
         """The receptive-field map, as ``mirelto-batch run --map`` writes it: a spot of radius
         ``spot`` (0 to 100 pixels) flashed on a grid of ``spacing`` (1 to 250 pixels) over the
         square around the field. ``trials``, ``window``, ``measure`` and ``progress`` (spots
-        measured) as for ``tuning``.
+        measured) as for ``tuning``; ``pixels_per_degree`` (1 to 10000) gives the degrees of
+        its fit.
         """
         name, from_ms, to_ms = _window(window)
-        return FieldMap(**self._model.field_map(_real("spot", spot), spacing, trials, seed,
-                                                _real("time_unit_ms", time_unit_ms),
-                                                _real("refractory_ms", refractory_ms), name, from_ms, to_ms,
-                                                _measure(measure), _callable("progress", progress)))
+        d = cast(dict[str, Any], self._model.field_map(
+            _real("spot", spot), spacing, trials, seed, _real("time_unit_ms", time_unit_ms),
+            _real("refractory_ms", refractory_ms), name, from_ms, to_ms, _measure(measure),
+            _real("pixels_per_degree", pixels_per_degree), _callable("progress", progress)))
+        fit, fit_error = d.pop("fit", None), d.pop("fit_error", None)
+        return FieldMap(**d, _fit=fit, _fit_error=fit_error)
 
 
 def _real(name: str, value: Any) -> float:

@@ -8,7 +8,7 @@ from __future__ import annotations
 import pathlib
 import sys
 import tempfile
-from typing import TYPE_CHECKING, Optional
+from typing import TYPE_CHECKING, Any, Optional
 
 import numpy as np
 import numpy.typing as npt
@@ -52,8 +52,14 @@ def main() -> None:
     for kind in mirelto.TUNING_KINDS:
         curve: mirelto.AnyTuning = n.tuning(kind, 1, 20, 2)
         assert curve.kind == kind
-    field_map = n.map(spot=4, spacing=60)
+    field_map = n.map(spot=4, spacing=60, pixels_per_degree=50)
     correlation: Optional[float] = field_map.correlation
+    fitted: dict[str, Any] = n.tuning("size", 1, 60, 12).fit()
+    interval: tuple[float, float] = fitted["rc_px_ci95"]
+    try:
+        map_fit: dict[str, Any] = field_map.fit()
+    except ValueError as e:
+        reason: str = str(e)
 
     noise = mirelto.stimuli.noise(block=20, frame_ms=10, contrast=0.5, distribution="gaussian", seed=3)
     frames: npt.NDArray[np.float64] = noise.frames(0, 2).contrast

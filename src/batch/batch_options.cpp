@@ -257,6 +257,15 @@ Options parseArguments(const QStringList& args)
             o.header = false;
             continue;
         }
+        if (name == QLatin1String("--fit")) {
+            if (hasValue)
+                usage(QStringLiteral("--fit takes no value"));
+            if (o.tuning.fit)
+                usage(QStringLiteral("--fit is given twice"));
+            o.tuning.fit = true;
+            o.tuning.given << name;
+            continue;
+        }
         static const QStringList withValue{
             QStringLiteral("--set"),     QStringLiteral("--vary"),   QStringLiteral("--psth"),
             QStringLiteral("--experiment"), QStringLiteral("--summary"), QStringLiteral("--picture"),
@@ -483,7 +492,7 @@ QString usageText()
         "                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]\n"
         "                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
         "                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]\n"
-        "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N]\n"
+        "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]\n"
         "                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]\n"
         "                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]\n"
         "  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]\n"
@@ -537,6 +546,8 @@ QString usageText()
         "                       milliseconds of model time (--time-unit-ms)\n"
         "  --measure M          rate (default: the signed linear response) or firing-rate (max(rate, 0),\n"
         "                       what the spikes of --with-spikes fire at)\n"
+        "  --fit                add to each tuning curve and the map its difference-of-Gaussians fit as\n"
+        "                       # fit_... lines (values, 95 % intervals, R^2, identifiable), or # fit=none:why\n"
         "  --shard K/N          compute only runs K, K+N, K+2N, ... (1 <= K <= N)\n"
         "  --no-header          leave out the comment lines and the column line\n"
         "  --jobs N             threads to use (default: one per core)\n"

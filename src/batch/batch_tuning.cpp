@@ -4,16 +4,29 @@
 #include "usage_error.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
+#include "io/fit/fit_lines.h"
+#include "core/fit/curve_fit.h"
 #include "core/params/model_error.h"
 #include "core/tuning/tuning_registry.h"
 #include "core/chain/neuron_chain.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace mirelto::batch {
 
 namespace {
+
+// The fit's lines, or the line that says why there is none.
+QByteArray fitLines(const std::function<FitData()>& data)
+{
+    try {
+        return fitCommentLines(fitDog(data()));
+    } catch (const ModelError& e) {
+        return noFitCommentLine(errorText(e));
+    }
+}
 
 [[noreturn]] void usage(const QString& message) { throw UsageError(message.toStdString()); }
 
@@ -158,12 +171,13 @@ void parseTuningOption(const QString& name, const QString& value, TuningOptions&
 void checkTuningOptions(const TuningOptions& t)
 {
     for (const char* option : {"--pixels-per-degree", "--position-angle"})
-        if (t.given.contains(QLatin1String(option)) && t.tunings.empty())
+        if (t.given.contains(QLatin1String(option)) && t.tunings.empty() &&
+            !(t.fit && !t.map.isEmpty() && QLatin1String(option) == QLatin1String("--pixels-per-degree")))
             usage(QStringLiteral("%1 is for --tuning only").arg(QLatin1String(option)));
     for (const char* option : {"--map-spot", "--map-spacing"})
         if (t.given.contains(QLatin1String(option)) && t.map.isEmpty())
             usage(QStringLiteral("%1 is for --map only").arg(QLatin1String(option)));
-    for (const char* option : {"--with-spikes", "--window", "--measure"})
+    for (const char* option : {"--with-spikes", "--window", "--measure", "--fit"})
         if (t.given.contains(QLatin1String(option)) && !t.wanted())
             usage(QStringLiteral("%1 is for --tuning or --map only").arg(QLatin1String(option)));
     if (t.withSpikes && t.given.contains(QLatin1String("--measure")))
@@ -220,12 +234,14 @@ std::vector<TuningFile> computeTuningFiles(const TuningOptions& t, const ModelPa
     for (const TuningOutput& o : t.tunings) {
         auto m = std::make_unique<NeuronModel>();
         const TuningRun r = runTuning(*m, run, o.sweep, t.settings, spikes, {}, measurement);
-        files.push_back({o.path, tuningCsv(r, programAndVersion, when)});
+        const QByteArray fit = t.fit ? fitLines([&] { return fitDataOf(r); }) : QByteArray();
+        files.push_back({o.path, tuningCsv(r, programAndVersion, when, fit)});
     }
     if (!t.map.isEmpty()) {
         auto m = std::make_unique<NeuronModel>();
         const FieldMap map = runFieldMap(*m, run, t.mapSettings, spikes, {}, measurement);
-        files.push_back({t.map, fieldMapCsv(map, programAndVersion, when)});
+        const QByteArray fit = t.fit ? fitLines([&] { return fitDataOf(map, t.settings.pixelsPerDegree); }) : QByteArray();
+        files.push_back({t.map, fieldMapCsv(map, programAndVersion, when, fit)});
     }
     return files;
 }

@@ -25,6 +25,7 @@ struct TuningOptions {
     std::optional<int> withSpikes;     // --with-spikes N: trials per point
     QString map;                       // --map FILE
     MapSettings mapSettings;           // --map-spot, --map-spacing
+    bool fit = false;                  // --fit
     LabMeasurement measurement;        // --window, --measure (the time unit is --time-unit-ms)
     QStringList given;                 // the options of this kind given, each once
 
@@ -38,8 +39,9 @@ const QStringList& tuningOptionNames();
 // a number out of its range, or an option given twice (--tuning may repeat).
 void parseTuningOption(const QString& name, const QString& value, TuningOptions& t);
 // Whether the options given fit together: --pixels-per-degree and --position-angle need a
-// --tuning, --map-spot and --map-spacing need --map, --with-spikes, --window and --measure
-// need either, and --measure is for curves without spikes. Throws UsageError.
+// --tuning (the pixels per degree also serve the map's fit), --map-spot and --map-spacing
+// need --map, --with-spikes, --window, --measure and --fit need either, and --measure is
+// for curves without spikes. Throws UsageError.
 void checkTuningOptions(const TuningOptions& t);
 
 struct TuningFile {
@@ -55,7 +57,7 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, doubl
 
 // Computes every tuning curve and the map for the run's parameters (as the window holds
 // them once computed), each on a fresh model, and returns the files' contents in the order
-// given. recording gives the seed, time unit and refractory period of --with-spikes.
+// given, each with its fit's lines when t.fit. recording gives the seed, time unit and refractory period of --with-spikes.
 // Throws ModelError when a computation fails.
 std::vector<TuningFile> computeTuningFiles(const TuningOptions& t, const ModelParameters& run,
                                            const RecordingSettings& recording, const QString& programAndVersion,

@@ -6,6 +6,7 @@
 #include "core/spikes/spike_train.h"
 #include "core/tuning/tuning_registry.h"
 #include "results_csv.h"
+#include "io/fit/fit_lines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -95,7 +96,8 @@ bool looksLogarithmic(const std::vector<double>& x)
 
 } // namespace
 
-QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when)
+QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when,
+                     const QByteArray& extraLines)
 {
     const TuningVariable& v = *run.sweep.variable;
     QByteArray out = resultsHeaderLines(programAndVersion, when);
@@ -112,6 +114,7 @@ QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, con
         out += commentLine(QLatin1String(FieldResponseKey), optionalReal(run.fieldResponse));
     for (const TuningSummaryField& f : run.summary)
         out += commentLine(QLatin1String(f.key), optionalReal(f.value));
+    out += extraLines;
     const bool errors = !run.result.standardErrors.empty();
     const bool columns = !v.pointColumns().empty() && run.pointColumns.size() == run.result.pointCount();
     const bool pattern = v.measuresPattern() && run.patternResponse.size() == run.result.pointCount();
@@ -272,6 +275,8 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             if (!value.isEmpty() && !number)
                 return at(line, QStringLiteral("%1 \"%2\" is not a number").arg(key, value));
             summarySeen.insert(key);
+        } else if (isFitCommentKey(key)) {
+            // A fit of the rows, for the reader; fitted again wherever it is wanted.
         } else {
             return at(line, QStringLiteral("\"%1\" is no entry of a %2 curve").arg(key, QLatin1String(variable->batchName())));
         }
@@ -427,7 +432,8 @@ std::optional<TuningRun> loadTuningCsv(const QString& path, QString* error)
     return run;
 }
 
-QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when)
+QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when,
+                       const QByteArray& extraLines)
 {
     QByteArray out = resultsHeaderLines(programAndVersion, when);
     out += parameterCommentLines(map.params);
@@ -436,6 +442,7 @@ QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, co
     out += commentLine(QStringLiteral("correlation"), optionalReal(map.correlation));
     out += measureLines(map.spikes);
     out += windowLines(map.measurement, map.window, map.spikes, map.params);
+    out += extraLines;
     const bool errors = map.spikes.has_value();
     out += QByteArrayLiteral("x,y,response") + (errors ? ",standard_error" : "") + Eol;
     for (std::size_t i = 0; i < map.response.size() && i < map.pointCount(); ++i) {

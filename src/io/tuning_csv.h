@@ -30,7 +30,9 @@
 
 namespace mirelto {
 
-QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when);
+// extraLines (whole comment lines, as io/fit/fit_lines.h makes them) go after the summary.
+QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when,
+                     const QByteArray& extraLines = {});
 
 // The largest tuning or map file read: 1000 points (or a 201 x 201 map) take well under 4 MiB.
 inline constexpr qint64 MaxTuningFileSize = 16 * 1024 * 1024;
@@ -39,7 +41,7 @@ inline constexpr qint64 MaxTuningFileSize = 16 * 1024 * 1024;
 // points from the rows; logarithmic when the x values are evenly spaced in log x and not
 // linearly), the settings and measure lines, the points (standardErrors when the file has
 // the column), completed, and the summary recomputed from the points (it is what the file
-// says for a file this program wrote). Anything else (another first line, a missing or
+// says for a file this program wrote; the fit's lines are passed over likewise). Anything else (another first line, a missing or
 // unknown kind, a parameter missing or out of range, a summary key missing, a wrong
 // header, a row with too few or too many fields, a number that is not finite, fewer than
 // two rows, x not ascending) gives none and a message naming the line and the problem.
@@ -51,6 +53,8 @@ std::optional<TuningRun> loadTuningCsv(const QString& path, QString* error);
 // "# correlation=" (empty where none), the measure lines with spikes, the window lines, then
 // "x,y,response" (",standard_error" with spikes) and one row per measured point: pixel
 // offsets from the field's centre, y upward, and R.
-QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when);
+// extraLines go after the measure lines.
+QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when,
+                       const QByteArray& extraLines = {});
 
 } // namespace mirelto

@@ -4,7 +4,9 @@
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
 #include "app/shared/background_run.h"
+#include "app/lab/fit_panel.h"
 #include "app/lab/lab_run_controls.h"
+#include "core/fit/curve_fit.h"
 #include "app/lab/window_choice.h"
 #include "io/lab_settings.h"
 #include "core/params/model_error.h"
@@ -94,8 +96,12 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     summary_->setObjectName(QStringLiteral("TuningSummary"));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fit_ = new FitPanel(this);
+    connect(fit_, &FitPanel::toggled, this, &TuningWindow::plotCurve);
+    // Beside the summary, so that the plot keeps its height.
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(summary_, 1);
+    bottom->addWidget(fit_, 2, Qt::AlignTop);
     bottom->addWidget(plotArea_->showDataButton(), 0, Qt::AlignTop);
 
     auto* top = new QVBoxLayout(this);
@@ -246,6 +252,7 @@ bool TuningWindow::run()
     pendingRun_.reset();
     makePlot(ResultKind::of(*request->sweep.variable));
     summary_->clear();
+    fit_->clear();
     bar_->setProgress(0);
     bar_->setStatus(QStringLiteral("Measuring %1 points...").arg(expectedPoints_));
     bar_->setRunning(true);
@@ -295,10 +302,11 @@ void TuningWindow::runEnded(const QString& error)
     // The curve as the run returned it: the very numbers that are kept and written.
     curve_ = keptFromTuning(*run);
     curve_.label = "This run";
-    plot_->setResults({curve_});
     const auto measured = run->result.pointCount();
     last_ = std::move(run);
     summary_->setText(summaryText());
+    fit_->setData([run = *last_] { return fitDataOf(run); });
+    plotCurve();
     if (!last_->result.completed) {
         bar_->setStatus(QStringLiteral("Stopped after %1 of %2 points. A stopped run is not kept for comparison.")
                             .arg(measured)
@@ -315,6 +323,19 @@ void TuningWindow::runEnded(const QString& error)
                       : QStringLiteral(" Not kept for comparison: %1").arg(refused);
     }
     bar_->setStatus(status);
+}
+
+void TuningWindow::plotCurve()
+{
+    std::vector<KeptResult> shown{curve_};
+    if (fit_->fit() && last_ && !running()) {
+        KeptResult fitted;
+        fitted.label = "Fit";
+        fitted.params = curve_.params;
+        fittedCurve(*fit_->fit(), *last_, 200, fitted.x, fitted.y);
+        shown.push_back(std::move(fitted));
+    }
+    plot_->setResults(std::move(shown));
 }
 
 QString TuningWindow::summaryText() const

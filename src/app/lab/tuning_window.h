@@ -23,6 +23,7 @@ class QVBoxLayout;
 
 namespace mirelto {
 
+class FitPanel;
 class KeptResultsPlot;
 class PlotWithData;
 
@@ -52,6 +53,7 @@ public:
     // The points of the run under way or of the last one, as plotted.
     const KeptResult& shownCurve() const { return curve_; }
     QString summaryText() const;
+    FitPanel* fitPanel() const { return fit_; }
 
 private:
     struct Request {
@@ -69,6 +71,8 @@ private:
     void redraw() override;
     void cancelled() override;
     void showEvent(QShowEvent* event) override;
+    // The curve, and over it the fitted curve when the fit is asked for and holds.
+    void plotCurve();
 
     std::function<QString(KeptResult, ResultKind)> keep_;
     QComboBox* vary_ = nullptr;
@@ -78,6 +82,7 @@ private:
     PlotWithData* plotArea_ = nullptr;
     KeptResultsPlot* plot_ = nullptr;
     QLabel* summary_ = nullptr;
+    FitPanel* fit_ = nullptr;
 
     ResultKind plotKind_ = ResultKind::sizeTuning();
     KeptResult curve_;           // the curve as it grows

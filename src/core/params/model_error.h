@@ -113,6 +113,14 @@ namespace mirelto {
     X(TimeChoiceUnknown)                /* key, value, choices */\
     X(TimeKeyUnknown)                   /* form, key */\
     X(TimeTextNotANumber)               /* key, text */\
+    X(FitTooFewPoints)                  /* parameters, points (whole) */\
+    X(FitTooFewFiringPoints)            /* parameters, silent points, points left (whole) */\
+    X(FitDataNotFinite)\
+    X(FitStandardErrorInvalid)          /* x of the point */\
+    X(FitFlatCurve)\
+    X(FitPixelsPerDegree)               /* value */\
+    X(FitNotConverged)\
+    X(FitKindNotFitted)                 /* kind's batch name */\
     X(NoiseValueOutsideRange)           /* value's name, value, lowest, highest (real) */\
     X(NoiseValueNotWhole)               /* value's name, text, lowest, highest (whole) */\
     X(NoiseTooManyValues)               /* frames, blocks, most values (whole) */\
