@@ -31,6 +31,8 @@ if [ "$mode" = package ]; then packages+=(dpkg-dev); fi
 # Debian's Emscripten for the page, its Chromium for the page's tests (the driver comes
 # from npm, pinned by web/package-lock.json).
 if [ "$mode" = web ] || [ "$mode" = test ]; then packages+=(emscripten nodejs chromium); fi
+# The package carries the built page.
+if [ "$mode" = package ]; then packages+=(emscripten nodejs); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -53,6 +55,10 @@ build() { # dir, extra cmake args...
 build_web() {
   command -v npm >/dev/null || { export DEBIAN_FRONTEND=noninteractive; apt-get install -y -qq --no-install-recommends npm; }
   (cd web && npm ci --no-audit --no-fund >/dev/null)
+  build_web_page
+}
+# The page alone, without the browser tests' driver.
+build_web_page() {
   # em++ runs on Node and finds its modules there even when another Node comes first.
   export NODE_PATH=/usr/share/nodejs
   emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRELTO_WEB_OUTPUT="$PWD/build/web" >/dev/null
@@ -110,7 +116,8 @@ case "$mode" in
     cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
     ldflags=$(dpkg-buildflags --get LDFLAGS)
     rm -f build/package/*.deb
-    build build/package -DCMAKE_BUILD_TYPE=Release -DMIRELTO_BUILD_TESTS=OFF \
+    build_web_page
+    build build/package -DMIRELTO_WEB_PAGE="$PWD/build/web" -DCMAKE_BUILD_TYPE=Release -DMIRELTO_BUILD_TESTS=OFF \
       -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
       -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags"
     (cd build/package && cpack -G DEB)
