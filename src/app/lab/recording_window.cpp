@@ -1,4 +1,6 @@
 #include "app/lab/recording_window.h"
+
+#include "app/shared/context_help.h"
 #include "app/shared/screen_fit.h"
 
 #include "io/text/messages.h"
@@ -216,6 +218,7 @@ void RecordingWindow::build()
                             &RecordingWindow::keepForComparison));
     files->addWidget(plotArea->showDataButton());
     files->addStretch(1);
+    files->addWidget(newHelpButton(this));
 
     // What is recorded: the flash of the main window, or a stimulus in time.
     source_ = new QLabel(this);
