@@ -1,6 +1,13 @@
 #include "app/lab/tuning_window.h"
+
+#include "io/text/provenance.h"
 #include "app/shared/screen_fit.h"
 
+#include "io/export.h"
+#include "io/fit/fit_lines.h"
+#include "io/results_csv.h"
+#include "io/save_file.h"
+#include "io/tuning_csv.h"
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
 #include "app/shared/background_run.h"
@@ -87,6 +94,13 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     rig->addWidget(pixelsPerDegree_);
     rig->addStretch(1);
     form->addRow(QStringLiteral("Angle (degrees)"), rig);
+    // What every point starts from; the kind then sets what it varies (a grating's kinds
+    // centre their gratings, the position kind moves the spot).
+    stimulus_ = new QLabel(this);
+    stimulus_->setObjectName(QStringLiteral("TuningStimulusLabel"));
+    stimulus_->setWordWrap(true);
+    stimulus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QStringLiteral("Stimulus"), stimulus_);
     form->addRow(QStringLiteral("Measure"), measure_);
     form->addRow(QStringLiteral("Window"), window_);
 
@@ -103,6 +117,13 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     bottom->addWidget(summary_, 1);
     bottom->addWidget(fit_, 2, Qt::AlignTop);
     bottom->addWidget(plotArea_->showDataButton(), 0, Qt::AlignTop);
+    auto* exportData = new QPushButton(QStringLiteral("Export data..."), this);
+    exportData->setObjectName(QStringLiteral("ExportTuningDataButton"));
+    exportData->setAccessibleName(exportData->text());
+    setTip(exportData, QStringLiteral("Export data: writes the last curve, its summary and its fit when one is "
+                                      "shown, to a CSV file as the batch runner writes it."));
+    connect(exportData, &QPushButton::clicked, this, &TuningWindow::exportData);
+    bottom->addWidget(exportData, 0, Qt::AlignTop);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
@@ -137,11 +158,42 @@ const TuningVariable& TuningWindow::variable() const
 void TuningWindow::varyChanged()
 {
     const TuningVariable& v = variable();
+    showStimulus();
     angle_->setEnabled(v.usesPositionAngle());
     pixelsPerDegree_->setEnabled(v.usesPixelsPerDegree());
     setDefaultRange(v);
-    if (!running())
+    if (!running()) {
         makePlot(ResultKind::of(v));
+        // The last run's figures belong to its own kind, not to the one chosen now.
+        summary_->clear();
+        fit_->clear();
+    }
+}
+
+void TuningWindow::exportData()
+{
+    if (!last_) {
+        context_.dialogs().showMessage(this, QStringLiteral("No curve has been measured yet: Run first."));
+        return;
+    }
+    const QString suggested = QString::fromLatin1(last_->sweep.variable->batchName()) + QStringLiteral(".csv");
+    const auto choice = askSaveFile(context_.dialogs(), this, CsvFileFilter, lastExport_, suggested);
+    if (!choice)
+        return;
+    lastExport_ = *choice;
+    const QString path = replaceExtension(choice->fileName, QStringLiteral(".csv"));
+    if (!mayReplace(context_.dialogs(), this, path))
+        return;
+    const QByteArray fit = fit_->fit() ? fitCommentLines(*fit_->fit()) : QByteArray();
+    QString error;
+    if (!writeFileAtomically(path, tuningCsv(*last_, programAndVersion(), resultsTimestamp(), fit), &error))
+        context_.dialogs().showError(this, error);
+}
+
+void TuningWindow::showStimulus()
+{
+    stimulus_->setText(QStringLiteral("the main window's %1; each point sets its %2")
+                           .arg(stimulusDescription(parameters()), translatedText(variable().varyLabel()).toLower()));
 }
 
 void TuningWindow::setDefaultRange(const TuningVariable& v)
@@ -172,6 +224,7 @@ void TuningWindow::showEvent(QShowEvent* event)
 {
     MeasuringWindow::showEvent(event);
     refreshDefaultRange();
+    showStimulus();
 }
 
 void TuningWindow::makePlot(ResultKind kind)

@@ -1,5 +1,6 @@
 #include "io/text/provenance.h"
 
+#include "core/params/parameters.h"
 #include "io/text/number_form.h"
 
 #include <QStringList>
@@ -54,6 +55,20 @@ QString measureDescription(const KeptResult& r, ResultKind kind)
     if (kind.isResponse())
         return QStringLiteral("response to the stimulus in time %1").arg(QString::fromStdString(r.stimulus));
     return QStringLiteral("rate; window: the PSTH page's window, points %1 to %2").arg(r.params.PSTHBegin).arg(r.params.PSTHEnd);
+}
+
+QString stimulusDescription(const ModelParameters& p)
+{
+    const QChar sep = nf::decimalSeparator();
+    auto n = [sep](double v) { return nf::formatReal(v, sep, 4); };
+    const QString at = QStringLiteral("at offsets %1, %2 px").arg(n(p.StimulusXOffset), n(p.StimulusYOffset));
+    QString s = p.StimulusType == stimulus_type::Grating
+                    ? QStringLiteral("grating of bar width %1 px, rotation %2°, %3")
+                          .arg(n(p.RadiusOfStimulus), n(p.StimulusRotationAngle), at)
+                    : QStringLiteral("spot of radius %1 px %2").arg(n(p.RadiusOfStimulus), at);
+    if (p.InvertedStimulus != 0)
+        s += QStringLiteral(", inverted");
+    return s;
 }
 
 QString provenanceDifferences(const KeptResult& first, const KeptResult& r, ResultKind kind)

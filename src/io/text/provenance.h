@@ -21,6 +21,11 @@ QString sourceDescription(const KeptResult& r, ResultKind kind);
 // result's own words, else those of its run, else those of where its kind comes from.
 QString measureDescription(const KeptResult& r, ResultKind kind);
 
+// The main window's stimulus in words, as the laboratory measures with it: "spot of radius
+// 36 px at offsets 0, 30 px", "grating of bar width 36 px, rotation 30°, at offsets ...",
+// ", inverted".
+QString stimulusDescription(const ModelParameters& p);
+
 // "measured: rate → spikes: 20 trials, seed 1; source: ... → ...": how r's measure and
 // source differ from first's; empty when they do not.
 QString provenanceDifferences(const KeptResult& first, const KeptResult& r, ResultKind kind);
