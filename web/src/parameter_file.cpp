@@ -235,24 +235,6 @@ std::string unscrambled(const std::string& data, const std::string& salt)
     return out;
 }
 
-const char* const StimulusKeys[] = {"RadiusOfStimulus", "StimulusXOffset",       "StimulusYOffset",
-                                    "StimulusType",     "StimulusRotationAngle", "InvertedStimulus"};
-
-bool isStimulusKey(const ParameterKey& k)
-{
-    return std::any_of(std::begin(StimulusKeys), std::end(StimulusKeys),
-                       [&](const char* name) { return std::string_view(name) == k.name; });
-}
-
-std::vector<const ParameterKey*> hiddenKeys(bool stimulusHidden)
-{
-    std::vector<const ParameterKey*> keys;
-    for (const ParameterKey& k : runParameterKeys())
-        if (isFieldKey(k) || (stimulusHidden && isStimulusKey(k)))
-            keys.push_back(&k);
-    return keys;
-}
-
 // A value in the round-trip form the file writes it in, read as a results file reads it.
 std::optional<double> roundTripReal(std::string_view text)
 {
@@ -377,12 +359,7 @@ LoadedParameters readMystery(std::string_view raw, char separator)
         const auto grating = ini.value("Stimulus", "GratingStimulus");
         p.StimulusType = grating && trimmedAsText(*grating) != "0" ? stimulus_type::Grating : stimulus_type::Circular;
     }
-    copyFieldValues(p, cell.teacher);
-    if (cell.stimulusHidden)
-        for (const ParameterKey& k : runParameterKeys())
-            if (isStimulusKey(k))
-                setParameterValue(p, k, parameterValue(ModelDefaults, k));
-    p.FieldHidden = true;
+    p = mysteryParameters(cell.teacher, cell.stimulusHidden, p);
     out.mystery = std::move(cell);
     return out;
 }
@@ -460,11 +437,7 @@ LoadedParameters readParameterBytes(std::string_view bytes, const std::string& n
 
 ModelParameters revealedParameters(const MysteryCellData& cell, const ModelParameters& shown)
 {
-    ModelParameters p = shown;
-    for (const ParameterKey* k : hiddenKeys(cell.stimulusHidden))
-        setParameterValue(p, *k, parameterValue(cell.teacher, *k));
-    p.FieldHidden = false;
-    return p;
+    return mirelto::revealedParameters(cell.teacher, cell.stimulusHidden, shown);
 }
 
 } // namespace mirelto::web
