@@ -395,23 +395,6 @@ LoadedParameters readPlain(std::string_view bytes, const std::string& name, char
     return out;
 }
 
-// A value no editor would accept is refused rather than moved silently into range.
-void applyLoadRules(ModelParameters& p)
-{
-    correctAppliedParameters(p);
-    p.InvertedStimulus = p.InvertedStimulus != 0 ? 1 : 0;
-    for (const ParameterKey& k : runParameterKeys()) {
-        if (!k.real || k.real == &ModelParameters::RadiusOfReceptiveField)
-            continue;
-        const ParameterRange* range = parameterRange(k.name);
-        const double v = p.*k.real;
-        if (range && !inRange(*range, v))
-            throw ModelError(ErrorCode::ParameterOutsideRange,
-                             {std::string(k.name) + (keyShown(p, k) ? "=" + shortestRealText(v) : std::string()),
-                              std::int64_t{range->min}, std::int64_t{range->max}, std::int64_t{range->scale}});
-    }
-}
-
 } // namespace
 
 LoadedParameters readParameterBytes(std::string_view bytes, const std::string& name, char separator)
