@@ -141,6 +141,7 @@ TEST(SessionFile, HostileFilesAreRefusedWithAMessage)
         {"empty", QByteArray(), "first line"},
         {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "first line"},
         {"UTF-16", QByteArray("\xFF\xFE" "M\0i\0", 6), "UTF-16"},
+        {"CR-only line ends", QByteArray(good).replace("\r\n", "\r").replace('\n', '\r'), "CR alone"},
         {"another format", replaced("format=1", "format=2"), "format 2"},
         {"no format", replaced("format=1\n", ""), "format="},
         {"unknown tab", replaced("tab=orientation", "tab=colour"), "tab="},

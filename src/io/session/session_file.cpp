@@ -127,6 +127,10 @@ std::optional<std::vector<SessionTab>> parseSession(const QByteArray& input, QSt
         bytes.remove(0, 3);
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return fail(QStringLiteral("The file is UTF-16 text; a session is UTF-8."));
+    // An editor that ended every line with CR alone also changed the embedded files under
+    // their byte counts: what they held cannot be told any more.
+    if (bytes.contains('\r') && !bytes.contains('\n'))
+        return fail(QStringLiteral("The file's lines end with CR alone; a session's lines end with LF (or CR LF)."));
     Cursor in(bytes);
     if (in.nextLine() != FirstLine)
         return fail(QStringLiteral("The file is not a session of this program: its first line is not \"Mirelto session\"."));
