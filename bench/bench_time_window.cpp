@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
+#include "window_timing.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -29,42 +31,9 @@
 
 using namespace mirelto;
 
+using namespace mirelto::bench;
+
 namespace {
-
-struct SilentDialogs : DialogService {
-    int shown = 0;
-    void showMessage(QWidget*, const QString&) override { ++shown; }
-    void showError(QWidget*, const QString&) override { ++shown; }
-    std::optional<FileChoice> saveFile(QWidget*, const QString&, const FileChoice&) override { return std::nullopt; }
-    std::optional<FileChoice> openFile(QWidget*, const QString&, const FileChoice&) override { return std::nullopt; }
-};
-
-ModelParameters wideField()
-{
-    ModelParameters p; // with DistanceToSoma 18 and ExponentialDecay 0.05 the radius is 225
-    p.Speed = 20;
-    p.Period = 15;
-    return p;
-}
-
-double processCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-struct Timing {
-    double wall = 0, cpu = 0;
-};
-
-Timing timed(const std::function<void()>& f)
-{
-    const double cpu = processCpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), processCpuSeconds() - cpu};
-}
 
 // Runs until the window holds its result in its widgets; then *paintSeconds is what the
 // screen's paint of it adds.
@@ -81,13 +50,6 @@ bool runWindow(TimeStimulusWindow& w, double* paintSeconds)
     QCoreApplication::processEvents(); // the first picture reaches the screen
     *paintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return true;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // text: the stimulus as the batch runner takes it; boxes: the same typed into the window.
