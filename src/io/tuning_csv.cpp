@@ -2,6 +2,7 @@
 
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
+#include "core/chain/neuron_model.h"
 #include "core/params/parameter_keys.h"
 #include "core/spikes/spike_train.h"
 #include "core/tuning/tuning_registry.h"
@@ -341,13 +342,25 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
         const ModelParameters& p = run.result.params;
         run.window.begin = std::min(p.PSTHBegin, p.PSTHEnd);
         run.window.end = std::max(p.PSTHBegin, p.PSTHEnd);
+        // The run measured over this window, so it lay inside the PSTH and was not empty.
+        try {
+            checkAveragingWindow(run.window.begin, run.window.end);
+        } catch (const ModelError& e) {
+            return fail(error, errorMessage(e));
+        }
         run.window.fromMs = run.window.begin * p.TimeScale * run.measurement.timeUnitMs;
         run.window.toMs = run.window.end * p.TimeScale * run.measurement.timeUnitMs;
     }
+    // No run has a time scale at or below 0 (the PSTH refuses it), and the window's ends are
+    // written back in ms: a product that overflows would not read back.
+    if (!(run.result.params.TimeScale > 0))
+        return fail(error, QStringLiteral("The time scale must be a positive number."));
     if (windowFrom)
         run.window.fromMs = *windowFrom;
     if (windowTo)
         run.window.toMs = *windowTo;
+    if (!std::isfinite(run.window.fromMs) || !std::isfinite(run.window.toMs))
+        return fail(error, QStringLiteral("The measurement window's ends in ms are too large to be represented."));
     if (window == WindowChoice::Custom) {
         if (!windowFrom || !windowTo || !(*windowFrom < *windowTo))
             return fail(error, QStringLiteral("A custom window needs window_begin_ms below window_end_ms."));

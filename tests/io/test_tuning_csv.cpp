@@ -167,6 +167,12 @@ TEST(TuningCsv, DamagedFilesAreRefusedNamingTheProblem)
     const QByteArray good = tuningCsv(measured(&tuningVariable("position"), -50, 50, 3, false), QStringLiteral("Mirelto 2.6"), When);
     const QByteArray header = "position_px,x_px,y_px,average_spike_frequency\r\n";
     const qsizetype rowsAt = good.indexOf(header) + header.size();
+    // As before the laboratory had a window: measured over the PSTH page's, in time-scale units.
+    QByteArray noWindow;
+    for (const QByteArray& line : good.split('\n'))
+        if (!line.startsWith("# window") && !line.isEmpty())
+            noWindow += line + '\n';
+    const QByteArray timeScale = good.mid(good.indexOf("# TimeScale="), good.indexOf('\r', good.indexOf("# TimeScale=")) - good.indexOf("# TimeScale="));
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -188,6 +194,11 @@ TEST(TuningCsv, DamagedFilesAreRefusedNamingTheProblem)
         {"unknown centre", QByteArray(good).replace("# centre=ON", "# centre=on"), "centre \"on\""},
         {"custom window without ends", QByteArray(good).replace("# window=steady", "# window=custom").replace("# window_end_ms=", "# old="),
          "\"old\""},
+        {"time scale below 0", QByteArray(noWindow).replace(timeScale, "# TimeScale=-92233720368547758080.3"), "time scale must be a positive"},
+        {"time scale 0", QByteArray(good).replace(timeScale, "# TimeScale=0"), "time scale must be a positive"},
+        {"window begins before the PSTH", QByteArray(noWindow).replace("# PSTHBegin=0", "# PSTHBegin=-5"), "PSTH"},
+        {"empty window", QByteArray(noWindow).replace("# PSTHEnd=30", "# PSTHEnd=0"), "empty"},
+        {"window beyond doubles", QByteArray(noWindow).replace(timeScale, "# TimeScale=1e308"), "too large to be represented"},
         {"row with three fields", good.left(rowsAt) + "1,2,3\r\n", "3 fields where 4 belong"},
         {"row not a number", good.left(rowsAt) + "1,0,0,abc\r\n2,0,0,3\r\n", "is not a finite number"},
         {"row infinite", good.left(rowsAt) + "1,0,0,1e999\r\n2,0,0,3\r\n", "is not a finite number"},
