@@ -242,7 +242,7 @@ std::string WebNeuron::experiment()
 }
 
 std::string WebNeuron::tuning(const std::string& kind, double from, double to, int points, bool logarithmic,
-                              double pixelsPerDegree, double positionAngle)
+                              double pixelsPerDegree, double positionAngle, const LabRequest& lab)
 {
     const TuningVariable* v = findTuningVariable(kind);
     if (!v)
@@ -256,24 +256,36 @@ std::string WebNeuron::tuning(const std::string& kind, double from, double to, i
     TuningSettings settings;
     settings.pixelsPerDegree = pixelsPerDegree;
     settings.positionAngleDegrees = positionAngle;
+    std::string labRefusal;
+    const std::optional<LabChoice> choice = labChoiceOf(lab, &labRefusal);
+    if (!choice)
+        return labRefusal;
     std::shared_ptr<TuningRun> run;
     const std::string refusal = refusalOf([&] {
         auto m = std::make_unique<NeuronModel>();
         // The parameters as the last run computed them, as the desktop's curves start.
         ModelParameters p = computed_;
-        run = std::make_shared<TuningRun>(runTuning(*m, p, sweep, settings));
+        run = std::make_shared<TuningRun>(runTuning(*m, p, sweep, settings, choice->spikes, {}, choice->measurement));
     });
     if (!refusal.empty())
         return refusal;
     tuningX_.clear();
     tuningY_.clear();
+    tuningErrors_.clear();
     for (std::size_t i = 0; i < run->result.pointCount(); ++i) {
         const ExperimentPoint point = run->result.point(i);
         tuningX_.push_back(point.x);
         tuningY_.push_back(point.value);
+        if (run->spikes)
+            tuningErrors_.push_back(point.standardError.value_or(std::numeric_limits<double>::quiet_NaN()));
     }
     tuning_ = std::move(run);
     return {};
+}
+
+std::string WebNeuron::tuningSummary(char separator) const
+{
+    return tuning_ ? tuningSummaryText(*tuning_, separator) : std::string();
 }
 
 std::string WebNeuron::tuningKinds() const
@@ -343,16 +355,10 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
         out += comment("pixels_per_degree", real(run.settings.pixelsPerDegree));
     if (v.usesPositionAngle())
         out += comment("position_angle_deg", real(run.settings.positionAngleDegrees));
-    // The laboratory's window and measure, the centre's sign and the grating's mean light,
-    // as the desktop's tuning file writes them (a run of the page has no spikes).
-    out += comment("window", windowChoiceName(run.window.choice));
-    const bool revealing = run.window.choice == WindowChoice::Steady || run.window.choice == WindowChoice::SignalOn;
-    if (!(run.result.params.FieldHidden && revealing)) {
-        out += comment("window_begin_ms", real(run.window.fromMs));
-        out += comment("window_end_ms", real(run.window.toMs));
-    }
-    out += comment("measure", rateMeasureName(run.measurement.measure));
-    out += comment("time_unit_ms", real(run.measurement.timeUnitMs));
+    // The spikes, the laboratory's window and measure, the centre's sign and the grating's
+    // mean light, as the desktop's tuning file writes them.
+    out += recordingLines(run.spikes);
+    out += windowLines(run.measurement, run.window, run.spikes, run.result.params);
     out += comment("centre", run.centreSign > 0 ? "ON" : run.centreSign < 0 ? "OFF" : "");
     if (v.measuresPattern())
         out += comment("field_response", optionalReal(run.fieldResponse));
@@ -364,7 +370,8 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
     if (columns)
         for (const char* c : v.pointColumns())
             out += std::string(",") + c;
-    out += std::string(",average_spike_frequency") + (pattern ? ",pattern_response" : "") + Eol;
+    out += std::string(",average_spike_frequency") + (run.spikes ? ",standard_error" : "") +
+           (pattern ? ",pattern_response" : "") + Eol;
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         const ExperimentPoint p = run.result.point(i);
         out += real(p.x);
@@ -372,6 +379,8 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
             for (const double c : run.pointColumns[i])
                 out += ',' + real(c);
         out += ',' + real(p.value);
+        if (run.spikes)
+            out += ',' + optionalReal(p.standardError);
         if (pattern)
             out += ',' + real(run.patternResponse[i]);
         out += Eol;

@@ -268,6 +268,81 @@ try {
     assert.equal(await statusText(), 'The spacing must lie from 1 to 250 pixels.');
   });
 
+  await check('the laboratory\'s window, measure and spikes: curves and maps as the batch runner measures them', async () => {
+    const labDir = path.join(work, 'lab');
+    fs.mkdirSync(labDir);
+    const neuronFile = path.join(dirs[2], 'neuron.txt');
+    const out = (name) => path.join(labDir, name);
+    // With spikes over a custom window; the time unit and refractory period are the recording's.
+    runBatch(['run', neuronFile, '--tuning', `size:1:100:12=${out('size-spikes.csv')}`,
+      '--tuning', `spatial-frequency:0.1:5:20=${out('sf-spikes.csv')}`, '--map', out('map-spikes.csv'),
+      '--map-spot', '4', '--map-spacing', '15', '--with-spikes', '5', '--seed', '12345678901234567',
+      '--time-unit-ms', '0.5', '--refractory-ms', '1.5', '--window', '2:30']);
+    // The firing rate over the PSTH page's window, and over the whole signal-ON period.
+    runBatch(['run', neuronFile, '--tuning', `orientation:0:180:13=${out('orientation-firing.csv')}`,
+      '--map', out('map-firing.csv'), '--map-spot', '4', '--map-spacing', '15', '--measure', 'firing-rate', '--window', 'psth']);
+    runBatch(['run', neuronFile, '--tuning', `position:-100:100:11=${out('position-on.csv')}`, '--window', 'on',
+      '--time-unit-ms', '2']);
+    await open(`index.html?cell=../fixtures/${fixture(neuronFile)}`);
+    const curve = async (kind, from, to, points) => {
+      await page.selectOption('#tuningKind', kind);
+      await page.fill('#tuningFrom', from); await page.fill('#tuningTo', to); await page.fill('#tuningPoints', points);
+      await page.uncheck('#tuningLog');
+      await page.click('#tuning');
+      assert.equal(await statusText(), 'Tuning curve measured.');
+      return withoutStamp(await downloaded('#saveTuningCsv'));
+    };
+    const batchFile = (name) => withoutStamp(fs.readFileSync(out(name), 'latin1'));
+    const map = async () => {
+      await page.fill('#mapSpot', '4'); await page.fill('#mapSpacing', '15');
+      await page.click('#map');
+      assert.equal(await statusText(), 'Mapped.');
+      return withoutStamp(await downloaded('#saveMapCsv'));
+    };
+    await page.selectOption('#labWindow', 'custom');
+    await page.fill('#labFrom', '2'); await page.fill('#labTo', '30');
+    await page.check('#labSpikes');
+    await page.fill('#labTrials', '5'); await page.fill('#labSeed', '12345678901234567');
+    await page.fill('#timeUnitMs', '0.5'); await page.fill('#refractoryMs', '1.5');
+    assert.equal(await curve('size', '1', '100', '12'), batchFile('size-spikes.csv'));
+    // One bar a point for its standard error; the summary names the window as the desktop's does (in German).
+    const errorBars = await page.evaluate(() => (document.querySelector('#tuningChart path.errors').getAttribute('d').match(/M/g) ?? []).length);
+    assert.equal(errorBars, 12);
+    assert.match(await page.textContent('#tuningSummary'), /^Centre: OFF \(a centred spot of 3 pixels\)\nWindow: custom, 2 to 30 ms\n/);
+    assert.equal(await curve('spatial-frequency', '0.1', '5', '20'), batchFile('sf-spikes.csv'));
+    assert.equal(await map(), batchFile('map-spikes.csv'));
+    assert.equal(await page.textContent('#mapSummary'), `Completed: ${batchFile('map-spikes.csv').split('\r\n').filter((l) => /^-?\d/.test(l)).length} points. Window: custom, 2 to 30 ms.`);
+
+    await page.check('#labFiring');
+    await page.selectOption('#labWindow', 'psth');
+    await page.fill('#timeUnitMs', '1'); await page.fill('#refractoryMs', '0');
+    assert.ok(await page.isDisabled('#labFrom') && await page.isDisabled('#labSeed'));
+    assert.equal(await curve('orientation', '0', '180', '13'), batchFile('orientation-firing.csv'));
+    assert.equal(await map(), batchFile('map-firing.csv'));
+    await page.check('#labRate');
+    await page.selectOption('#labWindow', 'on');
+    await page.fill('#timeUnitMs', '2');
+    assert.equal(await curve('position', '-100', '100', '11'), batchFile('position-on.csv'));
+    const onLine = /# window_end_ms=(.*)\r\n/.exec(batchFile('position-on.csv'))[1];
+    assert.match(await page.textContent('#tuningSummary'), new RegExp(`\nWindow: whole signal-ON period, 0 to ${Number(Number(onLine).toPrecision(4)).toString().replace('.', ',')} ms\n`));
+
+    // Bad choices are refused with the desktop's sentences, and the last curve stays.
+    await page.selectOption('#labWindow', 'custom');
+    await page.fill('#labFrom', '');
+    await page.click('#tuning');
+    assert.equal(await statusText(), 'Window from (ms): "" is not a number.');
+    await page.fill('#labFrom', '40'); await page.fill('#labTo', '10');
+    await page.click('#map');
+    assert.equal(await statusText(), 'The measurement window from 40 to 10 ms must begin at 0 ms or later and end after it begins.');
+    await page.fill('#labFrom', '0');
+    await page.check('#labSpikes');
+    await page.fill('#labSeed', '-1');
+    await page.click('#tuning');
+    assert.equal(await statusText(), 'The seed must be a whole number from 0 to 9223372036854775807.');
+    assert.equal(withoutStamp(await downloaded('#saveTuningCsv')), batchFile('position-on.csv'));
+    await page.fill('#timeUnitMs', '1');
+  });
+
   // A mystery cell of the third neuron, from a link: hidden as the batch runner hides it.
   const cellDir = path.join(work, 'cell');
   fs.mkdirSync(cellDir);
@@ -345,7 +420,8 @@ try {
       n.set('Parameter2', 13);
       n.run();
       t0 = performance.now();
-      for (let i = 0; i < 5; ++i) n.tuning('spatial-frequency', 0.1, 5, 50, false, 100, 0);
+      const lab = { window: 'steady', fromMs: 0, toMs: 10, measure: 'rate', withSpikes: false, trials: 20, seed: '1', timeUnitMs: 1, refractoryMs: 0 };
+      for (let i = 0; i < 5; ++i) n.tuning('spatial-frequency', 0.1, 5, 50, false, 100, 0, lab);
       const curve = (performance.now() - t0) / 5;
       n.delete();
       return { radius, run, curve };
