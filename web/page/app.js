@@ -78,7 +78,6 @@ function showRun() {
   svgChart($('psthChart'), xs, ys, { bars: true });
   const hidden = neuron.hidden();
   $('fieldRadius').textContent = hidden ? 'Field radius hidden' : `Field radius ${neuron.fieldRadius()}`;
-  $('hiddenMark').hidden = !hidden;
   $('fieldCanvas').setAttribute('aria-label', hidden ? 'Receptive field: hidden (a mystery cell)' : 'Receptive field: green ON, red OFF');
   $('mystery').hidden = !hidden;
   $('PSTHBegin').max = $('PSTHEnd').max = String(neuron.turnOffPoint());

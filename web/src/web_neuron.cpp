@@ -10,6 +10,7 @@
 #include "core/params/parameter_keys.h"
 #include "core/params/shortest_real.h"
 #include "core/picture/field_pixels.h"
+#include "core/picture/hidden_field_pixels.h"
 #include "core/tuning/tuning_registry.h"
 
 #include <algorithm>
@@ -22,8 +23,6 @@ namespace mirelto::web {
 namespace {
 
 const char* const Eol = "\r\n";
-// The gray of a hidden field (render/hidden_field.h).
-constexpr int HiddenFieldGray = 160;
 constexpr std::size_t PixelBytes = std::size_t(NeuronModel::PixelCount);
 
 const ParameterKey* keyNamed(const std::string& name)
@@ -154,16 +153,19 @@ std::string WebNeuron::run()
     params_.TurnOffSignalPSTHResponse = m_->P.TurnOffSignalPSTHResponse;
     computed_ = m_->P;
 
+    std::vector<unsigned char> lit;
     if (params_.FieldHidden) {
-        // Neither the field's colours nor its edge may be read off a picture.
-        std::fill(fieldBGR_.begin(), fieldBGR_.end(), static_cast<unsigned char>(HiddenFieldGray));
+        // Neither the field's colours nor its edge may be read off a picture: its question
+        // mark, and the stimulus lit on the plain gray, as the desktop draws them.
+        pixels::drawHiddenField(fieldBGR_.data(), pixels::RowBytes);
+        lit.assign(fieldBGR_.size(), static_cast<unsigned char>(pixels::HiddenFieldGray));
     } else {
         const FieldByDistance f = fieldByDistance(*m_);
         pixels::fieldColours(f, colourN_);
         pixels::drawField(colourN_, pixels::fieldLimit(f), fieldBGR_.data(), pixels::RowBytes);
+        lit = fieldBGR_;
     }
     toRGBA(fieldBGR_, fieldRGBA_);
-    std::vector<unsigned char> lit = fieldBGR_;
     pixels::brightenWhereLit(m_->StimulusMap, lit.data(), pixels::RowBytes);
     toRGBA(lit, stimulusRGBA_);
     return {};

@@ -350,16 +350,15 @@ try {
   runBatch(['mystery', path.join(dirs[2], 'neuron.txt'), path.join(cellDir, 'cell.txt'), '--hint', 'Mind the édge',
     '--password-file', path.join(cellDir, 'password.txt'), '--iterations', '10000']);
   runBatch(['run', path.join(cellDir, 'cell.txt'), '--psth', path.join(cellDir, 'psth.csv'),
-    '--picture', `stimulus=${path.join(cellDir, 'stimulus.bmp')}`, '--tuning', `size:1:100:12=${path.join(cellDir, 'size.csv')}`,
+    '--picture', `field=${path.join(cellDir, 'field.bmp')}`, '--picture', `stimulus=${path.join(cellDir, 'stimulus.bmp')}`, '--tuning', `size:1:100:12=${path.join(cellDir, 'size.csv')}`,
     '--map', path.join(cellDir, 'map.csv')]);
   await check('a mystery cell from a link stays hidden', async () => {
     await page.evaluate(() => localStorage.clear());
     await open(`index.html?cell=../fixtures/cell/cell.txt`);
     assert.equal(await statusText(), 'Opened the mystery cell "../fixtures/cell/cell.txt".');
     assert.equal(await page.textContent('#mysteryHint'), 'Hint: Mind the édge');
-    assert.ok(await page.isVisible('#hiddenMark'));
-    const field = await canvasRGB('fieldCanvas');
-    assert.ok(field.every((b) => b === 160), 'the hidden field is plain gray');
+    // The desktop's gray with its question mark, drawn in the canvas itself.
+    assert.ok((await canvasRGB('fieldCanvas')).equals(bmpRGB(path.join(cellDir, 'field.bmp'))), 'the hidden field differs');
     assert.ok((await canvasRGB('stimulusCanvas')).equals(bmpRGB(path.join(cellDir, 'stimulus.bmp'))), 'the stimulus differs');
     for (const id of ['DistanceToSoma', 'Parameter1', 'Parameter2', 'ExponentialDecay'])
       assert.equal(await page.inputValue(`#${id}`), '', id);
@@ -391,7 +390,7 @@ try {
     };
     for (const wrong of ['own', '', 'OWL']) await tryPassword(wrong, /^That is not the password of this mystery cell\.$/);
     await tryPassword('owl', /^Too many wrong passwords\. Please wait (59|60) seconds before the next try\.$/);
-    assert.ok(await page.isVisible('#hiddenMark'));
+    assert.ok((await canvasRGB('fieldCanvas')).equals(bmpRGB(path.join(cellDir, 'field.bmp'))), 'no longer hidden');
     // A reload does not wipe the wrong tries.
     await open(`index.html?cell=../fixtures/cell/cell.txt`);
     await tryPassword('owl', /^Too many wrong passwords/);
@@ -399,7 +398,6 @@ try {
     await page.evaluate(() => localStorage.setItem('mirelto.wrongPasswords',
       JSON.stringify(JSON.parse(localStorage.getItem('mirelto.wrongPasswords')).map((t) => t - 60000))));
     await tryPassword('owl', /^The receptive field is revealed\.$/);
-    assert.ok(!(await page.isVisible('#hiddenMark')));
     assert.equal(await page.inputValue('#ExponentialDecay'), '0.013');
     await showsNeuronOf(dirs[2]);
   });
