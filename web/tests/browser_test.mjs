@@ -25,6 +25,8 @@ const Neurons = [
     controls: { DistanceToSoma: '25', Parameter1: '7', Parameter2: '9', ExponentialDecay: '0.013', RadiusOfStimulus: '20',
                 StimulusXOffset: '-41', StimulusYOffset: '-12', TimeScale: '0.25' } },
 ];
+// Sweeps of their own for the kinds the tests began with; every other kind on the
+// registry (the page lists them all) is swept over its default range with 7 points.
 const Tunings = [['size', '1', '100', '12'], ['spatial-frequency', '0.1', '5', '50'], ['position', '-100', '100', '11'],
                  ['orientation', '0', '180', '13']];
 
@@ -35,8 +37,8 @@ function batchFiles(n, i) {
   const args = ['run', path.join(dir, 'neuron.txt'), '--psth', path.join(dir, 'psth.csv'),
     '--experiment', path.join(dir, 'experiment.csv'), '--picture', `field=${path.join(dir, 'field.bmp')}`,
     '--picture', `stimulus=${path.join(dir, 'stimulus.bmp')}`];
-  for (const [kind, from, to, points] of Tunings)
-    args.push('--tuning', `${kind}:${from}:${to}:${points}=${path.join(dir, kind + '.csv')}`);
+  for (const [kind, from, to, points, log] of Tunings)
+    args.push('--tuning', `${kind}:${from}:${to}:${points}${log ? ':log' : ''}=${path.join(dir, kind + '.csv')}`);
   runBatch(args);
   return dir;
 }
@@ -101,6 +103,15 @@ try {
     const [d] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
     return fs.readFileSync(await d.path(), 'latin1');
   };
+  await page.goto(base + 'index.html');
+  await page.waitForSelector('body[data-ready="1"]', { timeout: 10000 });
+  for (const kind of await page.$$eval('#tuningKind option', (options) => options.map((o) => o.value))) {
+    if (Tunings.some(([name]) => name === kind)) continue;
+    await page.selectOption('#tuningKind', kind);
+    Tunings.push([kind, await page.inputValue('#tuningFrom'), await page.inputValue('#tuningTo'), '7',
+      await page.isChecked('#tuningLog')]);
+  }
+  console.log(`info tuning kinds: ${Tunings.map(([kind]) => kind).join(', ')}`);
   const dirs = [];
   for (const [i, n] of Neurons.entries()) {
     const dir = batchFiles(n, i);
@@ -144,12 +155,12 @@ try {
     await page.waitForFunction(() => document.getElementById('status').textContent === 'Experiment done.');
     await check(`${n.name}: experiment CSV`, async () =>
       assert.equal(withoutStamp(await downloaded('#saveExperimentCsv')), withoutStamp(fs.readFileSync(path.join(dir, 'experiment.csv'), 'latin1'))));
-    for (const [kind, from, to, points] of Tunings) {
+    for (const [kind, from, to, points, log] of Tunings) {
       await page.selectOption('#tuningKind', kind);
       await page.fill('#tuningFrom', from);
       await page.fill('#tuningTo', to);
       await page.fill('#tuningPoints', points);
-      await page.uncheck('#tuningLog');
+      await page.setChecked('#tuningLog', Boolean(log));
       const t0 = Date.now();
       await page.click('#tuning');
       await page.waitForFunction(() => document.getElementById('status').textContent === 'Tuning curve measured.');
