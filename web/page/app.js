@@ -117,6 +117,7 @@ function fillKinds() {
     $('tuningFrom').value = k.from; $('tuningTo').value = k.to; $('tuningPoints').value = k.points;
     $('tuningLog').checked = k.log;
     $('pixelsPerDegree').disabled = !k.ppd; $('positionAngle').disabled = !k.angle;
+    $('tuningSummary').textContent = ''; // the last kind's, as the desktop forgets it
   };
   $('tuningKind').addEventListener('change', choose);
   choose();

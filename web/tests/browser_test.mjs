@@ -384,11 +384,14 @@ try {
     await page.click('#tuning');
     await page.waitForFunction(() => document.getElementById('status').textContent === 'Tuning curve measured.');
     assert.equal(withoutStamp(await downloaded('#saveTuningCsv')), withoutStamp(fs.readFileSync(path.join(cellDir, 'size.csv'), 'latin1')));
+    // The steady window's ends are the hidden field's delays: the summaries leave them out.
+    assert.match(await page.textContent('#tuningSummary'), /\nWindow: steady response\n/);
     await page.fill('#mapSpot', '5');
     await page.fill('#mapSpacing', '10');
     await page.click('#map');
     assert.equal(withoutStamp(await downloaded('#saveMapCsv')), withoutStamp(fs.readFileSync(path.join(cellDir, 'map.csv'), 'latin1')));
     assert.equal(await page.textContent('#mapCorrelation'), '');
+    assert.match(await page.textContent('#mapSummary'), /^Completed: \d+ points\. Window: steady response\.$/);
     const stored = await page.evaluate(() => Object.keys(localStorage));
     assert.deepEqual(stored, []);
   });
