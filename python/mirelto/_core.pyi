@@ -41,6 +41,9 @@ class _TuningDict(TypedDict):
     response: _Reals
     standard_error: Optional[_Reals]
     summary: TuningSummary
+    stimulus: Optional[str]
+    f0: Optional[_Reals]
+    f2: Optional[_Reals]
 
 class _FieldMapDict(TypedDict):
     x: _Reals
@@ -74,7 +77,10 @@ class Model:
     def spikes(self, trials: int, seed: int, time_unit_ms: float, refractory_ms: float) -> list[_Reals]: ...
     def tuning(self, kind: str, start: float, stop: float, points: int, log: bool, trials: int, seed: int,
                pixels_per_degree: float, position_angle: float, time_unit_ms: float,
-               refractory_ms: float) -> _TuningDict: ...
+               refractory_ms: float, stimulus: Optional[str]) -> _TuningDict: ...
+    def response_spikes(self, spec: str, duration_ms: Optional[float], step_ms: Optional[float],
+                        pixels_per_degree: float, trials: int, seed: int, time_unit_ms: float,
+                        refractory_ms: float) -> list[_Reals]: ...
     def field_map(self, spot: float, spacing: int, trials: int, seed: int, time_unit_ms: float,
                   refractory_ms: float) -> _FieldMapDict: ...
     def release(self) -> None: ...

@@ -341,21 +341,23 @@ Options parseArguments(const QStringList& args)
     onlyFor(!run && !o.response.isEmpty(), "--response", "run");
     if (!o.response.isEmpty() && o.stimulusText.isEmpty())
         usage(QStringLiteral("--response needs --stimulus FORM:key=value:..."));
-    if (!o.stimulusText.isEmpty() && o.response.isEmpty())
-        usage(QStringLiteral("--stimulus is for --response only"));
-    if (!o.stimulusText.isEmpty() && (!o.spikes.isEmpty() || !o.sound.isEmpty() || o.tuning.wanted()))
-        usage(QStringLiteral("--stimulus is for --response only; --spikes, --sound and --tuning take the "
-                             "parameter file's stimulus"));
-    if ((!std::isnan(o.durationMs) || !std::isnan(o.stepMs)) && o.response.isEmpty())
-        usage(QStringLiteral("%1 is for --response only")
+    // --stimulus stands in for the parameter file's stimulus in what follows it in time:
+    // the response, the recording and the tuning curves (the map stays the file's).
+    const bool inTime = !o.stimulusText.isEmpty();
+    const bool recorded = !o.spikes.isEmpty() || !o.sound.isEmpty();
+    if (inTime && o.response.isEmpty() && !recorded && o.tuning.tunings.empty())
+        usage(QStringLiteral("--stimulus is for --response, --spikes, --sound or --tuning"));
+    if ((!std::isnan(o.durationMs) || !std::isnan(o.stepMs)) && !(inTime && (!o.response.isEmpty() || recorded)))
+        usage(QStringLiteral("%1 is for --response (or --spikes and --sound with --stimulus) only")
                   .arg(!std::isnan(o.durationMs) ? QStringLiteral("--duration-ms") : QStringLiteral("--step-ms")));
     // The rig's scale and the time unit serve the response as they serve the tuning curves
     // and the recording.
     TuningOptions tuningChecked = o.tuning;
-    if (!o.response.isEmpty())
+    if (inTime)
         tuningChecked.given.removeAll(QStringLiteral("--pixels-per-degree"));
     checkTuningOptions(tuningChecked);
-    if (!o.response.isEmpty()) {
+    if (inTime) {
+        o.tuning.settings.stimulus = o.stimulus;
         recordingGiven.remove(QStringLiteral("--time-unit-ms"));
         try {
             checkTimeStimulus(o.stimulus, o.tuning.settings.pixelsPerDegree);
@@ -363,6 +365,8 @@ Options parseArguments(const QStringList& args)
             usage(QStringLiteral("--stimulus: %1").arg(errorText(e)));
         }
     }
+    // A curve on a stimulus in time counts its delays in the recording's time unit.
+    o.tuning.settings.timeUnitMs = o.recording.spikes.timeUnitMs;
     if (recordingGiven.contains(QStringLiteral("--trials")) && o.spikes.isEmpty() && o.sound.isEmpty())
         usage(QStringLiteral("--trials is for --spikes or --sound only; --with-spikes N gives the trials of tuning "
                              "curves and maps"));

@@ -5,6 +5,7 @@
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
 #include "core/params/model_error.h"
+#include "core/time/time_tuning.h"
 #include "core/tuning/tuning_registry.h"
 
 #include <cmath>
@@ -141,6 +142,9 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run)
     for (const TuningOutput& o : t.tunings) {
         try {
             makeTuningKind(o.sweep, t.settings, run);
+            const auto stimulus = tuningStimulus(*o.sweep.variable, t.settings, run);
+            if (t.withSpikes && stimulus && measuredByHarmonics(*o.sweep.variable, *stimulus, o.sweep.from, t.settings))
+                throw ModelError(ErrorCode::TuningHarmonicsWithSpikes);
         } catch (const ModelError& e) {
             usage(QStringLiteral("--tuning %1: %2").arg(QLatin1String(o.sweep.variable->batchName()), errorText(e)));
         }

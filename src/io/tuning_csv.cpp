@@ -4,6 +4,7 @@
 #include "io/text/parameter_text.h"
 #include "core/params/parameter_keys.h"
 #include "core/spikes/spike_train.h"
+#include "core/time/time_tuning.h"
 #include "core/tuning/tuning_registry.h"
 #include "results_csv.h"
 
@@ -30,6 +31,8 @@ const char* const TrialsKey = "trials";
 const char* const SeedKey = "seed";
 const char* const TimeUnitKey = "time_unit_ms";
 const char* const RefractoryKey = "refractory_ms";
+const char* const StimulusKey = "stimulus";
+const char* const StimulusUnitKey = "stimulus_time_unit_ms";
 
 QByteArray measureLines(const std::optional<RecordingSettings>& spikes)
 {
@@ -77,14 +80,24 @@ QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, con
         out += commentLine(QLatin1String(PixelsPerDegreeKey), real(run.settings.pixelsPerDegree));
     if (v.usesPositionAngle())
         out += commentLine(QLatin1String(AngleKey), real(run.settings.positionAngleDegrees));
+    if (run.settings.stimulus) {
+        out += commentLine(QLatin1String(StimulusKey), QString::fromStdString(timeStimulusText(*run.settings.stimulus)));
+        out += commentLine(QLatin1String(StimulusUnitKey), real(run.settings.timeUnitMs));
+        if (run.harmonic)
+            out += "# " + QByteArray::fromStdString(harmonicSamplingNote()) + Eol;
+    }
     out += measureLines(run.spikes);
     for (const TuningSummaryField& f : run.summary)
         out += commentLine(QLatin1String(f.key), optionalReal(f.value));
     const bool errors = !run.result.standardErrors.empty();
-    out += QByteArray(v.csvColumn()) + ",average_spike_frequency" + (errors ? ",standard_error" : "") + Eol;
+    out += QByteArray(v.csvColumn()) + (run.harmonic ? ",f1,f0,f2" : ",average_spike_frequency")
+           + (errors ? ",standard_error" : "") + Eol;
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         const ExperimentPoint p = run.result.point(i);
         out += real(p.x).toLatin1() + ',' + real(p.value).toLatin1();
+        if (run.harmonic)
+            out += ',' + (i < run.f0.size() ? real(run.f0[i]) : QString()).toLatin1() + ','
+                   + (i < run.f2.size() ? real(run.f2[i]) : QString()).toLatin1();
         if (errors)
             out += ',' + optionalReal(p.standardError).toLatin1();
         out += Eol;
@@ -162,6 +175,16 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             if (!number || *number < TuningLimits::MinAngle || *number > TuningLimits::MaxAngle)
                 return bad();
             run.settings.positionAngleDegrees = *number;
+        } else if (key == QLatin1String(StimulusKey)) {
+            try {
+                run.settings.stimulus = parseTimeStimulus(value.toStdString());
+            } catch (const ModelError& e) {
+                return at(line, QStringLiteral("the stimulus \"%1\" cannot be read: %2").arg(value, errorText(e)));
+            }
+        } else if (key == QLatin1String(StimulusUnitKey)) {
+            if (!number || !(*number > 0))
+                return bad();
+            run.settings.timeUnitMs = *number;
         } else if (key == QLatin1String(TrialsKey)) {
             if (!number || *number != std::floor(*number) || *number < SpikeLimits::MinTrials
                 || *number > SpikeLimits::MaxTrials)
@@ -211,16 +234,23 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     if (headerLine >= lines.size())
         return fail(error, QStringLiteral("The file has no header line; it may be truncated."));
     const QString column = QLatin1String(variable->csvColumn());
-    const QString plain = column + QStringLiteral(",average_spike_frequency");
+    // A curve on a stimulus in time that repeats is measured by its harmonics.
+    const QString harmonicHeader = column + QStringLiteral(",f1,f0,f2");
+    const bool harmonic = lines[headerLine] == harmonicHeader;
+    if (harmonic && !run.settings.stimulus)
+        return at(headerLine, QStringLiteral("harmonics without the stimulus in time that gave them"));
+    const QString plain = harmonic ? harmonicHeader : column + QStringLiteral(",average_spike_frequency");
     const QString withErrors = plain + QStringLiteral(",standard_error");
     const QString& header = lines[headerLine];
-    if (header != plain && header != withErrors)
-        return at(headerLine, QStringLiteral("the header should be \"%1\" or \"%2\"").arg(plain, withErrors));
+    if (header != plain && (harmonic || header != withErrors))
+        return harmonic ? at(headerLine, QStringLiteral("the header should be \"%1\"").arg(plain))
+                        : at(headerLine, QStringLiteral("the header should be \"%1\" or \"%2\"").arg(plain, withErrors));
     const bool errors = header == withErrors;
+    run.harmonic = harmonic;
     if (errors != hasSpikes)
         return at(headerLine, errors ? QStringLiteral("standard errors without the trials that gave them")
                                      : QStringLiteral("trials are given but no standard errors"));
-    const int fieldCount = errors ? 3 : 2;
+    const int fieldCount = (errors ? 3 : 2) + (harmonic ? 2 : 0);
     ExperimentResult& r = run.result;
     for (qsizetype k = headerLine + 1; k < lines.size(); ++k) {
         const QStringList fields = lines[k].split(QLatin1Char(','));
@@ -237,6 +267,14 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             return at(k, QStringLiteral("%1 does not follow %2: the points must ascend").arg(fields[0], real(r.xs.back())));
         if (r.xs.size() >= static_cast<std::size_t>(TuningLimits::MaxPoints))
             return at(k, QStringLiteral("more than %1 points").arg(TuningLimits::MaxPoints));
+        if (harmonic) {
+            const auto f0 = parseCsvReal(fields[2]);
+            const auto f2 = parseCsvReal(fields[3]);
+            if (!f0 || !f2)
+                return at(k, QStringLiteral("\"%1\" or \"%2\" is not a finite number").arg(fields[2], fields[3]));
+            run.f0.push_back(*f0);
+            run.f2.push_back(*f2);
+        }
         r.xs.push_back(*x);
         r.averages.push_back(*y);
         if (errors) {
@@ -258,7 +296,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     run.sweep.logarithmic = looksLogarithmic(r.xs);
     r.completed = true;
     r.fieldRadius = r.params.RadiusOfReceptiveField;
-    run.summary = tuningSummary(*variable, r.xs, r.averages, r.params.SpontaneousActivity);
+    run.summary = tuningSummary(*variable, r.xs, r.averages, harmonic ? 0.0 : r.params.SpontaneousActivity);
     return run;
 }
 

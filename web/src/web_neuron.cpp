@@ -7,6 +7,7 @@
 #include "core/params/parameter_keys.h"
 #include "core/params/shortest_real.h"
 #include "core/picture/field_pixels.h"
+#include "core/time/time_tuning.h"
 #include "core/tuning/tuning_registry.h"
 
 #include <algorithm>
@@ -251,12 +252,22 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
         out += comment("pixels_per_degree", real(run.settings.pixelsPerDegree));
     if (v.usesPositionAngle())
         out += comment("position_angle_deg", real(run.settings.positionAngleDegrees));
+    if (run.settings.stimulus) {
+        out += comment("stimulus", timeStimulusText(*run.settings.stimulus));
+        out += comment("stimulus_time_unit_ms", real(run.settings.timeUnitMs));
+        if (run.harmonic)
+            out += "# " + harmonicSamplingNote() + Eol;
+    }
     for (const TuningSummaryField& f : run.summary)
         out += comment(f.key, optionalReal(f.value));
-    out += std::string(v.csvColumn()) + ",average_spike_frequency" + Eol;
+    out += std::string(v.csvColumn()) + (run.harmonic ? ",f1,f0,f2" : ",average_spike_frequency") + Eol;
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         const ExperimentPoint p = run.result.point(i);
-        out += real(p.x) + ',' + real(p.value) + Eol;
+        out += real(p.x) + ',' + real(p.value);
+        if (run.harmonic)
+            out += ',' + (i < run.f0.size() ? real(run.f0[i]) : std::string()) + ','
+                   + (i < run.f2.size() ? real(run.f2[i]) : std::string());
+        out += Eol;
     }
     return out;
 }

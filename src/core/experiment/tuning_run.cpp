@@ -4,6 +4,7 @@
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
+#include "core/time/time_tuning.h"
 
 #include <limits>
 
@@ -112,31 +113,55 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
                     const TuningProgress& progress)
 {
     auto kind = makeTuningKind(sweep, settings, p);
+    const TuningVariable& variable = kind->variable();
+    const std::optional<TimeStimulus> stimulus = tuningStimulus(variable, settings, p);
+    const bool harmonic = stimulus && measuredByHarmonics(variable, *stimulus, sweep.from, settings);
+    if (harmonic && spikes)
+        throw ModelError(ErrorCode::TuningHarmonicsWithSpikes);
     ownCache(m);
     m.P = p;
     NeuronChain(m).response();
     ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
-    const ExperimentEngine engine(kind, spikes ? spikeMeasure(*spikes) : ExperimentMeasure(windowAverageMeasure));
+    ExperimentMeasure measure = spikes ? spikeMeasure(*spikes) : ExperimentMeasure(windowAverageMeasure);
+    TuningRun run;
     ExperimentHost host;
     // Only the grating changes from point to point in these sweeps, never the field.
     std::optional<GratingSweep> gratings;
-    if (kind->variable().gratingOnly()) {
+    double pointValue = 0;
+    std::optional<Harmonics> pointHarmonics;
+    if (stimulus) {
+        // The field stays as the parameters made it; each point is the stimulus in time.
+        host.setValue = [&](double v) { pointValue = v; };
+        host.compute = [&] {
+            pointHarmonics = computeTimePoint(m, pointStimulus(variable, *stimulus, pointValue, settings), harmonic,
+                                              settings);
+        };
+        if (harmonic)
+            measure = [&](const NeuronModel&, std::int32_t) {
+                run.f0.push_back(pointHarmonics->F0);
+                run.f2.push_back(pointHarmonics->F2);
+                return Measurement{pointHarmonics->F1, {}};
+            };
+    } else if (variable.gratingOnly()) {
         gratings.emplace(m);
         host.compute = [&] {
             if (!gratings->compute(m))
                 NeuronChain(m).response();
         };
     }
+    const ExperimentEngine engine(kind, std::move(measure));
     if (progress)
         host.afterStep = [&](std::int32_t step, const ExperimentPoint& point, int percent) {
             return progress(step, point, percent);
         };
-    TuningRun run;
     run.sweep = sweep;
     run.settings = settings;
+    run.settings.stimulus = stimulus;
     run.spikes = spikes;
+    run.harmonic = harmonic;
     run.result = engine.run(m, host);
-    run.summary = tuningSummary(kind->variable(), run.result.xs, run.result.averages, run.result.params.SpontaneousActivity);
+    run.summary = tuningSummary(variable, run.result.xs, run.result.averages,
+                                harmonic ? 0.0 : run.result.params.SpontaneousActivity);
     return run;
 }
 

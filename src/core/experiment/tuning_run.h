@@ -38,6 +38,11 @@ struct TuningRun {
     std::optional<RecordingSettings> spikes; // set for a run "With spikes"
     ExperimentResult result; // params as the run began; xs, averages (and standardErrors with spikes)
     std::vector<TuningSummaryField> summary; // of the points measured
+    // Measured on a stimulus in time (settings.stimulus, the kind's own when it brings one)
+    // by the harmonics of its response: result.averages holds F1, f0 and f2 the other two
+    // of each point; the summary takes F1 as it is, with no spontaneous rate to subtract.
+    bool harmonic = false;
+    std::vector<double> f0, f2;
 };
 
 // After each point: its step (0-based), the point, and how far the run is (0 to 100).
@@ -46,7 +51,9 @@ using TuningProgress = std::function<bool(std::int32_t step, const ExperimentPoi
 
 // Runs the sweep on m with the parameters p: first the chain for p itself (the averaging
 // window is then ordered and checked as the experiment page does it), then one PSTH per
-// point. Kinds that change only the grating over an unchanging field (gratingOnly, as the
+// point. On a stimulus in time (time/time_tuning.h) each point is its response instead,
+// measured by harmonics or put in place of the PSTH for the run's measure; harmonics and
+// spikes do not go together (TuningHarmonicsWithSpikes). Kinds that change only the grating over an unchanging field (gratingOnly, as the
 // spatial frequency and the orientation): their points test just the field's pixels against the grating, with
 // the stimulus computation's own test, and sum the lit ones in the chain's order, which
 // gives the chain's series without drawing the picture (bars under a pixel wide go

@@ -109,7 +109,11 @@ namespace mirelto {
     X(TimePartNotKeyValue)              /* part */\
     X(TimeChoiceUnknown)                /* key, value, choices */\
     X(TimeKeyUnknown)                   /* form, key */\
-    X(TimeTextNotANumber)               /* key, text */
+    X(TimeTextNotANumber)               /* key, text */\
+    X(TuningStimulusNotVaried)          /* vary label, form */\
+    X(TuningNeedsRepeatingStimulus)     /* vary label */\
+    X(TuningNeedsStillStimulus)         /* vary label */\
+    X(TuningHarmonicsWithSpikes)
 
 enum class ErrorCode {
 #define MIRELTO_ERROR_ENUM(name) name,

@@ -2,6 +2,7 @@
 
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
+#include "core/params/shortest_real.h"
 
 #include <charconv>
 #include <string_view>
@@ -217,6 +218,47 @@ TimeStimulus parseTimeStimulus(const std::string& text)
         *target = number;
     }
     return s;
+}
+
+std::string timeStimulusText(const TimeStimulus& s)
+{
+    std::string out = formName(s.form);
+    auto put = [&](const char* key, double v) { out += std::string(":") + key + "=" + shortestRealText(v); };
+    put("contrast", s.contrast);
+    put("x", s.x);
+    put("y", s.y);
+    put("onset_ms", s.onsetMs);
+    if (!std::isnan(s.durationMs))
+        put("duration_ms", s.durationMs);
+    out += s.wave == TimeWave::Sine ? ":wave=sine" : ":wave=square";
+    switch (s.form) {
+    case TimeForm::Spot:
+        put("radius", s.radius);
+        put("flicker_hz", s.flickerHz);
+        break;
+    case TimeForm::Annulus:
+        put("inner", s.inner);
+        put("outer", s.radius);
+        put("flicker_hz", s.flickerHz);
+        break;
+    case TimeForm::Grating:
+        put("sf", s.sf);
+        put("tf", s.tf);
+        put("phase", s.phaseDeg);
+        put("orientation", s.orientationDeg);
+        out += s.motion == GratingMotion::Drift          ? ":motion=drift"
+               : s.motion == GratingMotion::Counterphase ? ":motion=counterphase"
+                                                         : ":motion=static";
+        put("aperture", s.aperture);
+        break;
+    case TimeForm::Bar:
+        put("width", s.width);
+        put("length", s.length);
+        put("orientation", s.orientationDeg);
+        put("speed", s.speed);
+        break;
+    }
+    return out;
 }
 
 } // namespace mirelto

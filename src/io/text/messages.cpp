@@ -271,6 +271,20 @@ QString Sentences::of(const ModelError& error)
     case ErrorCode::TimeKeyUnknown: return tr("The %1 has no value \"%2\".").arg(a.text(0), a.text(1));
     case ErrorCode::TimeTextNotANumber:
         return tr("The stimulus's %1 \"%2\" is not a finite number.").arg(a.text(0), a.text(1));
+    case ErrorCode::TuningStimulusNotVaried:
+        return tr("The curve of \"%1\" cannot vary a stimulus of the form %2.")
+            .arg(a.translated(0), a.text(1));
+    case ErrorCode::TuningNeedsRepeatingStimulus:
+        return tr("The curve of \"%1\" is measured by the harmonics of the response at every point: it needs a "
+                  "stimulus that repeats in time (a drifting or counter-phase grating, or a flickering spot or annulus).")
+            .arg(a.translated(0));
+    case ErrorCode::TuningNeedsStillStimulus:
+        return tr("The curve of \"%1\" is measured by the rate over the averaging window: it needs a stimulus that "
+                  "does not repeat in time (a flash, or a static grating).")
+            .arg(a.translated(0));
+    case ErrorCode::TuningHarmonicsWithSpikes:
+        return tr("A curve measured by the harmonics of the response is computed from the exact rate; it cannot be "
+                  "measured with spikes.");
     }
     return QString::fromLatin1(error.what());
 }

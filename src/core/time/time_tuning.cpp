@@ -1,0 +1,98 @@
+#include "core/time/time_tuning.h"
+
+#include "core/chain/neuron_chain.h"
+#include "core/params/model_error.h"
+#include "core/params/shortest_real.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirelto {
+
+std::string harmonicSamplingNote()
+{
+    return "F0, F1 and F2 over the whole cycles of the steady state after the field's maximal delay; a stimulus "
+           "without a duration of its own lasts that delay, then at least "
+           + std::to_string(MinSteadyCycles) + " whole cycles and " + shortestRealText(MinSteadyMs)
+           + " ms, sampled every " + shortestRealText(HarmonicStepMs) + " ms (every 1/" + std::to_string(PointsPerCycle)
+           + " cycle where that is finer)";
+}
+
+std::optional<TimeStimulus> tuningStimulus(const TuningVariable& v, const TuningSettings& s,
+                                           const ModelParameters& atStart)
+{
+    if (s.stimulus)
+        return s.stimulus;
+    return v.ownTimeStimulus(atStart);
+}
+
+TimeStimulus pointStimulus(const TuningVariable& v, const TimeStimulus& base, double value, const TuningSettings& s)
+{
+    TimeStimulus out = base;
+    if (!v.applyInTime(out, value, s))
+        throw ModelError(ErrorCode::TuningStimulusNotVaried, {std::string(v.varyLabel()), std::string(formName(base.form))});
+    return out;
+}
+
+bool measuredByHarmonics(const TuningVariable& v, const TimeStimulus& base, double anyValue, const TuningSettings& s)
+{
+    return temporalFrequency(pointStimulus(v, base, anyValue, s)) > 0;
+}
+
+void checkTuningStimulus(const TuningVariable& v, const TimeStimulus& base, double from, double to,
+                         const TuningSettings& s)
+{
+    for (const double value : {from, to}) {
+        const TimeStimulus point = pointStimulus(v, base, value, s);
+        checkTimeStimulus(point, s.pixelsPerDegree);
+        const bool repeats = temporalFrequency(point) > 0;
+        if (v.timeMeasure() == TuningVariable::TimeMeasure::Harmonics && !repeats)
+            throw ModelError(ErrorCode::TuningNeedsRepeatingStimulus, {std::string(v.varyLabel())});
+        if (v.timeMeasure() == TuningVariable::TimeMeasure::Rate && repeats)
+            throw ModelError(ErrorCode::TuningNeedsStillStimulus, {std::string(v.varyLabel())});
+    }
+    if (measuredByHarmonics(v, base, from, s) != measuredByHarmonics(v, base, to, s))
+        throw ModelError(ErrorCode::TuningNeedsRepeatingStimulus, {std::string(v.varyLabel())});
+}
+
+ResponseSampling pointSampling(TimeStimulus& s, bool harmonic, double transientMs, const ModelParameters& p,
+                               const TuningSettings& settings)
+{
+    ResponseSampling r;
+    r.pixelsPerDegree = settings.pixelsPerDegree;
+    r.timeUnitMs = settings.timeUnitMs;
+    if (!harmonic) {
+        // The PSTH's points at its time scale: the run's measure reads them as a PSTH.
+        r.stepMs = p.TimeScale * settings.timeUnitMs;
+        r.durationMs = NeuronModel::PSTHPointCount * r.stepMs;
+        return r;
+    }
+    const double period = 1000 / temporalFrequency(s);
+    r.stepMs = std::min(HarmonicStepMs, period / PointsPerCycle);
+    if (std::isnan(s.durationMs)) {
+        const double cycles = std::max<double>(MinSteadyCycles, std::ceil(MinSteadyMs / period));
+        // One step more, so that the first sample after the transient still leaves the
+        // whole cycles before the stimulus ends.
+        s.durationMs = transientMs + cycles * period + r.stepMs;
+    }
+    r.durationMs = s.onsetMs + s.durationMs;
+    return r;
+}
+
+std::optional<Harmonics> computeTimePoint(NeuronModel& m, const TimeStimulus& point, bool harmonic,
+                                          const TuningSettings& settings)
+{
+    TimeStimulus s = point;
+    const ResponseSampling r = pointSampling(s, harmonic, m.MaximalDelay * settings.timeUnitMs, m.P, settings);
+    const ResponseTrace trace = computeResponse(m, s, r);
+    if (harmonic)
+        return harmonics(trace);
+    // Where the PSTH keeps its points: 1 up to the computed count, the others zero.
+    const auto computed = static_cast<std::size_t>(std::clamp(psthTiming(m).ComputedPointCount, 0, NeuronModel::PSTHPointCount));
+    std::fill(m.PSTHSeries.begin(), m.PSTHSeries.end(), 0.0);
+    for (std::size_t j = 1; j < computed && j < trace.rate.size(); ++j)
+        m.PSTHSeries[j] = trace.rate[j];
+    return std::nullopt;
+}
+
+} // namespace mirelto
