@@ -149,11 +149,12 @@ class ContrastSummary(TypedDict):
 
 
 class AnnulusSummary(TypedDict):
-    """The summary of an "annulus" tuning curve (None where undefined)."""
+    """The summary of an "annulus" tuning curve: R of the widest annulus and the strongest R
+    with its inner radius, the surround's once the centre is left out (None where undefined)."""
 
     widest_response: Optional[float]
-    reversal_inner_radius_px: Optional[float]
-    surround_response: Optional[float]
+    strongest_response: Optional[float]
+    strongest_inner_radius_px: Optional[float]
 
 
 TuningSummary = Union[SizeSummary, SpatialFrequencySummary, PositionSummary, OrientationSummary,

@@ -58,7 +58,7 @@ def main() -> None:
     null = n.tuning("spatial-phase", 0, 90, 2, stimulus=mirelto.stimuli.grating(0.5, tf=2, motion="counterphase"))
     ratio: Optional[float] = null.summary["null_f1_ratio"]
     dark: Optional[float] = n.tuning("contrast", -1, 1, 3).summary["darkest_response"]
-    reversal: Optional[float] = n.tuning("annulus", 0, 100, 3).summary["reversal_inner_radius_px"]
+    strongest: Optional[float] = n.tuning("annulus", 0, 100, 3).summary["strongest_response"]
     drifting: list[npt.NDArray[np.float64]] = n.spikes(2, 1, stimulus=mirelto.stimuli.grating(1, tf=4, motion="drift"))
     field_map = n.map(spot=4, spacing=60)
     correlation: Optional[float] = field_map.correlation

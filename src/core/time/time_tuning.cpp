@@ -87,10 +87,10 @@ std::optional<Harmonics> computeTimePoint(NeuronModel& m, const TimeStimulus& po
     const ResponseTrace trace = computeResponse(m, s, r);
     if (harmonic)
         return harmonics(trace);
-    // Where the PSTH keeps its points: 1 up to the computed count, the others zero.
+    // Where the PSTH keeps its points: up to the computed count, the others zero.
     const auto computed = static_cast<std::size_t>(std::clamp(psthTiming(m).ComputedPointCount, 0, NeuronModel::PSTHPointCount));
     std::fill(m.PSTHSeries.begin(), m.PSTHSeries.end(), 0.0);
-    for (std::size_t j = 1; j < computed && j < trace.rate.size(); ++j)
+    for (std::size_t j = 0; j < computed && j < trace.rate.size(); ++j)
         m.PSTHSeries[j] = trace.rate[j];
     return std::nullopt;
 }

@@ -13,9 +13,10 @@ namespace mirelto::tuning {
 
 namespace {
 
+// The strongest response is the surround's once the annulus has left the centre out.
 constexpr TuningSummaryKey Keys[] = {{"widest_response", "R of the widest annulus (spikes/s)"},
-                                     {"reversal_inner_radius_px", "Inner radius where R changes sign (pixels)"},
-                                     {"surround_response", "Largest R of the other sign (spikes/s)"}};
+                                     {"strongest_response", "Strongest R (spikes/s)"},
+                                     {"strongest_inner_radius_px", "Inner radius of the strongest R (pixels)"}};
 
 class AnnulusKind final : public TuningVariable {
 public:
@@ -70,19 +71,11 @@ public:
     {
         if (y.empty() || x.size() != y.size())
             return {};
-        std::vector<double> r(y.size());
-        std::transform(y.begin(), y.end(), r.begin(), [&](double v) { return v - spontaneous; });
-        const double first = r.front();
-        std::optional<double> reversal, surround;
-        for (std::size_t i = 1; i < r.size() && first != 0; ++i) {
-            if (!reversal && (r[i] == 0 || (r[i] > 0) != (first > 0))) {
-                const double t = r[i - 1] / (r[i - 1] - r[i]);
-                reversal = x[i - 1] + t * (x[i] - x[i - 1]);
-            }
-            if ((r[i] > 0) != (first > 0) && r[i] != 0 && (!surround || std::fabs(r[i]) > std::fabs(*surround)))
-                surround = r[i];
-        }
-        return {first, reversal, surround};
+        std::size_t strongest = 0;
+        for (std::size_t i = 1; i < y.size(); ++i)
+            if (std::fabs(y[i] - spontaneous) > std::fabs(y[strongest] - spontaneous))
+                strongest = i;
+        return {y.front() - spontaneous, y[strongest] - spontaneous, x[strongest]};
     }
 };
 
