@@ -10,6 +10,7 @@
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/tuning_registry.h"
 #include "ui/accessible.h"
+#include "core/time/time_tuning.h"
 #include "ui/plot/kept_results_plot.h"
 
 #include <QCheckBox>
@@ -212,12 +213,17 @@ std::optional<TuningWindow::Request> TuningWindow::readRequest()
     r.sweep.logarithmic = logarithmic_->isChecked();
     r.settings.pixelsPerDegree = context_.lab ? context_.lab->pixelsPerDegree : pixelsPerDegree_->value();
     r.settings.positionAngleDegrees = *angle;
+    // Curves on stimuli in time count the delays in the recording's time unit.
+    r.settings.timeUnitMs = context_.lab ? context_.lab->timeUnitMs : LabSettings{}.timeUnitMs;
     QString error;
     r.spikes = measure_->spikes(context_.lab, &error);
     if (!error.isEmpty())
         return refuse(error);
     try {
         makeTuningKind(r.sweep, r.settings, r.params); // its refusals name the range
+        const auto stimulus = tuningStimulus(*r.sweep.variable, r.settings, r.params);
+        if (r.spikes && stimulus && measuredByHarmonics(*r.sweep.variable, *stimulus, r.sweep.from, r.settings))
+            throw ModelError(ErrorCode::TuningHarmonicsWithSpikes);
     } catch (const ModelError& e) {
         return refuse(errorText(e));
     }

@@ -109,9 +109,13 @@ std::vector<const char*> tuningSummaryKeys(const TuningVariable& v)
 }
 
 TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep& sweep,
-                    const TuningSettings& settings, const std::optional<RecordingSettings>& spikes,
+                    const TuningSettings& given, const std::optional<RecordingSettings>& spikes,
                     const TuningProgress& progress)
 {
+    // With spikes the recording's time unit counts the delays, as it counts the spikes.
+    TuningSettings settings = given;
+    if (spikes)
+        settings.timeUnitMs = spikes->spikes.timeUnitMs;
     auto kind = makeTuningKind(sweep, settings, p);
     const TuningVariable& variable = kind->variable();
     const std::optional<TimeStimulus> stimulus = tuningStimulus(variable, settings, p);

@@ -53,7 +53,8 @@ using TuningProgress = std::function<bool(std::int32_t step, const ExperimentPoi
 // window is then ordered and checked as the experiment page does it), then one PSTH per
 // point. On a stimulus in time (time/time_tuning.h) each point is its response instead,
 // measured by harmonics or put in place of the PSTH for the run's measure; harmonics and
-// spikes do not go together (TuningHarmonicsWithSpikes). Kinds that change only the grating over an unchanging field (gratingOnly, as the
+// spikes do not go together (TuningHarmonicsWithSpikes); with spikes the recording's time
+// unit replaces the settings' one. Kinds that change only the grating over an unchanging field (gratingOnly, as the
 // spatial frequency and the orientation): their points test just the field's pixels against the grating, with
 // the stimulus computation's own test, and sum the lit ones in the chain's order, which
 // gives the chain's series without drawing the picture (bars under a pixel wide go
