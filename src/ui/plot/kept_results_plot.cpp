@@ -206,7 +206,8 @@ void KeptResultsPlot::refresh()
             range = {std::min(range.xMin, r.x.front()), std::max(range.xMax, r.x.back()), std::min(range.yMin, lo),
                      std::max(range.yMax, hi)};
         }
-        levels.push_back(rest);
+        if (!measuresF1(r)) // an amplitude has no spontaneous activity to be drawn against
+            levels.push_back(rest);
         if (r.signalOnDuration > 0)
             periods.push_back(r.signalOnDuration);
 
