@@ -137,7 +137,7 @@ void checkTuningOptions(const TuningOptions& t)
         usage(QStringLiteral("--with-spikes is for --tuning or --map only"));
 }
 
-void checkTuningRanges(const TuningOptions& t, const ModelParameters& run)
+void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double maximalDelay)
 {
     for (const TuningOutput& o : t.tunings) {
         try {
@@ -145,6 +145,9 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run)
             const auto stimulus = tuningStimulus(*o.sweep.variable, t.settings, run);
             if (t.withSpikes && stimulus && measuredByHarmonics(*o.sweep.variable, *stimulus, o.sweep.from, t.settings))
                 throw ModelError(ErrorCode::TuningHarmonicsWithSpikes);
+            if (stimulus && measuredByHarmonics(*o.sweep.variable, *stimulus, o.sweep.from, t.settings))
+                checkTuningDuration(*o.sweep.variable, *stimulus, o.sweep.from, o.sweep.to, t.settings,
+                                    maximalDelay * t.settings.timeUnitMs);
         } catch (const ModelError& e) {
             usage(QStringLiteral("--tuning %1: %2").arg(QLatin1String(o.sweep.variable->batchName()), errorText(e)));
         }

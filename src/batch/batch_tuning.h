@@ -49,7 +49,8 @@ struct TuningFile {
 // Checks every tuning's range against the run's computed parameters (the radius of a
 // grating, the highest frequency the picture shows) and the map's grid against the field's
 // radius, before anything else is computed: UsageError naming the option and the range.
-void checkTuningRanges(const TuningOptions& t, const ModelParameters& run);
+// maximalDelay (model time units) refuses a stimulus in time too short for a whole cycle.
+void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double maximalDelay = 0);
 
 // Computes every tuning curve and the map for the run's parameters (as the window holds
 // them once computed), each on a fresh model, and returns the files' contents in the order

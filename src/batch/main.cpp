@@ -149,7 +149,7 @@ int runCommand(const Options& o)
                 return RunFailed;
             }
             std::optional<Harmonics> h;
-            if (trace.frequencyHz > 0) {
+            if (trace.frequencyHz > 0 && !o.response.isEmpty()) {
                 try {
                     h = harmonics(trace);
                 } catch (const ModelError& e) {
@@ -206,7 +206,7 @@ int runCommand(const Options& o)
         const ModelParameters computed = m->P;
         if (o.tuning.wanted()) {
             try {
-                checkTuningRanges(o.tuning, computed);
+                checkTuningRanges(o.tuning, computed, m->MaximalDelay);
             } catch (const UsageError& e) {
                 say(errorText(e));
                 return Usage;

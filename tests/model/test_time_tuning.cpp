@@ -190,6 +190,8 @@ TEST(TimeTuning, RefusesWhatTheKindCannotMeasure)
     bar.form = TimeForm::Bar;
     TimeStimulus spot;
     TimeStimulus tooFine = drifting(80, 1);
+    TimeStimulus tooShort = drifting(1, 1);
+    tooShort.durationMs = 300; // a whole cycle of 4 Hz after the transient, but not of 1 Hz
     RecordingSettings spikes;
     const struct {
         const char* kind;
@@ -203,6 +205,7 @@ TEST(TimeTuning, RefusesWhatTheKindCannotMeasure)
         {"contrast", drifting(1, 1), -1, 1, false, ErrorCode::TuningNeedsStillStimulus},
         {"orientation", spot, 0, 90, false, ErrorCode::TuningStimulusNotVaried},
         {"contrast", tooFine, -1, 1, false, ErrorCode::TimeValueOutsideRange},
+        {"temporal-frequency", tooShort, 1, 4, false, ErrorCode::TimeNoWholeCycle},
         {"temporal-frequency", std::nullopt, 1, 10, true, ErrorCode::TuningHarmonicsWithSpikes},
         {"contrast", std::nullopt, -1, 1.5, false, ErrorCode::SweepOutsideRange},
     };

@@ -126,6 +126,8 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
     m.P = p;
     NeuronChain(m).response();
     ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
+    if (harmonic) // refused before the first point rather than at it
+        checkTuningDuration(variable, *stimulus, sweep.from, sweep.to, settings, m.MaximalDelay * settings.timeUnitMs);
     ExperimentMeasure measure = spikes ? spikeMeasure(*spikes) : ExperimentMeasure(windowAverageMeasure);
     TuningRun run;
     ExperimentHost host;

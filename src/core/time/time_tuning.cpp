@@ -55,6 +55,23 @@ void checkTuningStimulus(const TuningVariable& v, const TimeStimulus& base, doub
         throw ModelError(ErrorCode::TuningNeedsRepeatingStimulus, {std::string(v.varyLabel())});
 }
 
+void checkTuningDuration(const TuningVariable& v, const TimeStimulus& base, double from, double to,
+                         const TuningSettings& s, double transientMs)
+{
+    for (const double value : {from, to}) {
+        TimeStimulus point = pointStimulus(v, base, value, s);
+        const double hz = temporalFrequency(point);
+        if (!(hz > 0) || std::isnan(point.durationMs))
+            continue;
+        const double period = 1000 / hz;
+        const ResponseSampling r = pointSampling(point, true, transientMs, ModelParameters{}, s);
+        // The first sample after the transient, then a whole cycle before the stimulus ends.
+        const double first = std::ceil((point.onsetMs + transientMs) / r.stepMs) * r.stepMs;
+        if (first + period > point.onsetMs + point.durationMs + 1e-9 * period)
+            throw ModelError(ErrorCode::TimeNoWholeCycle, {static_cast<std::int64_t>(std::ceil(first + period))});
+    }
+}
+
 ResponseSampling pointSampling(TimeStimulus& s, bool harmonic, double transientMs, const ModelParameters& p,
                                const TuningSettings& settings)
 {

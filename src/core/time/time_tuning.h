@@ -44,6 +44,12 @@ bool measuredByHarmonics(const TuningVariable& v, const TimeStimulus& base, doub
 void checkTuningStimulus(const TuningVariable& v, const TimeStimulus& base, double from, double to,
                          const TuningSettings& s);
 
+// Refuses (TimeNoWholeCycle) a sweep measured by harmonics whose stimulus has a duration
+// of its own too short for a whole cycle after the transient (transientMs, the field's
+// maximal delay in ms) at either end.
+void checkTuningDuration(const TuningVariable& v, const TimeStimulus& base, double from, double to,
+                         const TuningSettings& s, double transientMs);
+
 // The sampling of a point's response; transientMs is the field's maximal delay in ms.
 // A point measured by harmonics gets a duration of its own (s.durationMs) when it has none.
 ResponseSampling pointSampling(TimeStimulus& s, bool harmonic, double transientMs, const ModelParameters& p,
