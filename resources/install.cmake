@@ -90,6 +90,9 @@ endforeach()
 # passwords and answers, which the program never shows.
 install(FILES ${_res}/cells/mystery-cell-a.txt ${_res}/cells/mystery-cell-b.txt ${_res}/cells/teachers-note.html
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/cells)
+# The guide, also built into the program, as a page that the About text points at and that
+# a browser opens without the program.
+install(FILES ${_res}/guide/guide.html DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/guide)
 
 
 # The packages, cut to their users: the window (mirelto), the command-line runner

@@ -16,7 +16,7 @@ namespace mirelto::testing {
 inline QString useLargeOffscreenScreen(int width = 2560, int height = 1600)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && platform != "offscreen")
+    if (!platform.isEmpty() && platform != "offscreen" && !platform.startsWith("offscreen:"))
         return {};
     const QString path = QDir::temp().filePath(QStringLiteral("mirelto-screen-%1.json").arg(QCoreApplication::applicationPid()));
     QFile f(path);

@@ -1,6 +1,8 @@
 // The variable-radius experiment run from its buttons.
 #include "app_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +19,13 @@ private slots:
     void defaultRun()
     {
         Window w = makeWindow();
+        // Offsets typed before the run: the run centres the stimulus, and the editors
+        // then show the offsets it computed with, without another computation.
+        for (const char* name : {"StimulusXOffsetEdit", "StimulusYOffsetEdit"}) {
+            w.edit(name)->setText(QStringLiteral("-30"));
+            QTest::keyClick(w.edit(name), Qt::Key_Return);
+        }
+        QCOMPARE(w.m().P.StimulusYOffset, -30.0);
         w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("PSTHTabSheet"));
         const QImage psthPicture = w.pics().PSTHImage;
         const QString psthCell = w.child<StringGrid>("PSTHStringGrid")->cell(1, 10);
@@ -58,6 +67,16 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(w.m().P.StimulusXOffset, 0.0);
         QCOMPARE(w.m().P.StimulusYOffset, 0.0);
+        for (const char* name : {"StimulusXOffset", "StimulusYOffset"}) {
+            QCOMPARE(w.edit(QByteArray(name) + "Edit")->text(), QStringLiteral("0"));
+            QCOMPARE(w.track(QByteArray(name) + "TrackBar")->value(), 0);
+        }
+        QCOMPARE(w.m().P.RadiusOfStimulus, 106.0); // the editors' quiet update started nothing
+        // The series holds the last step's PSTH, not the shown parameters': it is not handed on.
+        const QString before = QGuiApplication::clipboard()->text();
+        w->MenuCopyPSTHDataClick();
+        QCOMPARE(QGuiApplication::clipboard()->text(), before);
+        QCOMPARE(w.log->messages.size(), 1);
     }
 
     void fieldOfRadiusZeroRunsNoStep()

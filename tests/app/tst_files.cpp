@@ -250,14 +250,26 @@ private slots:
         w->MenuCopyStimulusImageClick();
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888),
                  w.pics().StimulusImage.convertToFormat(QImage::Format_RGB888));
-        // After the field is recomputed on its own the series is all zeros.
+        // After the field is recomputed on its own the series is cleared: neither the data
+        // nor the picture is handed on until the PSTH is computed again, and no file
+        // dialog opens for it.
         w->CreateNeuronButtonClick();
+        const QString lastClip = QGuiApplication::clipboard()->text();
+        const qsizetype offered = w.log->offered.size();
+        const std::function<void()> exports[] = {
+            [&] { w->MenuCopyPSTHDataClick(); }, [&] { w->MenuCopyPSTHImageClick(); },
+            [&] { w->MenuSavePSTHdataClick(); }, [&] { w->MenuSavePSTHimageClick(); }};
+        for (const auto& command : exports) {
+            w.log->messages.clear();
+            command();
+            QCOMPARE(w.log->messages, QStringList{QStringLiteral(
+                "The PSTH has not been computed for the current parameters; compute it on the PSTH page first.")});
+        }
+        QCOMPARE(w.log->offered.size(), offered);
+        QCOMPARE(QGuiApplication::clipboard()->text(), lastClip);
+        w->CalculatePeriStimulusTimeHistogramButtonClick();
         w->MenuCopyPSTHDataClick();
-        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("0\t 0\r\n1\t 0\r\n")));
-        w->MenuCopyPSTHImageClick();
-        const QImage white = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888);
-        QCOMPARE(white.pixelColor(100, 100), QColor(255, 255, 255));
-        QCOMPARE(white.pixelColor(499, 499), QColor(255, 255, 255));
+        QCOMPARE(QGuiApplication::clipboard()->text(), clip);
     }
 
 private:

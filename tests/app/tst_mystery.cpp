@@ -310,6 +310,7 @@ private slots:
             w->CircularStimulusOfVariableRadiusExperimentButtonClick();
             saved("MenuSaveExperimentData", "experiment.csv");
             copied("MenuCopyExperimentData");
+            w->CalculatePeriStimulusTimeHistogramButtonClick(); // the experiment left its last step's
             trigger(w, "MenuKeepPSTH");
             trigger(w, "MenuShowComparison");
             // Every tab of the comparison; those without a result ask for no file.

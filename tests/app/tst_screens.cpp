@@ -95,8 +95,8 @@ private slots:
     void windowGrowsFromItsDesignedSize()
     {
         Window w = makeWindow();
-        QCOMPARE(w->minimumSize(), w->size());
-        QCOMPARE(w->centralWidget()->minimumSize(), QSize(1035, 644));
+        // Smaller, the client area keeps its layout and scrolls (tst_small_screens).
+        QCOMPARE(w.child<QWidget>("ClientArea")->minimumSize(), QSize(1035, 644));
         resizeClientArea(w, QSize(1700, 1300));
         const int side = WindowReflow::pictureSide(QSize(1700, 1300));
         QCOMPARE(side, 1156);

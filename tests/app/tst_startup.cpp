@@ -75,7 +75,7 @@ private slots:
                                      "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuCopyExperimentImage",
                                      "MenuCopyExperimentData", "MenuLiveResponse", "", "MenuViewReceptiveField",
                                      "MenuViewStimulus", "MenuViewExperiment", "MenuViewPSTH", "MenuViewAbout", "",
-                                     "MenuFullScreen", "MenuRecordSpikes", "MenuTuningCurves",
+                                     "MenuFullScreen", "MenuVariableRadiusExperiment", "MenuRecordSpikes", "MenuTuningCurves",
                                      "MenuMapReceptiveField", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept",
                                      "MenuUserGuide", "MenuAbout"}));
         // The grids' title cells
@@ -92,7 +92,9 @@ private slots:
         QCOMPARE(lines.at(0), QStringLiteral("Mirelto v. 2.6"));
         QCOMPARE(lines.at(13), QStringLiteral("Last updated: 2021-06-27"));
         QCOMPARE(lines.at(16), config_->iniPath());
-        QVERIFY(lines.at(11).startsWith(QStringLiteral("http")));
+        // The installed guide, which a browser opens without the program.
+        QVERIFY(lines.at(11).startsWith(QStringLiteral("file:///")));
+        QVERIFY(lines.at(11).endsWith(QStringLiteral("/mirelto/guide/guide.html")));
     }
 
     void pageSwitchingRecomputesOnlyWhatIsOutdated()

@@ -53,6 +53,8 @@ done
 for cell in mystery-cell-a.txt mystery-cell-b.txt teachers-note.html; do
   [ -f "$share/mirelto/cells/$cell" ] || fail "the exercises' cell $cell is not installed"
 done
+# The About text points at the installed guide.
+grep -q '<h1' "$share/mirelto/guide/guide.html" 2>/dev/null || fail "the user guide is not installed at $share/mirelto/guide"
 # The manual pages, compressed as Debian keeps them, and dated by the changelog.
 date=$(sed -n '0,/^ -- /s/^ -- .*>  //p' "$(dirname "$0")/../../resources/changelog" | xargs -I{} date -u -d {} +%F)
 for page in mirelto mirelto-batch; do

@@ -1,5 +1,7 @@
 #include "app/compare/comparison_feature.h"
 
+#include "app/shared/psth_currency.h"
+
 #include "app/compare/comparison_window.h"
 #include "app/window/window_services.h"
 #include "core/chain/neuron_model.h"
@@ -67,15 +69,10 @@ void ComparisonFeature::experimentEnded()
 void ComparisonFeature::keepPsth()
 {
     const NeuronModel& m = window_.model();
-    if (window_.experimentRunning()) {
-        window_.dialogs().showMessage(window_.mainWindow(),
-                                      QStringLiteral("The PSTH can be kept once the experiment has ended."));
-        return;
-    }
-    if (window_.state().PSTHOutdated || m.Timing.ComputedPointCount <= 0) {
-        window_.dialogs().showMessage(
-            window_.mainWindow(), QStringLiteral("The PSTH has not been computed for the current parameters; "
-                                     "compute it on the PSTH page first."));
+    if (const QString why = psthNotCurrent(window_.state(), window_.experimentRunning(), m.Timing.ComputedPointCount,
+                                           QStringLiteral("kept"));
+        !why.isEmpty()) {
+        window_.dialogs().showMessage(window_.mainWindow(), why);
         return;
     }
     if (const QString refused = psth().keep(keptFromPsth(m)); !refused.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "app/compare/comparison_window.h"
+#include "app/shared/screen_fit.h"
 
 #include "io/text/messages.h"
 #include "io/export.h"
@@ -24,6 +25,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace mirelto {
@@ -276,9 +278,16 @@ ComparisonWindow::ComparisonWindow(const std::vector<KeptResults*>& stores, Dial
         connect(page, &ComparisonPage::loadRequested, this, &ComparisonWindow::loadData);
         pages_.push_back(page);
     }
+    // A screen too small for the tabs' buttons and plots scrolls them rather than pushing
+    // the window past its edge; with room enough the scroll area shows no bars.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ComparisonScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(tabs_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
-    resize(1100, 780);
+    layout->addWidget(scroll);
+    openWithinScreen(this, QSize(1100, 780));
 }
 
 ComparisonPage* ComparisonWindow::pageFor(ResultKind kind) const

@@ -1,4 +1,5 @@
 #include "app/guide/user_guide_window.h"
+#include "app/shared/screen_fit.h"
 #include "ui/accessible.h"
 
 #include "app/shared/dialogs.h"
@@ -95,7 +96,7 @@ UserGuideWindow::UserGuideWindow(std::function<DialogService&()> dialogs, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(browser_, 1);
-    resize(780, 720);
+    openWithinScreen(this, QSize(780, 720));
 
     connect(findBox_, &QLineEdit::textChanged, this, [this] { updateMatches(); });
     connect(nextButton_, &QPushButton::clicked, this, [this] { findNext(); });

@@ -1,4 +1,5 @@
 #include "app/lab/field_map_window.h"
+#include "app/shared/screen_fit.h"
 
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
@@ -103,7 +104,7 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWind
         {"SaveMapButton", QStringLiteral("Save map: writes the measured map as a CSV table, a PNG or an SVG "
                                          "picture.")},
     });
-    resize(900, 640);
+    openWithinScreen(this, QSize(900, 640));
 }
 
 bool FieldMapWindow::run()

@@ -2,7 +2,11 @@
 
 #include "app/window/window_services.h"
 
+#include "ui/menu_item.h"
+
 #include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace mirelto {
 
@@ -12,6 +16,19 @@ Laboratory::Laboratory(WindowServices& window)
     experiments_ = new QMenu(QStringLiteral("Experiments"), window.mainWindow());
     experiments_->setObjectName(QStringLiteral("MenuExperiments"));
     window.addMenu(experiments_);
+    // The window's own experiment is a page, not a window: the item shows it, ready to run.
+    addMenuItem(experiments_, "MenuVariableRadiusExperiment",
+                QStringLiteral("Circular stimulus of variable radius experiment"), this, [&window] {
+                    QWidget* main = window.mainWindow();
+                    auto* pages = main->findChild<QTabWidget*>(QStringLiteral("NeuronPageControl"));
+                    auto* page = main->findChild<QWidget*>(QStringLiteral("CircularStimulusOfVariableRadiusExperimentTabSheet"));
+                    auto* run = main->findChild<QPushButton*>(QStringLiteral("CircularStimulusOfVariableRadiusExperimentButton"));
+                    if (!pages || !page)
+                        return;
+                    pages->setCurrentWidget(page);
+                    if (run)
+                        run->setFocus(Qt::OtherFocusReason);
+                });
     connect(&window, &WindowServices::closing, this, &Laboratory::writeSettings);
 }
 

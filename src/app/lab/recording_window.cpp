@@ -1,4 +1,5 @@
 #include "app/lab/recording_window.h"
+#include "app/shared/screen_fit.h"
 
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
@@ -87,7 +88,7 @@ RecordingWindow::RecordingWindow(Context context, QWidget* parent)
         context_.dialogs().showError(this, reason);
     });
     build();
-    resize(820, 720);
+    openWithinScreen(this, QSize(820, 720));
 }
 
 RecordingWindow::~RecordingWindow()

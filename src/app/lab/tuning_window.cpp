@@ -1,4 +1,5 @@
 #include "app/lab/tuning_window.h"
+#include "app/shared/screen_fit.h"
 
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
@@ -117,7 +118,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
         connect(e, &QLineEdit::textEdited, this, [this] { ownRange_ = true; });
     connect(logarithmic_, &QCheckBox::clicked, this, [this] { ownRange_ = true; });
     varyChanged();
-    resize(820, 760);
+    openWithinScreen(this, QSize(820, 760));
 }
 
 const TuningVariable& TuningWindow::variable() const

@@ -5,18 +5,22 @@
 #include "ui/picture_view.h"
 #include "ui/string_grid.h"
 #include "ui/track_bar.h"
+#include "app/shared/screen_fit.h"
 #include "app/window/window_reflow.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -26,8 +30,8 @@
 #ifndef MIRELTO_VERSION
 #define MIRELTO_VERSION ""
 #endif
-#ifndef MIRELTO_WEB_ADDRESS
-#define MIRELTO_WEB_ADDRESS ""
+#ifndef MIRELTO_GUIDE_ADDRESS
+#define MIRELTO_GUIDE_ADDRESS ""
 #endif
 
 namespace mirelto {
@@ -57,9 +61,15 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, 
 void TMireltoMainForm::buildWindow()
 {
     setWindowTitle(loadingCaption());
-    auto* central = new QWidget(this);
+    // Below its designed size (a small screen, a large scale factor) the client area keeps
+    // its layout and scrolls, so that every control stays reachable; at the designed size
+    // and above, the scroll area is the client area's exact frame and shows no bars.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ClientScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* central = new QWidget(scroll);
     central->setObjectName(QStringLiteral("ClientArea"));
-    setCentralWidget(central);
 
     OutputImage = place(new PictureView(central), "OutputImage", 8, 8, 505, 500);
     OutputImage->setAccessibleName(QStringLiteral("Output picture"));
@@ -231,11 +241,17 @@ void TMireltoMainForm::buildWindow()
             editors_[i].track->resize(kEditors[i].trackGeometry.width() + extra, kEditors[i].trackGeometry.height());
     });
 
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
     buildMenus();
     NeuronPageControl->setFocus();
-    resize(1035, 644 + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QSize designed(1035, 644 + menuBar()->sizeHint().height());
+    // Narrower than designed, the horizontal scroll bar would take height from the pages
+    // and bring a vertical one: the window grows by its height where the screen allows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen && sizeWithinScreen(designed, screen->availableGeometry()).width() < designed.width())
+        designed.rheight() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    openWithinScreen(this, designed);
 }
 
 void TMireltoMainForm::buildMenus()
@@ -246,16 +262,21 @@ void TMireltoMainForm::buildMenus()
     QMenu* file = fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("MenuFile"));
     item(file, "menuNewNeuron", QStringLiteral("New neuron"), &TMireltoMainForm::menuNewNeuronClick);
+    // The desktop's usual keys for open, save and quit; the parameter file is what the
+    // window opens and saves.
     item(file, "menuLoadNeuronParameters", QStringLiteral("Load neuron parameters"),
-         &TMireltoMainForm::menuLoadNeuronParametersClick);
+         &TMireltoMainForm::menuLoadNeuronParametersClick)
+        ->setShortcut(QKeySequence::Open);
     item(file, "menuSaveNeuronParameters", QStringLiteral("Save neuron parameters"),
-         &TMireltoMainForm::menuSaveNeuronParametersClick);
+         &TMireltoMainForm::menuSaveNeuronParametersClick)
+        ->setShortcut(QKeySequence::Save);
     item(file, "MenuSaveNeuronReceptiveFieldImage", QStringLiteral("Save neuron receptive field image"),
          &TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick);
     item(file, "MenuSaveStimulusImage", QStringLiteral("Save stimulus image"), &TMireltoMainForm::MenuSaveStimulusImageClick);
     item(file, "MenuSavePSTHimage", QStringLiteral("Save PSTH image"), &TMireltoMainForm::MenuSavePSTHimageClick);
     item(file, "MenuSavePSTHdata", QStringLiteral("Save PSTH data"), &TMireltoMainForm::MenuSavePSTHdataClick);
     exitAction_ = item(file, "menuExit", QStringLiteral("Exit"), &TMireltoMainForm::menuExitClick);
+    exitAction_->setShortcut(QKeySequence::Quit);
     QMenu* edit = editMenu_ = menuBar()->addMenu(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("MenuEdit"));
     item(edit, "MenuCopyNeuronFieldImage", QStringLiteral("Copy neuron receptive field image to clipboard"),
@@ -306,7 +327,7 @@ void TMireltoMainForm::fillAboutText()
           << QString() << QStringLiteral("Mirelto simulates the following features of real biological neuron:")
           << QStringLiteral("1) antagonistic Receptive Fields (RF)")
           << QStringLiteral("2) Peristimulus Time Histogram (PSTH output signal).") << QString() << QString() << QString()
-          << QStringLiteral("Full description is available at the address:") << QStringLiteral(MIRELTO_WEB_ADDRESS)
+          << QStringLiteral("Full description is available at the address:") << QStringLiteral(MIRELTO_GUIDE_ADDRESS)
           << QString() << QStringLiteral("Last updated: 2021-06-27") << QString() << QStringLiteral("INI file location:")
           << settingsFilePath_;
     AboutMemo->setPlainText(lines.join(QChar('\n')));

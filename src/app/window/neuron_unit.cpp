@@ -1,5 +1,6 @@
 #include "app/window/neuron_unit_p.h"
 
+#include "app/shared/psth_currency.h"
 #include "render/picture_file.h"
 #include "io/settings.h"
 #include "core/experiment/experiment_engine.h"
@@ -312,6 +313,7 @@ void TMireltoMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
         for (int i : {kPSTHBegin, kPSTHEnd})
             editors_[i].track->setRangeSilently(0, timing.TurnOffSignalPSTHResponse);
         chain_.response();
+        state_.PSTHOfExperimentStep = experimentStep;
 
         if (!experimentStep) {
             drawPSTHChart(m_, timing, nf::decimalSeparator(), pictures_);
@@ -450,13 +452,31 @@ void TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick()
     savePicture(shownPicture(pictures_.ReceptiveFieldImage), QStringLiteral("field.png"));
 }
 void TMireltoMainForm::MenuSaveStimulusImageClick() { savePicture(shownPicture(pictures_.StimulusImage), QStringLiteral("stimulus.png")); }
-void TMireltoMainForm::MenuSavePSTHimageClick() { savePicture(pictures_.PSTHImage, QStringLiteral("psth.png")); }
+void TMireltoMainForm::MenuSavePSTHimageClick()
+{
+    if (psthCurrent(QStringLiteral("saved")))
+        savePicture(pictures_.PSTHImage, QStringLiteral("psth.png"));
+}
 void TMireltoMainForm::MenuCopyNeuronFieldImageClick() { copyPicture(shownPicture(pictures_.ReceptiveFieldImage)); }
 void TMireltoMainForm::MenuCopyStimulusImageClick() { copyPicture(shownPicture(pictures_.StimulusImage)); }
-void TMireltoMainForm::MenuCopyPSTHImageClick() { copyPicture(pictures_.PSTHImage); }
+void TMireltoMainForm::MenuCopyPSTHImageClick()
+{
+    if (psthCurrent(QStringLiteral("copied")))
+        copyPicture(pictures_.PSTHImage);
+}
+
+bool TMireltoMainForm::psthCurrent(const QString& action)
+{
+    const QString why = psthNotCurrent(state_, experimentRunning_, m_.Timing.ComputedPointCount, action);
+    if (!why.isEmpty())
+        dialogs_->showMessage(this, why);
+    return why.isEmpty();
+}
 
 void TMireltoMainForm::MenuSavePSTHdataClick()
 {
+    if (!psthCurrent(QStringLiteral("saved")))
+        return;
     const auto choice = askSaveFile(*dialogs_, this, kTxtFilter, lastSave_, QStringLiteral("psth.txt"));
     if (!choice)
         return;
@@ -474,6 +494,8 @@ void TMireltoMainForm::MenuSavePSTHdataClick()
 
 void TMireltoMainForm::MenuCopyPSTHDataClick()
 {
+    if (!psthCurrent(QStringLiteral("copied")))
+        return;
     QGuiApplication::clipboard()->setText(psthClipboardText(m_.PSTHSeries, nf::decimalSeparator()));
 }
 

@@ -171,6 +171,8 @@ private:
     QString caption() const;
     void savePicture(const QImage& image, const QString& suggestedName);
     void copyPicture(const QImage& image);
+    // False, after saying why, when the PSTH is not the current parameters' to hand on.
+    bool psthCurrent(const QString& action);
 
     void applyLoadedParameters(const ModelParameters& params, std::int32_t activePage);
     void clearPSTHResults();

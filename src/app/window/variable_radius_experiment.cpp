@@ -112,6 +112,13 @@ void TMireltoMainForm::finishExperiment(bool completed)
         drawExperimentChart(m_, sep, pictures_);
         showPicture(pictures_.ExperimentImage);
     }
+    // The run measured with the stimulus centred: the offset editors say so. Quietly, since
+    // the model already holds the offsets and nothing is to be recomputed.
+    for (int i : {kStimulusXOffset, kStimulusYOffset}) {
+        const QSignalBlocker block(editors_[i].track);
+        editors_[i].edit->setText(nf::formatReal(editorValue(i)));
+        editors_[i].track->setPosition(floorToInt32(editorValue(i)));
+    }
     for (QWidget* w : {static_cast<QWidget*>(ResetCircularExperimentButton),
                        static_cast<QWidget*>(CircularStimulusOfVariableRadiusExperimentButton),
                        static_cast<QWidget*>(editors_[kPSTHBegin].track), static_cast<QWidget*>(editors_[kPSTHEnd].track),

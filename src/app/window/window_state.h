@@ -12,6 +12,10 @@ struct WindowState {
     bool PSTHOutdated = true;
     bool PSTHDisplayEnabled = true; // false while the experiment's steps compute PSTHs
     bool PSTHInProgress = false;    // field and stimulus runs then leave the PSTH results
+    // The series is an experiment step's, whose radius and offsets the editors no longer
+    // show, while the picture and table are of the run before: neither is the shown
+    // parameters' PSTH until a run draws again.
+    bool PSTHOfExperimentStep = false;
 };
 
 } // namespace mirelto
