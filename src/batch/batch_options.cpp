@@ -407,6 +407,8 @@ QString tuningKindsHelp()
     text += QStringLiteral("; POINTS %1 to %2, evenly spaced, or evenly in log x with :log")
                 .arg(TuningLimits::MinPoints)
                 .arg(TuningLimits::MaxPoints);
+    text += QStringLiteral(". A curve on a stimulus in time that repeats is <x>,f1,f0,f2: its harmonics over "
+                           "whole cycles of the steady state");
     // Wrapped as the rest of the help: words to 79 columns, under the option's description.
     const QString indent(23, QLatin1Char(' '));
     QString out, line;
@@ -431,7 +433,7 @@ QString usageText()
         "                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
         "                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]\n"
         "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N]\n"
-        "                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]\n"
+        "                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]\n"
         "  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...\n"
         "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE)... [--shard K/N]\n"
         "                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
@@ -450,7 +452,8 @@ QString usageText()
         "  --spikes FILE        spike trains drawn from the PSTH as CSV trial,time_ms (sweep: run,<keys>,trial,time_ms)\n"
         "  --sound FILE         the trials' clicks back to back as a WAV file (16-bit mono, 44.1 kHz)\n"
         "  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,\n"
-        "                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift\n"
+        "                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;\n"
+        "                       --spikes and --sound are then drawn from its response, --tuning varies its value\n"
         "  --response FILE      the response to --stimulus as CSV time_ms,rate (a stimulus that repeats adds\n"
         "                       its harmonics F0, F1, F2 and F1/F0 as comments)\n"
         "  --duration-ms D      the response's length, up to 60000 (default: until it is back at rest)\n"
