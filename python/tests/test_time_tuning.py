@@ -43,6 +43,20 @@ def test_same_curve_as_the_batch_runner(kind, start, stop, points, log, stimulus
         assert (written == "") if value is None else float(written) == value, key
 
 
+def test_harmonics_with_spikes_as_the_batch_runner_measures_them(run_batch, tmp_path):
+    path = write_parameter_file(tmp_path / "neuron.txt", PARAMS)
+    out = tmp_path / "curve.csv"
+    r = run_batch("run", path, "--tuning", f"temporal-frequency:2:50:3:log={out}", "--with-spikes", "6",
+                  "--seed", "4", "--time-unit-ms", "2")
+    assert r.returncode == 0, r.stderr
+    lines = [line for line in out.read_text().splitlines() if not line.startswith("#")]
+    assert lines[0] == "temporal_frequency_hz,f1,f0,f2,standard_error"
+    rows = np.array([[float(v) for v in line.split(",")] for line in lines[1:]])
+    got = mirelto.Neuron(PARAMS).tuning("temporal-frequency", 2, 50, 3, True, trials=6, seed=4, time_unit_ms=2)
+    assert np.array_equal(rows[:, 1], got.response) and np.array_equal(rows[:, 4], got.standard_error)
+    assert np.array_equal(rows[:, 2], got.f0)
+
+
 def test_spikes_follow_the_stimulus_in_time(run_batch, tmp_path):
     path = write_parameter_file(tmp_path / "neuron.txt", PARAMS)
     grating = stimuli.grating(0.5, tf=10, motion="drift", duration_ms=1000)
@@ -63,8 +77,6 @@ def test_spikes_follow_the_stimulus_in_time(run_batch, tmp_path):
 
 
 @pytest.mark.parametrize("args,python,message", [
-    (["--tuning", "temporal-frequency:1:10:3=OUT", "--with-spikes", "5"],
-     lambda n: n.tuning("temporal-frequency", 1, 10, 3, trials=5), "cannot be measured with spikes"),
     (["--tuning", "contrast:-1:1:3=OUT", "--stimulus", "grating:sf=1:tf=4:motion=drift"],
      lambda n: n.tuning("contrast", -1, 1, 3, stimulus=stimuli.grating(1, tf=4, motion="drift")),
      "does not repeat in time"),

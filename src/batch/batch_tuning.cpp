@@ -143,8 +143,6 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, doubl
         try {
             makeTuningKind(o.sweep, t.settings, run);
             const auto stimulus = tuningStimulus(*o.sweep.variable, t.settings, run);
-            if (t.withSpikes && stimulus && measuredByHarmonics(*o.sweep.variable, *stimulus, o.sweep.from, t.settings))
-                throw ModelError(ErrorCode::TuningHarmonicsWithSpikes);
             if (stimulus && measuredByHarmonics(*o.sweep.variable, *stimulus, o.sweep.from, t.settings))
                 checkTuningDuration(*o.sweep.variable, *stimulus, o.sweep.from, o.sweep.to, t.settings,
                                     maximalDelay * t.settings.timeUnitMs);

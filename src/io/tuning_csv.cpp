@@ -236,15 +236,14 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     const QString column = QLatin1String(variable->csvColumn());
     // A curve on a stimulus in time that repeats is measured by its harmonics.
     const QString harmonicHeader = column + QStringLiteral(",f1,f0,f2");
-    const bool harmonic = lines[headerLine] == harmonicHeader;
+    const bool harmonic = headerLine < lines.size() && lines[headerLine].startsWith(harmonicHeader);
     if (harmonic && !run.settings.stimulus)
         return at(headerLine, QStringLiteral("harmonics without the stimulus in time that gave them"));
     const QString plain = harmonic ? harmonicHeader : column + QStringLiteral(",average_spike_frequency");
     const QString withErrors = plain + QStringLiteral(",standard_error");
     const QString& header = lines[headerLine];
-    if (header != plain && (harmonic || header != withErrors))
-        return harmonic ? at(headerLine, QStringLiteral("the header should be \"%1\"").arg(plain))
-                        : at(headerLine, QStringLiteral("the header should be \"%1\" or \"%2\"").arg(plain, withErrors));
+    if (header != plain && header != withErrors)
+        return at(headerLine, QStringLiteral("the header should be \"%1\" or \"%2\"").arg(plain, withErrors));
     const bool errors = header == withErrors;
     run.harmonic = harmonic;
     if (errors != hasSpikes)
@@ -278,12 +277,13 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
         r.xs.push_back(*x);
         r.averages.push_back(*y);
         if (errors) {
-            if (fields[2].isEmpty()) {
+            const QString& error = fields[harmonic ? 4 : 2];
+            if (error.isEmpty()) {
                 r.standardErrors.push_back(std::numeric_limits<double>::quiet_NaN());
             } else {
-                const auto e = parseCsvReal(fields[2]);
+                const auto e = parseCsvReal(error);
                 if (!e || *e < 0)
-                    return at(k, QStringLiteral("\"%1\" is not a standard error").arg(fields[2]));
+                    return at(k, QStringLiteral("\"%1\" is not a standard error").arg(error));
                 r.standardErrors.push_back(*e);
             }
         }

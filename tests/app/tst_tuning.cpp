@@ -124,7 +124,7 @@ private slots:
         QTest::newRow("position, OFF centre") << &tuningVariable("position") << "-60" << "60" << 13 << false << 0 << true;
         QTest::newRow("orientation") << &tuningVariable("orientation") << "0" << "180" << 7 << false << 0 << false;
         QTest::newRow("temporal frequency") << &tuningVariable("temporal-frequency") << "1" << "300" << 6 << true << 0 << false;
-        QTest::newRow("spatial phase") << &tuningVariable("spatial-phase") << "0" << "180" << 5 << false << 0 << false;
+        QTest::newRow("spatial phase, spikes") << &tuningVariable("spatial-phase") << "0" << "180" << 5 << false << 4 << false;
         QTest::newRow("contrast, spikes") << &tuningVariable("contrast") << "-1" << "1" << 5 << false << 5 << true;
         QTest::newRow("annulus") << &tuningVariable("annulus") << "0" << "100" << 6 << false << 0 << false;
     }

@@ -79,7 +79,11 @@ TEST(TuningCsv, CurvesInTimeReadBackWithTheirStimulusAndHarmonics)
     auto m = std::make_unique<NeuronModel>();
     const TuningRun tf = runTuning(*m, ModelDefaults, {&tuningVariable("temporal-frequency"), 2, 40, 3, true}, settings);
     const TuningRun contrast = runTuning(*m, ModelDefaults, {&tuningVariable("contrast"), -1, 1, 3, false}, {});
-    for (const TuningRun* run : {&tf, &contrast}) {
+    RecordingSettings spikes;
+    spikes.trials = 3;
+    const TuningRun noisy =
+        runTuning(*m, ModelDefaults, {&tuningVariable("temporal-frequency"), 2, 40, 3, true}, settings, spikes);
+    for (const TuningRun* run : {&tf, &contrast, &noisy}) {
         const QByteArray bytes = tuningCsv(*run, QStringLiteral("Mirelto 2.6"), When);
         QString error;
         const auto back = parseTuningCsv(bytes, &error);
@@ -91,6 +95,7 @@ TEST(TuningCsv, CurvesInTimeReadBackWithTheirStimulusAndHarmonics)
         EXPECT_TRUE(sameBits(back->result.averages, run->result.averages));
         EXPECT_TRUE(sameBits(back->f0, run->f0));
         EXPECT_TRUE(sameBits(back->f2, run->f2));
+        EXPECT_TRUE(sameBits(back->result.standardErrors, run->result.standardErrors));
         for (std::size_t i = 0; i < run->summary.size(); ++i)
             EXPECT_EQ(back->summary[i].value, run->summary[i].value) << run->summary[i].key;
     }

@@ -184,6 +184,41 @@ TEST(TimeTuning, SpatialFrequencyOfADriftingGratingIsMeasuredByF1)
     EXPECT_DOUBLE_EQ(*r.summary[1].value, *std::max_element(r.result.averages.begin(), r.result.averages.end()));
 }
 
+// With spikes, F1 is the mean spike rate's: near the F1 of the exact rate rectified (no
+// cell fires below 0, which lowers F1 and raises F0 where the exact rate dips below it),
+// within a few of its standard errors (the jackknife over trials), and the same for the
+// same seed.
+TEST(TimeTuning, TemporalFrequencyWithSpikesEstimatesTheRectifiedF1)
+{
+    RecordingSettings spikes;
+    spikes.trials = 40;
+    spikes.seed = 5;
+    const TuningVariable& tf = tuningVariable("temporal-frequency");
+    const TuningRun exact = run("temporal-frequency", 4, 64, 3, {}, centred(), true);
+    const TuningRun noisy = run("temporal-frequency", 4, 64, 3, {}, centred(), true, spikes);
+    const TuningRun again = run("temporal-frequency", 4, 64, 3, {}, centred(), true, spikes);
+    ASSERT_TRUE(noisy.harmonic);
+    ASSERT_EQ(noisy.result.standardErrors.size(), 3u);
+    EXPECT_EQ(noisy.result.averages, again.result.averages);
+    auto m = std::make_unique<NeuronModel>();
+    m->P = centred();
+    NeuronChain(*m).response();
+    for (std::size_t i = 0; i < 3; ++i) {
+        ResponseTrace trace;
+        const TimeStimulus point = pointStimulus(tf, *tf.ownTimeStimulus(centred()), noisy.result.xs[i], {});
+        computeTimePoint(*m, point, true, {}, &trace);
+        for (double& r : trace.rate)
+            r = std::max(0.0, r);
+        const Harmonics rectified = harmonics(trace);
+        const double se = noisy.result.standardErrors[i];
+        EXPECT_GT(se, 0);
+        EXPECT_LT(se, 0.2 * rectified.F1);
+        EXPECT_LT(rectified.F1, exact.result.averages[i]);
+        EXPECT_NEAR(noisy.result.averages[i], rectified.F1, 5 * se) << noisy.result.xs[i];
+        EXPECT_NEAR(noisy.f0[i], rectified.F0, 0.1 * rectified.F0);
+    }
+}
+
 TEST(TimeTuning, RefusesWhatTheKindCannotMeasure)
 {
     TimeStimulus bar;
@@ -192,29 +227,25 @@ TEST(TimeTuning, RefusesWhatTheKindCannotMeasure)
     TimeStimulus tooFine = drifting(80, 1);
     TimeStimulus tooShort = drifting(1, 1);
     tooShort.durationMs = 300; // a whole cycle of 4 Hz after the transient, but not of 1 Hz
-    RecordingSettings spikes;
     const struct {
         const char* kind;
         std::optional<TimeStimulus> stimulus;
         double from, to;
-        bool withSpikes;
         ErrorCode code;
     } cases[] = {
-        {"temporal-frequency", bar, 1, 10, false, ErrorCode::TuningStimulusNotVaried},
-        {"spatial-phase", spot, 0, 90, false, ErrorCode::TuningStimulusNotVaried},
-        {"contrast", drifting(1, 1), -1, 1, false, ErrorCode::TuningNeedsStillStimulus},
-        {"orientation", spot, 0, 90, false, ErrorCode::TuningStimulusNotVaried},
-        {"contrast", tooFine, -1, 1, false, ErrorCode::TimeValueOutsideRange},
-        {"temporal-frequency", tooShort, 1, 4, false, ErrorCode::TimeNoWholeCycle},
-        {"temporal-frequency", std::nullopt, 1, 10, true, ErrorCode::TuningHarmonicsWithSpikes},
-        {"contrast", std::nullopt, -1, 1.5, false, ErrorCode::SweepOutsideRange},
+        {"temporal-frequency", bar, 1, 10, ErrorCode::TuningStimulusNotVaried},
+        {"spatial-phase", spot, 0, 90, ErrorCode::TuningStimulusNotVaried},
+        {"contrast", drifting(1, 1), -1, 1, ErrorCode::TuningNeedsStillStimulus},
+        {"orientation", spot, 0, 90, ErrorCode::TuningStimulusNotVaried},
+        {"contrast", tooFine, -1, 1, ErrorCode::TimeValueOutsideRange},
+        {"temporal-frequency", tooShort, 1, 4, ErrorCode::TimeNoWholeCycle},
+        {"contrast", std::nullopt, -1, 1.5, ErrorCode::SweepOutsideRange},
     };
     for (const auto& c : cases) {
         TuningSettings s;
         s.stimulus = c.stimulus;
         try {
-            run(c.kind, c.from, c.to, 3, s, centred(), false,
-                c.withSpikes ? std::optional<RecordingSettings>(spikes) : std::nullopt);
+            run(c.kind, c.from, c.to, 3, s);
             ADD_FAILURE() << c.kind << " was run";
         } catch (const ModelError& e) {
             EXPECT_EQ(e.code(), c.code) << c.kind;

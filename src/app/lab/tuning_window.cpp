@@ -11,7 +11,6 @@
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/tuning_registry.h"
 #include "ui/accessible.h"
-#include "core/time/time_tuning.h"
 #include "ui/plot/kept_results_plot.h"
 
 #include <QCheckBox>
@@ -222,9 +221,6 @@ std::optional<TuningWindow::Request> TuningWindow::readRequest()
         return refuse(error);
     try {
         makeTuningKind(r.sweep, r.settings, r.params); // its refusals name the range
-        const auto stimulus = tuningStimulus(*r.sweep.variable, r.settings, r.params);
-        if (r.spikes && stimulus && measuredByHarmonics(*r.sweep.variable, *stimulus, r.sweep.from, r.settings))
-            throw ModelError(ErrorCode::TuningHarmonicsWithSpikes);
     } catch (const ModelError& e) {
         return refuse(errorText(e));
     }

@@ -120,8 +120,6 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
     const TuningVariable& variable = kind->variable();
     const std::optional<TimeStimulus> stimulus = tuningStimulus(variable, settings, p);
     const bool harmonic = stimulus && measuredByHarmonics(variable, *stimulus, sweep.from, settings);
-    if (harmonic && spikes)
-        throw ModelError(ErrorCode::TuningHarmonicsWithSpikes);
     ownCache(m);
     m.P = p;
     NeuronChain(m).response();
@@ -135,18 +133,21 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
     std::optional<GratingSweep> gratings;
     double pointValue = 0;
     std::optional<Harmonics> pointHarmonics;
+    ResponseTrace pointTrace;
     if (stimulus) {
         // The field stays as the parameters made it; each point is the stimulus in time.
         host.setValue = [&](double v) { pointValue = v; };
         host.compute = [&] {
             pointHarmonics = computeTimePoint(m, pointStimulus(variable, *stimulus, pointValue, settings), harmonic,
-                                              settings);
+                                              settings, spikes ? &pointTrace : nullptr);
         };
         if (harmonic)
-            measure = [&](const NeuronModel&, std::int32_t) {
-                run.f0.push_back(pointHarmonics->F0);
-                run.f2.push_back(pointHarmonics->F2);
-                return Measurement{pointHarmonics->F1, {}};
+            measure = [&](const NeuronModel&, std::int32_t step) {
+                std::optional<double> error;
+                const Harmonics h = spikes ? spikeHarmonics(pointTrace, *spikes, step, error) : *pointHarmonics;
+                run.f0.push_back(h.F0);
+                run.f2.push_back(h.F2);
+                return Measurement{h.F1, error};
             };
     } else if (variable.gratingOnly()) {
         gratings.emplace(m);

@@ -52,9 +52,9 @@ using TuningProgress = std::function<bool(std::int32_t step, const ExperimentPoi
 // Runs the sweep on m with the parameters p: first the chain for p itself (the averaging
 // window is then ordered and checked as the experiment page does it), then one PSTH per
 // point. On a stimulus in time (time/time_tuning.h) each point is its response instead,
-// measured by harmonics or put in place of the PSTH for the run's measure; harmonics and
-// spikes do not go together (TuningHarmonicsWithSpikes); with spikes the recording's time
-// unit replaces the settings' one. Kinds that change only the grating over an unchanging field (gratingOnly, as the
+// measured by harmonics (with spikes: of the spikes' mean rate, spikeHarmonics) or put in
+// place of the PSTH for the run's measure; with spikes the recording's time unit replaces
+// the settings' one. Kinds that change only the grating over an unchanging field (gratingOnly, as the
 // spatial frequency and the orientation): their points test just the field's pixels against the grating, with
 // the stimulus computation's own test, and sum the lit ones in the chain's order, which
 // gives the chain's series without drawing the picture (bars under a pixel wide go

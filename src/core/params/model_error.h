@@ -112,8 +112,7 @@ namespace mirelto {
     X(TimeTextNotANumber)               /* key, text */\
     X(TuningStimulusNotVaried)          /* vary label, form */\
     X(TuningNeedsRepeatingStimulus)     /* vary label */\
-    X(TuningNeedsStillStimulus)         /* vary label */\
-    X(TuningHarmonicsWithSpikes)
+    X(TuningNeedsStillStimulus)         /* vary label */
 
 enum class ErrorCode {
 #define MIRELTO_ERROR_ENUM(name) name,

@@ -3,6 +3,8 @@
 #include "core/chain/neuron_chain.h"
 #include "core/params/model_error.h"
 #include "core/params/shortest_real.h"
+#include "core/spikes/spike_measure.h"
+#include "core/spikes/spike_train.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,19 +99,68 @@ ResponseSampling pointSampling(TimeStimulus& s, bool harmonic, double transientM
 }
 
 std::optional<Harmonics> computeTimePoint(NeuronModel& m, const TimeStimulus& point, bool harmonic,
-                                          const TuningSettings& settings)
+                                          const TuningSettings& settings, ResponseTrace* kept)
 {
     TimeStimulus s = point;
     const ResponseSampling r = pointSampling(s, harmonic, m.MaximalDelay * settings.timeUnitMs, m.P, settings);
-    const ResponseTrace trace = computeResponse(m, s, r);
-    if (harmonic)
-        return harmonics(trace);
+    ResponseTrace trace = computeResponse(m, s, r);
+    if (harmonic) {
+        Harmonics h = harmonics(trace);
+        if (kept)
+            *kept = std::move(trace);
+        return h;
+    }
     // Where the PSTH keeps its points: up to the computed count, the others zero.
     const auto computed = static_cast<std::size_t>(std::clamp(psthTiming(m).ComputedPointCount, 0, NeuronModel::PSTHPointCount));
     std::fill(m.PSTHSeries.begin(), m.PSTHSeries.end(), 0.0);
     for (std::size_t j = 0; j < computed && j < trace.rate.size(); ++j)
         m.PSTHSeries[j] = trace.rate[j];
     return std::nullopt;
+}
+
+Harmonics spikeHarmonics(const ResponseTrace& trace, const RecordingSettings& settings, std::int64_t step,
+                         std::optional<double>& f1StandardError)
+{
+    const double unit = settings.spikes.timeUnitMs;
+    const std::vector<std::vector<double>> trials =
+        drawTrials(trace.rate, trace.stepMs / unit, settings.spikes, pointSeed(settings.seed, step), settings.trials);
+    // Spikes of each trial per bin of one step.
+    const std::size_t bins = trace.rate.size();
+    std::vector<std::vector<double>> counts(trials.size(), std::vector<double>(bins, 0.0));
+    for (std::size_t k = 0; k < trials.size(); ++k)
+        for (const double t : trials[k]) {
+            const auto j = static_cast<std::size_t>(std::max(0.0, std::floor(t / trace.stepMs)));
+            if (j < bins)
+                counts[k][j] += 1;
+        }
+    std::vector<double> total(bins, 0.0);
+    for (const auto& c : counts)
+        for (std::size_t j = 0; j < bins; ++j)
+            total[j] += c[j];
+    const double perSecond = 1000 / trace.stepMs;
+    // The harmonics of the mean rate over all trials, or all but one.
+    auto meanOf = [&](std::size_t leftOut) {
+        ResponseTrace mean = trace;
+        const auto n = static_cast<double>(trials.size() - (leftOut < trials.size() ? 1 : 0));
+        for (std::size_t j = 0; j < bins; ++j)
+            mean.rate[j] = (total[j] - (leftOut < trials.size() ? counts[leftOut][j] : 0.0)) / n * perSecond;
+        return harmonics(mean);
+    };
+    const Harmonics all = meanOf(trials.size());
+    f1StandardError.reset();
+    if (trials.size() >= 2) {
+        std::vector<double> f1(trials.size());
+        double average = 0;
+        for (std::size_t k = 0; k < trials.size(); ++k)
+            average += f1[k] = meanOf(k).F1;
+        average /= static_cast<double>(f1.size());
+        double spread = 0;
+        for (const double v : f1)
+            spread += (v - average) * (v - average);
+        const auto n = static_cast<double>(f1.size());
+        f1StandardError = std::sqrt((n - 1) / n * spread);
+    }
+    return all;
 }
 
 } // namespace mirelto

@@ -11,6 +11,8 @@
 //   window average, or spikes) reads it as it reads a PSTH. A flash of contrast 1 gives
 //   the PSTH itself.
 #include "core/chain/neuron_model.h"
+#include "core/experiment/experiment_engine.h"
+#include "core/spikes/recording.h"
 #include "core/time/response_trace.h"
 #include "core/tuning/tuning_variable.h"
 
@@ -56,9 +58,18 @@ ResponseSampling pointSampling(TimeStimulus& s, bool harmonic, double transientM
                                const TuningSettings& settings);
 
 // Computes a point on m, whose field its chain has computed: with harmonics it returns
-// them; otherwise the response replaces m's PSTH series and nothing is returned (the
-// run's measure reads the series). Throws ModelError as computeResponse and harmonics do.
+// them (and the trace in `trace` when given); otherwise the response replaces m's PSTH
+// series and nothing is returned (the run's measure reads the series). Throws ModelError
+// as computeResponse and harmonics do.
 std::optional<Harmonics> computeTimePoint(NeuronModel& m, const TimeStimulus& s, bool harmonic,
-                                          const TuningSettings& settings);
+                                          const TuningSettings& settings, ResponseTrace* trace = nullptr);
+
+// The harmonics of spikes drawn from a trace: settings.trials trials (seed pointSeed of the
+// run's seed and `step`, as every spike measure seeds its points), counted in bins of the
+// trace's step, their mean rate analysed as the trace itself is. With two trials or more
+// the standard error of F1 by the jackknife over trials. Throws ModelError as the
+// generator and harmonics do.
+Harmonics spikeHarmonics(const ResponseTrace& trace, const RecordingSettings& settings, std::int64_t step,
+                         std::optional<double>& f1StandardError);
 
 } // namespace mirelto

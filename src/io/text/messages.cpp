@@ -282,9 +282,6 @@ QString Sentences::of(const ModelError& error)
         return tr("The curve of \"%1\" is measured by the rate over the averaging window: it needs a stimulus that "
                   "does not repeat in time (a flash, or a static grating).")
             .arg(a.translated(0));
-    case ErrorCode::TuningHarmonicsWithSpikes:
-        return tr("A curve measured by the harmonics of the response is computed from the exact rate; it cannot be "
-                  "measured with spikes.");
     }
     return QString::fromLatin1(error.what());
 }
