@@ -64,6 +64,7 @@ LabSettings fromIni(const IniFile& ini)
     readReal(ini, Rig, QStringLiteral("PixelsPerDegree"), LabSettings::MinPixelsPerDegree,
              LabSettings::MaxPixelsPerDegree, s.pixelsPerDegree);
     readBool(ini, View, QStringLiteral("LiveResponse"), s.liveResponse);
+    readBool(ini, View, QStringLiteral("ColourBlindSafe"), s.colourBlindSafe);
     const auto x = readInt(ini, Window, QStringLiteral("X")), y = readInt(ini, Window, QStringLiteral("Y"));
     const auto w = readInt(ini, Window, QStringLiteral("Width")), h = readInt(ini, Window, QStringLiteral("Height"));
     // Compared both ways rather than through std::abs, which has no value for INT_MIN.
@@ -99,6 +100,7 @@ void toIni(IniFile& ini, const LabSettings& s)
     ini.setValue(Recording, QStringLiteral("RefractoryMs"), shortestReal(s.refractoryMs));
     ini.setValue(Rig, QStringLiteral("PixelsPerDegree"), shortestReal(s.pixelsPerDegree));
     ini.setValue(View, QStringLiteral("LiveResponse"), flag(s.liveResponse));
+    ini.setValue(View, QStringLiteral("ColourBlindSafe"), flag(s.colourBlindSafe));
     if (s.windowGeometry) {
         const QRect& g = *s.windowGeometry;
         ini.setValue(Window, QStringLiteral("X"), QString::number(g.x()));

@@ -8,6 +8,8 @@
 // range, reads as its default; writing replaces whatever was there. Numbers are written
 // with a full stop in the shortest form that reads back to the same value, whatever the
 // locale.
+#include "core/picture/field_pixels.h"
+
 #include <QByteArray>
 #include <QRect>
 #include <QString>
@@ -24,6 +26,8 @@ struct LabSettings {
     double pixelsPerDegree = 100;
     // View
     bool liveResponse = false;
+    // The field's pictures in colours that stay apart under colour-vision deficiencies.
+    bool colourBlindSafe = false;
     // The main window's normal geometry and whether it was maximised; none until it closed once.
     std::optional<QRect> windowGeometry;
     bool windowMaximized = false;
@@ -40,6 +44,12 @@ struct LabSettings {
 
     friend bool operator==(const LabSettings&, const LabSettings&) = default;
 };
+
+// The field's colours the settings choose.
+inline const pixels::FieldPalette& fieldPaletteOf(const LabSettings& s)
+{
+    return s.colourBlindSafe ? pixels::ColourBlindSafePalette : pixels::StandardPalette;
+}
 
 // "<settings folder>/mirelto.ini"; empty when the folder cannot be created.
 QString labSettingsFilePath();

@@ -5,7 +5,7 @@
 
 namespace mirelto {
 
-QImage fieldMapPicture(const FieldMap& map, int cell)
+QImage fieldMapPicture(const FieldMap& map, int cell, const pixels::FieldPalette& palette)
 {
     if (map.columns <= 0 || map.rows <= 0 || cell < 1 || cell > 64)
         return {};
@@ -22,8 +22,9 @@ QImage fieldMapPicture(const FieldMap& map, int cell)
         if (!std::isfinite(r) || r == 0)
             continue;
         const double v = std::clamp(r / largest, -1.0, 1.0);
-        const int level = static_cast<int>(std::floor(std::fabs(v) * 255));
-        const QRgb colour = v > 0 ? qRgb(0, level, 0) : qRgb(level, 0, 0);
+        const unsigned char* full = v > 0 ? palette.on : palette.off; // blue, green, red
+        auto channel = [&](int i) { return static_cast<int>(std::floor(std::fabs(v) * full[i])); };
+        const QRgb colour = qRgb(channel(2), channel(1), channel(0));
         const int column = static_cast<int>(i) % map.columns, row = static_cast<int>(i) / map.columns;
         for (int y = 0; y < cell; ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(row * cell + y));

@@ -109,6 +109,7 @@ Pictures::Pictures(const Pictures& other)
     , StimulusImage(other.StimulusImage)
     , PSTHImage(other.PSTHImage)
     , ExperimentImage(other.ExperimentImage)
+    , palette(other.palette)
     , cache(std::make_unique<Cache>())
 {
 }
@@ -120,6 +121,7 @@ Pictures& Pictures::operator=(const Pictures& other)
         StimulusImage = other.StimulusImage;
         PSTHImage = other.PSTHImage;
         ExperimentImage = other.ExperimentImage;
+        palette = other.palette;
         cache = std::make_unique<Cache>();
     }
     return *this;
@@ -149,7 +151,7 @@ void drawReceptiveField(const NeuronModel& m, Pictures& p)
         throw ModelError(ErrorCode::FieldPictureMissing);
     auto& c = pictureCache(p);
     const std::int32_t engine = m.P.GraphicsEngine;
-    if (c.fieldValid && c.fieldGeneration == f.generation && c.fieldEngine == engine) {
+    if (c.fieldValid && c.fieldGeneration == f.generation && c.fieldEngine == engine && c.fieldPalette == p.palette) {
         if (p.ReceptiveFieldImage.cacheKey() != c.fieldPicture.cacheKey())
             p.ReceptiveFieldImage = c.fieldPicture;
         return;
@@ -158,7 +160,7 @@ void drawReceptiveField(const NeuronModel& m, Pictures& p)
     // Let go of the last picture first, so that drawing does not copy it to detach.
     c.fieldPicture = QImage();
     const std::int64_t limit = pixels::fieldLimit(f);
-    pixels::fieldColours(f, c.colourN);
+    pixels::fieldColours(f, c.colourN, p.palette);
     ensurePicture(p.ReceptiveFieldImage);
     if (engine == 2)
         drawPerPixel(c.colourN, limit, p.ReceptiveFieldImage);
@@ -168,6 +170,7 @@ void drawReceptiveField(const NeuronModel& m, Pictures& p)
     c.fieldPicture = p.ReceptiveFieldImage;
     c.fieldGeneration = f.generation;
     c.fieldEngine = engine;
+    c.fieldPalette = p.palette;
     c.fieldValid = true;
 }
 

@@ -2,6 +2,7 @@
 // The model's four pictures: the receptive field, the stimulus over it, the PSTH chart and
 // the experiment's chart. The model holds only numbers; these are drawn from them.
 #include "core/chain/neuron_model.h"
+#include "core/picture/field_pixels.h"
 
 #include <QImage>
 #include <memory>
@@ -20,6 +21,9 @@ struct Pictures {
     ~Pictures();
 
     QImage ReceptiveFieldImage, StimulusImage, PSTHImage, ExperimentImage;
+    // The colours the field and the stimulus over it are drawn in (the field's own unless
+    // the user chose the colour-blind-safe ones).
+    pixels::FieldPalette palette = pixels::StandardPalette;
 
     struct Cache;
     std::unique_ptr<Cache> cache;
@@ -28,8 +32,8 @@ struct Pictures {
 // A picture that is not 500 x 500 BGR888 (replaced from outside) is made a white one.
 void ensurePicture(QImage& image);
 
-// The receptive field of m's last field computation (green ON, red OFF, black outside,
-// blue ring) into ReceptiveFieldImage, drawn as P.GraphicsEngine asks (2: per-pixel
+// The receptive field of m's last field computation (in p.palette: green ON, red OFF,
+// black outside, blue ring unless chosen otherwise) into ReceptiveFieldImage, drawn as P.GraphicsEngine asks (2: per-pixel
 // setPixelColor, else direct scan-line writes; both give the same bytes). The picture of a
 // field already drawn is reused, and put back if it was changed since. Throws ModelError,
 // changing nothing, when m holds no computed field.

@@ -22,6 +22,7 @@ struct Pictures::Cache {
     bool fieldValid = false;
     std::uint64_t fieldGeneration = 0;
     std::int32_t fieldEngine = 0;
+    pixels::FieldPalette fieldPalette = pixels::StandardPalette;
     std::vector<unsigned char> colourN;
     QImage fieldPicture;
 

@@ -100,6 +100,19 @@ void KeptResults::setVisible(int i, bool visible)
     emit changed();
 }
 
+void KeptResults::setNotes(int i, const QString& notes)
+{
+    if (i < 0 || i >= size())
+        return;
+    const std::string text = notes.left(MaxNotesLength).toStdString();
+    KeptResult& r = results_[static_cast<std::size_t>(i)];
+    if (r.notes == text)
+        return;
+    r.notes = text;
+    emit notesChanged(i);
+    emit changed();
+}
+
 void KeptResults::remove(std::vector<int> indices)
 {
     std::sort(indices.begin(), indices.end());

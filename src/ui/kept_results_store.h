@@ -37,6 +37,8 @@ public:
     // Refuses (message, nothing changed) an empty label or one another result has.
     QString rename(int i, const QString& label);
     void setVisible(int i, bool visible);
+    // The student's notes on a result (at most MaxNotesLength characters are kept).
+    void setNotes(int i, const QString& notes);
     // Indices out of range and repeated ones are ignored; the rest go from the last.
     void remove(std::vector<int> indices);
     void clear();
@@ -53,6 +55,7 @@ signals:
     void cleared();
     void renamed(int index);
     void visibilityChanged(int index);
+    void notesChanged(int index);
     void changed();
 
 private:

@@ -44,6 +44,9 @@ struct ScriptedDialogs : DialogService {
         QList<FileChoice> offered;            // what each file dialog opened with
         QStringList replaceQuestions;         // the existing files asked about
         std::deque<bool> replaceAnswers;      // empty: replace
+        QStringList unsavedQuestions;
+        std::deque<Unsaved> unsavedAnswers;   // empty: discard
+        std::deque<QString> textAnswers;      // empty: cancel
     };
     std::shared_ptr<Log> log = std::make_shared<Log>();
 
@@ -66,6 +69,24 @@ struct ScriptedDialogs : DialogService {
             return true;
         const bool answer = log->replaceAnswers.front();
         log->replaceAnswers.pop_front();
+        return answer;
+    }
+
+    Unsaved askUnsaved(QWidget*, const QString& text) override
+    {
+        log->unsavedQuestions << text;
+        if (log->unsavedAnswers.empty())
+            return Unsaved::Discard;
+        const Unsaved answer = log->unsavedAnswers.front();
+        log->unsavedAnswers.pop_front();
+        return answer;
+    }
+    std::optional<QString> askText(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        if (log->textAnswers.empty())
+            return std::nullopt;
+        QString answer = log->textAnswers.front();
+        log->textAnswers.pop_front();
         return answer;
     }
 

@@ -124,8 +124,10 @@ private slots:
     {
         Window w = makeWindow(false);
         const QStringList file = actionTexts(w.child<QMenu>("MenuFile"));
-        QCOMPARE(file.mid(file.size() - 3),
-                 (QStringList{QStringLiteral("Save experiment image"), QStringLiteral("Save experiment data"), QStringLiteral("Exit")}));
+        QCOMPARE(file.mid(file.size() - 6),
+                 (QStringList{QStringLiteral("Save experiment image"), QStringLiteral("Save experiment data"),
+                              QStringLiteral("New session"), QStringLiteral("Open session..."),
+                              QStringLiteral("Save session..."), QStringLiteral("Exit")}));
         const QStringList edit = actionTexts(w.child<QMenu>("MenuEdit"));
         QCOMPARE(edit.mid(edit.size() - 2), (QStringList{QStringLiteral("Copy experiment image to clipboard"),
                                                          QStringLiteral("Copy experiment data to clipboard")}));
@@ -136,7 +138,8 @@ private slots:
                                    QStringLiteral("Compare"), QStringLiteral("Help")}));
         QCOMPARE(actionTexts(feature(w)->menu()),
                  (QStringList{QStringLiteral("Keep PSTH for comparison"), QStringLiteral("Show comparison window"),
-                              QStringLiteral("Clear kept results")}));
+                              QStringLiteral("Clear kept results"),
+                              QStringLiteral("Undo clear kept results"), QStringLiteral("Lab report...")}));
     }
 
     void experimentItemsBeforeAndAfterARun()

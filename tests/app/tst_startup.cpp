@@ -70,13 +70,14 @@ private slots:
         QCOMPARE(items, QStringList({"menuNewNeuron", "menuLoadNeuronParameters", "menuSaveNeuronParameters",
                                      "MenuSaveMysteryCell", "MenuRevealMysteryCell",
                                      "MenuSaveNeuronReceptiveFieldImage", "MenuSaveStimulusImage", "MenuSavePSTHimage",
-                                     "MenuSavePSTHdata", "MenuSaveExperimentImage", "MenuSaveExperimentData", "menuExit",
+                                     "MenuSavePSTHdata", "MenuSaveExperimentImage", "MenuSaveExperimentData", "MenuNewSession",
+                                     "MenuOpenSession", "MenuSaveSession", "menuExit",
                                      "MenuUndo", "MenuRedo", "", "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",
                                      "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuCopyExperimentImage",
-                                     "MenuCopyExperimentData", "MenuLiveResponse", "", "MenuViewReceptiveField",
+                                     "MenuCopyExperimentData", "MenuLiveResponse", "MenuColourBlindSafe", "", "MenuViewReceptiveField",
                                      "MenuViewStimulus", "MenuViewExperiment", "MenuViewPSTH", "MenuViewAbout", "",
                                      "MenuFullScreen", "MenuVariableRadiusExperiment", "MenuRecordSpikes", "MenuTuningCurves",
-                                     "MenuMapReceptiveField", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept",
+                                     "MenuMapReceptiveField", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept", "MenuUndoClearKept", "MenuLabReport",
                                      "MenuUserGuide", "MenuAbout"}));
         // The grids' title cells
         QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(0, 0), QStringLiteral("Time"));

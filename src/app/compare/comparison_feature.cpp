@@ -3,12 +3,14 @@
 #include "app/shared/psth_currency.h"
 
 #include "app/compare/comparison_window.h"
+#include "app/compare/session_feature.h"
 #include "app/window/window_services.h"
 #include "core/chain/neuron_model.h"
 #include "ui/menu_item.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTableView>
 
 namespace mirelto {
 
@@ -27,6 +29,19 @@ ComparisonFeature::ComparisonFeature(WindowServices& window) : QObject(&window),
     item("MenuShowComparison", QStringLiteral("Show comparison window"), &ComparisonFeature::showWindow);
     item("MenuClearKept", QStringLiteral("Clear kept results"), &ComparisonFeature::clearKept);
     connect(&window, &WindowServices::experimentEnded, this, &ComparisonFeature::experimentEnded);
+    std::vector<KeptResults*> stores;
+    for (const auto& s : stores_)
+        stores.push_back(s.get());
+    session_ = new SessionFeature(window, stores, menu_, this);
+    session_->setReportSources(
+        [this](const KeptResults& s) {
+            ComparisonPage* page = comparisonWindow()->pageFor(s.kind());
+            return page ? page->reportImage() : QImage();
+        },
+        [this](const KeptResults& s) -> const QAbstractItemModel* {
+            ComparisonPage* page = comparisonWindow()->pageFor(s.kind());
+            return page && page->summaryTable() ? page->summaryTable()->model() : nullptr;
+        });
 }
 
 ComparisonFeature::~ComparisonFeature() { delete comparison_.data(); }
@@ -39,6 +54,17 @@ ComparisonWindow* ComparisonFeature::comparisonWindow()
             stores.push_back(s.get());
         comparison_ = new ComparisonWindow(stores, [this]() -> DialogService& { return window_.dialogs(); },
                                            window_.mainWindow());
+        comparison_->addSessionButton(QStringLiteral("Save session..."),
+                                      QStringLiteral("Save session: writes every kept result of every tab, with its "
+                                                     "label and notes, into one session file."),
+                                      [this] { session_->saveSession(); });
+        comparison_->addSessionButton(QStringLiteral("Open session..."),
+                                      QStringLiteral("Open session: replaces the kept results by those of a session file."),
+                                      [this] { session_->openSession(); });
+        comparison_->addSessionButton(QStringLiteral("Lab report..."),
+                                      QStringLiteral("Lab report: writes a PDF or HTML report of every tab's plot, "
+                                                     "summary, notes and parameters."),
+                                      [this] { session_->labReport(); });
     }
     return comparison_;
 }
@@ -89,10 +115,6 @@ void ComparisonFeature::showWindow()
     w->activateWindow();
 }
 
-void ComparisonFeature::clearKept()
-{
-    for (const auto& s : stores_)
-        s->clear();
-}
+void ComparisonFeature::clearKept() { session_->clearKept(); }
 
 } // namespace mirelto

@@ -15,6 +15,7 @@ class QMenu;
 namespace mirelto {
 
 class ComparisonWindow;
+class SessionFeature;
 class WindowServices;
 
 class ComparisonFeature : public QObject {
@@ -30,6 +31,7 @@ public:
     // The store of every tab (resultKinds()).
     KeptResults& store(ResultKind kind);
     QMenu* menu() const { return menu_; }
+    SessionFeature& session() const { return *session_; }
     // The window, made on first use; it stays (hidden when closed) with the main window.
     ComparisonWindow* comparisonWindow();
 
@@ -44,6 +46,7 @@ private:
     // One per tab, in the tabs' order.
     std::vector<std::unique_ptr<KeptResults>> stores_;
     QMenu* menu_ = nullptr;
+    SessionFeature* session_ = nullptr;
     QPointer<ComparisonWindow> comparison_;
 };
 

@@ -12,6 +12,7 @@
 #include "ui/plot/plot_data.h"
 #include "ui/plot/plot_export.h"
 
+#include <QChart>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,9 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
               &ComparisonPage::removeSelected);
     addButton(QStringLiteral("Clear"), QStringLiteral("Clear: takes every result of this tab out of the list."),
               &ComparisonPage::clearAll);
+    addButton(QStringLiteral("Notes..."),
+              QStringLiteral("Notes: your notes on the selected result, which the lab report prints with it."),
+              &ComparisonPage::editNotes);
     addButton(QStringLiteral("Reset zoom"), QStringLiteral("Reset zoom: shows the whole of every curve again."),
               [this] { plot_->resetZoom(); });
     buttonRow->addWidget(plotArea->showDataButton());
@@ -201,6 +205,41 @@ const KeptResult* ComparisonPage::resultToExport()
     return nullptr;
 }
 
+void ComparisonPage::editNotes()
+{
+    const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
+    int row = -1;
+    if (selected.size() == 1)
+        row = selected.front().row();
+    else if (selected.isEmpty() && store_.size() == 1)
+        row = 0;
+    if (row < 0) {
+        dialogs_().showMessage(this, store_.empty() ? QStringLiteral("No result is kept on this tab.")
+                                                    : QStringLiteral("Select the result whose notes to write in the list."));
+        return;
+    }
+    const KeptResult& r = store_.at(row);
+    if (const auto typed = dialogs_().askText(this, QStringLiteral("Notes - Mirelto"),
+                                              QStringLiteral("Notes on \"%1\":").arg(labelOf(r)),
+                                              QString::fromStdString(r.notes)))
+        store_.setNotes(row, *typed);
+}
+
+QImage ComparisonPage::reportImage() const
+{
+    // A tab that was never shown has not laid its chart out: the report lays it out at a
+    // plot's usual size (showing the tab lays it out again for the screen).
+    if (!plot_->isVisible()) {
+        const QSizeF size(900, 500);
+        plot_->chart()->resize(size);
+        plot_->setSceneRect(QRectF(QPointF(0, 0), size));
+        PlotDrawing drawing = plot_->drawing();
+        drawing.size = size.toSize();
+        return mirelto::plotImage(drawing, 2);
+    }
+    return plotImage(2);
+}
+
 void ComparisonPage::exportData()
 {
     if (!store_.kind().isSizeTuning() && !store_.kind().isPsth()) {
@@ -285,9 +324,24 @@ ComparisonWindow::ComparisonWindow(const std::vector<KeptResults*>& stores, Dial
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(tabs_);
+    // The session's buttons sit beside the tabs, taking no height from the plots.
+    auto* corner = new QWidget(tabs_);
+    sessionRow_ = new QHBoxLayout(corner);
+    sessionRow_->setContentsMargins(4, 0, 0, 2);
+    tabs_->setCornerWidget(corner, Qt::TopRightCorner);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
     openWithinScreen(this, QSize(1100, 780));
+}
+
+void ComparisonWindow::addSessionButton(const QString& caption, const QString& tip, std::function<void()> action)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(caption);
+    b->setAccessibleName(caption);
+    setTip(b, tip);
+    connect(b, &QPushButton::clicked, this, std::move(action));
+    sessionRow_->addWidget(b);
 }
 
 ComparisonPage* ComparisonWindow::pageFor(ResultKind kind) const

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -41,6 +42,10 @@ public:
     void copyData();
     void removeSelected();
     void clearAll();
+    // Asks for the notes of the selected result (or the only one).
+    void editNotes();
+    // The plot for the lab report, at twice its size on the screen (a tab never shown: 900 x 500).
+    QImage reportImage() const;
 
     KeptResultsPlot* chartView() const { return plot_; }
     KeptResultsModel* model() const { return model_; }
@@ -84,10 +89,13 @@ public:
     void loadData();
     // Adds the results of the file at path; a refusal is shown and changes nothing.
     bool loadFile(const QString& path);
+    // A button above the tabs (the session's Save, Open, Lab report), after those added.
+    void addSessionButton(const QString& caption, const QString& tip, std::function<void()> action);
 
 private:
     DialogsSource dialogs_;
     QTabWidget* tabs_ = nullptr;
+    QHBoxLayout* sessionRow_ = nullptr;
     std::vector<ComparisonPage*> pages_;
     DialogService::FileChoice lastOpen_;
 };

@@ -1,4 +1,6 @@
 #include "app/lab/field_map_window.h"
+
+#include "io/lab_settings.h"
 #include "app/shared/screen_fit.h"
 
 #include "io/text/messages.h"
@@ -171,7 +173,8 @@ bool FieldMapWindow::run()
 bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettings& settings, std::vector<int>& axis,
                                   QString* error)
 {
-    if (preparedParams_ && *preparedParams_ == params && preparedSettings_.spacing == settings.spacing
+    if (preparedParams_ && *preparedParams_ == params && fieldPictures_.palette == palette()
+        && preparedSettings_.spacing == settings.spacing
         && preparedSettings_.spotRadius == settings.spotRadius) {
         axis = preparedAxis_;
         return true;
@@ -179,6 +182,7 @@ bool FieldMapWindow::prepareField(const ModelParameters& params, const MapSettin
     preparedParams_.reset();
     try {
         fieldModel_.P = params;
+        fieldPictures_.palette = palette();
         NeuronChain(fieldModel_).field();
         drawReceptiveField(fieldModel_, fieldPictures_);
         axis = mapAxis(mapHalfSide(fieldModel_.P), settings); // its refusals name the range
@@ -238,7 +242,7 @@ void FieldMapWindow::runEnded(const QString& error)
 
 QImage FieldMapWindow::measuredPicture() const
 {
-    return map_ ? fieldMapPicture(*map_, cellFor(map_->settings.spacing)) : QImage();
+    return map_ ? fieldMapPicture(*map_, cellFor(map_->settings.spacing), palette()) : QImage();
 }
 
 QImage FieldMapWindow::trueFieldPicture() const
@@ -267,6 +271,22 @@ QString FieldMapWindow::correlationText() const
         return QStringLiteral("Correlation with the true field: hidden.");
     return QStringLiteral("Correlation with the field's response at the same points: %1")
         .arg(c ? nf::formatReal(*c, nf::decimalSeparator(), 4) : QStringLiteral("-"));
+}
+
+const pixels::FieldPalette& FieldMapWindow::palette() const
+{
+    return context_.lab ? fieldPaletteOf(*context_.lab) : pixels::StandardPalette;
+}
+
+void FieldMapWindow::paletteChanged()
+{
+    if (preparedParams_) {
+        const ModelParameters params = *preparedParams_;
+        std::vector<int> axis;
+        QString error;
+        prepareField(params, preparedSettings_, axis, &error);
+    }
+    showPictures();
 }
 
 void FieldMapWindow::showPictures()

@@ -39,6 +39,8 @@ public:
     // Hides the true field (a cell whose field the student has to find); shows it again.
     void setTrueFieldHidden(bool hidden);
     QString correlationText() const;
+    // Draws both pictures again in the colours now chosen.
+    void paletteChanged();
     QString status() const;
     // Both pictures with their captions and the correlation, as "Save map..." writes them.
     PlotDrawing drawing() const;
@@ -55,6 +57,7 @@ private:
     // The measured map and the correlation as they are now (the true field changes only
     // with a new run or when hidden).
     void showPictures();
+    const pixels::FieldPalette& palette() const;
     void runEnded(const QString& error) override;
     void redraw() override { showPictures(); }
 

@@ -26,6 +26,10 @@ public:
     // Writes mirelto.ini; a failure is shown in an error box (false).
     bool writeSettings();
 
+signals:
+    // The choice of the field's colours changed: the laboratory's pictures follow it.
+    void fieldPaletteChanged();
+
 private:
     WindowServices& window_;
     QString path_;

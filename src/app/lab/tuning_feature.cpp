@@ -68,7 +68,10 @@ TuningWindow* TuningFeature::tuningWindow()
 FieldMapWindow* TuningFeature::mapWindow()
 {
     if (!map_)
+    {
         map_ = new FieldMapWindow(context(), window_.mainWindow());
+        connect(&lab_, &Laboratory::fieldPaletteChanged, map_, &FieldMapWindow::paletteChanged);
+    }
     return map_;
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStringList>
@@ -68,6 +69,31 @@ std::optional<DialogService::FileChoice> QtDialogService::saveFile(QWidget* pare
 }
 
 bool DialogService::confirmReplace(QWidget*, const QString&) { return true; }
+DialogService::Unsaved DialogService::askUnsaved(QWidget*, const QString&) { return Unsaved::Discard; }
+std::optional<QString> DialogService::askText(QWidget*, const QString&, const QString&, const QString&) { return {}; }
+
+DialogService::Unsaved QtDialogService::askUnsaved(QWidget* parent, const QString& text)
+{
+    switch (QMessageBox::warning(parent, QStringLiteral("Mirelto"), text,
+                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return Unsaved::Save;
+    case QMessageBox::Discard:
+        return Unsaved::Discard;
+    default:
+        return Unsaved::Cancel;
+    }
+}
+
+std::optional<QString> QtDialogService::askText(QWidget* parent, const QString& title, const QString& label,
+                                                const QString& text)
+{
+    bool ok = false;
+    const QString typed = QInputDialog::getMultiLineText(parent, title, label, text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return typed;
+}
 
 bool QtDialogService::confirmReplace(QWidget* parent, const QString& path)
 {

@@ -30,6 +30,14 @@ public:
     // Whether the existing file at path may be replaced. Scripted dialogs that leave it
     // unanswered replace it.
     virtual bool confirmReplace(QWidget* parent, const QString& path);
+    // Asked before results that were never saved would be dropped: Save, Discard or
+    // Cancel. Scripted dialogs that leave it unanswered discard.
+    enum class Unsaved { Save, Discard, Cancel };
+    virtual Unsaved askUnsaved(QWidget* parent, const QString& text);
+    // A few lines typed by the user, starting from text; none when cancelled (and from
+    // scripted dialogs that leave it unanswered).
+    virtual std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
+                                           const QString& text);
 };
 
 // The real dialogs.
@@ -40,6 +48,9 @@ public:
     std::optional<FileChoice> saveFile(QWidget* parent, const QString& filter, const FileChoice& last) override;
     std::optional<FileChoice> openFile(QWidget* parent, const QString& filter, const FileChoice& last) override;
     bool confirmReplace(QWidget* parent, const QString& path) override;
+    Unsaved askUnsaved(QWidget* parent, const QString& text) override;
+    std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& text) override;
 };
 
 // Every save goes through these two. askSaveFile shows the save dialog offering

@@ -206,6 +206,11 @@ void TMireltoMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     if (!settingsWritten_) {
+        for (const auto& mayClose : closeGuards_)
+            if (!mayClose()) {
+                event->ignore();
+                return;
+            }
         settingsWritten_ = true;
         WriteSettings();
         emit services_->closing();

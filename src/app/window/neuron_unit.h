@@ -173,6 +173,7 @@ private:
     void copyPicture(const QImage& image);
     // False, after saying why, when the PSTH is not the current parameters' to hand on.
     bool psthCurrent(const QString& action);
+    void setFieldPalette(const pixels::FieldPalette& palette);
 
     void applyLoadedParameters(const ModelParameters& params, std::int32_t activePage);
     void clearPSTHResults();
@@ -195,6 +196,7 @@ private:
     bool experimentStepRunning_ = false;
     bool closePending_ = false;
     bool closing_ = false;
+    std::vector<std::function<bool()>> closeGuards_;
     bool settingsWritten_ = false;
     bool computedInAction_ = false; // a computation ran in the current user action
     int actionDepth_ = 0;           // handlers running inside one another

@@ -91,6 +91,8 @@ public:
         w_.loadHandler_ = std::move(load);
         w_.saveHandler_ = std::move(save);
     }
+    void addCloseGuard(std::function<bool()> mayClose) override { w_.closeGuards_.push_back(std::move(mayClose)); }
+    void setFieldPalette(const pixels::FieldPalette& palette) override { w_.setFieldPalette(palette); }
 
     // Once the editors exist.
     void describeEditors();

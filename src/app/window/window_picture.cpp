@@ -1,9 +1,11 @@
 #include "app/window/neuron_unit_p.h"
 
+#include "core/params/model_error.h"
 #include "core/params/numeric.h"
 #include "ui/picture_view.h"
 #include "ui/track_bar.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QTabWidget>
 #include <algorithm>
@@ -18,6 +20,49 @@ using namespace editors;
 void TMireltoMainForm::showPicture(const QImage& image)
 {
     OutputImage->showCopyOf(shownPicture(image));
+}
+
+void TMireltoMainForm::setFieldPalette(const pixels::FieldPalette& palette)
+{
+    if (pictures_.palette == palette)
+        return;
+    pictures_.palette = palette;
+    const bool safe = palette == pixels::ColourBlindSafePalette;
+    // The legend's swatches and words follow the pictures' colours.
+    struct Entry {
+        const char *shape, *label;
+        QColor standard, safeColour;
+        const char *standardText, *safeText;
+    };
+    static const Entry entries[] = {
+        {"Shape2", "Label8", QColor(0, 128, 0), QColor(230, 159, 0), "ON field (green)", "ON field (orange)"},
+        {"Shape3", "Label9", QColor(255, 0, 0), QColor(0, 114, 178), "OFF field (red)", "OFF field (blue)"},
+        {"Shape4", "Label10", QColor(0, 0, 255), QColor(160, 160, 160), "end of field (blue)", "end of field (gray)"},
+    };
+    for (const Entry& e : entries) {
+        if (auto* swatch = findChild<QWidget*>(QString::fromLatin1(e.shape))) {
+            QPalette pal = swatch->palette();
+            pal.setColor(QPalette::Window, safe ? e.safeColour : e.standard);
+            swatch->setPalette(pal);
+        }
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(e.label))) {
+            label->setText(QString::fromLatin1(safe ? e.safeText : e.standardText));
+            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        }
+    }
+    // The field as last computed, and the stimulus over it where that is still the one
+    // drawn; nothing is computed again.
+    try {
+        drawReceptiveField(m_, pictures_);
+        if (!state_.StimulusOutdated && !state_.ReceptiveFieldOutdated)
+            drawStimulus(m_, pictures_);
+    } catch (const ModelError&) {
+        return; // no field computed yet: the first drawing takes the colours
+    }
+    if (state_.ActivePageNumber == 1 && !state_.ReceptiveFieldOutdated)
+        showPicture(pictures_.ReceptiveFieldImage);
+    else if (state_.ActivePageNumber == 2 && !state_.StimulusOutdated)
+        showPicture(pictures_.StimulusImage);
 }
 
 // Coordinates far outside the picture only need to stay outside it; keep them small

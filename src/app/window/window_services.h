@@ -7,6 +7,7 @@
 #include "app/window/parameter_snapshot.h"
 #include "app/window/window_state.h"
 #include "core/params/parameters.h"
+#include "core/picture/field_pixels.h"
 #include "core/chain/simulation.h"
 
 #include <QObject>
@@ -119,6 +120,12 @@ public:
     // Parameter files of another kind (app/window/parameter_file_handler.h).
     using FileHandler = ParameterFileHandler;
     virtual void setParameterFileHandlers(FileHandler load, FileHandler save) = 0;
+    // Asked, in the order added, before the window closes (File > Exit, the window's close
+    // button): the first that answers false keeps the window open (the user cancelled).
+    virtual void addCloseGuard(std::function<bool()> mayClose) = 0;
+    // Draws the field and the stimulus over it in these colours from now on (and again at
+    // once, as last computed), with the legend under the picture saying so.
+    virtual void setFieldPalette(const pixels::FieldPalette& palette) = 0;
 
 signals:
     // Once, when the first timer tick has applied the stored settings.

@@ -53,6 +53,16 @@ ViewMenu::ViewMenu(WindowServices& window, Laboratory& lab) : QObject(&window), 
         live_->setEnabled(on);
     });
 
+    auto* safe = addMenuItem(menu_, "MenuColourBlindSafe", QStringLiteral("Colour-blind safe colours"), this, [] {});
+    safe->setCheckable(true);
+    safe->setChecked(lab.settings().colourBlindSafe);
+    window.setFieldPalette(fieldPaletteOf(lab.settings()));
+    connect(safe, &QAction::toggled, this, [this, &window](bool on) {
+        lab_.settings().colourBlindSafe = on;
+        window.setFieldPalette(fieldPaletteOf(lab_.settings()));
+        emit lab_.fieldPaletteChanged();
+    });
+
     menu_->addSeparator();
     auto* pages = main->findChild<QTabWidget*>(QStringLiteral("NeuronPageControl"));
     int key = Qt::Key_1;

@@ -46,11 +46,14 @@ std::vector<ResultKind> resultKinds();
 inline constexpr int MaxKeptResults = 32;
 // Labels are one line of at most this many characters (they end up in CSV comment lines).
 inline constexpr int MaxLabelLength = 200;
+// Notes are a few paragraphs by a student, not a file.
+inline constexpr int MaxNotesLength = 20000;
 // Values beyond this are refused: a chart axis spanning them would no longer be finite.
 inline constexpr double MaxPlottedMagnitude = 1e12;
 
 struct KeptResult {
     std::string label; // UTF-8
+    std::string notes; // UTF-8, the student's own words on the run, for the lab report
     bool visible = true;
     ModelParameters params;  // as the run began
     std::vector<double> x;   // radius (size tuning), time (PSTH) or the tuning's x, ascending

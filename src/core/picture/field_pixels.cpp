@@ -15,41 +15,36 @@ namespace {
 constexpr int HalfW = Width / 2;
 constexpr int HalfH = Height / 2;
 
-void colourOf(double response, unsigned char* bgr)
+void colourOf(double response, unsigned char* bgr, const FieldPalette& palette)
 {
     double v = 10 * response;
     if (v > 1)
         v = 1;
     if (v < -1)
         v = -1;
-    bgr[0] = 0;
     // A weight that is not a number (never one of a computed field) is drawn black
     // rather than converted.
     if (!(v == v)) {
-        bgr[1] = bgr[2] = 0;
-    } else if (v < 0) {
-        bgr[1] = 0;
-        bgr[2] = static_cast<unsigned char>(std::floor(v * -255));
-    } else {
-        bgr[1] = static_cast<unsigned char>(std::floor(v * 255));
-        bgr[2] = 0;
+        bgr[0] = bgr[1] = bgr[2] = 0;
+        return;
     }
+    const unsigned char* full = v < 0 ? palette.off : palette.on;
+    const double strength = v < 0 ? -v : v;
+    for (int i = 0; i < 3; ++i)
+        bgr[i] = static_cast<unsigned char>(std::floor(strength * full[i]));
 }
 
 } // namespace
 
-void fieldColours(const FieldByDistance& f, std::vector<unsigned char>& colourN)
+void fieldColours(const FieldByDistance& f, std::vector<unsigned char>& colourN, const FieldPalette& palette)
 {
     for (const std::int32_t n : grid::geometry().presentN) {
         if (n > f.tableLimit)
             break;
         unsigned char* bgr = &colourN[static_cast<std::size_t>(n) * 3];
-        colourOf(f.response[n], bgr);
-        if (std::fabs(std::sqrt(static_cast<double>(n)) - f.radius) <= 1) {
-            bgr[0] = 255;
-            bgr[1] = 0;
-            bgr[2] = 0;
-        }
+        colourOf(f.response[n], bgr, palette);
+        if (std::fabs(std::sqrt(static_cast<double>(n)) - f.radius) <= 1)
+            std::memcpy(bgr, palette.ring, 3);
     }
 }
 

@@ -1,0 +1,249 @@
+#include "io/session/session_file.h"
+
+#include "core/tuning/tuning_registry.h"
+#include "io/results_csv.h"
+#include "io/text/messages.h"
+#include "io/tuning_csv.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QUrl>
+#include <charconv>
+
+namespace mirelto {
+
+namespace {
+
+const QByteArray FirstLine = QByteArrayLiteral("Mirelto session");
+
+QByteArray tabName(ResultKind kind) { return kind.isPsth() ? QByteArrayLiteral("psth") : QByteArray(kind.tuning()->batchName()); }
+
+std::optional<ResultKind> kindNamed(const QByteArray& name)
+{
+    for (const ResultKind kind : resultKinds())
+        if (tabName(kind) == name)
+            return kind;
+    return std::nullopt;
+}
+
+QByteArray encoded(const std::string& text) { return QUrl::toPercentEncoding(QString::fromStdString(text)); }
+
+// The lines of the session's own, and the embedded files between them.
+class Cursor {
+public:
+    explicit Cursor(const QByteArray& bytes) : bytes_(bytes) {}
+
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+    int line() const { return line_; }
+
+    std::optional<QByteArray> nextLine()
+    {
+        if (atEnd())
+            return std::nullopt;
+        qsizetype end = bytes_.indexOf('\n', pos_);
+        if (end < 0)
+            end = bytes_.size();
+        QByteArray l = bytes_.mid(pos_, end - pos_);
+        if (l.endsWith('\r'))
+            l.chop(1);
+        pos_ = end + 1;
+        ++line_;
+        return l;
+    }
+
+    std::optional<QByteArray> take(qint64 n)
+    {
+        if (n < 0 || n > bytes_.size() - pos_)
+            return std::nullopt;
+        QByteArray block = bytes_.mid(pos_, n);
+        line_ += int(block.count('\n'));
+        pos_ += n;
+        return block;
+    }
+
+private:
+    const QByteArray& bytes_;
+    qsizetype pos_ = 0;
+    int line_ = 0;
+};
+
+std::optional<QString> utf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+QByteArray sessionText(const std::vector<SessionTab>& tabs, const QString& programAndVersion, const QDateTime& when)
+{
+    QByteArray out = FirstLine + '\n';
+    out += "format=" + QByteArray::number(SessionFormatVersion) + '\n';
+    out += "program=" + QUrl::toPercentEncoding(programAndVersion) + '\n';
+    out += "saved=" + when.toString(Qt::ISODate).toUtf8() + '\n';
+    for (const SessionTab& tab : tabs) {
+        for (const KeptResult& r : tab.results) {
+            const bool tuning = r.run != nullptr;
+            const QByteArray block =
+                tuning ? tuningCsv(*r.run, programAndVersion, when) : comparisonCsv(tab.kind, {&r}, programAndVersion, when);
+            out += "result\n";
+            out += "tab=" + tabName(tab.kind) + '\n';
+            out += "label=" + encoded(r.label) + '\n';
+            out += "notes=" + encoded(r.notes) + '\n';
+            out += QByteArrayLiteral("visible=") + (r.visible ? '1' : '0') + '\n';
+            out += QByteArrayLiteral("form=") + (tuning ? "tuning" : "comparison") + '\n';
+            out += "bytes=" + QByteArray::number(block.size()) + '\n';
+            out += block + '\n';
+        }
+    }
+    return out;
+}
+
+std::optional<std::vector<SessionTab>> parseSession(const QByteArray& input, QString* error)
+{
+    auto fail = [error](const QString& message) -> std::optional<std::vector<SessionTab>> {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
+    if (input.size() > MaxSessionFileSize)
+        return fail(QStringLiteral("The file is larger than %1 MiB; it is not a session this program wrote.")
+                        .arg(MaxSessionFileSize / (1024 * 1024)));
+    QByteArray bytes = input;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return fail(QStringLiteral("The file is UTF-16 text; a session is UTF-8."));
+    Cursor in(bytes);
+    if (in.nextLine() != FirstLine)
+        return fail(QStringLiteral("The file is not a session of this program: its first line is not \"Mirelto session\"."));
+    auto at = [&](const QString& what) { return fail(QStringLiteral("Line %1: %2.").arg(in.line()).arg(what)); };
+
+    // key=value, the key required at this place.
+    auto field = [&](const char* key) -> std::optional<QByteArray> {
+        const std::optional<QByteArray> l = in.nextLine();
+        const QByteArray prefix = QByteArray(key) + '=';
+        if (!l || !l->startsWith(prefix))
+            return std::nullopt;
+        return l->mid(prefix.size());
+    };
+    auto number = [](const QByteArray& text) -> std::optional<qint64> {
+        qint64 v = 0;
+        const auto [end, ec] = std::from_chars(text.constData(), text.constData() + text.size(), v);
+        if (ec != std::errc() || end != text.constData() + text.size() || text.isEmpty())
+            return std::nullopt;
+        return v;
+    };
+
+    const std::optional<QByteArray> format = field("format");
+    if (!format)
+        return at(QStringLiteral("\"format=\" is missing"));
+    if (number(*format) != SessionFormatVersion)
+        return at(QStringLiteral("the session is of format %1, which this program does not read (it reads format %2)")
+                      .arg(QString::fromLatin1(format->left(20)))
+                      .arg(SessionFormatVersion));
+    if (!field("program"))
+        return at(QStringLiteral("\"program=\" is missing"));
+    if (!field("saved"))
+        return at(QStringLiteral("\"saved=\" is missing"));
+
+    std::vector<SessionTab> tabs;
+    int index = 0;
+    while (!in.atEnd()) {
+        const std::optional<QByteArray> start = in.nextLine();
+        if (start->isEmpty() && in.atEnd())
+            break;
+        ++index;
+        const QString which = QStringLiteral("result %1").arg(index);
+        if (*start != "result")
+            return at(QStringLiteral("\"result\" was expected"));
+        const auto tab = field("tab");
+        const std::optional<ResultKind> kind = tab ? kindNamed(*tab) : std::nullopt;
+        if (!kind)
+            return at(which + QStringLiteral(": \"tab=\" does not name a tab of the comparison window"));
+        const auto label = field("label");
+        const std::optional<QString> labelText = label ? utf8(QByteArray::fromPercentEncoding(*label)) : std::nullopt;
+        if (!labelText || cleanLabel(*labelText).isEmpty())
+            return at(which + QStringLiteral(": \"label=\" is missing, empty or not UTF-8"));
+        const auto notes = field("notes");
+        const std::optional<QString> notesText = notes ? utf8(QByteArray::fromPercentEncoding(*notes)) : std::nullopt;
+        if (!notesText || notesText->size() > MaxNotesLength)
+            return at(which + QStringLiteral(": \"notes=\" is missing, not UTF-8 or longer than %1 characters")
+                                  .arg(MaxNotesLength));
+        const auto visible = field("visible");
+        if (!visible || (*visible != "0" && *visible != "1"))
+            return at(which + QStringLiteral(": \"visible=\" must be 0 or 1"));
+        const auto form = field("form");
+        if (!form || (*form != "comparison" && *form != "tuning"))
+            return at(which + QStringLiteral(": \"form=\" must be comparison or tuning"));
+        const auto count = field("bytes");
+        const std::optional<qint64> n = count ? number(*count) : std::nullopt;
+        const std::optional<QByteArray> block = n ? in.take(*n) : std::nullopt;
+        if (!block)
+            return at(which + QStringLiteral(": \"bytes=\" is missing or reaches beyond the end of the file"));
+        if (!in.atEnd() && in.nextLine() != QByteArray())
+            return at(which + QStringLiteral(": the embedded file is longer than its byte count"));
+
+        QString why;
+        KeptResult r;
+        if (*form == "tuning") {
+            const std::optional<TuningRun> run = parseTuningCsv(*block, &why);
+            if (!run)
+                return fail(which + QStringLiteral(" (\"%1\"): %2").arg(*labelText, why));
+            if (kind->isPsth() || run->sweep.variable != kind->tuning())
+                return fail(which + QStringLiteral(" (\"%1\"): its tuning curve is not of its tab").arg(*labelText));
+            r = keptFromTuning(*run);
+        } else {
+            std::optional<LoadedComparison> loaded = parseComparisonCsv(*block, &why);
+            if (!loaded)
+                return fail(which + QStringLiteral(" (\"%1\"): %2").arg(*labelText, why));
+            if (!(loaded->kind == *kind) || loaded->results.size() != 1)
+                return fail(which + QStringLiteral(" (\"%1\"): it is not one result of its tab").arg(*labelText));
+            r = std::move(loaded->results.front());
+        }
+        if (const auto problem = keptResultProblem(r, *kind))
+            return fail(which + QStringLiteral(" (\"%1\") cannot be kept: %2").arg(*labelText, errorMessage(*problem)));
+        r.label = cleanLabel(*labelText).toStdString();
+        r.notes = notesText->toStdString();
+        r.visible = *visible == "1";
+        if (tabs.empty() || !(tabs.back().kind == *kind)) {
+            for (const SessionTab& t : tabs)
+                if (t.kind == *kind)
+                    return fail(which + QStringLiteral(": the results of one tab must stand together"));
+            tabs.push_back({*kind, {}});
+        }
+        if (int(tabs.back().results.size()) >= MaxKeptResults)
+            return fail(which + QStringLiteral(": a tab holds at most %1 results").arg(MaxKeptResults));
+        tabs.back().results.push_back(std::move(r));
+    }
+    return tabs;
+}
+
+std::optional<std::vector<SessionTab>> loadSession(const QString& path, QString* error)
+{
+    auto fail = [&](const QString& why) -> std::optional<std::vector<SessionTab>> {
+        if (error)
+            *error = QStringLiteral("The session %1 could not be opened.\n%2").arg(path, why);
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return fail(info.exists() ? QStringLiteral("It is not a regular file.") : QStringLiteral("There is no such file."));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(f.errorString());
+    const QByteArray bytes = f.read(MaxSessionFileSize + 1);
+    if (f.error() != QFileDevice::NoError)
+        return fail(f.errorString());
+    QString why;
+    auto tabs = parseSession(bytes, &why);
+    if (!tabs)
+        return fail(why);
+    return tabs;
+}
+
+} // namespace mirelto

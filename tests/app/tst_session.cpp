@@ -1,0 +1,183 @@
+// A session of kept results: saved and opened as one file, asked about before unsaved
+// results would go (Exit, New session, Clear, opening another), a clear that can be undone,
+// notes on a result, and the lab report that prints them.
+#include "ui/kept_results_store.h"
+#include "app_fixture.h"
+
+#include "app/compare/comparison_feature.h"
+#include "app/compare/comparison_window.h"
+#include "app/compare/session_feature.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListView>
+#include <QPushButton>
+
+using namespace mirelto;
+using namespace mirelto::testing;
+
+namespace {
+
+ComparisonFeature* feature(const Window& w)
+{
+    auto* f = w.form->findChild<ComparisonFeature*>(QStringLiteral("ComparisonFeature"));
+    if (!f)
+        qFatal("no comparison feature");
+    return f;
+}
+
+void trigger(const Window& w, const char* name)
+{
+    auto* a = w.form->findChild<QAction*>(QString::fromLatin1(name));
+    if (!a)
+        qFatal("no menu item %s", name);
+    a->trigger();
+}
+
+QStringList labels(const KeptResults& s)
+{
+    QStringList out;
+    for (const KeptResult& r : s.results())
+        out << labelOf(r);
+    return out;
+}
+
+// A PSTH and an experiment's curve, kept as a student keeps them.
+void keepTwo(const Window& w)
+{
+    trigger(w, "MenuKeepPSTH");
+    w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+    QCOMPARE(feature(w)->psth().size(), 1);
+    QCOMPARE(feature(w)->sizeTuning().size(), 1);
+}
+
+} // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { isolation_ = std::make_unique<TestIsolation>(); }
+    void cleanup() { isolation_.reset(); }
+
+    void exitAsksAndASavedSessionComesBack()
+    {
+        const QString path = isolation_->config.dir.filePath(QStringLiteral("lab1.mirelto-session"));
+        {
+            Window w = makeWindow();
+            SessionFeature& session = feature(w)->session();
+            QVERIFY(!session.unsaved());
+            w->close(); // nothing kept: no question
+            QVERIFY(w.log->unsavedQuestions.isEmpty());
+            w->show();
+        }
+        Window w = makeWindow();
+        keepTwo(w);
+        feature(w)->psth().setNotes(0, QStringLiteral("Peak at 9 ms.\nSecond line: 100 %"));
+        // Cancel keeps the window and every result.
+        w.log->unsavedAnswers.push_back(DialogService::Unsaved::Cancel);
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QCOMPARE(w.log->unsavedQuestions.size(), 1);
+        // Save asks for the file, then the window closes.
+        w.log->unsavedAnswers.push_back(DialogService::Unsaved::Save);
+        w.log->answers.push_back({isolation_->config.dir.filePath(QStringLiteral("lab1")), 1});
+        QVERIFY(w->close());
+        QVERIFY(readAll(path).startsWith("Mirelto session\n"));
+
+        Window again = makeWindow();
+        QVERIFY(feature(again)->session().openSessionFile(path));
+        QCOMPARE(labels(feature(again)->psth()), labels(feature(w)->psth()));
+        QCOMPARE(feature(again)->psth().at(0).notes, feature(w)->psth().at(0).notes);
+        QCOMPARE(feature(again)->sizeTuning().at(0).y, feature(w)->sizeTuning().at(0).y);
+        // Just opened, nothing is unsaved.
+        QVERIFY(again->close());
+        QVERIFY(again.log->unsavedQuestions.isEmpty());
+    }
+
+    void clearAsksAndCanBeUndone()
+    {
+        Window w = makeWindow();
+        keepTwo(w);
+        QAction* undo = w.form->findChild<QAction*>(QStringLiteral("MenuUndoClearKept"));
+        QVERIFY(!undo->isEnabled());
+        // Discard clears; the clear can be undone, results, labels and order.
+        w.log->unsavedAnswers.push_back(DialogService::Unsaved::Discard);
+        trigger(w, "MenuClearKept");
+        QCOMPARE(w.log->unsavedQuestions.size(), 1);
+        QVERIFY(feature(w)->psth().empty() && feature(w)->sizeTuning().empty());
+        QVERIFY(undo->isEnabled());
+        trigger(w, "MenuUndoClearKept");
+        QCOMPARE(labels(feature(w)->psth()), QStringList{QStringLiteral("PSTH 1")});
+        QCOMPARE(labels(feature(w)->sizeTuning()), QStringList{QStringLiteral("Run 1")});
+        QVERIFY(!undo->isEnabled());
+        // Cancel leaves everything.
+        w.log->unsavedAnswers.push_back(DialogService::Unsaved::Cancel);
+        trigger(w, "MenuClearKept");
+        QCOMPARE(feature(w)->psth().size(), 1);
+        // A result kept after a clear ends the undo: it would bring back a mix.
+        w.log->unsavedAnswers.push_back(DialogService::Unsaved::Discard);
+        trigger(w, "MenuClearKept");
+        w->CalculatePeriStimulusTimeHistogramButtonClick();
+        trigger(w, "MenuKeepPSTH");
+        QVERIFY(!undo->isEnabled());
+        // New session asks as well, and starts empty.
+        w.log->unsavedAnswers.push_back(DialogService::Unsaved::Discard);
+        trigger(w, "MenuNewSession");
+        QVERIFY(feature(w)->psth().empty());
+        QCOMPARE(w.log->unsavedQuestions.size(), 4);
+    }
+
+    void openingAnotherSessionAsksAndABadOneChangesNothing()
+    {
+        Window w = makeWindow();
+        keepTwo(w);
+        const QString bad = isolation_->config.dir.filePath(QStringLiteral("bad.mirelto-session"));
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Mirelto session\nformat=9\n");
+        f.close();
+        w.log->unsavedAnswers.push_back(DialogService::Unsaved::Discard);
+        w.log->answers.push_back({bad, 1});
+        trigger(w, "MenuOpenSession");
+        QCOMPARE(w.log->errors.size(), 1);
+        QVERIFY2(w.log->errors.constFirst().contains(QStringLiteral("format 9")), qPrintable(w.log->errors.constFirst()));
+        QCOMPARE(feature(w)->psth().size(), 1);
+        QCOMPARE(feature(w)->sizeTuning().size(), 1);
+    }
+
+    void notesGoIntoTheLabReport()
+    {
+        Window w = makeWindow();
+        keepTwo(w);
+        ComparisonWindow* compare = feature(w)->comparisonWindow();
+        ComparisonPage* page = compare->psthPage();
+        w.log->textAnswers.push_back(QStringLiteral("The rise <b>lags</b> 9 ms & more."));
+        page->button(QStringLiteral("Notes..."))->click(); // the only result of the tab
+        QCOMPARE(QString::fromStdString(feature(w)->psth().at(0).notes), QStringLiteral("The rise <b>lags</b> 9 ms & more."));
+
+        const QString dir = isolation_->config.dir.path();
+        w.log->answers.push_back({dir + QStringLiteral("/report"), 2});
+        QVERIFY(feature(w)->session().labReport());
+        const QString html = QString::fromUtf8(readAll(dir + QStringLiteral("/report.html")));
+        for (const QString& part : {QStringLiteral("<h2>Size tuning</h2>"), QStringLiteral("page-break-before: always\">PSTH</h2>"),
+                                    QStringLiteral("PSTH 1"), QStringLiteral("Run 1"),
+                                    QStringLiteral("The rise &lt;b&gt;lags&lt;/b&gt; 9 ms &amp; more."),
+                                    QStringLiteral("data:image/png;base64,"), QStringLiteral("SpontaneousActivity=30")})
+            QVERIFY2(html.contains(part), qPrintable(part));
+        w.log->answers.push_back({dir + QStringLiteral("/report"), 1});
+        QVERIFY(feature(w)->session().labReport());
+        const QByteArray pdf = readAll(dir + QStringLiteral("/report.pdf"));
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.size() > 20000); // the plots are in it
+        // Nothing kept, no report.
+        feature(w)->session().newSession();
+        QVERIFY(!feature(w)->session().labReport());
+        QCOMPARE(w.log->messages.constLast(), QStringLiteral("No result is kept: keep some results for the report first."));
+    }
+
+private:
+    std::unique_ptr<TestIsolation> isolation_;
+};
+
+QTEST_MAIN(SessionTest)
+#include "tst_session.moc"
