@@ -6,7 +6,9 @@
 
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
+#include "app/compare/lab_report.h"
 #include "app/compare/session_feature.h"
+#include "core/tuning/tuning_registry.h"
 
 #include <QAction>
 #include <QFile>
@@ -173,6 +175,19 @@ private slots:
         feature(w)->session().newSession();
         QVERIFY(!feature(w)->session().labReport());
         QCOMPARE(w.log->messages.constLast(), QStringLiteral("No result is kept: keep some results for the report first."));
+    }
+
+    // A curve on a stimulus in time says in the report what it shows and of what.
+    void theReportNamesAStimulusInTime()
+    {
+        auto m = std::make_unique<NeuronModel>();
+        const KeptResult tf = keptFromTuning(
+            runTuning(*m, ModelDefaults, {&tuningVariable("temporal-frequency"), 1, 10, 2, true}, {}));
+        QCOMPARE(measureOf(tf, ResultKind::of(tuningVariable("temporal-frequency"))),
+                 QStringLiteral("Tuning curve of the rate, measured by F1; stimulus grating:contrast=1:x=0:y=0:onset_ms=0:"
+                                "wave=sine:sf=0.5:tf=1:phase=0:orientation=0:motion=drift:aperture=0"));
+        const KeptResult size = keptFromTuning(runTuning(*m, ModelDefaults, {&tuningVariable("size"), 1, 10, 2, false}, {}));
+        QCOMPARE(measureOf(size, ResultKind::sizeTuning()), QStringLiteral("Tuning curve of the rate"));
     }
 
 private:

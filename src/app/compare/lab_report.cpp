@@ -48,9 +48,16 @@ QString tableOf(const QAbstractItemModel& model)
 QString measureOf(const KeptResult& r, ResultKind kind)
 {
     if (r.run) {
-        if (const auto& spikes = r.run->spikes)
-            return QStringLiteral("Tuning curve with spikes: %1 trials, seed %2").arg(spikes->trials).arg(spikes->seed);
-        return QStringLiteral("Tuning curve of the rate");
+        QString text = r.run->spikes ? QStringLiteral("Tuning curve with spikes: %1 trials, seed %2")
+                                           .arg(r.run->spikes->trials)
+                                           .arg(r.run->spikes->seed)
+                                     : QStringLiteral("Tuning curve of the rate");
+        // A curve on a stimulus in time names it, and F1 where that is what it shows.
+        if (r.run->harmonic)
+            text += QStringLiteral(", measured by F1");
+        if (r.run->settings.stimulus)
+            text += QStringLiteral("; stimulus %1").arg(QString::fromStdString(timeStimulusText(*r.run->settings.stimulus)));
+        return text;
     }
     if (kind.isPsth())
         return QStringLiteral("PSTH of the PSTH page");
