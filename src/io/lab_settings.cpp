@@ -65,6 +65,7 @@ LabSettings fromIni(const IniFile& ini)
              LabSettings::MaxPixelsPerDegree, s.pixelsPerDegree);
     readBool(ini, View, QStringLiteral("LiveResponse"), s.liveResponse);
     readBool(ini, View, QStringLiteral("ColourBlindSafe"), s.colourBlindSafe);
+    readBool(ini, View, QStringLiteral("ProjectorMode"), s.projectorMode);
     const auto x = readInt(ini, Window, QStringLiteral("X")), y = readInt(ini, Window, QStringLiteral("Y"));
     const auto w = readInt(ini, Window, QStringLiteral("Width")), h = readInt(ini, Window, QStringLiteral("Height"));
     // Compared both ways rather than through std::abs, which has no value for INT_MIN.
@@ -101,6 +102,7 @@ void toIni(IniFile& ini, const LabSettings& s)
     ini.setValue(Rig, QStringLiteral("PixelsPerDegree"), shortestReal(s.pixelsPerDegree));
     ini.setValue(View, QStringLiteral("LiveResponse"), flag(s.liveResponse));
     ini.setValue(View, QStringLiteral("ColourBlindSafe"), flag(s.colourBlindSafe));
+    ini.setValue(View, QStringLiteral("ProjectorMode"), flag(s.projectorMode));
     if (s.windowGeometry) {
         const QRect& g = *s.windowGeometry;
         ini.setValue(Window, QStringLiteral("X"), QString::number(g.x()));

@@ -28,6 +28,8 @@ struct LabSettings {
     bool liveResponse = false;
     // The field's pictures in colours that stay apart under colour-vision deficiencies.
     bool colourBlindSafe = false;
+    // A light palette of high contrast, larger fonts and thicker lines for a projector.
+    bool projectorMode = false;
     // The main window's normal geometry and whether it was maximised; none until it closed once.
     std::optional<QRect> windowGeometry;
     bool windowMaximized = false;

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QAction>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -154,5 +155,8 @@ inline Window makeWindow(bool start = true)
     }
     return w;
 }
+
+// Runs a menu item of the window by its object name, as a click on it does.
+inline void trigger(const Window& w, const char* name) { w.child<QAction>(name)->trigger(); }
 
 } // namespace mirelto::testing

@@ -1,6 +1,6 @@
 // Results leaving the main window and sitting side by side in the comparison window.
 #include "ui/kept_results_store.h"
-#include "app_fixture.h"
+#include "compare_support.h"
 
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
@@ -24,22 +24,6 @@ using namespace mirelto;
 using namespace mirelto::testing;
 
 namespace {
-
-ComparisonFeature* feature(const Window& w)
-{
-    auto* f = w.form->findChild<ComparisonFeature*>(QStringLiteral("ComparisonFeature"));
-    if (!f)
-        qFatal("no comparison feature");
-    return f;
-}
-
-void trigger(const Window& w, const char* name)
-{
-    auto* a = w.form->findChild<QAction*>(QString::fromLatin1(name));
-    if (!a)
-        qFatal("no menu item %s", name);
-    a->trigger();
-}
 
 KeptResult curve(double decay, std::vector<double> y, int inverted = 0)
 {

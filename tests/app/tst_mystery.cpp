@@ -68,8 +68,6 @@ Mystery mysteryOf(const Window& w)
     return m;
 }
 
-void trigger(const Window& w, const char* name) { w.child<QAction>(name)->trigger(); }
-
 // A neuron whose field values are unlike any number the PSTH or the defaults hold.
 ModelParameters teacherNeuron()
 {

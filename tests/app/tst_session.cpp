@@ -2,7 +2,7 @@
 // results would go (Exit, New session, Clear, opening another), a clear that can be undone,
 // notes on a result, and the lab report that prints them.
 #include "ui/kept_results_store.h"
-#include "app_fixture.h"
+#include "compare_support.h"
 
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
@@ -19,22 +19,6 @@ using namespace mirelto;
 using namespace mirelto::testing;
 
 namespace {
-
-ComparisonFeature* feature(const Window& w)
-{
-    auto* f = w.form->findChild<ComparisonFeature*>(QStringLiteral("ComparisonFeature"));
-    if (!f)
-        qFatal("no comparison feature");
-    return f;
-}
-
-void trigger(const Window& w, const char* name)
-{
-    auto* a = w.form->findChild<QAction*>(QString::fromLatin1(name));
-    if (!a)
-        qFatal("no menu item %s", name);
-    a->trigger();
-}
 
 QStringList labels(const KeptResults& s)
 {

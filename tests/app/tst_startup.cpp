@@ -74,7 +74,7 @@ private slots:
                                      "MenuOpenSession", "MenuSaveSession", "menuExit",
                                      "MenuUndo", "MenuRedo", "", "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",
                                      "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuCopyExperimentImage",
-                                     "MenuCopyExperimentData", "MenuLiveResponse", "MenuColourBlindSafe", "", "MenuViewReceptiveField",
+                                     "MenuCopyExperimentData", "MenuLiveResponse", "MenuColourBlindSafe", "MenuProjectorMode", "", "MenuViewReceptiveField",
                                      "MenuViewStimulus", "MenuViewExperiment", "MenuViewPSTH", "MenuViewAbout", "",
                                      "MenuFullScreen", "MenuVariableRadiusExperiment", "MenuRecordSpikes", "MenuTuningCurves",
                                      "MenuMapReceptiveField", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept", "MenuUndoClearKept", "MenuLabReport",

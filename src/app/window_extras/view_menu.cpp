@@ -2,6 +2,7 @@
 
 #include "app/lab/laboratory.h"
 #include "app/window_extras/live_response.h"
+#include "app/window_extras/projector_mode.h"
 #include "app/window_extras/window_placement.h"
 #include "app/window/window_services.h"
 #include "ui/menu_item.h"
@@ -62,6 +63,18 @@ ViewMenu::ViewMenu(WindowServices& window, Laboratory& lab) : QObject(&window), 
         window.setFieldPalette(fieldPaletteOf(lab_.settings()));
         emit lab_.fieldPaletteChanged();
     });
+
+    auto* projector = new ProjectorMode(main);
+    auto* beamer = addMenuItem(menu_, "MenuProjectorMode", QStringLiteral("Projector mode"), this, [] {});
+    beamer->setCheckable(true);
+    beamer->setChecked(lab.settings().projectorMode);
+    connect(beamer, &QAction::toggled, this, [this, projector](bool on) {
+        lab_.settings().projectorMode = on;
+        projector->setOn(on);
+    });
+    // From the first computation on, once the window has been shown at its place.
+    connect(&window, &WindowServices::startupFinished, projector,
+            [this, projector] { projector->setOn(lab_.settings().projectorMode); });
 
     menu_->addSeparator();
     auto* pages = main->findChild<QTabWidget*>(QStringLiteral("NeuronPageControl"));

@@ -1,5 +1,8 @@
 #include "ui/plot/plot_items.h"
 
+#include <QApplication>
+#include <QGraphicsView>
+
 #include <QChart>
 #include <QGraphicsSceneHoverEvent>
 #include <QLogValueAxis>
@@ -28,6 +31,25 @@ bool paintsScreenPixels(const QPainter* painter)
 }
 
 } // namespace
+
+namespace {
+double lineScale = 1;
+} // namespace
+
+void setCurvesLineScale(double scale)
+{
+    if (!(scale > 0) || scale == lineScale)
+        return;
+    lineScale = scale;
+    // Every window's charts draw their curves again.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        top->update();
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* view = qobject_cast<QGraphicsView*>(w))
+            view->viewport()->update();
+}
+
+double curvesLineScale() { return lineScale; }
 
 QPen curvePen(int index)
 {
@@ -108,6 +130,7 @@ void CurvesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
         for (const QPointF& p : c.points)
             *out++ = QPointF(area.left() + (*sx)(p.x()), area.bottom() - (p.y() - yMin) * sy);
         QPen pen = c.pen;
+        pen.setWidthF(pen.widthF() * lineScale);
         pen.setCosmetic(screenPixels);
         painter->setPen(pen);
         painter->drawPolyline(line);

@@ -20,6 +20,11 @@ namespace mirelto {
 // colour-vision deficiencies, then the same colours dashed.
 QPen curvePen(int index);
 
+// How many times its pen's width every CurvesItem draws its curves (1; 2 in projector
+// mode, where thin lines vanish on the wall). Items repaint when it changes.
+void setCurvesLineScale(double scale);
+double curvesLineScale();
+
 // Draws curves inside the chart's plot area with the axes' current ranges: one thin
 // polyline per curve (the raster engine's fast path for lines of one pixel), from the
 // kept doubles, with error bars where a curve has them. The x axis is a value axis or a
