@@ -57,6 +57,19 @@ def test_harmonics_with_spikes_as_the_batch_runner_measures_them(run_batch, tmp_
     assert np.array_equal(rows[:, 2], got.f0)
 
 
+def test_the_time_unit_moves_the_default_curve_in_batch_as_in_python(run_batch, tmp_path):
+    path = write_parameter_file(tmp_path / "neuron.txt", PARAMS)
+    out = tmp_path / "curve.csv"
+    r = run_batch("run", path, "--tuning", f"temporal-frequency:10:1000:9:log={out}", "--time-unit-ms", "2")
+    assert r.returncode == 0, r.stderr
+    comments = csv_comments(out.read_text())
+    assert comments["stimulus_time_unit_ms"] == "2"
+    slow = mirelto.Neuron(PARAMS).tuning("temporal-frequency", 10, 1000, 9, True, time_unit_ms=2)
+    fast = mirelto.Neuron(PARAMS).tuning("temporal-frequency", 10, 1000, 9, True)
+    assert float(comments["high_cutoff_hz"]) == slow.summary["high_cutoff_hz"]
+    assert slow.summary["high_cutoff_hz"] < fast.summary["high_cutoff_hz"]
+
+
 def test_spikes_follow_the_stimulus_in_time(run_batch, tmp_path):
     path = write_parameter_file(tmp_path / "neuron.txt", PARAMS)
     grating = stimuli.grating(0.5, tf=10, motion="drift", duration_ms=1000)

@@ -367,6 +367,9 @@ Options parseArguments(const QStringList& args)
     }
     // A curve on a stimulus in time counts its delays in the recording's time unit.
     o.tuning.settings.timeUnitMs = o.recording.spikes.timeUnitMs;
+    if (std::any_of(o.tuning.tunings.begin(), o.tuning.tunings.end(),
+                    [](const TuningOutput& t) { return t.sweep.variable->ownTimeStimulus(ModelParameters{}).has_value(); }))
+        recordingGiven.remove(QStringLiteral("--time-unit-ms"));
     if (recordingGiven.contains(QStringLiteral("--trials")) && o.spikes.isEmpty() && o.sound.isEmpty())
         usage(QStringLiteral("--trials is for --spikes or --sound only; --with-spikes N gives the trials of tuning "
                              "curves and maps"));
