@@ -19,6 +19,7 @@
 #include "core/spikes/spike_train.h"
 #include "core/experiment/field_map.h"
 #include "core/experiment/tuning_run.h"
+#include "core/noise/reverse_correlation.h"
 #include "core/time/response_trace.h"
 #include "picture_painter.h"
 
@@ -169,6 +170,50 @@ py::array_t<double> toArray(const std::vector<double>& v)
     return a;
 }
 
+// v as an array of the given shape (its size is their product).
+py::array_t<double> toArray(const std::vector<double>& v, std::vector<py::ssize_t> shape)
+{
+    py::array_t<double> a(shape);
+    if (!v.empty())
+        std::memcpy(a.mutable_data(), v.data(), v.size() * sizeof(double));
+    return a;
+}
+
+// A whole number of Python within lo..hi; outside it, the white noise's refusal naming it.
+std::int64_t noiseWhole(const py::object& value, const char* name, std::int64_t lo, std::int64_t hi)
+{
+    if (!PyIndex_Check(value.ptr()) || PyBool_Check(value.ptr()))
+        typeError(std::string(name) + " must be a whole number, not " + std::string(Py_TYPE(value.ptr())->tp_name));
+    const py::int_ i = py::reinterpret_steal<py::int_>(PyNumber_Index(value.ptr()));
+    if (PyObject_RichCompareBool(i.ptr(), py::int_(lo).ptr(), Py_LT) == 1
+        || PyObject_RichCompareBool(i.ptr(), py::int_(hi).ptr(), Py_GT) == 1)
+        throw ModelError(ErrorCode::NoiseValueNotWhole, {std::string(name), py::str(static_cast<py::handle>(i)).cast<std::string>(), lo, hi});
+    return i.cast<std::int64_t>();
+}
+
+py::dict noiseFramesDict(const std::string& spec, const py::object& start, const py::object& count)
+{
+    const NoiseStimulus s = parseNoise(spec);
+    const std::int64_t first = noiseWhole(start, "first frame", 0, NoiseLimits::MaxFrame);
+    const std::int64_t n = noiseWhole(count, "frame count", 0, NoiseLimits::MaxFrame - first);
+    const NoiseGrid g = pictureNoiseGrid(s.block);
+    std::vector<double> frames;
+    {
+        py::gil_scoped_release release;
+        frames = noiseFrames(s, g, first, n);
+    }
+    std::vector<double> x, y;
+    for (int c = 0; c < g.columns; ++c)
+        x.push_back(g.xOf(c));
+    for (int r = 0; r < g.rows; ++r)
+        y.push_back(g.yOf(r));
+    py::dict d;
+    d["contrast"] = toArray(frames, {static_cast<py::ssize_t>(n), g.rows, g.columns});
+    d["x"] = toArray(x);
+    d["y"] = toArray(y);
+    return d;
+}
+
 py::object optionalReal(const std::optional<double>& v) { return v ? py::object(py::float_(*v)) : py::object(py::none()); }
 
 // One neuron and the model it computes on. The model is used by one thread at a time;
@@ -308,6 +353,61 @@ public:
         } else {
             d["harmonics_error"] = errorText(ModelError(ErrorCode::TimeNotPeriodic)).toStdString();
         }
+        return d;
+    }
+
+    // A reverse correlation of white noise given as its text (mirelto.stimuli writes it).
+    py::dict reverseCorrelation(const std::string& spec, double durationMs, const py::object& lags,
+                                const py::object& trials, const py::object& seed, double timeUnitMs, double refractoryMs)
+    {
+        const NoiseStimulus s = parseNoise(spec);
+        ReverseCorrelationSettings r;
+        r.durationMs = durationMs;
+        r.lags = static_cast<int>(noiseWhole(lags, "lag count", 0, ReverseCorrelationLimits::MaxLags));
+        r.trials = boundedIndex<int>(trials, "trials", 0);
+        r.seed = boundedIndex<std::uint64_t>(seed, "seed", std::numeric_limits<std::uint64_t>::max());
+        r.timeUnitMs = timeUnitMs;
+        r.refractoryMs = refractoryMs;
+        checkReverseCorrelation(s, r);
+        const ReverseCorrelation rc = interruptible([&](const std::atomic<bool>& stop) {
+            return computeRunReverseCorrelation(model(), in_, s, r, [&](double) { return !stop; });
+        });
+        const std::vector<py::ssize_t> shape{static_cast<py::ssize_t>(rc.lagsMs.size()), rc.grid.rows, rc.grid.columns};
+        py::dict d;
+        d["lags_ms"] = toArray(rc.lagsMs);
+        d["sta"] = toArray(rc.sta, shape);
+        d["kernel"] = toArray(rc.kernel, shape);
+        d["block_sum"] = toArray(rc.blockSum, {rc.grid.rows, rc.grid.columns});
+        d["x"] = toArray(rc.x);
+        d["y"] = toArray(rc.y);
+        d["correlation"] = std::isnan(rc.correlation) ? py::object(py::none()) : py::object(py::float_(rc.correlation));
+        d["spatial_correlation"] = std::isnan(rc.spatialCorrelation) ? py::object(py::none())
+                                                                      : py::object(py::float_(rc.spatialCorrelation));
+        py::list spikes;
+        for (const auto& trial : rc.spikes)
+            spikes.append(toArray(trial));
+        d["spikes"] = spikes;
+        std::vector<double> prediction, spikeRate, modelRate, frames, minutes, growth;
+        for (const NonlinearityBin& b : rc.nonlinearity) {
+            prediction.push_back(b.prediction);
+            spikeRate.push_back(b.spikeRate);
+            modelRate.push_back(b.modelRate);
+            frames.push_back(static_cast<double>(b.frames));
+        }
+        for (const CorrelationPoint& p : rc.growth) {
+            minutes.push_back(p.minutes);
+            growth.push_back(p.correlation);
+        }
+        py::dict nl;
+        nl["prediction"] = toArray(prediction);
+        nl["spike_rate"] = toArray(spikeRate);
+        nl["model_rate"] = toArray(modelRate);
+        nl["frames"] = toArray(frames);
+        d["nonlinearity"] = nl;
+        d["growth_minutes"] = toArray(minutes);
+        d["growth_correlation"] = toArray(growth);
+        d["frames"] = rc.frames;
+        d["step_ms"] = rc.stepMs;
         return d;
     }
 
@@ -633,6 +733,8 @@ PYBIND11_MODULE(_core, m)
             names.append(v->batchName());
         return names;
     });
+    m.def("noise_frames", &noiseFramesDict, py::arg("spec"), py::arg("start"), py::arg("count"));
+    m.def("check_noise", [](const std::string& spec) { parseNoise(spec); }, py::arg("spec"));
     m.def("load", [](const std::string& path) {
         ModelParameters p;
         {
@@ -667,6 +769,8 @@ PYBIND11_MODULE(_core, m)
              py::arg("refractory_ms"))
         .def("field_map", &Model::fieldMap, py::arg("spot"), py::arg("spacing"), py::arg("trials"), py::arg("seed"),
              py::arg("time_unit_ms"), py::arg("refractory_ms"))
+        .def("reverse_correlation", &Model::reverseCorrelation, py::arg("spec"), py::arg("duration_ms"), py::arg("lags"),
+             py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"), py::arg("refractory_ms"))
         .def("release", &Model::release)
         .def("_time_chain", &Model::timeChain, py::arg("repeats"));
 }

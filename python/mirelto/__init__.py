@@ -41,6 +41,8 @@ __all__ = [
     "Stimulus",
     "PSTH",
     "Response",
+    "ReverseCorrelation",
+    "Nonlinearity",
     "stimuli",
     "Experiment",
     "Tuning",
@@ -278,6 +280,52 @@ class Response(_Result):
         return dict(self._harmonics)
 
 
+class Nonlinearity(TypedDict):
+    """The static nonlinearity: the frames binned by the STA's linear prediction."""
+
+    prediction: npt.NDArray[np.float64]  # each bin's mean prediction
+    spike_rate: npt.NDArray[np.float64]  # spikes per second in its frames, per trial
+    model_rate: npt.NDArray[np.float64]  # the mean rectified rate the spikes were drawn from
+    frames: npt.NDArray[np.float64]      # how many frames fell in it
+
+
+@dataclass(repr=False, eq=False)
+class ReverseCorrelation(_Result):
+    """White noise, the spikes it evokes and their spike-triggered average.
+
+    lags_ms: float64, lag l x the frame duration, l = 0 .. lags.
+    sta: float64 ``[lag, row, column]``: the mean over all spikes of each block's contrast
+        ``lag`` frames before the frame the spike falls in (frames before the first: 0).
+    kernel: float64, the same shape: the model's true kernel, the mean over the samples of a
+        frame of the summed weights of the block's points that see the frame ``lag`` before
+        (their delays decide which); summed over all lags it is ``block_sum``.
+    block_sum: float64 ``[row, column]``: the field's weights summed over each block.
+    x, y: float64, the blocks' centre offsets in pixels (x right, y up; rows from the top).
+    correlation: Pearson's r of ``sta`` and ``kernel`` over every lag and block;
+        spatial_correlation: of ``sta`` summed over lags with ``block_sum`` (None when either
+        does not vary).
+    growth_minutes, growth_correlation: the spatial correlation as the recording grew.
+    spikes: a float64 array of spike times (ms) per trial.
+    nonlinearity: the rate against the STA's linear prediction (see ``Nonlinearity``).
+    frames: the frames shown; step_ms: the rate's sampling step.
+    """
+
+    lags_ms: npt.NDArray[np.float64]
+    sta: npt.NDArray[np.float64]
+    kernel: npt.NDArray[np.float64]
+    block_sum: npt.NDArray[np.float64]
+    x: npt.NDArray[np.float64]
+    y: npt.NDArray[np.float64]
+    correlation: Optional[float]
+    spatial_correlation: Optional[float]
+    growth_minutes: npt.NDArray[np.float64]
+    growth_correlation: npt.NDArray[np.float64]
+    spikes: list[npt.NDArray[np.float64]]
+    nonlinearity: Nonlinearity
+    frames: int
+    step_ms: float
+
+
 @dataclass(repr=False, eq=False)
 class Experiment(_Result):
     """The variable-radius experiment: a centred stimulus grown one pixel a step.
@@ -427,6 +475,24 @@ class Neuron:
         return Response(time_ms=d["time_ms"], rate=d["rate"], transient_end_ms=d["transient_end_ms"],
                         stimulus_end_ms=d["stimulus_end_ms"], frequency_hz=d["frequency_hz"],
                         _harmonics=d.get("harmonics"), _harmonics_error=d.get("harmonics_error"))
+
+    def reverse_correlation(self, noise: "stimuli.WhiteNoise", duration_ms: float, lags: int = 2, trials: int = 1,
+                            seed: int = 1, time_unit_ms: float = 1, refractory_ms: float = 0) -> ReverseCorrelation:
+        """White noise (``mirelto.stimuli.noise``) shown for ``duration_ms`` (one frame to an
+        hour), spikes drawn from the response (``trials`` of the same noise with ``seed``) and
+        their STA at lags 0 .. ``lags`` frames beside the true kernel; the same numbers as
+        ``mirelto-batch run --stimulus NOISE --sta FILE``. Ctrl-C stops it.
+        ``ValueError`` naming the value and its range for anything out of range, or for a
+        recording in which no spike fell."""
+        if not isinstance(noise, stimuli.WhiteNoise):
+            raise TypeError(f"noise must come from mirelto.stimuli.noise, not {type(noise).__name__}")
+        numbers = {"duration_ms": duration_ms, "time_unit_ms": time_unit_ms, "refractory_ms": refractory_ms}
+        for key, value in numbers.items():
+            if isinstance(value, bool) or not isinstance(value, (int, float)):
+                raise TypeError(f"{key} must be a number, not {type(value).__name__}")
+        d = self._model.reverse_correlation(noise.spec, float(duration_ms), lags, trials, seed, float(time_unit_ms),
+                                            float(refractory_ms))
+        return ReverseCorrelation(**d)
 
     def experiment(self) -> Experiment:
         """The variable-radius experiment: radius, average and the size-tuning summary."""

@@ -5,7 +5,7 @@ from typing import Any, Mapping, Optional, TypedDict
 import numpy as np
 import numpy.typing as npt
 
-from mirelto import SizeSummary, TuningKind, TuningSummary
+from mirelto import Nonlinearity, SizeSummary, TuningKind, TuningSummary
 
 _Parameters = dict[str, float | int]
 _Reals = npt.NDArray[np.float64]
@@ -55,6 +55,29 @@ class _FieldMapDict(TypedDict):
     columns: int
     rows: int
 
+class _NoiseFramesDict(TypedDict):
+    contrast: _Reals
+    x: _Reals
+    y: _Reals
+
+class _ReverseCorrelationDict(TypedDict):
+    lags_ms: _Reals
+    sta: _Reals
+    kernel: _Reals
+    block_sum: _Reals
+    x: _Reals
+    y: _Reals
+    correlation: Optional[float]
+    spatial_correlation: Optional[float]
+    growth_minutes: _Reals
+    growth_correlation: _Reals
+    spikes: list[_Reals]
+    nonlinearity: Nonlinearity
+    frames: int
+    step_ms: float
+
+def noise_frames(spec: str, start: int, count: int) -> _NoiseFramesDict: ...
+def check_noise(spec: str) -> None: ...
 def parameter_names() -> list[str]: ...
 def defaults() -> _Parameters: ...
 def tuning_kinds() -> list[str]: ...
@@ -83,5 +106,7 @@ class Model:
                         refractory_ms: float) -> list[_Reals]: ...
     def field_map(self, spot: float, spacing: int, trials: int, seed: int, time_unit_ms: float,
                   refractory_ms: float) -> _FieldMapDict: ...
+    def reverse_correlation(self, spec: str, duration_ms: float, lags: int, trials: int, seed: int,
+                            time_unit_ms: float, refractory_ms: float) -> _ReverseCorrelationDict: ...
     def release(self) -> None: ...
     def _time_chain(self, repeats: int) -> tuple[float, float]: ...

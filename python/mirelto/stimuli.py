@@ -19,7 +19,10 @@ import math
 from dataclasses import dataclass
 from typing import Any, Optional
 
-__all__ = ["TimeStimulus", "spot", "annulus", "grating", "bar"]
+import numpy as np
+import numpy.typing as npt
+
+__all__ = ["TimeStimulus", "spot", "annulus", "grating", "bar", "WhiteNoise", "NoiseFrames", "noise"]
 
 
 @dataclass(frozen=True)
@@ -96,3 +99,63 @@ def bar(width: float, length: float, orientation: float = 0, speed: float = 0, x
     """A bar, flashed (``speed=0``) or moving across the field at ``speed`` degrees per second."""
     return _make("bar", width=width, length=length, orientation=orientation, speed=speed, x=x, y=y,
                  contrast=contrast, onset_ms=onset_ms, duration_ms=duration_ms)
+
+
+@dataclass(frozen=True)
+class NoiseFrames:
+    """Frames of white noise over the whole picture.
+
+    contrast: float64 ``[frame, row, column]``, each block's contrast, rows from the top.
+    x: float64, each column's block centre in pixels right of the picture's centre.
+    y: float64, each row's block centre in pixels up from it.
+    """
+
+    contrast: npt.NDArray[np.float64]
+    x: npt.NDArray[np.float64]
+    y: npt.NDArray[np.float64]
+
+
+@dataclass(frozen=True)
+class WhiteNoise:
+    """A checkerboard of ``block``-pixel squares, aligned on the picture's centre pixel,
+    whose contrasts are drawn afresh every ``frame_ms``: ``binary`` (+contrast or
+    -contrast) or ``gaussian`` (standard deviation ``contrast``, clipped to -1..1). Frame n
+    depends on the seed and these values alone, the same on every machine. ``spec`` is the
+    text ``mirelto-batch --stimulus`` takes."""
+
+    block: int
+    frame_ms: float
+    contrast: float
+    distribution: str
+    seed: int
+
+    @property
+    def spec(self) -> str:
+        return (f"noise:block={self.block}:frame_ms={self.frame_ms!r}:contrast={self.contrast!r}"
+                f":distribution={self.distribution}:seed={self.seed}")
+
+    def frames(self, start: int, count: int) -> NoiseFrames:
+        """Frames ``start`` .. ``start + count - 1``; ``ValueError`` for a start or count out of
+        range or more block contrasts than memory should hold at once (2**27)."""
+        from . import _core
+        d = _core.noise_frames(self.spec, start, count)
+        return NoiseFrames(contrast=d["contrast"], x=d["x"], y=d["y"])
+
+
+def _whole(key: str, value: Any) -> int:
+    if isinstance(value, bool) or not isinstance(value, int):
+        raise TypeError(f"{key} must be a whole number, not {type(value).__name__}")
+    return value
+
+
+def noise(block: int = 10, frame_ms: float = 10, contrast: float = 1, distribution: str = "binary",
+          seed: int = 1) -> WhiteNoise:
+    """White noise for ``Neuron.reverse_correlation``: blocks of 1 to 250 pixels, frames of 1
+    to 1000 ms, a contrast of 0.01 to 1, a seed of 0 to 2**63-1; ``ValueError`` naming the
+    value and its range."""
+    from . import _core
+    made = WhiteNoise(_whole("block", block), float(_text("frame_ms", frame_ms)),
+                      float(_text("contrast", contrast)),
+                      _choice("distribution", distribution, ("binary", "gaussian")), _whole("seed", seed))
+    _core.check_noise(made.spec)
+    return made

@@ -75,6 +75,7 @@ INTERRUPTED = textwrap.dedent("""
         "tuning": lambda: n.tuning("size", 1, 200, 1000, trials=1000),
         "map": lambda: n.map(spacing=2, trials=1000),
         "experiment": lambda: [n.experiment() for _ in range(10000)],
+        "noise": lambda: n.reverse_correlation(mirelto.stimuli.noise(block=1), 3600000),
     }
     print("computing", flush=True)
     try:
@@ -85,7 +86,7 @@ INTERRUPTED = textwrap.dedent("""
 """)
 
 
-@pytest.mark.parametrize("call", ["tuning", "map", "experiment"])
+@pytest.mark.parametrize("call", ["tuning", "map", "experiment", "noise"])
 def test_ctrl_c_interrupts_a_long_computation(call):
     # Each call computes for minutes; the interrupt ends it, and the neuron computes on.
     p = subprocess.Popen([sys.executable, "-c", INTERRUPTED, call], stdin=subprocess.PIPE, stdout=subprocess.PIPE,

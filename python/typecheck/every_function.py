@@ -63,6 +63,12 @@ def main() -> None:
     field_map = n.map(spot=4, spacing=60)
     correlation: Optional[float] = field_map.correlation
 
+    noise = mirelto.stimuli.noise(block=20, frame_ms=10, contrast=0.5, distribution="gaussian", seed=3)
+    frames: npt.NDArray[np.float64] = noise.frames(0, 2).contrast
+    mapped: mirelto.ReverseCorrelation = n.reverse_correlation(noise, 1000, lags=2, trials=1, seed=1)
+    spatial: Optional[float] = mapped.spatial_correlation
+    predicted: npt.NDArray[np.float64] = mapped.nonlinearity["prediction"]
+
     experiments: list[mirelto.Experiment] = mirelto.sweep(params, {"ExponentialDecay": [0.03, 0.08]})
     psths: list[mirelto.PSTH] = mirelto.sweep(params, {"ExponentialDecay": [0.03]}, "psth")
     fields: list[mirelto.Field] = mirelto.sweep(vary={"DistanceToSoma": [10]}, what="field")
@@ -75,9 +81,10 @@ def main() -> None:
         mirelto.sweep(what="spikes")  # type: ignore[call-overload]
         size.summary["bandwidth_octaves"]  # type: ignore[typeddict-item]
         wrong: list[mirelto.PSTH] = mirelto.sweep()  # type: ignore[assignment]
+        n.reverse_correlation(mirelto.stimuli.spot(10), 1000)  # type: ignore[arg-type]
 
     print(len(delay), lit.dtype, turn_off, optimal, len(trains), suppression, bandwidth, error is None, width,
-          selectivity, correlation, len(experiments), len(psths), len(fields), len(stimuli), file=sys.stderr)
+          selectivity, correlation, frames.shape, spatial, len(predicted), len(experiments), len(psths), len(fields), len(stimuli), file=sys.stderr)
 
 
 if __name__ == "__main__":

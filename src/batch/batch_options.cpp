@@ -6,6 +6,7 @@
 #include "io/text/messages.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/tuning_registry.h"
+#include "core/noise/reverse_correlation.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -191,12 +192,36 @@ std::int64_t Options::runCount() const
     return total;
 }
 
+// A reverse correlation: --stimulus noise:... --duration-ms D --sta FILE, with its
+// spikes and frames, and nothing of the other runs.
+void checkNoiseOptions(Options& o, const QSet<QString>& recordingGiven, const QString& durationText)
+{
+    if (!o.noise)
+        usage(QStringLiteral("%1 needs --stimulus noise:block=B:frame_ms=F:contrast=C:distribution=binary|gaussian:seed=S")
+                  .arg(!o.sta.isEmpty() ? QStringLiteral("--sta") : !o.noiseFrames.isEmpty() ? QStringLiteral("--noise-frames") : QStringLiteral("--lags")));
+    if (o.sta.isEmpty())
+        usage(QStringLiteral("--stimulus noise:... needs --sta FILE"));
+    if (!o.response.isEmpty() || !o.psth.isEmpty() || !o.experiment.isEmpty() || !o.pictures.empty() || !o.sound.isEmpty()
+        || o.tuning.wanted() || !o.tuning.given.isEmpty() || !std::isnan(o.stepMs))
+        usage(QStringLiteral("--stimulus noise:... writes --sta, --spikes and --noise-frames only"));
+    if (std::isnan(o.durationMs))
+        usage(QStringLiteral("--stimulus noise:... needs --duration-ms D"));
+    if (!(o.durationMs >= o.noiseStimulus.frameMs && o.durationMs <= ReverseCorrelationLimits::MaxDurationMs))
+        usage(QStringLiteral("--duration-ms %1 lies outside its range %2 (one frame) to %3")
+                  .arg(shown(durationText), shortestReal(o.noiseStimulus.frameMs),
+                       shortestReal(ReverseCorrelationLimits::MaxDurationMs)));
+    // One trial unless asked: a reverse correlation is one long recording.
+    if (!recordingGiven.contains(QStringLiteral("--trials")))
+        o.recording.trials = 1;
+}
+
 Options parseArguments(const QStringList& args)
 {
     Options o;
     QStringList positional;
     QSet<QString> keysUsed, recordingGiven;
-    bool optionsEnded = false;
+    bool optionsEnded = false, lagsGiven = false;
+    QString durationText;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString arg = args[i];
         // After "--" nothing is an option: a file may be called "--help" or "-x".
@@ -239,7 +264,8 @@ Options parseArguments(const QStringList& args)
             QStringLiteral("--shard"),   QStringLiteral("--jobs"),   QStringLiteral("--spikes"),
             QStringLiteral("--sound"),   QStringLiteral("--trials"), QStringLiteral("--seed"),
             QStringLiteral("--time-unit-ms"), QStringLiteral("--refractory-ms"), QStringLiteral("--stimulus"),
-            QStringLiteral("--response"), QStringLiteral("--duration-ms"), QStringLiteral("--step-ms")};
+            QStringLiteral("--response"), QStringLiteral("--duration-ms"), QStringLiteral("--step-ms"),
+            QStringLiteral("--sta"), QStringLiteral("--noise-frames"), QStringLiteral("--lags")};
         static const QStringList recordingOptions{QStringLiteral("--trials"), QStringLiteral("--seed"),
                                                   QStringLiteral("--time-unit-ms"), QStringLiteral("--refractory-ms")};
         if (!withValue.contains(name) && !tuningOptionNames().contains(name))
@@ -276,7 +302,11 @@ Options parseArguments(const QStringList& args)
             if (!o.stimulusText.isEmpty())
                 usage(QStringLiteral("--stimulus is given twice"));
             try {
-                o.stimulus = parseTimeStimulus(value.toStdString());
+                o.noise = isNoiseText(value.toStdString());
+                if (o.noise)
+                    o.noiseStimulus = parseNoise(value.toStdString());
+                else
+                    o.stimulus = parseTimeStimulus(value.toStdString());
             } catch (const ModelError& e) {
                 usage(QStringLiteral("--stimulus: %1").arg(errorText(e)));
             }
@@ -286,10 +316,24 @@ Options parseArguments(const QStringList& args)
             if (!std::isnan(target))
                 usage(QStringLiteral("%1 is given twice").arg(name));
             target = parseNumber(value, name);
+            durationText = name == QLatin1String("--duration-ms") ? value : durationText;
             const double low = name == QLatin1String("--duration-ms") ? 0 : 1e-6;
-            if (!(target >= low && target <= MaxTraceMs))
+            // A noise recording may last an hour: the duration's top is checked once the
+            // stimulus is known.
+            const double high = name == QLatin1String("--duration-ms") ? INFINITY : MaxTraceMs;
+            if (!(target >= low && target <= high))
                 usage(QStringLiteral("%1 %2 lies outside its range %3 to %4")
                           .arg(name, shown(value), shortestReal(low), shortestReal(MaxTraceMs)));
+        } else if (name == QLatin1String("--lags")) {
+            if (lagsGiven)
+                usage(QStringLiteral("--lags is given twice"));
+            lagsGiven = true;
+            const auto n = parseCount(value);
+            if (!n || *n > ReverseCorrelationLimits::MaxLags)
+                usage(QStringLiteral("--lags expects a whole number from 0 to %1, not \"%2\"")
+                          .arg(ReverseCorrelationLimits::MaxLags)
+                          .arg(shown(value)));
+            o.lags = static_cast<int>(*n);
         } else if (name == QLatin1String("--jobs")) {
             const auto n = parseCount(value);
             if (!n || *n < 1 || *n > 1024)
@@ -301,6 +345,8 @@ Options parseArguments(const QStringList& args)
                               : name == QLatin1String("--spikes")     ? o.spikes
                               : name == QLatin1String("--sound")      ? o.sound
                               : name == QLatin1String("--response")   ? o.response
+                              : name == QLatin1String("--sta")        ? o.sta
+                              : name == QLatin1String("--noise-frames") ? o.noiseFrames
                                                                       : o.summary;
             if (!target.isEmpty())
                 usage(QStringLiteral("%1 is given twice").arg(name));
@@ -340,6 +386,11 @@ Options parseArguments(const QStringList& args)
         usage(QStringLiteral("%1 is for run only")
                   .arg(!o.tuning.tunings.empty() ? QStringLiteral("--tuning") : o.tuning.given.front()));
     onlyFor(!run && !o.response.isEmpty(), "--response", "run");
+    onlyFor(!run && !o.sta.isEmpty(), "--sta", "run");
+    const bool noiseRun = o.noise || !o.sta.isEmpty() || !o.noiseFrames.isEmpty() || lagsGiven;
+    if (noiseRun)
+        checkNoiseOptions(o, recordingGiven, durationText);
+    else {
     if (!o.response.isEmpty() && o.stimulusText.isEmpty())
         usage(QStringLiteral("--response needs --stimulus FORM:key=value:..."));
     // --stimulus stands in for the parameter file's stimulus in what follows it in time:
@@ -351,6 +402,8 @@ Options parseArguments(const QStringList& args)
     if ((!std::isnan(o.durationMs) || !std::isnan(o.stepMs)) && !(inTime && (!o.response.isEmpty() || recorded)))
         usage(QStringLiteral("%1 is for --response (or --spikes and --sound with --stimulus) only")
                   .arg(!std::isnan(o.durationMs) ? QStringLiteral("--duration-ms") : QStringLiteral("--step-ms")));
+    if (o.durationMs > MaxTraceMs)
+        usage(QStringLiteral("--duration-ms %1 lies outside its range 0 to %2").arg(shown(durationText), shortestReal(MaxTraceMs)));
     // The rig's scale and the time unit serve the response as they serve the tuning curves
     // and the recording.
     TuningOptions tuningChecked = o.tuning;
@@ -382,10 +435,11 @@ Options parseArguments(const QStringList& args)
         o.sound.isEmpty() && !o.tuning.wanted() && o.response.isEmpty())
         usage(QStringLiteral("nothing to write; give --psth, --experiment, --spikes%1")
                   .arg(run ? QStringLiteral(", --sound, --picture, --tuning or --map") : QStringLiteral(" or --summary")));
+    }
 
     // Two outputs under one name would overwrite each other, and none may replace the
     // parameters it was computed from.
-    QStringList outputs{o.psth, o.experiment, o.summary, o.spikes, o.sound, o.response};
+    QStringList outputs{o.psth, o.experiment, o.summary, o.spikes, o.sound, o.response, o.sta, o.noiseFrames};
     for (const PictureOutput& p : o.pictures)
         outputs << p.path;
     outputs << o.tuning.outputs();
@@ -438,6 +492,8 @@ QString usageText()
         "                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]\n"
         "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N]\n"
         "                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]\n"
+        "  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]\n"
+        "                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]\n"
         "  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...\n"
         "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE)... [--shard K/N]\n"
         "                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
@@ -461,8 +517,15 @@ QString usageText()
         "  --response FILE      the response to --stimulus as CSV time_ms,rate (a stimulus that repeats adds\n"
         "                       its harmonics F0, F1, F2 and F1/F0 as comments)\n"
         "  --duration-ms D      the response's length, up to 60000 (default: until it is back at rest)\n"
+        "                       (white noise: the recording's length, one frame to 3600000)\n"
         "  --step-ms S          its time step (default: the PSTH's time scale)\n"
-        "  --trials N           trials to record, 1 to 1000 (default 20)\n"
+        "  --stimulus noise:... white noise for --sta: block (pixels, 1 to 250), frame_ms (1 to 1000),\n"
+        "                       contrast (0.01 to 1), distribution (binary or gaussian), seed, e.g.\n"
+        "                       noise:block=10:frame_ms=10:contrast=1:distribution=binary:seed=1\n"
+        "  --sta FILE           the spike-triggered average beside the true kernel as CSV lag_ms,x,y,sta,kernel\n"
+        "  --lags L             the STA's lags, 0 to L frames, L up to 100 (default 2)\n"
+        "  --noise-frames FILE  the white noise's frames over the field's blocks as CSV frame,x,y,contrast\n"
+        "  --trials N           trials to record, 1 to 1000 (default 20; white noise: 1)\n"
         "  --seed S             the generator's seed, 0 to 9223372036854775807 (default 1)\n"
         "  --time-unit-ms U     milliseconds per model time unit, 0.1 to 1000 (default 1)\n"
         "  --refractory-ms R    absolute refractory period, 0 to 5 ms (default 0)\n"

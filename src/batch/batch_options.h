@@ -6,6 +6,7 @@
 #include "io/run/run_input.h"
 #include "core/params/parameter_keys.h"
 #include "core/spikes/recording.h"
+#include "core/noise/white_noise.h"
 #include "core/time/time_stimulus.h"
 
 #include <QString>
@@ -47,6 +48,11 @@ struct Options {
     QString stimulusText, response;
     TimeStimulus stimulus;
     double durationMs = TimeStimulus::Unset, stepMs = TimeStimulus::Unset;
+    // Reverse correlation (run): --stimulus noise:... with --sta, --noise-frames and --lags.
+    bool noise = false;
+    NoiseStimulus noiseStimulus;
+    QString sta, noiseFrames;
+    int lags = 2;
     std::int64_t shardIndex = 1, shardCount = 1; // --shard K/N
     bool header = true;
     int jobs = 0; // 0: one per core

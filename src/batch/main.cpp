@@ -1,5 +1,6 @@
 // mirelto-batch: the neuron without a window, for scripts, sweeps and batch systems.
 #include "batch_mystery.h"
+#include "batch_noise.h"
 #include "batch_options.h"
 #include "io/text/messages.h"
 #include "batch_run.h"
@@ -117,6 +118,8 @@ int runCommand(const Options& o)
     ModelParameters loaded;
     if (!loadParameters(o.params, loaded))
         return FileProblem;
+    if (o.noise)
+        return runNoise(o, loaded, Program, resultsTimestamp(), say);
     const QChar separator = numberform::decimalSeparator();
     auto m = std::make_unique<NeuronModel>();
     const QDateTime now = resultsTimestamp();

@@ -77,7 +77,7 @@ private slots:
                                      "MenuCopyExperimentData", "MenuLiveResponse", "MenuColourBlindSafe", "MenuProjectorMode", "", "MenuViewReceptiveField",
                                      "MenuViewStimulus", "MenuViewExperiment", "MenuViewPSTH", "MenuViewAbout", "",
                                      "MenuFullScreen", "MenuVariableRadiusExperiment", "MenuRecordSpikes", "MenuTuningCurves",
-                                     "MenuMapReceptiveField", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept", "MenuUndoClearKept", "MenuLabReport",
+                                     "MenuMapReceptiveField", "MenuReverseCorrelation", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept", "MenuUndoClearKept", "MenuLabReport",
                                      "MenuUserGuide", "MenuAbout"}));
         // The grids' title cells
         QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(0, 0), QStringLiteral("Time"));

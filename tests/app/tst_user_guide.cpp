@@ -1,6 +1,8 @@
 // The user guide window: opened from the Help menu and by F1, its links, the find box and
 // the PDF export.
 #include "app_fixture.h"
+#include <QTabWidget>
+#include <QAbstractTextDocumentLayout>
 
 #include "app/guide/user_guide_window.h"
 
@@ -107,6 +109,7 @@ private slots:
         }
 
         // Following a link from the contents, by keyboard, moves the view to its section.
+        guide->showSection(QStringLiteral("top"));
         QScrollBar* bar = browser->verticalScrollBar();
         QCOMPARE(bar->value(), 0);
         browser->setFocus();
@@ -119,6 +122,43 @@ private slots:
         QTRY_VERIFY(bar->value() > bar->maximum() / 2);
         const QTextBlock top = browser->cursorForPosition(QPoint(4, 4)).block();
         QVERIFY2(top.text().contains(QStringLiteral("Exercises")), qPrintable(top.text()));
+    }
+
+    void f1OpensTheSectionOfTheWindowItIsPressedIn()
+    {
+        Window w = makeWindow();
+        // The block where an anchor starts is at the top of the view.
+        auto shows = [](UserGuideWindow* guide, const QString& anchor) {
+            QTextBrowser* browser = guide->browser();
+            for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it)
+                    if (it.fragment().charFormat().anchorNames().contains(anchor)) {
+                        const int top = int(browser->document()->documentLayout()->blockBoundingRect(b).top());
+                        return std::abs(top - browser->verticalScrollBar()->value()) < 40
+                               || browser->verticalScrollBar()->value() == browser->verticalScrollBar()->maximum();
+                    }
+            return false;
+        };
+        w.child<QTabWidget>("NeuronPageControl")->setCurrentWidget(w.child<QWidget>("StimulusTabSheet"));
+        UserGuideWindow* guide = openWithF1(w);
+        QVERIFY(shows(guide, QStringLiteral("page-stimulus")));
+        const struct {
+            const char* item;
+            const char* window;
+            const char* section;
+        } windows[] = {{"MenuTuningCurves", "TuningWindow", "tuning"},
+                       {"MenuMapReceptiveField", "FieldMapWindow", "field-map"},
+                       {"MenuRecordSpikes", "RecordingWindow", "recording"},
+                       {"MenuShowComparison", "ComparisonWindow", "compare"},
+                       {"MenuReverseCorrelation", "ReverseCorrelationWindow", "reverse-correlation"}};
+        for (const auto& c : windows) {
+            trigger(w, c.item);
+            auto* lab = w->findChild<QWidget*>(QString::fromLatin1(c.window));
+            QVERIFY(lab);
+            guide->showSection(QStringLiteral("top"));
+            QTest::keyClick(lab, Qt::Key_F1);
+            QVERIFY2(shows(guide, QString::fromLatin1(c.section)), c.window);
+        }
     }
 
     void findHighlightsEveryMatchAndStepsThroughThem()

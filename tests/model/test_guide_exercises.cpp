@@ -9,6 +9,7 @@
 #include "core/experiment/experiment_engine.h"
 #include "core/experiment/field_map.h"
 #include "core/experiment/tuning_run.h"
+#include "core/noise/reverse_correlation.h"
 #include "core/spikes/spike_train.h"
 #include "model_test_support.h"
 
@@ -534,6 +535,43 @@ void tuningExercises(Facts& f)
     }
 }
 
+// Exercise 17: ten minutes of white noise on the default cell.
+void noiseExercises(Facts& f)
+{
+    const NoiseStimulus s; // blocks of 10 px, frames of 10 ms, binary
+    ReverseCorrelationSettings r;
+    r.durationMs = 600000;
+    f.set("ex17-block", plain(s.block));
+    f.set("ex17-frame", plain(s.frameMs));
+    f.set("ex17-length", plain(r.durationMs / 1000));
+    f.set("ex17-lags", plain(r.lags));
+    auto m = newModel();
+    const ReverseCorrelation rc = reverseCorrelation(*m, s, r);
+    f.set("ex17-correlation", fixed(rc.correlation, 2));
+    // Where each zone's weight lies in time, from the kernel: the centre block's largest lag,
+    // and the lag at which the surround's blocks (negative in sum) are most negative.
+    const std::size_t cells = rc.grid.cells();
+    const std::size_t centre = static_cast<std::size_t>(rc.grid.topRow * rc.grid.columns - rc.grid.firstColumn);
+    int centreLag = 0, surroundLag = 0;
+    double best = -INFINITY, worst = INFINITY;
+    for (int l = 0; l <= r.lags; ++l) {
+        double surround = 0;
+        for (std::size_t c = 0; c < cells; ++c)
+            if (rc.blockSum[c] < 0)
+                surround += rc.kernel[l * cells + c];
+        if (rc.kernel[l * cells + centre] > best) {
+            best = rc.kernel[l * cells + centre];
+            centreLag = l;
+        }
+        if (surround < worst) {
+            worst = surround;
+            surroundLag = l;
+        }
+    }
+    f.set("ex17-centre-lag", plain(centreLag));
+    f.set("ex17-surround-lag", plain(surroundLag));
+}
+
 TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
 {
     const std::string guide = readGuide();
@@ -550,6 +588,7 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
     recordingExercises(computed);
     mysteryExercises(computed, stated);
     tuningExercises(computed);
+    noiseExercises(computed);
 
     for (const auto& [name, text] : stated) {
         const auto it = computed.all().find(name);

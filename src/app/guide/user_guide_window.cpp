@@ -8,6 +8,9 @@
 #include "ui/menu_item.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include <QHash>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,6 +23,7 @@
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -260,23 +264,97 @@ bool UserGuideWindow::saveAsPdf()
     return true;
 }
 
+void UserGuideWindow::showSection(const QString& anchor)
+{
+    if (anchor == QLatin1String("top"))
+        browser_->verticalScrollBar()->setValue(0); // the title, not the margin under it
+    else
+        browser_->scrollToAnchor(anchor);
+}
+
+QString UserGuideWindow::sectionFor(const QWidget* window)
+{
+    if (!window)
+        return QStringLiteral("top");
+    if (const QVariant own = window->property("mireltoHelpSection"); own.isValid())
+        return own.toString();
+    static const QHash<QString, QString> byWindow = {
+        {QStringLiteral("RecordingWindow"), QStringLiteral("recording")},
+        {QStringLiteral("TuningWindow"), QStringLiteral("tuning")},
+        {QStringLiteral("FieldMapWindow"), QStringLiteral("field-map")},
+        {QStringLiteral("ComparisonWindow"), QStringLiteral("compare")},
+    };
+    if (const auto it = byWindow.find(window->objectName()); it != byWindow.end())
+        return *it;
+    // The main window: the section of the page it shows.
+    if (const auto* pages = window->findChild<QTabWidget*>(QStringLiteral("NeuronPageControl"))) {
+        static const QHash<QString, QString> byPage = {
+            {QStringLiteral("ReceptiveFieldTabSheet"), QStringLiteral("page-field")},
+            {QStringLiteral("StimulusTabSheet"), QStringLiteral("page-stimulus")},
+            {QStringLiteral("CircularStimulusOfVariableRadiusExperimentTabSheet"), QStringLiteral("page-experiment")},
+            {QStringLiteral("PSTHTabSheet"), QStringLiteral("page-psth")},
+        };
+        if (pages->currentWidget())
+            return byPage.value(pages->currentWidget()->objectName(), QStringLiteral("top"));
+    }
+    return QStringLiteral("top");
+}
+
+namespace {
+
+// F1 in any window of the program but the guide itself opens the guide at that window's
+// section; the main window's F1 is its Help menu's shortcut, which does the same.
+class ContextHelp : public QObject {
+public:
+    ContextHelp(QWidget* main, std::function<void(const QString&)> open)
+        : QObject(main), main_(main), open_(std::move(open))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
+            return false;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (window == main_ || qobject_cast<UserGuideWindow*>(window) || window->windowType() == Qt::Popup)
+            return false;
+        open_(UserGuideWindow::sectionFor(window));
+        return true;
+    }
+
+private:
+    QWidget* main_;
+    std::function<void(const QString&)> open_;
+};
+
+} // namespace
+
 void attachUserGuide(WindowServices& window)
 {
     QMenu* help = window.helpMenu();
     // The window is made once and kept, so it opens where the reader left it.
     auto guide = std::make_shared<QPointer<UserGuideWindow>>();
     WindowServices* owner = &window;
-    const auto open = [owner, guide] {
+    const auto openAt = [owner, guide](const QString& section) {
         if (!*guide)
             *guide = new UserGuideWindow([owner]() -> DialogService& { return owner->dialogs(); }, owner->mainWindow());
         UserGuideWindow* w = *guide;
         w->show();
         w->raise();
         w->activateWindow();
+        w->showSection(section);
     };
-    QAction* item = addMenuItem(help, "MenuUserGuide", QStringLiteral("User guide"), &window, open,
+    // Its F1, as the menu item, opens the guide at the section of the page shown.
+    QAction* item = addMenuItem(help, "MenuUserGuide", QStringLiteral("User guide"), &window,
+                                [openAt, owner] { openAt(UserGuideWindow::sectionFor(owner->mainWindow())); },
                                 help->actions().value(0));
     item->setShortcut(QKeySequence(Qt::Key_F1));
+    new ContextHelp(window.mainWindow(), openAt);
 }
 
 } // namespace mirelto

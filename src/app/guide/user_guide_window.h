@@ -32,6 +32,14 @@ public:
     const QList<QTextCursor>& matches() const { return matches_; }
     int currentMatch() const { return current_; }
 
+    // Scrolls to the section of that anchor ("tuning", "compare"; see the guide's names).
+    void showSection(const QString& anchor);
+
+    // The guide's section for a window: the section its "mireltoHelpSection" property
+    // names, else the one of its kind (the main window's: the shown page's); "top" when
+    // none is known.
+    static QString sectionFor(const QWidget* window);
+
     void focusFindBox();
     void findNext();
     void findPrevious();

@@ -8,6 +8,7 @@
 #include "app/window_extras/parameter_history.h"
 #include "app/lab/recording_feature.h"
 #include "app/lab/tuning_feature.h"
+#include "app/noise/reverse_correlation_feature.h"
 #include "app/guide/user_guide_window.h"
 #include "app/window_extras/view_menu.h"
 #include "app/window/window_services.h"
@@ -26,6 +27,7 @@ void attachFeatures(WindowServices& window)
     auto* comparison = new ComparisonFeature(window);
     new RecordingFeature(window, *lab, comparison);
     new TuningFeature(window, *lab, comparison);
+    new ReverseCorrelationFeature(window, *lab);
 }
 
 } // namespace mirelto

@@ -112,7 +112,13 @@ namespace mirelto {
     X(TimeTextNotANumber)               /* key, text */\
     X(TuningStimulusNotVaried)          /* vary label, form */\
     X(TuningNeedsRepeatingStimulus)     /* vary label */\
-    X(TuningNeedsStillStimulus)         /* vary label */
+    X(TuningNeedsStillStimulus)         /* vary label */\
+    X(NoiseValueOutsideRange)           /* value's name, value, lowest, highest (real) */\
+    X(NoiseValueNotWhole)               /* value's name, text, lowest, highest (whole) */\
+    X(NoiseTooManyValues)               /* frames, blocks, most values (whole) */\
+    X(NoiseNoFieldPoint)\
+    X(NoiseNoSpikes)\
+    X(NoiseStopped)
 
 enum class ErrorCode {
 #define MIRELTO_ERROR_ENUM(name) name,

@@ -174,4 +174,14 @@ ResponseTrace computeRunResponse(NeuronModel& m, const RunInput& in, const TimeS
     return computeResponse(m, s, r);
 }
 
+ReverseCorrelation computeRunReverseCorrelation(NeuronModel& m, const RunInput& in, const NoiseStimulus& s,
+                                                const ReverseCorrelationSettings& r, const NoiseProgress& progress)
+{
+    checkReverseCorrelation(s, r); // before the field: a refusal of the values comes first
+    m.P = in.params;
+    m.P.GraphicsEngine = 1;
+    roundFieldInputsAsShown(m.P);
+    return reverseCorrelation(m, s, r, progress);
+}
+
 } // namespace mirelto

@@ -4,6 +4,7 @@
 // and the Python module.
 #include "core/chain/neuron_model.h"
 #include "core/params/parameter_keys.h"
+#include "core/noise/reverse_correlation.h"
 #include "core/time/response_trace.h"
 
 #include <QString>
@@ -74,5 +75,10 @@ bool computeRun(NeuronModel& m, const RunInput& in);
 // The response over time to s on m, the field made from the run's parameters as
 // computeRun makes it. Throws ModelError as computeResponse does.
 ResponseTrace computeRunResponse(NeuronModel& m, const RunInput& in, const TimeStimulus& s, const ResponseSampling& r);
+
+// The reverse correlation of white noise s on m, the field made from the run's parameters
+// as computeRun makes it. Throws ModelError as reverseCorrelation does.
+ReverseCorrelation computeRunReverseCorrelation(NeuronModel& m, const RunInput& in, const NoiseStimulus& s,
+                                                const ReverseCorrelationSettings& r, const NoiseProgress& progress = {});
 
 } // namespace mirelto

@@ -282,6 +282,21 @@ QString Sentences::of(const ModelError& error)
         return tr("The curve of \"%1\" is measured by the rate over the averaging window: it needs a stimulus that "
                   "does not repeat in time (a flash, or a static grating).")
             .arg(a.translated(0));
+    case ErrorCode::NoiseValueOutsideRange:
+        return tr("The white noise's %1 %2 lies outside its range %3 to %4.")
+            .arg(a.text(0), a.real(1), a.real(2), a.real(3));
+    case ErrorCode::NoiseValueNotWhole:
+        return tr("The white noise's %1 \"%2\" is not a whole number from %3 to %4.")
+            .arg(a.text(0), a.text(1), a.whole(2), a.whole(3));
+    case ErrorCode::NoiseTooManyValues:
+        return tr("%1 frames of %2 blocks would not fit in memory; ask for at most %3 block contrasts at once.")
+            .arg(a.whole(0), a.whole(1), a.whole(2));
+    case ErrorCode::NoiseNoFieldPoint:
+        return tr("The receptive field holds no point, so white noise has nothing to map.");
+    case ErrorCode::NoiseNoSpikes:
+        return tr("No spike fell in the recording, so the spike-triggered average is undefined; record for longer "
+                  "or choose a cell that fires.");
+    case ErrorCode::NoiseStopped: return tr("The reverse correlation was stopped.");
     }
     return QString::fromLatin1(error.what());
 }
