@@ -51,9 +51,15 @@ def batch_sweep(program: str, runs: int) -> float:
         out = Path(folder) / "sweep.csv"
         params = Path(folder) / "neuron.txt"
         params.write_text("[ReceptiveField]\nDistanceToSoma=18\n")
-        subprocess.run([program, "sweep", str(params), "--vary", f"DistanceToSoma=10:20:{runs}", "--jobs", str(jobs),
-                        "--experiment", str(out)], check=True)
-    return resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
+        # Its own resource use: RUSAGE_CHILDREN would also hold the Dask workers', which
+        # were this process's children too.
+        p = subprocess.Popen([program, "sweep", str(params), "--vary", f"DistanceToSoma=10:20:{runs}", "--jobs",
+                              str(jobs), "--experiment", str(out)])
+        _, status, usage = os.wait4(p.pid, 0)
+        p.returncode = os.waitstatus_to_exitcode(status)
+        if p.returncode != 0:
+            raise subprocess.CalledProcessError(p.returncode, p.args)
+    return usage.ru_maxrss / 1024
 
 
 def main() -> None:

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the reader of the second settings file, and checks what must
-// hold for any input: no crash, every value inside its range, and what is written back
-// reads back as it was.
+// hold for any input: no crash, every value inside its range (the window's place and size
+// included), and what is written back reads back as it was.
 #include "fuzz_support.h"
 #include "io/lab_settings.h"
 #include "core/spikes/spike_train.h"
@@ -32,6 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "pixels per degree out of range");
     require(!s.windowGeometry || (s.windowGeometry->width() > 0 && s.windowGeometry->height() > 0),
             "an empty window");
+    // Compared both ways, never through a negation, which has no value for INT_MIN.
+    const auto reach = [](int v) { return v >= -LabSettings::MaxWindowExtent && v <= LabSettings::MaxWindowExtent; };
+    require(!s.windowGeometry || (reach(s.windowGeometry->x()) && reach(s.windowGeometry->y()) &&
+                                  s.windowGeometry->width() <= LabSettings::MaxWindowExtent &&
+                                  s.windowGeometry->height() <= LabSettings::MaxWindowExtent),
+            "a window beyond any screen");
     require(s.mysteryCell.size() <= LabSettings::MaxMysteryCellBytes, "a mystery cell beyond its size");
     require(parseLabSettings(labSettingsText(s)) == s, "written settings read back differently");
     return 0;

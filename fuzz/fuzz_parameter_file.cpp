@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the reader of neuron parameter files ("Load neuron
 // parameters...", and the batch runner's PARAMS), through a file as they read it, and
-// checks what must hold for any input: no crash, a file that exists reads, every value
-// read is finite, and the corrections made when the values reach the editors leave
+// checks what must hold for any input: no crash, a file that exists reads unless it is
+// refused by name and changes nothing (no section of its own, an encoding it does not
+// take), every value read is finite, and the corrections made when the values reach the editors leave
 // lengths, activity and time scale where the model takes them.
 #include "fuzz_support.h"
 #include "io/settings.h"
@@ -38,8 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
 
     StoredState s;
+    s.params.Speed = 7.5; // a refusal must leave it
     QString error;
-    require(readParameterFile(path, s, &error), "an existing file was not read");
+    if (!readParameterFile(path, s, &error)) {
+        require(error.contains(path), "a refusal does not name the file");
+        require(s.params.Speed == 7.5, "a refusal changed the state");
+        return 0;
+    }
     require(finite(s.params), "a value read is NaN or infinite");
 
     ModelParameters p = s.params;

@@ -110,7 +110,15 @@ RunInput checkedInput(const py::object& params, const py::dict& overrides)
         for (const auto& item : py::reinterpret_borrow<py::dict>(mapping)) {
             if (!py::isinstance<py::str>(item.first))
                 typeError("parameter names are texts, not " + std::string(Py_TYPE(item.first.ptr())->tp_name));
-            const QString name = QString::fromStdString(item.first.cast<std::string>());
+            // A lone surrogate has no UTF-8: named by its escaped form, not a RuntimeError.
+            Py_ssize_t length = 0;
+            const char* utf8 = PyUnicode_AsUTF8AndSize(item.first.ptr(), &length);
+            if (!utf8) {
+                PyErr_Clear();
+                throw ParameterInputError("unknown parameter " + py::repr(item.first).cast<std::string>() +
+                                          ", which is no text of a parameter name (it holds a lone surrogate)");
+            }
+            const QString name = QString::fromUtf8(utf8, length);
             const ParameterKey* key = settableKey(name, {});
             if (std::find(seen.begin(), seen.end(), key) != seen.end())
                 throw ParameterInputError(std::string(key->name) + " is given twice");
@@ -438,13 +446,23 @@ public:
         // own checks refuse, so that every refusal reads the same.
         const int count = boundedIndex<int>(trials, "trials", 0);
         const std::uint64_t seedValue = boundedIndex<std::uint64_t>(seed, "seed", std::numeric_limits<std::uint64_t>::max());
-        std::vector<std::vector<double>> drawn;
-        {
-            Computing c(*this);
+        // A few trials at a time, so that Ctrl-C ends a long draw between them; trial k is
+        // the same whichever call draws it.
+        const std::vector<std::vector<double>> drawn = interruptible([&](const std::atomic<bool>& stop) {
             auto& m = model();
             computeRun(m, in_);
-            drawn = drawTrials(m.PSTHSeries, m.P.TimeScale, SpikeSettings{timeUnitMs, refractoryMs}, seedValue, count);
-        }
+            const SpikeSettings settings{timeUnitMs, refractoryMs};
+            if (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials)
+                return drawTrials(m.PSTHSeries, m.P.TimeScale, settings, seedValue, count); // its refusal
+            std::vector<std::vector<double>> trials;
+            trials.reserve(static_cast<std::size_t>(count));
+            constexpr int Chunk = 8;
+            for (int k = 0; k < count && !stop; k += Chunk)
+                for (auto& t : drawTrials(m.PSTHSeries, m.P.TimeScale, settings, seedValue, std::min(Chunk, count - k),
+                                          std::uint64_t(k) + 1))
+                    trials.push_back(std::move(t));
+            return trials;
+        });
         py::list out;
         for (const auto& trial : drawn)
             out.append(toArray(trial));
@@ -455,7 +473,8 @@ public:
     // parameters, on a model of its own.
     py::dict tuning(const std::string& kind, double start, double stop, const py::object& points, bool log,
                     const py::object& trials, const py::object& seed, double pixelsPerDegree, double positionAngle,
-                    double timeUnitMs, double refractoryMs, const std::optional<std::string>& stimulus)
+                    double timeUnitMs, double refractoryMs, const std::optional<std::string>& stimulus,
+                    const py::object& progress)
     {
         const TuningVariable* variable = findTuningVariable(kind);
         if (!variable)
@@ -466,10 +485,12 @@ public:
         if (stimulus)
             settings.stimulus = parseTimeStimulus(*stimulus);
         settings.timeUnitMs = timeUnitMs;
+        ProgressCount done;
         const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
+            done.total = count;
             return runTuning(own, computed, {variable, start, stop, count, log}, settings, spikes,
-                             [&](std::int32_t, const ExperimentPoint&, int) { return !halt; });
-        });
+                             [&](std::int32_t, const ExperimentPoint&, int) { return ++done.done, !halt; });
+        }, progress, &done);
         py::dict summary;
         for (const TuningSummaryField& f : run.summary)
             summary[f.key] = optionalReal(f.value);
@@ -526,13 +547,17 @@ public:
 
     // The receptive-field map as mirelto-batch --map computes it.
     py::dict fieldMap(double spot, const py::object& spacing, const py::object& trials, const py::object& seed,
-                      double timeUnitMs, double refractoryMs)
+                      double timeUnitMs, double refractoryMs, const py::object& progress)
     {
         const int gap = boundedIndex<int>(spacing, "spacing", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
+        ProgressCount done;
         const FieldMap map = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
-            return runFieldMap(own, computed, {spot, gap}, spikes, [&](std::size_t, double, int) { return !halt; });
-        });
+            const MapSettings settings{spot, gap};
+            const std::size_t side = mapAxis(mapHalfSide(computed), settings).size();
+            done.total = static_cast<std::int64_t>(side * side);
+            return runFieldMap(own, computed, settings, spikes, [&](std::size_t, double, int) { return ++done.done, !halt; });
+        }, progress, &done);
         const auto ints = [](const std::vector<int>& v) {
             py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
             for (std::size_t i = 0; i < v.size(); ++i)
@@ -581,6 +606,11 @@ public:
     }
 
 private:
+    // How far a long run is, counted on its worker and read by the waiting thread.
+    struct ProgressCount {
+        std::atomic<std::int64_t> done{0}, total{0};
+    };
+
     // Releases the interpreter lock, then takes the model's own.
     struct Computing {
         explicit Computing(Model& owner) : lock(owner.mutex_) {}
@@ -591,27 +621,51 @@ private:
     // Runs f on a model of its own from the run's computed parameters, as mirelto-batch runs
     // its tuning curves and maps, so that nothing of earlier runs on this neuron carries over.
     template <class F>
-    std::invoke_result_t<F, NeuronModel&, const ModelParameters&, const std::atomic<bool>&> onOwnModel(F&& f)
+    std::invoke_result_t<F, NeuronModel&, const ModelParameters&, const std::atomic<bool>&>
+    onOwnModel(F&& f, const py::object& progress = py::none(), ProgressCount* count = nullptr)
     {
         return interruptible([&](const std::atomic<bool>& stop) {
             auto& m = model();
             computeRun(m, in_);
             auto own = std::make_unique<NeuronModel>();
             return f(*own, m.P, stop);
-        });
+        }, progress, count);
     }
 
     // Runs f(stop) on a thread of its own, holding the model's lock, while this thread
     // waits with the interpreter lock released and looks for signals every few
     // milliseconds: Ctrl-C sets stop, which f's run reads between its points, and raises
     // KeyboardInterrupt once f has returned, leaving the neuron as usable as before.
-    template <class F> std::invoke_result_t<F, const std::atomic<bool>&> interruptible(F&& f)
+    //
+    // With a progress callable and a count the work advances, the callable is called as
+    // progress(done, total) on this thread (never on the worker's) whenever the count has
+    // moved since the last look, and once more at the end; an exception it raises stops
+    // the work as Ctrl-C does and is raised in its place.
+    template <class F>
+    std::invoke_result_t<F, const std::atomic<bool>&> interruptible(F&& f, const py::object& progress = py::none(),
+                                                                    ProgressCount* count = nullptr)
     {
         using R = std::invoke_result_t<F, const std::atomic<bool>&>;
         std::atomic<bool> stop{false};
         std::optional<R> result;
         std::exception_ptr failure;
         bool interrupted = false;
+        std::optional<py::error_already_set> callbackFailure;
+        std::int64_t reported = 0;
+        const auto report = [&] {
+            if (progress.is_none() || !count || callbackFailure || interrupted)
+                return;
+            const std::int64_t done = count->done.load();
+            if (done == reported)
+                return;
+            reported = done;
+            try {
+                progress(done, count->total.load());
+            } catch (py::error_already_set& e) {
+                callbackFailure.emplace(std::move(e));
+                stop = true;
+            }
+        };
         {
             py::gil_scoped_release release;
             std::promise<void> finished;
@@ -632,12 +686,21 @@ private:
                 if (PyErr_CheckSignals() != 0) {
                     interrupted = true;
                     stop = true;
+                    continue;
                 }
+                report();
             }
             worker.join();
         }
         if (interrupted)
             throw py::error_already_set(); // the handler's exception, KeyboardInterrupt for Ctrl-C
+        if (callbackFailure)
+            throw std::move(*callbackFailure);
+        if (!failure) {
+            report(); // the last points, which the work may have finished between two looks
+            if (callbackFailure)
+                throw std::move(*callbackFailure);
+        }
         if (failure)
             std::rethrow_exception(failure);
         return std::move(*result);
@@ -656,12 +719,15 @@ private:
     {
         const int count = boundedIndex<int>(trials, "trials", -1);
         const std::uint64_t seedValue = boundedIndex<std::uint64_t>(seed, "seed", std::numeric_limits<std::uint64_t>::max());
-        if (count == 0)
-            return std::nullopt;
-        if (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials)
+        if (count != 0 && (count < SpikeLimits::MinTrials || count > SpikeLimits::MaxTrials))
             throw ModelError(ErrorCode::TrialsRangeOrExact, {std::int64_t{SpikeLimits::MaxTrials}});
+        // Checked with the exact rate too: a value that would be refused with trials
+        // must not pass unnoticed until the day the caller asks for trials.
         if (seedValue > SpikeLimits::MaxSeed)
             throw ModelError(ErrorCode::SeedRange);
+        checkSpikeSettings(SpikeSettings{timeUnitMs, refractoryMs});
+        if (count == 0)
+            return std::nullopt;
         RecordingSettings r;
         r.trials = count;
         r.seed = seedValue;
@@ -711,6 +777,8 @@ PYBIND11_MODULE(_core, m)
         try {
             if (p)
                 std::rethrow_exception(p);
+        } catch (const FileContentError& e) {
+            PyErr_SetString(PyExc_ValueError, e.what());
         } catch (const FileError& e) {
             PyErr_SetString(PyExc_OSError, e.what());
         } catch (const ModelError& e) {
@@ -763,12 +831,13 @@ PYBIND11_MODULE(_core, m)
              py::arg("refractory_ms"))
         .def("tuning", &Model::tuning, py::arg("kind"), py::arg("start"), py::arg("stop"), py::arg("points"),
              py::arg("log"), py::arg("trials"), py::arg("seed"), py::arg("pixels_per_degree"),
-             py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("stimulus"))
+             py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("stimulus"),
+             py::arg("progress") = py::none())
         .def("response_spikes", &Model::responseSpikes, py::arg("spec"), py::arg("duration_ms"), py::arg("step_ms"),
              py::arg("pixels_per_degree"), py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"),
              py::arg("refractory_ms"))
         .def("field_map", &Model::fieldMap, py::arg("spot"), py::arg("spacing"), py::arg("trials"), py::arg("seed"),
-             py::arg("time_unit_ms"), py::arg("refractory_ms"))
+             py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("progress") = py::none())
         .def("reverse_correlation", &Model::reverseCorrelation, py::arg("spec"), py::arg("duration_ms"), py::arg("lags"),
              py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"), py::arg("refractory_ms"))
         .def("release", &Model::release)

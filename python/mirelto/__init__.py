@@ -20,6 +20,8 @@ from __future__ import annotations
 
 import dataclasses
 import itertools
+import math
+import numbers
 import os
 import typing
 from collections import abc
@@ -31,6 +33,9 @@ import numpy.typing as npt
 
 from . import _core
 from . import stimuli
+
+#: A long call's progress callback: progress(done, total), its result ignored.
+_Progress = Optional[abc.Callable[[int, int], object]]
 
 __all__ = [
     "defaults",
@@ -183,8 +188,10 @@ def load(path: str | os.PathLike[str]) -> Parameters:
     """The parameters of a neuron parameter file or a settings file, as a new dict.
 
     The file is read and corrected as ``mirelto-batch`` reads it. Raises ``OSError``
-    naming the file when it is missing or cannot be read, ``ValueError`` naming the file
-    and the key when it holds a value outside the key's range.
+    naming the file when it is missing or cannot be read (a folder, a FIFO, a device),
+    ``ValueError`` naming the file when it is no parameter file (empty, a picture, a
+    program: none of the file's sections) and naming the file and the key when it holds a
+    value outside the key's range.
     """
     return _core.load(os.fsdecode(os.fspath(path)))
 
@@ -517,7 +524,8 @@ class Neuron:
         if stimulus is None:
             if duration_ms is not None or step_ms is not None:
                 raise ValueError("duration_ms and step_ms are for a stimulus in time (stimulus=...)")
-            return self._model.spikes(trials, seed, time_unit_ms, refractory_ms)
+            return self._model.spikes(trials, seed, _real("time_unit_ms", time_unit_ms),
+                                      _real("refractory_ms", refractory_ms))
         if not isinstance(stimulus, stimuli.TimeStimulus):
             raise TypeError(f"stimulus must come from mirelto.stimuli, not {type(stimulus).__name__}")
         for key, value in {"duration_ms": duration_ms, "step_ms": step_ms,
@@ -526,66 +534,67 @@ class Neuron:
                 raise TypeError(f"{key} must be a number, not {type(value).__name__}")
         return self._model.response_spikes(stimulus.spec, None if duration_ms is None else float(duration_ms),
                                            None if step_ms is None else float(step_ms), float(pixels_per_degree),
-                                           trials, seed, time_unit_ms, refractory_ms)
+                                           trials, seed, _real("time_unit_ms", time_unit_ms),
+                                           _real("refractory_ms", refractory_ms))
 
     @overload
     def tuning(self, kind: Literal["size"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None) -> Tuning[SizeSummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[SizeSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["spatial-frequency"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None) -> Tuning[SpatialFrequencySummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[SpatialFrequencySummary]: ...
 
     @overload
     def tuning(self, kind: Literal["position"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None) -> Tuning[PositionSummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[PositionSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["orientation"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None) -> Tuning[OrientationSummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[OrientationSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["temporal-frequency"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None) -> Tuning[TemporalFrequencySummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[TemporalFrequencySummary]: ...
 
     @overload
     def tuning(self, kind: Literal["spatial-phase"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None) -> Tuning[SpatialPhaseSummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[SpatialPhaseSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["contrast"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None) -> Tuning[ContrastSummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[ContrastSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["annulus"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None) -> Tuning[AnnulusSummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[AnnulusSummary]: ...
 
     @overload
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None) -> AnyTuning: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> AnyTuning: ...
 
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None) -> Tuning[Any]:
+               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[Any]:
         """A tuning curve, as ``mirelto-batch run --tuning KIND:START:STOP:POINTS[:log]`` writes it.
 
         ``kind`` is one of KINDS (``TUNING_KINDS``): the centred stimulus's radius, a centred
@@ -593,8 +602,11 @@ class Neuron:
         current radius along the line at ``position_angle`` degrees (90 = up), or a centred
         grating's rotation. ``points`` (2 to 1000) from ``start`` to ``stop``, evenly
         spaced or evenly in log x. ``trials`` 0 measures the exact rate; 1 to 1000 draws that
-        many spike trials per point with ``seed``, giving standard errors. Raises
-        ``ValueError`` naming the range for anything out of it.
+        many spike trials per point with ``seed``, giving standard errors. ``progress``, if
+        given, is called as ``progress(done, total)`` with the points measured so far, on
+        the calling thread, while the curve is computed (an exception it raises ends the
+        run and is raised here). Raises ``ValueError`` naming the range for anything out of
+        it.
 
         On a stimulus in time: "temporal-frequency" (Hz) the F1 of a drifting grating (or of
         the flicker of ``stimulus``), "spatial-phase" (degrees) the F1 and F2 of a
@@ -605,21 +617,59 @@ class Neuron:
         grating's spatial frequency is then measured by F1); its delays count
         ``time_unit_ms`` a model time unit.
         """
+        if not (isinstance(log, (bool, np.bool_)) or (isinstance(log, numbers.Integral) and log in (0, 1))):
+            raise TypeError(f"log must be True or False, not {log!r}")
         if stimulus is not None and not isinstance(stimulus, stimuli.TimeStimulus):
             raise TypeError(f"stimulus must come from mirelto.stimuli, not {type(stimulus).__name__}")
-        return Tuning(**self._model.tuning(kind, start, stop, points, log, trials, seed, pixels_per_degree,
-                                           position_angle, time_unit_ms, refractory_ms,
-                                           None if stimulus is None else stimulus.spec))
+        return Tuning(**self._model.tuning(_text("kind", kind), _real("start", start), _real("stop", stop), points,
+                                           bool(log), trials, seed, _real("pixels_per_degree", pixels_per_degree),
+                                           _real("position_angle", position_angle),
+                                           _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms),
+                                           None if stimulus is None else stimulus.spec,
+                                           _callable("progress", progress)))
 
     tuning.__doc__ = (tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
     def map(self, spot: float = 5, spacing: int = 10, *, trials: int = 0, seed: int = 1, time_unit_ms: float = 1,
-            refractory_ms: float = 0) -> FieldMap:
+            refractory_ms: float = 0, progress: _Progress = None) -> FieldMap:
         """The receptive-field map, as ``mirelto-batch run --map`` writes it: a spot of radius
         ``spot`` (0 to 100 pixels) flashed on a grid of ``spacing`` (1 to 250 pixels) over the
-        square around the field. ``trials`` as for ``tuning``.
+        square around the field. ``trials`` and ``progress`` (spots measured) as for
+        ``tuning``.
         """
-        return FieldMap(**self._model.field_map(spot, spacing, trials, seed, time_unit_ms, refractory_ms))
+        return FieldMap(**self._model.field_map(_real("spot", spot), spacing, trials, seed,
+                                                _real("time_unit_ms", time_unit_ms),
+                                                _real("refractory_ms", refractory_ms), _callable("progress", progress)))
+
+
+def _real(name: str, value: Any) -> float:
+    """value as a float for the core, or TypeError naming the argument. A whole number too
+    large for a float is infinite, which the core's range check then names."""
+    if isinstance(value, (bool, np.bool_)) or not isinstance(value, numbers.Real):
+        raise TypeError(f"{name} must be a number, not {type(value).__name__}")
+    try:
+        return float(value)
+    except OverflowError:
+        return math.inf if cast(int, value) > 0 else -math.inf  # only a whole number overflows
+
+
+def _callable(name: str, value: Any) -> Any:
+    """value if it can be called (or None), else TypeError naming the argument."""
+    if value is not None and not callable(value):
+        raise TypeError(f"{name} must be callable as {name}(done, total), not {type(value).__name__}")
+    return value
+
+
+def _text(name: str, value: Any) -> str:
+    """value as a text the core can take, or TypeError / ValueError naming the argument."""
+    if not isinstance(value, str):
+        raise TypeError(f"{name} must be a text, not {type(value).__name__}")
+    try:
+        value.encode("utf-8")
+    except UnicodeEncodeError:
+        # repr escapes the surrogate, which printing the message would otherwise fail on.
+        raise ValueError(f"{name} {value!r} holds a lone surrogate, which is no text") from None
+    return value
 
 
 def _rebuild(params: Parameters, typed: Parameters) -> Neuron:
@@ -663,36 +713,36 @@ def _run(neuron: Neuron, what: SweepResult) -> _Computed:
 
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, what: Literal["experiment"] = "experiment",
-          client: Any = None) -> list[Experiment]: ...
+          client: Any = None, *, progress: _Progress = None) -> list[Experiment]: ...
 
 
 @overload
-def sweep(params: _Given, vary: _Vary, what: Literal["psth"], client: Any = None) -> list[PSTH]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["psth"], client: Any = None, *, progress: _Progress = None) -> list[PSTH]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["psth"], client: Any = None) -> list[PSTH]: ...
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["psth"], client: Any = None, progress: _Progress = None) -> list[PSTH]: ...
 
 
 @overload
-def sweep(params: _Given, vary: _Vary, what: Literal["field"], client: Any = None) -> list[Field]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["field"], client: Any = None, *, progress: _Progress = None) -> list[Field]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["field"], client: Any = None) -> list[Field]: ...
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["field"], client: Any = None, progress: _Progress = None) -> list[Field]: ...
 
 
 @overload
-def sweep(params: _Given, vary: _Vary, what: Literal["stimulus"], client: Any = None) -> list[Stimulus]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["stimulus"], client: Any = None, *, progress: _Progress = None) -> list[Stimulus]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["stimulus"], client: Any = None) -> list[Stimulus]: ...
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["stimulus"], client: Any = None, progress: _Progress = None) -> list[Stimulus]: ...
 
 
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, what: SweepResult = "experiment",
-          client: Any = None) -> abc.Sequence[_Computed]: ...
+          client: Any = None, *, progress: _Progress = None) -> abc.Sequence[_Computed]: ...
 
 
 def sweep(
@@ -700,6 +750,8 @@ def sweep(
     vary: _Vary = None,
     what: SweepResult = "experiment",
     client: Any = None,
+    *,
+    progress: _Progress = None,
 ) -> abc.Sequence[_Computed]:
     """Computes ``what`` for every combination of the varied values, as
     ``mirelto-batch sweep`` does, and returns the results in run order.
@@ -712,13 +764,19 @@ def sweep(
         (the workers must be able to import mirelto). The results are the same, bit for
         bit, as those of a sweep here. Without one the runs are computed here in turn.
 
+    progress: called as ``progress(done, total)`` on the calling thread each time a run
+        has finished (here or on a worker); an exception it raises ends the sweep.
+
     A run that fails raises its error, prefixed with the run's number and values.
     """
+    report = _callable("progress", progress)
     if what not in SWEEP_RESULTS:
         raise ValueError(f"what must be one of {', '.join(SWEEP_RESULTS)}, not {what!r}")
     keys: list[str] = []
     columns: list[abc.Sequence[Any]] = []
     for key, given in dict(vary or {}).items():
+        if not isinstance(key, str):
+            raise TypeError(f"the keys of vary are parameter names, texts, not {type(key).__name__}")
         if isinstance(given, (str, bytes)) or not isinstance(given, abc.Iterable):
             raise TypeError(f"the values of {key} must be a sequence of numbers, not {type(given).__name__}")
         keys.append(key)
@@ -738,10 +796,16 @@ def sweep(
                 results.append(_run(neuron, what))
             except ValueError as e:
                 raise ValueError(f"run {number} ({_describe(keys, values)}): {e}") from e
+            if report is not None:
+                report(number, len(runs))
         return results
 
     futures = client.map(_run, neurons, what=what, pure=False)
     try:
+        if report is not None:
+            from dask.distributed import as_completed
+            for done, _ in enumerate(as_completed(futures), start=1):  # type: ignore[no-untyped-call]
+                report(done, len(futures))
         gathered: list[_Computed] = client.gather(futures)
         return gathered
     except ValueError as e:
@@ -755,4 +819,6 @@ def sweep(
 
 
 def _describe(keys: abc.Sequence[str], values: abc.Sequence[Any]) -> str:
-    return ", ".join(f"{k}={v!r}" for k, v in zip(keys, values)) or "no varied values"
+    # A name with a lone surrogate is shown escaped: printing it raw would fail.
+    return ", ".join(f"{k.encode('utf-8', 'backslashreplace').decode()}={v!r}"
+                     for k, v in zip(keys, values)) or "no varied values"

@@ -7,6 +7,7 @@ import signal
 import subprocess
 import sys
 import textwrap
+import threading
 import time
 
 import pytest
@@ -75,6 +76,8 @@ INTERRUPTED = textwrap.dedent("""
         "tuning": lambda: n.tuning("size", 1, 200, 1000, trials=1000),
         "map": lambda: n.map(spacing=2, trials=1000),
         "experiment": lambda: [n.experiment() for _ in range(10000)],
+        "psth": lambda: [mirelto.Neuron(DistanceToSoma=1 + i % 25).psth() for i in range(100000)],
+        "spikes": lambda: mirelto.Neuron(SpontaneousActivity=100, TimeScale=1).spikes(1000, 1, time_unit_ms=1000),
         "noise": lambda: n.reverse_correlation(mirelto.stimuli.noise(block=1), 3600000),
     }
     print("computing", flush=True)
@@ -86,7 +89,7 @@ INTERRUPTED = textwrap.dedent("""
 """)
 
 
-@pytest.mark.parametrize("call", ["tuning", "map", "experiment", "noise"])
+@pytest.mark.parametrize("call", ["tuning", "map", "experiment", "noise", "psth", "spikes"])
 def test_ctrl_c_interrupts_a_long_computation(call):
     # Each call computes for minutes; the interrupt ends it, and the neuron computes on.
     p = subprocess.Popen([sys.executable, "-c", INTERRUPTED, call], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -99,3 +102,30 @@ def test_ctrl_c_interrupts_a_long_computation(call):
     p.stdin.flush()
     out, _ = p.communicate(timeout=60)
     assert out.startswith("interrupted (1024,)"), out
+    # Far sooner than any of the calls would end (a loaded machine may delay it a little).
+    # Not for the noise: under the sanitizer build one of its steps between two looks at
+    # Ctrl-C lasts seconds.
+    if call != "noise":
+        assert float(out.split()[-1]) < 1.0, out
+
+
+@pytest.mark.parametrize("call, total", [
+    (lambda n, p: n.tuning("size", 1, 200, 40, trials=5, progress=p), 40),
+    (lambda n, p: n.map(spacing=10, trials=2, progress=p), 441),
+    (lambda n, p: mirelto.sweep(n.params, {"Parameter1": [3, 5, 7]}, "psth", progress=p), 3),
+])
+def test_long_calls_report_their_progress_and_stop_on_its_error(call, total):
+    n = mirelto.Neuron()
+    seen = []
+    call(n, lambda done, of: seen.append((done, of, threading.get_ident())))
+    counts = [done for done, _, _ in seen]
+    assert counts == sorted(set(counts)) and counts[-1] == total, seen[:3]
+    assert {(of, who) for _, of, who in seen} == {(total, threading.get_ident())}, "on the calling thread"
+
+    def fails(done, of):
+        raise LookupError("enough")
+    with pytest.raises(LookupError, match="enough"):
+        call(n, fails)
+    assert n.psth().rate.shape == (1024,)  # the neuron computes on
+    with pytest.raises(TypeError, match="progress must be callable"):
+        call(n, "50%")

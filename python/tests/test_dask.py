@@ -42,3 +42,10 @@ def test_sweep_on_the_cluster_equals_the_local_one(client):
 def test_a_failing_run_names_itself(client):
     with pytest.raises(ValueError, match=r"run 2 \(Parameter2=0\): .*must not be 0"):
         mirelto.sweep(None, {"Parameter2": [13, 0]}, what="psth", client=client)
+
+
+def test_a_sweep_on_the_cluster_reports_each_finished_run(client):
+    seen = []
+    mirelto.sweep(None, {"Parameter1": [3, 5, 7, 9]}, what="psth", client=client,
+                  progress=lambda done, of: seen.append((done, of)))
+    assert seen == [(1, 4), (2, 4), (3, 4), (4, 4)]

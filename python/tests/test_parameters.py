@@ -2,6 +2,7 @@
 checks, as Python exceptions naming the key."""
 
 import math
+import os
 import pathlib
 import pickle
 import re
@@ -43,6 +44,29 @@ def test_load_errors_name_the_file(tmp_path):
     path = write_parameter_file(tmp_path / "fast.txt", {"Parameter1": 40})
     with pytest.raises(ValueError, match=r"fast\.txt.*Parameter1=40 is outside its range 0 to 26"):
         mirelto.load(path)
+
+
+def test_load_reads_every_encoding_and_refuses_what_is_no_parameter_file(tmp_path):
+    text = "[ReceptiveField]\r\nDistanceToSoma=25\r\n"
+    for name, data in [("bom", b"\xef\xbb\xbf" + text.encode()), ("utf16le", text.encode("utf-16")),
+                       ("utf16be", b"\xfe\xff" + text.encode("utf-16-be")),
+                       ("cr", text.replace("\r\n", "\r").encode())]:
+        (tmp_path / name).write_bytes(data)
+        assert mirelto.load(tmp_path / name)["DistanceToSoma"] == 25, name
+    # Read, but no parameter file: a wrong value rather than a failing disk.
+    (tmp_path / "field.png").write_bytes(b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR")
+    (tmp_path / "empty.txt").write_bytes(b"")
+    for name in ["field.png", "empty.txt"]:
+        with pytest.raises(ValueError, match=re.escape(name) + ".*not a parameter file"):
+            mirelto.load(tmp_path / name)
+    (tmp_path / "utf32.txt").write_bytes(text.encode("utf-32"))
+    with pytest.raises(OSError, match="UTF-32"):
+        mirelto.load(tmp_path / "utf32.txt")
+    # Not even opened: a FIFO would wait for a writer for ever.
+    os.mkfifo(tmp_path / "fifo")
+    for path in [tmp_path / "fifo", "/dev/null"]:
+        with pytest.raises(OSError, match="not a regular file"):
+            mirelto.load(path)
 
 
 def test_load_refuses_a_mystery_cell():
@@ -108,3 +132,40 @@ def test_neurons_pickle_with_their_parameters():
     assert same_bits(back.experiment().average, n.experiment().average)
     with pytest.raises(ValueError, match="PSTHBegin=300 is outside the PSTH"):
         pickle.loads(pickle.dumps(mirelto.Neuron(PSTHBegin=300))).experiment()
+
+
+_N = mirelto.Neuron()
+
+
+@pytest.mark.parametrize("call, error, pattern", [
+    # The exact rate (trials=0) draws nothing, yet what trials would refuse is refused.
+    (lambda: _N.tuning("size", 1, 10, 3, trials=0, seed=-1), ValueError, "seed"),
+    (lambda: _N.tuning("size", 1, 10, 3, trials=0, seed=2 ** 63), ValueError, "seed"),
+    (lambda: _N.tuning("size", 1, 10, 3, trials=0, time_unit_ms=0), ValueError, "time unit"),
+    (lambda: _N.map(trials=0, refractory_ms=math.nan), ValueError, "refractory"),
+    (lambda: _N.map(trials=0, seed="1"), TypeError, "seed must be a whole number, not str"),
+    # Every number by its name, not pybind11's list of signatures.
+    (lambda: _N.tuning("size", "1", 10, 3), TypeError, "start must be a number, not str"),
+    (lambda: _N.tuning("size", 1, 10, 3, time_unit_ms=None), TypeError, "time_unit_ms must be a number"),
+    (lambda: _N.tuning("size", 1, 10, 3, log="yes"), TypeError, "log must be True or False"),
+    (lambda: _N.tuning(3, 1, 10, 3), TypeError, "kind must be a text, not int"),
+    (lambda: _N.tuning("\udc80", 1, 10, 3), ValueError, r"kind '\\udc80' holds a lone surrogate"),
+    (lambda: _N.map(spot=[5]), TypeError, "spot must be a number, not list"),
+    (lambda: _N.spikes(1, 1, refractory_ms="0"), TypeError, "refractory_ms must be a number"),
+    # Keys that are no text of a parameter name.
+    (lambda: mirelto.Neuron({"\udc80x": 1}), ValueError, r"'\\udc80x', which is no text of a parameter name"),
+    (lambda: mirelto.Neuron(**{"\ud800": 1}), ValueError, "lone surrogate"),
+    (lambda: mirelto.sweep(None, {"\udc80": [1, 2]}), ValueError, r"run 1 \(\\udc80=1\)"),
+    (lambda: mirelto.sweep(None, {3: [1, 2]}), TypeError, "keys of vary are parameter names"),
+])
+def test_every_argument_is_checked_whatever_the_others(call, error, pattern):
+    with pytest.raises(error, match=pattern) as e:
+        call()
+    str(e.value).encode("utf-8")  # the message itself can be printed
+
+
+def test_arguments_that_were_taken_still_are():
+    # log as 0/1, numpy numbers, huge values reaching the range check by name.
+    assert len(_N.tuning("size", np.float32(1), 10, 3, log=1).x) == 3
+    with pytest.raises(ValueError, match="From and To"):
+        _N.tuning("size", 1, 10 ** 400, 3)

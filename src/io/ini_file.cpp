@@ -1,11 +1,11 @@
 #include "ini_file.h"
 
 #include "save_file.h"
+#include "io/text/file_encoding.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <algorithm>
 
 namespace mirelto {
@@ -202,25 +202,11 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     s.lines.push_back(Line{Line::Key, k + QChar('=') + v, k, v});
 }
 
-namespace {
-
-// The text of a file's bytes, one character per byte, as the reader takes it. An editor
-// that marks its encoding with a byte-order mark is understood: a UTF-8 mark goes, and a
-// UTF-16 file (either byte order) is read as the same text in UTF-8 would be.
-QString decodedText(const QByteArray& bytes)
+bool IniFile::hasSection(const QString& name) const
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromLatin1(bytes.mid(3));
-    const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
-    if (little || big) {
-        QStringDecoder decode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        const QString text = decode(bytes.mid(2));
-        return QString::fromLatin1(text.toUtf8());
-    }
-    return QString::fromLatin1(bytes);
+    const QString n = oneLine(name);
+    return !n.isEmpty() && sectionIndex_.contains(fold(n));
 }
-
-} // namespace
 
 bool IniFile::load()
 {
@@ -231,8 +217,14 @@ bool IniFile::load()
     QFile file(path_);
     if (!QFileInfo::exists(path_))
         return true;
-    if (QFileInfo(path_).isDir()) {
+    const QFileInfo info(path_);
+    if (info.isDir()) {
         error_ = QStringLiteral("Cannot read \"%1\": it is a folder.").arg(shownPath(path_));
+        return false;
+    }
+    // Opening a FIFO waits for a writer and a device may never end: only files are read.
+    if (!info.isFile()) {
+        error_ = QStringLiteral("Cannot read \"%1\": it is not a regular file.").arg(shownPath(path_));
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -258,7 +250,13 @@ bool IniFile::load()
                      .arg(MaxFileSize / (1024 * 1024));
         return false;
     }
-    parse(decodedText(bytes));
+    QString why;
+    const auto decoded = decodedFileBytes(bytes, &why);
+    if (!decoded) {
+        error_ = QStringLiteral("Cannot read \"%1\": %2.").arg(shownPath(path_), why);
+        return false;
+    }
+    parse(QString::fromLatin1(*decoded));
     return true;
 }
 

@@ -22,7 +22,8 @@ namespace mirelto {
 // compared for ASCII letters only. The file is read and written one byte per character
 // (Latin-1), so bytes in any encoding, a NUL included, come back out unchanged; a file
 // that starts with a byte-order mark is read without it, UTF-16 as its UTF-8 bytes (and
-// written back so).
+// written back so); UTF-32 or broken UTF-16 is refused. Only a regular file is read: a
+// FIFO or a device is refused without being opened.
 class IniFile {
 public:
     IniFile() = default;
@@ -39,6 +40,8 @@ public:
     QString toText() const; // what save() writes ("\n" line breaks)
 
     std::optional<QString> value(const QString& section, const QString& key) const;
+    // Whether a header "[name]" appeared (the section "" has none).
+    bool hasSection(const QString& name) const;
     void setValue(const QString& section, const QString& key, const QString& value);
 
     const QString& path() const { return path_; }

@@ -5,6 +5,7 @@
 #include "settings.h"
 #include "core/spikes/spike_train.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ const QString Rig = QStringLiteral("Rig");
 const QString View = QStringLiteral("View");
 const QString Window = QStringLiteral("Window");
 const QString Mystery = QStringLiteral("Mystery");
+const QString* const Sections[] = {&Recording, &Rig, &View, &Window, &Mystery};
 
 void readReal(const IniFile& ini, const QString& section, const QString& key, double lo, double hi, double& out)
 {
@@ -41,8 +43,7 @@ std::optional<int> readInt(const IniFile& ini, const QString& section, const QSt
     return ok ? std::optional(v) : std::nullopt;
 }
 
-// Window sizes beyond this are no screen's: a hand-edited file cannot make the window huge.
-constexpr int MaxWindowExtent = 100000;
+constexpr int MaxWindowExtent = LabSettings::MaxWindowExtent;
 
 } // namespace
 
@@ -123,13 +124,24 @@ void toIni(IniFile& ini, const LabSettings& s)
 
 } // namespace
 
-LabSettings readLabSettings(const QString& path)
+LabSettings readLabSettings(const QString& path, QString* error)
 {
     if (path.isEmpty())
         return {};
     IniFile ini(path);
-    if (!ini.load())
+    if (!ini.load()) {
+        if (error)
+            *error = ini.error();
         return {};
+    }
+    const bool ours = std::any_of(std::begin(Sections), std::end(Sections),
+                                  [&ini](const QString* name) { return ini.hasSection(*name); });
+    if (!ini.toText().isEmpty() && !ours) {
+        if (error)
+            *error = QStringLiteral("\"%1\" holds none of the laboratory settings' sections: it is left as it is.")
+                         .arg(QDir::toNativeSeparators(path));
+        return {};
+    }
     return fromIni(ini);
 }
 

@@ -43,6 +43,9 @@ struct LabSettings {
     static constexpr std::size_t MaxWrongPasswordTimes = 16;
 
     static constexpr double MinPixelsPerDegree = 1, MaxPixelsPerDegree = 10000;
+    // The farthest a window's corner and the largest its sides are read: beyond it no
+    // screen's, and a hand-edited file cannot make the window huge.
+    static constexpr int MaxWindowExtent = 100000;
 
     friend bool operator==(const LabSettings&, const LabSettings&) = default;
 };
@@ -56,7 +59,10 @@ inline const pixels::FieldPalette& fieldPaletteOf(const LabSettings& s)
 // "<settings folder>/mirelto.ini"; empty when the folder cannot be created.
 QString labSettingsFilePath();
 
-LabSettings readLabSettings(const QString& path);
+// A file that cannot be read (a folder, a FIFO, a device, a broken encoding) or that holds
+// bytes but none of the file's sections reads as the defaults with error saying why: the
+// caller should then leave the file alone.
+LabSettings readLabSettings(const QString& path, QString* error = nullptr);
 // The same from the file's text (what readLabSettings does once the file is read), and
 // the text writeLabSettings writes.
 LabSettings parseLabSettings(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "io/text/parameter_text.h"
 #include "io/ini_file.h"
+#include "io/text/file_encoding.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/text/number_form.h"
@@ -10,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -346,14 +348,34 @@ std::optional<LoadedMystery> parseMysteryFile(const QByteArray& raw, QString* er
 std::optional<LoadedMystery> loadMysteryFile(const QString& path, bool* isMystery, QString* error)
 {
     *isMystery = false;
+    // A FIFO or a device is never opened (it may never answer); the plain reader says so.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt; // left to the plain reader, which says why
-    const QByteArray bytes = file.read(MysteryCell::MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError || !looksLikeMysteryFile(bytes))
+    // UTF-16 takes twice the bytes of the cell it holds.
+    const QByteArray raw = file.read(2 * MysteryCell::MaxFileSize + 4);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    // What an editor made of the file on the way (a byte-order mark, UTF-16, the line
+    // ends of another system) is not an edit: the cell is read as it was written.
+    QString why;
+    const auto decoded = decodedFileBytes(raw, &why);
+    if (!decoded) {
+        if (!looksLikeMysteryFile(raw))
+            return std::nullopt; // the plain reader refuses it with the same words
+        *isMystery = true;
+        fail(error, QStringLiteral("\"%1\" is not a mystery cell this program can open: %2.")
+                        .arg(QDir::toNativeSeparators(path), why));
+        return std::nullopt;
+    }
+    QByteArray bytes = *decoded;
+    bytes.replace("\r\n", "\n");
+    bytes.replace('\r', '\n');
+    if (!looksLikeMysteryFile(bytes))
         return std::nullopt;
     *isMystery = true;
-    QString why;
     auto loaded = parseMysteryFile(bytes, &why);
     if (!loaded)
         fail(error, QStringLiteral("\"%1\" is not a mystery cell this program can open: %2.")

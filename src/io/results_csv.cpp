@@ -1,5 +1,6 @@
 #include "results_csv.h"
 
+#include "io/text/file_encoding.h"
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
 #include "core/params/parameter_keys.h"
@@ -446,8 +447,13 @@ std::optional<QString> decodeResultsText(const QByteArray& bytes, qsizetype maxB
         return refuse(QStringLiteral("The file is larger than %1 MiB; it is not %2 this program wrote.")
                           .arg(maxBytes / (1024 * 1024))
                           .arg(what));
+    // What an editor saved it as (UTF-16, a byte-order mark) is read as the text it holds.
+    QString why;
+    const std::optional<QByteArray> utf8 = decodedFileBytes(bytes, &why);
+    if (!utf8)
+        return refuse(QStringLiteral("The file cannot be read: %1.").arg(why));
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
+    QString text = decoder.decode(*utf8);
     if (decoder.hasError())
         return refuse(QStringLiteral("The file is not UTF-8 text."));
     if (text.startsWith(QChar(0xFEFF)))
@@ -637,6 +643,9 @@ std::optional<LoadedComparison> loadComparisonCsv(const QString& path, QString* 
 {
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
+    // A FIFO or a device is never opened: it may never answer.
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
+        return fail(error, QStringLiteral("Cannot read \"%1\": it is not a regular file").arg(shown));
     if (!file.open(QIODevice::ReadOnly))
         return fail(error, QStringLiteral("Cannot read \"%1\": %2").arg(shown, file.errorString()));
     // Read one byte past the limit, so that a file growing meanwhile is still caught.

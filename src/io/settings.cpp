@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 #include <array>
 #include <cmath>
 
@@ -78,6 +79,26 @@ void setError(QString* error, const QString& message)
         *error = message;
 }
 
+// Whether a loaded file is one of ours: it opens at least one of the keys' sections
+// (the drawing mode's only for the settings file, which alone reads it).
+bool holdsStoredSection(const IniFile& ini, bool settingsFile)
+{
+    for (std::size_t i = 0; i < Keys.size(); ++i)
+        if ((settingsFile || i != GraphicsEngineKey) && ini.hasSection(QLatin1String(Keys[i].section)))
+            return true;
+    return false;
+}
+
+QString sectionList()
+{
+    QStringList names;
+    for (std::size_t i = 0; i < Keys.size(); ++i)
+        if (const QString name = QLatin1Char('[') + QLatin1String(Keys[i].section) + QLatin1Char(']');
+            i != GraphicsEngineKey && !names.contains(name))
+            names << name;
+    return names.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QString settingsFolder()
@@ -111,12 +132,24 @@ void readStoredKeys(const IniFile& ini, StoredState& s, const StoredState& defau
     }
 }
 
-void readSettings(const QString& path, StoredState& s)
+bool readSettings(const QString& path, StoredState& s, QString* error)
 {
     IniFile ini(path);
-    if (!ini.load())
-        ini.parse(QString()); // unreadable: every key takes its default
+    bool read = ini.load();
+    if (!read) {
+        setError(error, ini.error());
+    } else if (!ini.toText().isEmpty() && !holdsStoredSection(ini, true)) {
+        // Something else in its place (a picture, a program): read as nothing at all,
+        // rather than as whatever key-like lines its bytes happen to hold.
+        setError(error, QStringLiteral("\"%1\" holds none of the settings' sections: it is left as it is.")
+                            .arg(QDir::toNativeSeparators(path)));
+        ini.parse(QString());
+        read = false;
+    }
+    if (!read)
+        ini.parse(QString()); // every key takes its default
     readStoredKeys(ini, s, StoredState{}, true);
+    return read;
 }
 
 void applySettingsKeys(IniFile& ini, const StoredState& state)
@@ -226,11 +259,27 @@ bool writeParameterFile(const QString& path, const ParameterFileValues& v, QStri
     return true;
 }
 
-bool readParameterFile(const QString& path, StoredState& s, QString* error)
+bool readParameterFile(const QString& path, StoredState& s, QString* error, bool* notOfItsKind)
 {
+    if (notOfItsKind)
+        *notOfItsKind = false;
+    if (!path.isEmpty() && !QFileInfo::exists(path)) {
+        setError(error, QStringLiteral("Cannot read \"%1\": no such file.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
     IniFile ini(path);
     if (!ini.load()) {
         setError(error, ini.error());
+        return false;
+    }
+    // An empty file, a picture or a program would otherwise read as all defaults, which
+    // looks exactly like a neuron that was loaded.
+    if (!holdsStoredSection(ini, false)) {
+        setError(error, QStringLiteral("Cannot read \"%1\": it is not a parameter file (it holds none of the "
+                                       "sections %2).")
+                            .arg(QDir::toNativeSeparators(path), sectionList()));
+        if (notOfItsKind)
+            *notOfItsKind = true;
         return false;
     }
     StoredState result = s; // the drawing mode is not part of a parameter file

@@ -23,9 +23,12 @@ QString settingsFilePath(); // empty when the folder cannot be created
 // (parameter files) "linux_graphics_engine" is not read.
 void readStoredKeys(const IniFile& ini, StoredState& s, const StoredState& defaults, bool readGraphicsEngine);
 
-// Reads the settings file at path into s; a missing or unreadable file, or an empty
-// path, leaves every value at its default.
-void readSettings(const QString& path, StoredState& s);
+// Reads the settings file at path into s; a missing file or an empty path leaves every
+// value at its default (true). A file that cannot be read (a folder, a FIFO, a device, a
+// broken encoding) or that holds something else (bytes but none of the settings'
+// sections) leaves every value at its default too, and returns false with error saying
+// why: the caller should then leave the file alone.
+bool readSettings(const QString& path, StoredState& s, QString* error = nullptr);
 
 // Applies the compare rule to ini and writes the keys whose value changed (a missing
 // key is written when its value differs from its default or its compare value).
@@ -51,8 +54,11 @@ struct ParameterFileValues {
 bool writeParameterFile(const QString& path, const ParameterFileValues& v, QString* error);
 // Reads the 17 reader keys (defaults: ModelDefaults, page 1; GraphicsEngine is kept).
 // Where "StimulusType" or "StimulusRotationAngle" is missing or does not convert, falls
-// back to "GratingStimulus" (non-zero means type 2) and "RotationOfStimulus". Returns false with error set when the file exists but cannot
-// be read (s is then untouched); a missing file reads as an empty one.
-bool readParameterFile(const QString& path, StoredState& s, QString* error);
+// back to "GratingStimulus" (non-zero means type 2) and "RotationOfStimulus". Returns
+// false with error set (s is then untouched) when the file is missing or cannot be read,
+// and when it holds none of a parameter file's sections (an empty file, a picture, a
+// program: notOfItsKind is then set). An empty path reads as an empty file, and so is
+// refused.
+bool readParameterFile(const QString& path, StoredState& s, QString* error, bool* notOfItsKind = nullptr);
 
 } // namespace mirelto

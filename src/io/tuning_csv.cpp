@@ -111,10 +111,11 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
         decodeResultsText(bytes, MaxTuningFileSize, QStringLiteral("a tuning curve"), error);
     if (!text)
         return std::nullopt;
-    QStringList lines = text->split(QLatin1Char('\n'));
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    // Lines end at CR LF (as written), LF or a lone CR (as another system may leave them).
+    QString unified = *text;
+    unified.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = unified.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     auto at = [error](qsizetype index, const QString& what) {
@@ -304,6 +305,9 @@ std::optional<TuningRun> loadTuningCsv(const QString& path, QString* error)
 {
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
+    // A FIFO or a device is never opened: it may never answer.
+    if (QFileInfo::exists(path) && !QFileInfo(path).isDir() && !QFileInfo(path).isFile())
+        return fail(error, QStringLiteral("\"%1\" cannot be read: it is not a regular file").arg(name));
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
         return fail(error, QStringLiteral("\"%1\" cannot be read: %2").arg(name, file.errorString()));
     const QByteArray bytes = file.read(MaxTuningFileSize + 1);

@@ -10,6 +10,8 @@
 #include <QTextStream>
 #include <algorithm>
 
+#include <sys/stat.h>
+
 using namespace mirelto;
 using namespace mirelto::testing;
 
@@ -128,6 +130,9 @@ private slots:
         QTest::newRow("missing") << QStringLiteral("no-such-cell.txt");
         QTest::newRow("a folder") << QStringLiteral("folder");
         QTest::newRow("empty name") << QString();
+        QTest::newRow("a picture") << QStringLiteral("picture.png");
+        QTest::newRow("an empty file") << QStringLiteral("empty.txt");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
     }
     void unreadableFileKeepsTheSettings()
     {
@@ -135,6 +140,12 @@ private slots:
         storeSettingsWithSpeed(5);
         QVERIFY(QDir(config_->dir.path()).mkdir(QStringLiteral("folder")));
         const QString path = name.isEmpty() ? name : config_->dir.path() + QChar('/') + name;
+        if (name == QStringLiteral("picture.png"))
+            QVERIFY(writeAll(path, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)));
+        else if (name == QStringLiteral("empty.txt"))
+            QVERIFY(writeAll(path, QByteArray()));
+        else if (name == QStringLiteral("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
         Window plain = makeWindow();
         Window w = makeWindow(false);

@@ -5,6 +5,7 @@
 #include "app/window/command_line.h"
 #include "app/classroom/mystery_cell.h"
 #include "app/classroom/mystery_dialogs.h"
+#include "app/classroom/password_check.h"
 #include "app/window_extras/parameter_history.h"
 #include "io/lab_settings.h"
 #include "io/settings.h"
@@ -16,7 +17,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QProgressDialog>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QUndoStack>
 
 using namespace mirelto;
@@ -66,6 +70,20 @@ Mystery mysteryOf(const Window& w)
     m.feature->setPrompts(std::move(prompts));
     m.feature->setIterations(MysteryCell::MinIterations);
     return m;
+}
+
+// A password is checked off the window's thread: its answer is awaited, as a student would.
+void awaitPasswordCheck(const Window& w)
+{
+    const auto* f = w->services().findChild<MysteryCellFeature*>(QStringLiteral("MysteryCell"));
+    if (f && !QTest::qWaitFor([f] { return !f->passwordCheck().running(); }, 60000))
+        qFatal("the password check never ended");
+}
+
+void reveal(const Window& w)
+{
+    trigger(w, "MenuRevealMysteryCell");
+    awaitPasswordCheck(w);
 }
 
 // A neuron whose field values are unlike any number the PSTH or the defaults hold.
@@ -173,11 +191,11 @@ private slots:
         QVERIFY(!w.child<QAction>("MenuUndo")->isEnabled());
 
         m.prompts->passwords.push_back(QStringLiteral("frog-eye"));
-        trigger(w, "MenuRevealMysteryCell");
+        reveal(w);
         QCOMPARE(w.log->errors.size(), 1);
         QVERIFY(w->services().fieldHidden());
         m.prompts->passwords.push_back(Password);
-        trigger(w, "MenuRevealMysteryCell");
+        reveal(w);
         QVERIFY(!w->services().fieldHidden());
         QCOMPARE(w->windowTitle(), QStringLiteral("Mirelto"));
         QCOMPARE(w.edit("DistanceToSomaEdit")->text(), QStringLiteral("23")); // as its track bar took it
@@ -185,6 +203,51 @@ private slots:
         QVERIFY(w.edit("DistanceToSomaEditHidden")->isHidden());
         QVERIFY(w.child<QPushButton>("ResetNeuronButton")->isEnabled());
         QVERIFY(!w.child<QLabel>("FieldHintLabel")->isVisible());
+    }
+
+    // A slow cell (the hash of many iterations) is checked while the window goes on
+    // answering, under a busy note; an answer for a cell the window no longer shows is dropped.
+    void theWindowAnswersWhileAPasswordIsChecked()
+    {
+        const QString path = dir() + QStringLiteral("/slow.txt");
+        {
+            Window t = makeWindow();
+            Mystery m = mysteryOf(t);
+            m.feature->setIterations(600000);
+            t->services().applyParameters(teacherNeuron());
+            saveMystery(t, m, path);
+        }
+        Window w = makeWindow();
+        Mystery m = mysteryOf(w);
+        open(w, path);
+        for (const bool leaveFirst : {false, true}) {
+            int ticks = 0;
+            QTimer tick;
+            connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+            tick.start(10);
+            QSignalSpy answered(&m.feature->passwordCheck(), &PasswordCheck::finished);
+            m.prompts->passwords.push_back(Password);
+            w.child<QAction>("MenuRevealMysteryCell")->trigger(); // returns at once
+            QVERIFY(m.feature->passwordCheck().running());
+            QVERIFY(!w.child<QAction>("MenuRevealMysteryCell")->isEnabled()); // one try at a time
+            if (leaveFirst) {
+                w->services().applyParameters(ModelParameters{}); // a plain neuron meanwhile
+                QVERIFY(!w->services().fieldHidden());
+            } else {
+                QTRY_VERIFY(w->findChild<QProgressDialog*>(QStringLiteral("PasswordCheckBusy")) &&
+                            w->findChild<QProgressDialog*>(QStringLiteral("PasswordCheckBusy"))->isVisible());
+            }
+            QVERIFY(answered.wait(60000));
+            QCOMPARE(answered.constFirst().constFirst().toBool(), true);
+            QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks))); // the event loop ran all along
+            QCOMPARE(w.log->errors.size(), 0);
+            QVERIFY(!w->services().fieldHidden());
+            QTRY_VERIFY(!w->findChild<QProgressDialog*>(QStringLiteral("PasswordCheckBusy")));
+            if (leaveFirst)
+                QCOMPARE(w.m().P.DistanceToSoma, ModelDefaults.DistanceToSoma); // not the cell's field
+            else
+                open(w, path); // hidden again for the second round
+        }
     }
 
     void hiddenStimulusOpensAsDefaultAndComesBackOnReveal()
@@ -201,7 +264,7 @@ private slots:
         open(w, path);
         QCOMPARE(w.m().P.RadiusOfStimulus, ModelDefaults.RadiusOfStimulus);
         m.prompts->passwords.push_back(Password);
-        trigger(w, "MenuRevealMysteryCell");
+        reveal(w);
         QCOMPARE(w.m().P.RadiusOfStimulus, 41.0);
     }
 
@@ -215,18 +278,18 @@ private slots:
         for (int i = 0; i < PasswordThrottle::FreeTries; ++i) {
             m.now += 1000;
             m.prompts->passwords.push_back(QStringLiteral("guess %1").arg(i));
-            trigger(w, "MenuRevealMysteryCell");
+            reveal(w);
         }
         QCOMPARE(m.prompts->passwordQuestions, 3);
         // The next try, 40 s after the first wrong one, is not even asked for.
         m.now = 41000;
         m.prompts->passwords.push_back(Password);
-        trigger(w, "MenuRevealMysteryCell");
+        reveal(w);
         QCOMPARE(m.prompts->passwordQuestions, 3);
         QVERIFY(w.log->messages.constLast().contains(QStringLiteral("wait 20 seconds")));
         QVERIFY(w->services().fieldHidden());
         m.now = 61000; // a minute after the first
-        trigger(w, "MenuRevealMysteryCell");
+        reveal(w);
         QCOMPARE(m.prompts->passwordQuestions, 4);
         QVERIFY(!w->services().fieldHidden());
     }
@@ -244,7 +307,7 @@ private slots:
             for (int i = 0; i < PasswordThrottle::FreeTries; ++i) {
                 now += 1000;
                 m.prompts->passwords.push_back(QStringLiteral("guess %1").arg(i));
-                trigger(w, "MenuRevealMysteryCell");
+                reveal(w);
             }
             // Gone without closing, as a program that is killed.
         }
@@ -255,11 +318,11 @@ private slots:
             m.feature->setClock(clock);
             QVERIFY(w->services().fieldHidden());
             m.prompts->passwords.push_back(Password);
-            trigger(w, "MenuRevealMysteryCell");
+            reveal(w);
             QCOMPARE(m.prompts->passwordQuestions, 0);
             QVERIFY(w.log->messages.constLast().contains(QStringLiteral("wait 38 seconds")));
             now += 38000; // a minute after the first wrong one
-            trigger(w, "MenuRevealMysteryCell");
+            reveal(w);
             QCOMPARE(m.prompts->passwordQuestions, 1);
             QVERIFY(!w->services().fieldHidden());
             w->close();

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include <sys/stat.h>
+
 using namespace mirelto;
 using namespace mirelto::testing;
 
@@ -180,6 +182,46 @@ private slots:
         w->close();
         QCOMPARE(w.log->errors.size(), 1);
         QVERIFY(w.log->errors.constFirst().contains(QStringLiteral("neuron.ini")));
+    }
+
+    // Something else where a settings file should be: the window starts (a FIFO is never
+    // waited on), says so once, and leaves it as it was at closing.
+    void foreignSettingsFilesAreNamedAndLeftAlone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const char* name : {"neuron.ini", "mirelto.ini"})
+            for (const char* kind : {"fifo", "png", "folder"})
+                QTest::addRow("%s as a %s", name, kind) << QString::fromLatin1(name) << QString::fromLatin1(kind);
+    }
+    void foreignSettingsFilesAreNamedAndLeftAlone()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        const QString folder = config_->dir.path() + QStringLiteral("/Pelmorin/Mirelto/");
+        const QString path = folder + name;
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        if (kind == QStringLiteral("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QStringLiteral("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else
+            QVERIFY(writeAll(path, png));
+        {
+            Window w = makeWindow(); // fails the run if the window never starts
+            QCOMPARE(w.log->errors.size(), 1);
+            QVERIFY2(w.log->errors.constFirst().contains(path), qPrintable(w.log->errors.constFirst()));
+            w.track("SpeedTrackBar")->setValue(4);
+            w->close();
+            QCOMPARE(w.log->errors.size(), 1); // no second word at closing
+        }
+        const QFileInfo after(path);
+        QCOMPARE(after.isDir(), kind == QStringLiteral("folder"));
+        if (kind == QStringLiteral("png"))
+            QCOMPARE(readAll(path), png);
+        if (kind == QStringLiteral("fifo"))
+            QVERIFY(!after.isFile() && after.exists());
     }
 
     void zeroSpeedIsAnErrorThatChangesNothing()

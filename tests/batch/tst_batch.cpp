@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/stat.h>
+
 using namespace mirelto;
 using namespace mirelto::testing;
 
@@ -342,6 +344,16 @@ private slots:
         QVERIFY2(r.err.contains(missing.toUtf8()) && r.err.contains("no such file"), r.err.constData());
         r = batch({QStringLiteral("run"), dir_.path(), QStringLiteral("--psth"), dir_.filePath(QStringLiteral("a.csv"))});
         QCOMPARE(r.code, 3);
+        // What is no parameter file is refused by name, a FIFO without being waited on.
+        const QString picture = dir_.filePath(QStringLiteral("field.png")), fifo = dir_.filePath(QStringLiteral("fifo"));
+        writeText(picture, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const QString& foreign : {picture, QStringLiteral("/dev/null"), fifo}) {
+            r = batch({QStringLiteral("run"), foreign, QStringLiteral("--psth"), dir_.filePath(QStringLiteral("a.csv"))});
+            QCOMPARE(r.code, 3);
+            QVERIFY2(r.err.contains(foreign.toUtf8()), r.err.constData());
+            QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("a.csv"))));
+        }
 
         ModelParameters outside;
         outside.Speed = 40; // the editor takes 0 to 26

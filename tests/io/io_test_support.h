@@ -11,12 +11,43 @@
 #include <QTemporaryDir>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace iotest {
+
+// The text in the encodings an editor may save it in, each with the name it is known by.
+struct Encoded {
+    const char* name;
+    QByteArray bytes;
+};
+
+inline QByteArray utf16(const QByteArray& ascii, bool little, bool marked)
+{
+    QByteArray out = marked ? (little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) : QByteArray();
+    for (char c : ascii)
+        out += little ? QByteArray(1, c) + '\0' : QByteArray(1, '\0') + c;
+    return out;
+}
+
+inline std::vector<Encoded> encodings(const QByteArray& lf)
+{
+    QByteArray crlf = lf, cr = lf;
+    crlf.replace("\n", "\r\n");
+    cr.replace('\n', '\r');
+    return {{"LF", lf},
+            {"CR LF", crlf},
+            {"lone CR", cr},
+            {"byte-order mark", "\xEF\xBB\xBF" + lf},
+            {"byte-order mark and CR LF", "\xEF\xBB\xBF" + crlf},
+            {"UTF-16 LE", utf16(lf, true, true)},
+            {"UTF-16 BE", utf16(crlf, false, true)},
+            {"UTF-16 LE without a mark", utf16(cr, true, false)},
+            {"UTF-16 BE without a mark", utf16(lf, false, false)}};
+}
 
 using SeparatorGuard = mirelto::testing::SeparatorOverride;
 using mirelto::testing::readAll;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 
+#include <sys/stat.h>
+
 using namespace mirelto;
 using mirelto::testing::sameBits;
 
@@ -180,6 +182,29 @@ TEST(ComparisonCsv, PsthRoundTripKeepsEveryBit)
     QByteArray lf = "\xEF\xBB\xBF" + csv;
     lf.replace("\r\n", "\n");
     EXPECT_TRUE(parseComparisonCsv(lf, &error)) << error.toStdString();
+}
+
+TEST(ComparisonCsv, ReadsEveryEncodingAndLineEndAndNeverWaitsOnAFifo)
+{
+    std::vector<KeptResult> rs{sizeTuning(QStringLiteral("Run 1"), 0.05, {30.1, 1.0 / 3}),
+                               sizeTuning(QStringLiteral("decay, \"high\""), 0.1, {31, 2.0 / 3})};
+    const QByteArray csv = comparisonCsv(ResultKind::sizeTuning(), pointers(rs), QStringLiteral("Mirelto 2.6"), When);
+    QString error;
+    for (const iotest::Encoded& e : iotest::encodings(QByteArray(csv).replace("\r\n", "\n"))) {
+        const auto back = parseComparisonCsv(e.bytes, &error);
+        ASSERT_TRUE(back) << e.name << ": " << error.toStdString();
+        ASSERT_EQ(back->results.size(), rs.size()) << e.name;
+        EXPECT_EQ(back->results[1].label, rs[1].label) << e.name;
+        EXPECT_TRUE(sameBits(back->results[1].y, rs[1].y)) << e.name;
+    }
+    EXPECT_FALSE(parseComparisonCsv(QByteArray("\x00\x00\xFE\xFF\0\0\0#", 8), &error));
+    EXPECT_TRUE(error.contains(QLatin1String("UTF-32"))) << error.toStdString();
+
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("kept.csv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(loadComparisonCsv(fifo, &error));
+    EXPECT_TRUE(error.contains(fifo) && error.contains(QLatin1String("not a regular file"))) << error.toStdString();
 }
 
 TEST(ComparisonCsv, ClipboardTextIsTabSeparatedWithTheLocaleSeparator)

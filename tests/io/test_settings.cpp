@@ -539,23 +539,33 @@ TEST_F(ParameterFileTest, SavingOverAFileKeepsItsOtherContent)
     EXPECT_EQ(s.params.StimulusType, 1);
 }
 
-TEST_F(ParameterFileTest, FilesWithoutKeysGiveTheDefaults)
+TEST_F(ParameterFileTest, FilesWithOurSectionsButNoKeysGiveTheDefaults)
 {
-    for (const QByteArray& text : {QByteArray("; nothing\n[Empty]\nnot a key\n"),
-                                   QByteArray("\x00\xFF\xFE garbage \x01\n[[[\n=\n", 20)}) {
+    static const char garbage[] = "\x00\xFF\xFE garbage \x01\n[[[\n=\n[PSTH]\n";
+    for (const QByteArray& text : {QByteArray("; nothing\n[Empty]\n[Stimulus]\nnot a key\n"),
+                                   QByteArray(garbage, sizeof garbage - 1)}) {
         ASSERT_TRUE(iotest::writeAll(file("empty.txt"), text));
         StoredState s;
         s.params.Speed = 5, s.params.StimulusType = 2, s.activePage = 3, s.params.GraphicsEngine = 2;
-        ASSERT_TRUE(readParameterFile(file("empty.txt"), s, nullptr));
+        QString error;
+        ASSERT_TRUE(readParameterFile(file("empty.txt"), s, &error)) << error.toStdString();
         StoredState expected;
         expected.params.GraphicsEngine = 2;
         EXPECT_EQ(describe(s), describe(expected));
     }
-    // A name that names no file reads as an empty file.
-    StoredState s;
-    s.params.Speed = 5;
-    EXPECT_TRUE(readParameterFile(file("missing.txt"), s, nullptr));
-    EXPECT_EQ(describe(s), describe(StoredState{}));
+    // Without one of its sections it is some other file, and a missing one no file.
+    for (const char* name : {"keyless.txt", "missing.txt"}) {
+        if (QLatin1String(name) == QLatin1String("keyless.txt"))
+            ASSERT_TRUE(iotest::writeAll(file(name), "; nothing\n[Empty]\nnot a key\n"));
+        StoredState s;
+        s.params.Speed = 5;
+        QString error;
+        bool foreign = false;
+        EXPECT_FALSE(readParameterFile(file(name), s, &error, &foreign)) << name;
+        EXPECT_EQ(foreign, QLatin1String(name) == QLatin1String("keyless.txt")) << name;
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot read \"%1\"").arg(file(name)))) << error.toStdString();
+        EXPECT_EQ(s.params.Speed, 5) << name;
+    }
 }
 
 TEST_F(ParameterFileTest, AFailedLoadChangesNothing)

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace mirelto;
 using mirelto::testing::sameBits;
 
@@ -168,6 +170,30 @@ TEST(TuningCsv, DamagedFilesAreRefusedNamingTheProblem)
     QString error;
     EXPECT_FALSE(parseTuningCsv(negative, &error));
     EXPECT_TRUE(error.contains(QLatin1String("not above 0"))) << error.toStdString();
+}
+
+// As an editor or another system may have saved it: read as the same curve, or refused
+// naming the encoding; a FIFO is never opened.
+TEST(TuningCsv, ReadsEveryEncodingAndLineEnd)
+{
+    const QByteArray good = tuningCsv(measured(&tuningVariable("position"), -50, 50, 3, false), QStringLiteral("Mirelto 2.6"), When);
+    QString error;
+    const auto expected = parseTuningCsv(good, &error);
+    ASSERT_TRUE(expected) << error.toStdString();
+    for (const iotest::Encoded& e : iotest::encodings(QByteArray(good).replace("\r\n", "\n"))) {
+        const auto run = parseTuningCsv(e.bytes, &error);
+        ASSERT_TRUE(run) << e.name << ": " << error.toStdString();
+        EXPECT_EQ(run->result.xs, expected->result.xs) << e.name;
+        EXPECT_EQ(run->result.averages, expected->result.averages) << e.name;
+    }
+    EXPECT_FALSE(parseTuningCsv(QByteArray("\xFF\xFE\0\0#\0\0\0", 8), &error));
+    EXPECT_TRUE(error.contains(QLatin1String("UTF-32"))) << error.toStdString();
+
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("curve.csv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(loadTuningCsv(fifo, &error)); // returns: a FIFO without a writer would wait
+    EXPECT_TRUE(error.contains(QLatin1String("not a regular file"))) << error.toStdString();
 }
 
 TEST(TuningCsv, LoadNamesTheFile)

@@ -2,6 +2,7 @@
 
 #include "app/lab/laboratory.h"
 #include "app/classroom/mystery_dialogs.h"
+#include "app/classroom/password_check.h"
 #include "app/window/window_services.h"
 #include "io/export.h"
 #include "core/chain/neuron_model.h"
@@ -74,8 +75,10 @@ void PasswordThrottle::failed()
 // ---- The feature ----------------------------------------------------------------------------
 
 MysteryCellFeature::MysteryCellFeature(WindowServices& window, Laboratory& lab)
-    : QObject(&window), window_(window), lab_(lab), prompts_(std::make_unique<QtMysteryPrompts>())
+    : QObject(&window), window_(window), lab_(lab), prompts_(std::make_unique<QtMysteryPrompts>()),
+      check_(new PasswordCheck(this))
 {
+    connect(check_, &PasswordCheck::finished, this, &MysteryCellFeature::passwordChecked);
     setObjectName(QStringLiteral("MysteryCell"));
     if (QMenu* file = window.fileMenu()) {
         // Beside the parameter files, before the pictures.
@@ -127,7 +130,7 @@ void MysteryCellFeature::updateActions()
     if (save_)
         save_->setEnabled(!hidden);
     if (reveal_)
-        reveal_->setEnabled(hidden && cell_.has_value());
+        reveal_->setEnabled(hidden && cell_.has_value() && !check_->running());
 }
 
 void MysteryCellFeature::saveAsMysteryCell()
@@ -238,14 +241,24 @@ void MysteryCellFeature::reveal()
                                                   .arg((wait + 999) / 1000));
         return;
     }
+    if (check_->running())
+        return;
     const auto password = prompts_->askPassword(parent);
     if (!password)
         return;
-    bool right = false;
-    {
-        const BusyCursor busy;
-        right = !password->isEmpty() && mysteryPasswordMatches(*cell_, *password);
+    if (check_->start(*cell_, *password, parent)) {
+        checkedHash_ = cell_->passwordHash;
+        updateActions();
     }
+}
+
+void MysteryCellFeature::passwordChecked(bool right)
+{
+    updateActions();
+    // The answer is for the cell it was asked about, if the window still shows it.
+    if (!window_.fieldHidden() || !cell_ || cell_->passwordHash != checkedHash_)
+        return;
+    QWidget* parent = window_.mainWindow();
     if (!right) {
         throttle_.failed();
         keepWrongPasswords();

@@ -18,6 +18,7 @@ namespace mirelto {
 
 class Laboratory;
 class MysteryPrompts;
+class PasswordCheck;
 class WindowServices;
 
 // At most FreeTries wrong passwords within a minute: after that the next try waits until
@@ -62,7 +63,10 @@ public:
 
     const std::optional<MysteryCell>& cell() const { return cell_; }
     void saveAsMysteryCell();
+    // Asks for the password and checks it off the window's thread; the cell is revealed
+    // (or the try counted wrong) when passwordCheck() has finished.
     void reveal();
+    const PasswordCheck& passwordCheck() const { return *check_; }
 
 private:
     std::optional<bool> load(const QString& path);
@@ -72,6 +76,7 @@ private:
     void hiddenChanged(bool hidden);
     void updateActions();
     void keepWrongPasswords();
+    void passwordChecked(bool right);
 
     WindowServices& window_;
     Laboratory& lab_;
@@ -81,6 +86,8 @@ private:
     int iterations_ = MysteryCell::DefaultIterations;
     QAction* save_ = nullptr;
     QAction* reveal_ = nullptr;
+    PasswordCheck* check_ = nullptr;
+    QByteArray checkedHash_; // of the cell the running check is about
 };
 
 } // namespace mirelto

@@ -11,8 +11,13 @@
 namespace mirelto {
 
 Laboratory::Laboratory(WindowServices& window)
-    : QObject(&window), window_(window), path_(labSettingsFilePath()), settings_(readLabSettings(path_))
+    : QObject(&window), window_(window), path_(labSettingsFilePath()), settings_(readLabSettings(path_, &refusal_))
 {
+    // Said once the window shows; the file is then left as it is at closing.
+    if (!refusal_.isEmpty())
+        connect(&window, &WindowServices::startupFinished, this, [this] {
+            window_.dialogs().showError(window_.mainWindow(), refusal_);
+        }, Qt::SingleShotConnection);
     experiments_ = new QMenu(QStringLiteral("Experiments"), window.mainWindow());
     experiments_->setObjectName(QStringLiteral("MenuExperiments"));
     window.addMenu(experiments_);
@@ -34,6 +39,8 @@ Laboratory::Laboratory(WindowServices& window)
 
 bool Laboratory::writeSettings()
 {
+    if (!refusal_.isEmpty())
+        return true;
     QString error;
     if (writeLabSettings(path_, settings_, &error))
         return true;

@@ -23,7 +23,8 @@ public:
     QMenu* experimentsMenu() const { return experiments_; }
     const QString& settingsPath() const { return path_; }
 
-    // Writes mirelto.ini; a failure is shown in an error box (false).
+    // Writes mirelto.ini; a failure is shown in an error box (false). A file that was
+    // refused at start-up (shown once the window has started) is not written.
     bool writeSettings();
 
 signals:
@@ -33,6 +34,7 @@ signals:
 private:
     WindowServices& window_;
     QString path_;
+    QString refusal_; // why mirelto.ini was not read, empty when it was
     LabSettings settings_;
     QMenu* experiments_ = nullptr;
 };

@@ -132,6 +132,8 @@ void TMireltoMainForm::Timer1Timer()
         return;
     Timer1->stop();
     ApplyParametersToControls();
+    if (!settingsRefusal_.isEmpty())
+        dialogs_->showError(this, settingsRefusal_);
     startupDone_ = true;
     setWindowTitle(caption());
     emit startupFinished();
@@ -226,7 +228,11 @@ void TMireltoMainForm::ReadSettings()
     StoredState s;
     s.params = m_.P;
     s.activePage = state_.ActivePageNumber;
-    readSettings(settingsFilePath_, s);
+    // A refused file is said once the window shows (the dialogs are not yet set) and is
+    // left as it is at closing.
+    settingsRefusal_.clear();
+    if (!readSettings(settingsFilePath_, s, &settingsRefusal_) && settingsRefusal_.isEmpty())
+        settingsRefusal_ = QStringLiteral("The settings could not be read.");
     m_.P = s.params;
     storedParams_ = s.params;
     state_.ActivePageNumber = s.activePage;
@@ -234,6 +240,8 @@ void TMireltoMainForm::ReadSettings()
 
 bool TMireltoMainForm::WriteSettings()
 {
+    if (!settingsRefusal_.isEmpty())
+        return true;
     StoredState s;
     s.params = m_.P;
     if (m_.P.FieldHidden)

@@ -198,6 +198,7 @@ private:
     bool closing_ = false;
     std::vector<std::function<bool()>> closeGuards_;
     bool settingsWritten_ = false;
+    QString settingsRefusal_; // why neuron.ini was not read; empty when it was
     bool computedInAction_ = false; // a computation ran in the current user action
     int actionDepth_ = 0;           // handlers running inside one another
     // Pointer placement

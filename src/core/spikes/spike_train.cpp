@@ -24,6 +24,12 @@ void checkSettings(double timeScale, const SpikeSettings& s)
         throw ModelError(ErrorCode::RefractoryRange);
 }
 
+} // namespace
+
+void checkSpikeSettings(const SpikeSettings& s) { checkSettings(1, s); }
+
+namespace {
+
 // The rectified rate: what a point fires (a negative or undefined rate fires nothing).
 double firingRate(double rate) { return std::isfinite(rate) && rate > 0 ? rate : 0.0; }
 

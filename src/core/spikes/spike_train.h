@@ -38,6 +38,9 @@ struct SpikeLimits {
     static constexpr double MaxExpectedSpikesPerTrial = 1e6;
 };
 
+// Throws ModelError (TimeUnitRange, RefractoryRange) for settings outside SpikeLimits.
+void checkSpikeSettings(const SpikeSettings& settings);
+
 // The project's own transforms of a 64-bit generator output.
 // Uniform in [0, 1): the top 53 bits, exactly representable.
 double uniformFromBits(std::uint64_t bits);

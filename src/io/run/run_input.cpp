@@ -116,8 +116,11 @@ ModelParameters loadParameterFile(const QString& path)
         s.params = mysteryParameters(cell->cell, cell->state.params);
     else if (isMystery)
         throw FileError(error.toStdString());
-    else if (!readParameterFile(path, s, &error))
+    else if (bool foreign = false; !readParameterFile(path, s, &error, &foreign)) {
+        if (foreign)
+            throw FileContentError(error.toStdString());
         throw FileError(error.toStdString());
+    }
     try {
         applyLoadRules(s.params);
     } catch (const std::exception& e) {

@@ -25,6 +25,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file that was read but is no parameter file: empty, a picture, a program.
+class FileContentError : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // Long arguments are cut so that a pasted file does not flood the terminal.
 QString shownArgument(const QString& text);
 
@@ -46,7 +52,8 @@ void applyLoadRules(ModelParameters& p);
 
 // Reads a parameter file (as the window saves it, or the settings file) and applies the
 // load rules. A file that is not there is an error here, where the window would take the
-// defaults. Throws FileError when it cannot be read and ModelError for a value the load
+// defaults. Throws FileError when it cannot be read, FileContentError when it holds none
+// of a parameter file's sections, and ModelError for a value the load
 // rules refuse; both messages name the file. A mystery cell is computed as it is, with
 // FieldHidden set, so that no output names its field; a damaged one is a FileError.
 ModelParameters loadParameterFile(const QString& path);
