@@ -21,6 +21,7 @@
 #include "core/experiment/tuning_run.h"
 #include "core/noise/reverse_correlation.h"
 #include "core/time/response_trace.h"
+#include "module_values.h"
 #include "picture_painter.h"
 
 #include <atomic>
@@ -42,187 +43,9 @@
 namespace py = pybind11;
 using namespace mirelto;
 
+using namespace mirelto::pyvalues;
+
 namespace {
-
-constexpr int W = NeuronModel::PictureWidth;
-constexpr int H = NeuronModel::PictureHeight;
-
-// The keys a caller may set, in the order `mirelto-batch --help` lists them.
-std::vector<const ParameterKey*> settableKeys()
-{
-    std::vector<const ParameterKey*> keys;
-    for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
-        for (const ParameterKey& k : *list)
-            if (k.real != &ModelParameters::RadiusOfReceptiveField)
-                keys.push_back(&k);
-    return keys;
-}
-
-py::dict parameterDict(const ModelParameters& p)
-{
-    py::dict d;
-    for (const ParameterKey* k : settableKeys()) {
-        if (k->real)
-            d[k->name] = p.*k->real;
-        else
-            d[k->name] = p.*k->integer;
-    }
-    return d;
-}
-
-[[noreturn]] void typeError(const std::string& message)
-{
-    PyErr_SetString(PyExc_TypeError, message.c_str());
-    throw py::error_already_set();
-}
-
-// A real number of Python (int, float, bool, numpy scalars), never a text that merely
-// reads as one. An int too large for a double is infinite, which the range check names.
-double realValue(py::handle value, const std::string& key)
-{
-    PyObject* o = value.ptr();
-    if (PyUnicode_Check(o) || PyBytes_Check(o) || PyByteArray_Check(o) || o == Py_None)
-        typeError(key + " must be a number, not " + std::string(Py_TYPE(o)->tp_name));
-    PyObject* f = PyNumber_Float(o);
-    if (!f) {
-        if (PyErr_ExceptionMatches(PyExc_OverflowError)) {
-            PyErr_Clear();
-            return PyObject_RichCompareBool(o, py::int_(0).ptr(), Py_GT) == 1 ? HUGE_VAL : -HUGE_VAL;
-        }
-        PyErr_Clear();
-        typeError(key + " must be a number, not " + std::string(Py_TYPE(o)->tp_name));
-    }
-    const double v = PyFloat_AsDouble(f);
-    Py_DECREF(f);
-    return v;
-}
-
-// The parameters of a neuron: defaults, then `params` taken as a loaded parameter file is
-// (the averaging window moved into the PSTH as the sliders do), then `overrides` taken as
-// --set values (the averaging window checked against the PSTH). Every value is checked
-// as --set checks it.
-RunInput checkedInput(const py::object& params, const py::dict& overrides)
-{
-    RunInput in;
-    std::vector<Setting> loaded, typed;
-    const auto read = [](const py::handle& mapping, std::vector<Setting>& into) {
-        std::vector<const ParameterKey*> seen;
-        for (const auto& item : py::reinterpret_borrow<py::dict>(mapping)) {
-            if (!py::isinstance<py::str>(item.first))
-                typeError("parameter names are texts, not " + std::string(Py_TYPE(item.first.ptr())->tp_name));
-            // A lone surrogate has no UTF-8: named by its escaped form, not a RuntimeError.
-            Py_ssize_t length = 0;
-            const char* utf8 = PyUnicode_AsUTF8AndSize(item.first.ptr(), &length);
-            if (!utf8) {
-                PyErr_Clear();
-                throw ParameterInputError("unknown parameter " + py::repr(item.first).cast<std::string>() +
-                                          ", which is no text of a parameter name (it holds a lone surrogate)");
-            }
-            const QString name = QString::fromUtf8(utf8, length);
-            const ParameterKey* key = settableKey(name, {});
-            if (std::find(seen.begin(), seen.end(), key) != seen.end())
-                throw ParameterInputError(std::string(key->name) + " is given twice");
-            seen.push_back(key);
-            const double v = realValue(item.second, key->name);
-            checkValue(key, v, {});
-            into.push_back({key, v});
-        }
-    };
-    if (!params.is_none()) {
-        if (!py::isinstance<py::dict>(params) && !py::hasattr(params, "keys"))
-            typeError("params must be a dict of parameters, not " + std::string(Py_TYPE(params.ptr())->tp_name));
-        // A copy of our own: converting a value runs the caller's code, which must not
-        // change the mapping while it is read.
-        read(py::module_::import("builtins").attr("dict")(params), loaded);
-    }
-    read(overrides, typed);
-    for (const Setting& s : loaded)
-        setParameterValue(in.params, *s.key, s.value);
-    RunInput withTyped = runInput(in.params, typed);
-    return withTyped;
-}
-
-py::array_t<std::uint8_t> newPicture() { return py::array_t<std::uint8_t>({H, W, 3}); }
-py::array_t<double> newMap() { return py::array_t<double>({H, W}); }
-
-// The picture module's painter (mirelto._render.painter), which the package passes in.
-const python::PicturePainter& painterOf(const py::object& painter)
-{
-    if (!PyCapsule_IsValid(painter.ptr(), python::PicturePainterName))
-        typeError("painter must be mirelto._render.painter, not " + std::string(Py_TYPE(painter.ptr())->tp_name));
-    return *static_cast<const python::PicturePainter*>(PyCapsule_GetPointer(painter.ptr(), python::PicturePainterName));
-}
-
-void paint(bool (*draw)(const NeuronModel&, std::uint8_t*, std::string*), const NeuronModel& m, std::uint8_t* rgb)
-{
-    std::string error;
-    // The picture module wrote the failure's sentence already.
-    if (!draw(m, rgb, &error))
-        throw py::value_error(error);
-}
-
-// A per-pixel map (pixel (x, y) at x * PictureHeight + y) as rows y of columns x.
-template <typename T, typename F>
-void copyMap(const std::vector<double>& map, T* out, F convert)
-{
-    for (int x = 0; x < W; ++x)
-        for (int y = 0; y < H; ++y)
-            out[static_cast<std::size_t>(y) * W + x] = convert(map[static_cast<std::size_t>(x) * H + y]);
-}
-
-py::array_t<double> toArray(const std::vector<double>& v)
-{
-    py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
-    if (!v.empty())
-        std::memcpy(a.mutable_data(), v.data(), v.size() * sizeof(double));
-    return a;
-}
-
-// v as an array of the given shape (its size is their product).
-py::array_t<double> toArray(const std::vector<double>& v, std::vector<py::ssize_t> shape)
-{
-    py::array_t<double> a(shape);
-    if (!v.empty())
-        std::memcpy(a.mutable_data(), v.data(), v.size() * sizeof(double));
-    return a;
-}
-
-// A whole number of Python within lo..hi; outside it, the white noise's refusal naming it.
-std::int64_t noiseWhole(const py::object& value, const char* name, std::int64_t lo, std::int64_t hi)
-{
-    if (!PyIndex_Check(value.ptr()) || PyBool_Check(value.ptr()))
-        typeError(std::string(name) + " must be a whole number, not " + std::string(Py_TYPE(value.ptr())->tp_name));
-    const py::int_ i = py::reinterpret_steal<py::int_>(PyNumber_Index(value.ptr()));
-    if (PyObject_RichCompareBool(i.ptr(), py::int_(lo).ptr(), Py_LT) == 1
-        || PyObject_RichCompareBool(i.ptr(), py::int_(hi).ptr(), Py_GT) == 1)
-        throw ModelError(ErrorCode::NoiseValueNotWhole, {std::string(name), py::str(static_cast<py::handle>(i)).cast<std::string>(), lo, hi});
-    return i.cast<std::int64_t>();
-}
-
-py::dict noiseFramesDict(const std::string& spec, const py::object& start, const py::object& count)
-{
-    const NoiseStimulus s = parseNoise(spec);
-    const std::int64_t first = noiseWhole(start, "first frame", 0, NoiseLimits::MaxFrame);
-    const std::int64_t n = noiseWhole(count, "frame count", 0, NoiseLimits::MaxFrame - first);
-    const NoiseGrid g = pictureNoiseGrid(s.block);
-    std::vector<double> frames;
-    {
-        py::gil_scoped_release release;
-        frames = noiseFrames(s, g, first, n);
-    }
-    std::vector<double> x, y;
-    for (int c = 0; c < g.columns; ++c)
-        x.push_back(g.xOf(c));
-    for (int r = 0; r < g.rows; ++r)
-        y.push_back(g.yOf(r));
-    py::dict d;
-    d["contrast"] = toArray(frames, {static_cast<py::ssize_t>(n), g.rows, g.columns});
-    d["x"] = toArray(x);
-    d["y"] = toArray(y);
-    return d;
-}
-
-py::object optionalReal(const std::optional<double>& v) { return v ? py::object(py::float_(*v)) : py::object(py::none()); }
 
 // One neuron and the model it computes on. The model is used by one thread at a time;
 // the interpreter lock is released while it computes, so neurons of other threads go on.
@@ -474,6 +297,7 @@ public:
     py::dict tuning(const std::string& kind, double start, double stop, const py::object& points, bool log,
                     const py::object& trials, const py::object& seed, double pixelsPerDegree, double positionAngle,
                     double timeUnitMs, double refractoryMs, const std::optional<std::string>& stimulus,
+                    const std::string& window, double fromMs, double toMs, const std::string& measure,
                     const py::object& progress)
     {
         const TuningVariable* variable = findTuningVariable(kind);
@@ -481,15 +305,18 @@ public:
             throw py::value_error("unknown kind \"" + kind + "\"; choose " + tuningVariableNameList().toStdString());
         const int count = boundedIndex<int>(points, "points", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
-        TuningSettings settings{pixelsPerDegree, positionAngle};
+        TuningSettings settings;
+        settings.pixelsPerDegree = pixelsPerDegree;
+        settings.positionAngleDegrees = positionAngle;
         if (stimulus)
             settings.stimulus = parseTimeStimulus(*stimulus);
         settings.timeUnitMs = timeUnitMs;
+        const LabMeasurement lab = labMeasurement(window, fromMs, toMs, measure, timeUnitMs, spikes.has_value());
         ProgressCount done;
         const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
             done.total = count;
             return runTuning(own, computed, {variable, start, stop, count, log}, settings, spikes,
-                             [&](std::int32_t, const ExperimentPoint&, int) { return ++done.done, !halt; });
+                             [&](std::int32_t, const ExperimentPoint&, int) { return ++done.done, !halt; }, lab);
         }, progress, &done);
         py::dict summary;
         for (const TuningSummaryField& f : run.summary)
@@ -507,6 +334,22 @@ public:
                                               : py::object(py::none());
         d["f0"] = run.harmonic ? py::object(toArray(run.f0)) : py::object(py::none());
         d["f2"] = run.harmonic ? py::object(toArray(run.f2)) : py::object(py::none());
+        addWindow(d, run.window, run.measurement, spikes.has_value(), run.result.params.FieldHidden);
+        d["centre"] = run.centreSign > 0 ? py::object(py::str("ON")) : run.centreSign < 0 ? py::object(py::str("OFF")) : py::object(py::none());
+        d["field_response"] = optionalReal(run.fieldResponse);
+        d["pattern_response"] = variable->measuresPattern() && !run.settings.stimulus ? py::object(toArray(run.patternResponse)) : py::object(py::none());
+        py::object xPx = py::none(), yPx = py::none();
+        if (variable->pointColumns().size() == 2 && run.pointColumns.size() == run.result.xs.size()) {
+            std::vector<double> xs, ys;
+            for (const auto& c : run.pointColumns) {
+                xs.push_back(c.at(0));
+                ys.push_back(c.at(1));
+            }
+            xPx = toArray(xs);
+            yPx = toArray(ys);
+        }
+        d["x_px"] = xPx;
+        d["y_px"] = yPx;
         return d;
     }
 
@@ -547,16 +390,18 @@ public:
 
     // The receptive-field map as mirelto-batch --map computes it.
     py::dict fieldMap(double spot, const py::object& spacing, const py::object& trials, const py::object& seed,
-                      double timeUnitMs, double refractoryMs, const py::object& progress)
+                      double timeUnitMs, double refractoryMs, const std::string& window, double fromMs, double toMs,
+                      const std::string& measure, const py::object& progress)
     {
         const int gap = boundedIndex<int>(spacing, "spacing", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
+        const LabMeasurement lab = labMeasurement(window, fromMs, toMs, measure, timeUnitMs, spikes.has_value());
         ProgressCount done;
         const FieldMap map = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
             const MapSettings settings{spot, gap};
             const std::size_t side = mapAxis(mapHalfSide(computed), settings).size();
             done.total = static_cast<std::int64_t>(side * side);
-            return runFieldMap(own, computed, settings, spikes, [&](std::size_t, double, int) { return ++done.done, !halt; });
+            return runFieldMap(own, computed, settings, spikes, [&](std::size_t, double, int) { return ++done.done, !halt; }, lab);
         }, progress, &done);
         const auto ints = [](const std::vector<int>& v) {
             py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
@@ -573,6 +418,7 @@ public:
         d["correlation"] = optionalReal(map.correlation);
         d["columns"] = map.columns;
         d["rows"] = map.rows;
+        addWindow(d, map.window, map.measurement, spikes.has_value(), map.params.FieldHidden);
         return d;
     }
 
@@ -713,6 +559,37 @@ private:
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
     }
 
+    // The window by its name ("custom" with its ends in ms) and the measure by its name,
+    // refused before any computation.
+    static LabMeasurement labMeasurement(const std::string& window, double fromMs, double toMs, const std::string& measure,
+                                         double timeUnitMs, bool withSpikes)
+    {
+        LabMeasurement lab;
+        const auto choice = windowChoiceNamed(window);
+        if (!choice)
+            throw py::value_error("window must be \"steady\", \"on\", \"psth\" or (from_ms, to_ms), not \"" + window + "\"");
+        lab.window = {*choice, fromMs, toMs};
+        const auto how = rateMeasureNamed(measure);
+        if (!how)
+            throw py::value_error("measure must be \"rate\" or \"firing-rate\", not \"" + measure + "\"");
+        if (withSpikes && *how != RateMeasure::Rate)
+            throw py::value_error("measure is for curves without spikes: trials measures the spikes");
+        lab.measure = *how;
+        lab.timeUnitMs = timeUnitMs;
+        checkMeasurement(lab);
+        return lab;
+    }
+
+    // The window a run used: its name, its ends in ms (None for a mystery cell's steady and
+    // signal-ON windows, which would tell its maximal delay) and the measure.
+    static void addWindow(py::dict& d, const ResolvedWindow& w, const LabMeasurement& lab, bool withSpikes, bool hidden)
+    {
+        d["window"] = windowChoiceName(w.choice);
+        const bool revealing = w.choice == WindowChoice::Steady || w.choice == WindowChoice::SignalOn;
+        d["window_ms"] = hidden && revealing ? py::object(py::none()) : py::object(py::make_tuple(w.fromMs, w.toMs));
+        d["measure"] = withSpikes ? "spikes" : rateMeasureName(lab.measure);
+    }
+
     // trials 0: the exact rate; otherwise spikes with these settings (checked by the model).
     static std::optional<RecordingSettings> spikeSettings(const py::object& trials, const py::object& seed,
                                                           double timeUnitMs, double refractoryMs)
@@ -832,12 +709,13 @@ PYBIND11_MODULE(_core, m)
         .def("tuning", &Model::tuning, py::arg("kind"), py::arg("start"), py::arg("stop"), py::arg("points"),
              py::arg("log"), py::arg("trials"), py::arg("seed"), py::arg("pixels_per_degree"),
              py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("stimulus"),
-             py::arg("progress") = py::none())
+             py::arg("window"), py::arg("from_ms"), py::arg("to_ms"), py::arg("measure"), py::arg("progress") = py::none())
         .def("response_spikes", &Model::responseSpikes, py::arg("spec"), py::arg("duration_ms"), py::arg("step_ms"),
              py::arg("pixels_per_degree"), py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"),
              py::arg("refractory_ms"))
         .def("field_map", &Model::fieldMap, py::arg("spot"), py::arg("spacing"), py::arg("trials"), py::arg("seed"),
-             py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("progress") = py::none())
+             py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("window"), py::arg("from_ms"),
+             py::arg("to_ms"), py::arg("measure"), py::arg("progress") = py::none())
         .def("reverse_correlation", &Model::reverseCorrelation, py::arg("spec"), py::arg("duration_ms"), py::arg("lags"),
              py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"), py::arg("refractory_ms"))
         .def("release", &Model::release)

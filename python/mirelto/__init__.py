@@ -67,6 +67,8 @@ __all__ = [
     "AnnulusSummary",
     "TuningSummary",
     "AnyTuning",
+    "Window",
+    "Measure",
 ]
 
 # The names are unions of one-name Literals rather than one Literal of several: the same
@@ -86,6 +88,38 @@ TUNING_KINDS: tuple[TuningKind, ...] = tuple(cast("list[TuningKind]", _core.tuni
 def _quoted_kinds() -> str:
     quoted = [f'"{k}"' for k in TUNING_KINDS]
     return ", ".join(quoted[:-1]) + " or " + quoted[-1] if len(quoted) > 1 else "".join(quoted)
+
+
+#: What a tuning curve or a map averages: ``"steady"`` (from the field's maximal delay, when
+#: every point's signal has arrived, to the switch-off), ``"on"`` (the whole signal-ON
+#: period), ``"psth"`` (the PSTH page's PSTHBegin to PSTHEnd) or ``(from_ms, to_ms)``.
+Window = Union[Literal["steady"], Literal["on"], Literal["psth"], tuple[float, float]]
+
+#: What a tuning curve or a map measures without spikes: ``"rate"``, the signed linear
+#: response, or ``"firing-rate"``, max(rate, 0), what the spikes fire at.
+Measure = Union[Literal["rate"], Literal["firing-rate"]]
+
+
+def _window(window: Window) -> tuple[str, float, float]:
+    if isinstance(window, str):
+        name: str = window
+        if name == "custom":
+            raise ValueError('window "custom" is written as (from_ms, to_ms)')
+        return name, 0.0, 0.0
+    if isinstance(window, (tuple, list)) and len(window) == 2:
+        ends = []
+        for end in window:
+            if isinstance(end, bool) or not isinstance(end, (int, float, np.integer, np.floating)):
+                raise TypeError(f"window's ends must be numbers, not {type(end).__name__}")
+            ends.append(float(end))
+        return "custom", ends[0], ends[1]
+    raise TypeError(f'window must be "steady", "on", "psth" or (from_ms, to_ms), not {window!r}')
+
+
+def _measure(measure: Measure) -> str:
+    if not isinstance(measure, str):
+        raise TypeError(f"measure must be a str, not {type(measure).__name__}")
+    return measure
 
 
 #: What ``sweep`` can compute.
@@ -363,11 +397,20 @@ class Tuning(_Result, typing.Generic[_S]):
         with spikes).
     standard_error: float64 with spikes (NaN where one trial gives none), else None.
     summary: the kind's summary by the keys of the tuning CSV; responses in it are
-        R = response - SpontaneousActivity (size keeps the experiment's six values);
-        None where undefined.
+        R = response - SpontaneousActivity (size keeps the experiment's six values),
+        taken on the response of the centre's sign; None where undefined.
+    window: "steady", "on", "psth" or "custom"; window_ms its ends in ms (None for a
+        mystery cell's steady and signal-ON windows, which would tell its maximal delay).
+    measure: "rate", "firing-rate" or "spikes".
+    centre: "ON" or "OFF", the sign of R for a centred spot of radius 3 pixels over the
+        same window (None when that R is 0).
+    field_response, pattern_response: for spatial frequency and orientation, R with the
+        whole field lit and each point's R - field_response / 2, which the summary takes.
+    x_px, y_px: for position, the whole-pixel offsets the spot was put at.
     stimulus: the stimulus in time the curve varied (``mirelto.stimuli`` text), or None.
     f0, f2: float64 for a curve measured by harmonics (a stimulus in time that repeats),
-        whose ``response`` is then F1 and whose summary takes F1 as it is; else None.
+        whose ``response`` is then F1 and whose summary takes F1 as it is, whatever the
+        centre's sign; else None.
     """
 
     kind: TuningKind
@@ -375,6 +418,14 @@ class Tuning(_Result, typing.Generic[_S]):
     response: npt.NDArray[np.float64]
     standard_error: Optional[npt.NDArray[np.float64]] = None
     summary: _S = dataclasses.field(default_factory=lambda: cast(_S, {}))
+    window: str = "steady"
+    window_ms: Optional[tuple[float, float]] = None
+    measure: str = "rate"
+    centre: Optional[str] = None
+    field_response: Optional[float] = None
+    pattern_response: Optional[npt.NDArray[np.float64]] = None
+    x_px: Optional[npt.NDArray[np.float64]] = None
+    y_px: Optional[npt.NDArray[np.float64]] = None
     stimulus: Optional[str] = None
     f0: Optional[npt.NDArray[np.float64]] = None
     f2: Optional[npt.NDArray[np.float64]] = None
@@ -402,6 +453,7 @@ class FieldMap(_Result):
     correlation: Pearson's correlation of response and field_response (None when either
         does not vary).
     columns, rows: the grid's size.
+    window, window_ms, measure: as for Tuning.
     """
 
     x: npt.NDArray[np.float64]
@@ -412,6 +464,9 @@ class FieldMap(_Result):
     correlation: Optional[float]
     columns: int
     rows: int
+    window: str = "steady"
+    window_ms: Optional[tuple[float, float]] = None
+    measure: str = "rate"
 
 
 class Neuron:
@@ -541,60 +596,70 @@ class Neuron:
     def tuning(self, kind: Literal["size"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[SizeSummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[SizeSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["spatial-frequency"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[SpatialFrequencySummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[SpatialFrequencySummary]: ...
 
     @overload
     def tuning(self, kind: Literal["position"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[PositionSummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[PositionSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["orientation"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[OrientationSummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[OrientationSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["temporal-frequency"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[TemporalFrequencySummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[TemporalFrequencySummary]: ...
 
     @overload
     def tuning(self, kind: Literal["spatial-phase"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[SpatialPhaseSummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[SpatialPhaseSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["contrast"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[ContrastSummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[ContrastSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["annulus"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[AnnulusSummary]: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[AnnulusSummary]: ...
 
     @overload
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> AnyTuning: ...
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> AnyTuning: ...
 
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
                time_unit_ms: float = 1, refractory_ms: float = 0,
-               stimulus: Optional["stimuli.TimeStimulus"] = None, progress: _Progress = None) -> Tuning[Any]:
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[Any]:
         """A tuning curve, as ``mirelto-batch run --tuning KIND:START:STOP:POINTS[:log]`` writes it.
 
         ``kind`` is one of KINDS (``TUNING_KINDS``): the centred stimulus's radius, a centred
@@ -602,17 +667,20 @@ class Neuron:
         current radius along the line at ``position_angle`` degrees (90 = up), or a centred
         grating's rotation. ``points`` (2 to 1000) from ``start`` to ``stop``, evenly
         spaced or evenly in log x. ``trials`` 0 measures the exact rate; 1 to 1000 draws that
-        many spike trials per point with ``seed``, giving standard errors. ``progress``, if
-        given, is called as ``progress(done, total)`` with the points measured so far, on
-        the calling thread, while the curve is computed (an exception it raises ends the
-        run and is raised here). Raises ``ValueError`` naming the range for anything out of
-        it.
+        many spike trials per point with ``seed``, giving standard errors. ``window`` is what
+        each point averages (``Window``; times in ms of ``time_unit_ms``), ``measure`` what
+        it averages without spikes (``Measure``). ``progress``, if given, is called as
+        ``progress(done, total)`` with the points measured so far, on the calling thread,
+        while the curve is computed (an exception it raises ends the run and is raised
+        here). Raises ``ValueError`` naming the range for anything out of it, ``TypeError``
+        for a window that is neither a name nor two numbers.
 
         On a stimulus in time: "temporal-frequency" (Hz) the F1 of a drifting grating (or of
         the flicker of ``stimulus``), "spatial-phase" (degrees) the F1 and F2 of a
         counter-phase grating, "contrast" (-1 to 1) the rate of a flashed spot, "annulus"
         the rate of a flashed annulus against its inner radius, the outer at the field's
-        edge. ``stimulus`` (``mirelto.stimuli``) replaces the stimulus those vary, and the
+        edge; those two are measured over ``window`` as the other rate kinds are.
+        ``stimulus`` (``mirelto.stimuli``) replaces the stimulus those vary, and the
         other kinds vary its value instead of the parameters' stimulus (a drifting
         grating's spatial frequency is then measured by F1); its delays count
         ``time_unit_ms`` a model time unit.
@@ -621,25 +689,29 @@ class Neuron:
             raise TypeError(f"log must be True or False, not {log!r}")
         if stimulus is not None and not isinstance(stimulus, stimuli.TimeStimulus):
             raise TypeError(f"stimulus must come from mirelto.stimuli, not {type(stimulus).__name__}")
+        name, from_ms, to_ms = _window(window)
         return Tuning(**self._model.tuning(_text("kind", kind), _real("start", start), _real("stop", stop), points,
                                            bool(log), trials, seed, _real("pixels_per_degree", pixels_per_degree),
                                            _real("position_angle", position_angle),
                                            _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms),
                                            None if stimulus is None else stimulus.spec,
-                                           _callable("progress", progress)))
+                                           name, from_ms, to_ms, _measure(measure), _callable("progress", progress)))
 
     tuning.__doc__ = (tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
     def map(self, spot: float = 5, spacing: int = 10, *, trials: int = 0, seed: int = 1, time_unit_ms: float = 1,
-            refractory_ms: float = 0, progress: _Progress = None) -> FieldMap:
+            refractory_ms: float = 0, window: Window = "steady", measure: Measure = "rate",
+            progress: _Progress = None) -> FieldMap:
         """The receptive-field map, as ``mirelto-batch run --map`` writes it: a spot of radius
         ``spot`` (0 to 100 pixels) flashed on a grid of ``spacing`` (1 to 250 pixels) over the
-        square around the field. ``trials`` and ``progress`` (spots measured) as for
-        ``tuning``.
+        square around the field. ``trials``, ``window``, ``measure`` and ``progress`` (spots
+        measured) as for ``tuning``.
         """
+        name, from_ms, to_ms = _window(window)
         return FieldMap(**self._model.field_map(_real("spot", spot), spacing, trials, seed,
                                                 _real("time_unit_ms", time_unit_ms),
-                                                _real("refractory_ms", refractory_ms), _callable("progress", progress)))
+                                                _real("refractory_ms", refractory_ms), name, from_ms, to_ms,
+                                                _measure(measure), _callable("progress", progress)))
 
 
 def _real(name: str, value: Any) -> float:

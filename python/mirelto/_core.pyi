@@ -44,6 +44,14 @@ class _TuningDict(TypedDict):
     stimulus: Optional[str]
     f0: Optional[_Reals]
     f2: Optional[_Reals]
+    window: str
+    window_ms: Optional[tuple[float, float]]
+    measure: str
+    centre: Optional[str]
+    field_response: Optional[float]
+    pattern_response: Optional[_Reals]
+    x_px: Optional[_Reals]
+    y_px: Optional[_Reals]
 
 class _FieldMapDict(TypedDict):
     x: _Reals
@@ -54,6 +62,9 @@ class _FieldMapDict(TypedDict):
     correlation: Optional[float]
     columns: int
     rows: int
+    window: str
+    window_ms: Optional[tuple[float, float]]
+    measure: str
 
 class _NoiseFramesDict(TypedDict):
     contrast: _Reals
@@ -100,13 +111,14 @@ class Model:
     def spikes(self, trials: int, seed: int, time_unit_ms: float, refractory_ms: float) -> list[_Reals]: ...
     def tuning(self, kind: str, start: float, stop: float, points: int, log: bool, trials: int, seed: int,
                pixels_per_degree: float, position_angle: float, time_unit_ms: float,
-               refractory_ms: float, stimulus: Optional[str],
-               progress: Optional[Callable[[int, int], object]] = None) -> _TuningDict: ...
+               refractory_ms: float, stimulus: Optional[str], window: str, from_ms: float, to_ms: float,
+               measure: str, progress: Optional[Callable[[int, int], object]] = None) -> _TuningDict: ...
     def response_spikes(self, spec: str, duration_ms: Optional[float], step_ms: Optional[float],
                         pixels_per_degree: float, trials: int, seed: int, time_unit_ms: float,
                         refractory_ms: float) -> list[_Reals]: ...
     def field_map(self, spot: float, spacing: int, trials: int, seed: int, time_unit_ms: float,
-                  refractory_ms: float, progress: Optional[Callable[[int, int], object]] = None) -> _FieldMapDict: ...
+                  refractory_ms: float, window: str, from_ms: float, to_ms: float, measure: str,
+                  progress: Optional[Callable[[int, int], object]] = None) -> _FieldMapDict: ...
     def reverse_correlation(self, spec: str, duration_ms: float, lags: int, trials: int, seed: int,
                             time_unit_ms: float, refractory_ms: float) -> _ReverseCorrelationDict: ...
     def release(self) -> None: ...

@@ -36,14 +36,28 @@ def test_tuning_equals_the_batch(files):
                                                              pixels_per_degree=60)),
                              ("position", "position", dict(start=-80, stop=80, points=9, position_angle=90))):
         text = out[name].read_text()
-        header = [line for line in text.splitlines() if line.endswith("average_spike_frequency,standard_error")][0]
+        header = [line for line in text.splitlines() if "average_spike_frequency,standard_error" in line][0]
         rows = data_rows(text, header)
+        column = {c: i for i, c in enumerate(header.split(","))}
         t = neuron.tuning(kind, trials=5, seed=3, **args)
         assert t.kind == kind
-        assert same_bits(t.x, np.array([float(r[0]) for r in rows]))
-        assert same_bits(t.response, np.array([float(r[1]) for r in rows]))
-        assert same_bits(t.standard_error, np.array([float(r[2]) for r in rows]))
+
+        def values(name: str) -> np.ndarray:
+            return np.array([float(r[column[name]]) for r in rows])
+
+        assert same_bits(t.x, values(header.split(",")[0]))
+        assert same_bits(t.response, values("average_spike_frequency"))
+        assert same_bits(t.standard_error, values("standard_error"))
         comments = csv_comments(text)
+        assert (t.window, t.measure, t.centre) == (comments["window"], "spikes", comments["centre"])
+        assert t.window_ms == (float(comments["window_begin_ms"]), float(comments["window_end_ms"]))
+        if kind == "position":
+            assert same_bits(t.x_px, values("x_px")) and same_bits(t.y_px, values("y_px"))
+            assert t.pattern_response is None
+        else:
+            assert same_bits(t.pattern_response, values("pattern_response"))
+            assert float(comments["field_response"]) == t.field_response
+            assert t.x_px is None
         assert list(t.summary) == [k for k in comments if k in t.summary]
         for key, value in t.summary.items():
             assert (None if comments[key] == "" else float(comments[key])) == value, key
@@ -59,6 +73,43 @@ def test_map_equals_the_batch(files):
     assert same_bits(m.y, np.array([float(r[1]) for r in rows]))
     assert same_bits(m.response, np.array([float(r[2]) for r in rows]))
     assert float(csv_comments(text)["correlation"]) == m.correlation
+
+
+def test_default_cell_shows_its_centre_over_the_steady_response():
+    """Over the steady response the optimal size is where the field's weight changes sign,
+    about 30.9 pixels for the default cell, and its centre is ON; over the PSTH page's
+    early window the curve only reaches the inner field."""
+    neuron = mirelto.Neuron()
+    size = neuron.tuning("size", 0, 106, 107)
+    assert (size.window, size.measure, size.centre) == ("steady", "rate", "ON")
+    assert abs(size.summary["optimal_radius"] - 30.9) <= 1
+    assert size.summary["suppression_index"] > 2
+    early = neuron.tuning("size", 0, 106, 107, window="psth")
+    assert early.window_ms == (0.0, 30 * 0.3)
+    assert early.summary["suppression_index"] < 1.1
+    # The firing rate is the signed rate cut at 0, what the spikes fire at.
+    firing = neuron.tuning("size", 0, 106, 107, measure="firing-rate")
+    assert firing.measure == "firing-rate"
+    assert same_bits(firing.response, np.maximum(size.response, 0))
+    custom = neuron.map(spacing=50, window=(2, 40.5), measure="firing-rate", time_unit_ms=2)
+    assert (custom.window, custom.window_ms, custom.measure) == ("custom", (2.0, 40.5), "firing-rate")
+
+
+@pytest.mark.parametrize("call, error, message", [
+    (lambda n: n.tuning("size", 1, 2, 3, window="early"), ValueError, 'window must be "steady"'),
+    (lambda n: n.tuning("size", 1, 2, 3, window="custom"), ValueError, r"\(from_ms, to_ms\)"),
+    (lambda n: n.tuning("size", 1, 2, 3, window=(20, 10)), ValueError, "end after it begins"),
+    (lambda n: n.tuning("size", 1, 2, 3, window=(1e5, 2e5)), ValueError, "holds no point"),
+    (lambda n: n.map(window=(1, float("nan"))), ValueError, "end after it begins"),
+    (lambda n: n.map(window=(1, 2, 3)), TypeError, "window must be"),
+    (lambda n: n.map(window=("1", 2)), TypeError, "must be numbers"),
+    (lambda n: n.tuning("size", 1, 2, 3, measure="spikes"), ValueError, '"rate" or "firing-rate"'),
+    (lambda n: n.tuning("size", 1, 2, 3, measure=1), TypeError, "measure must be a str"),
+    (lambda n: n.tuning("size", 1, 2, 3, trials=3, measure="firing-rate"), ValueError, "without spikes"),
+])
+def test_window_and_measure_refusals(call, error, message):
+    with pytest.raises(error, match=message):
+        call(mirelto.Neuron())
 
 
 def test_exact_rate_and_the_default_cell():

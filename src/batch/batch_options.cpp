@@ -410,6 +410,9 @@ Options parseArguments(const QStringList& args)
     if (inTime)
         tuningChecked.given.removeAll(QStringLiteral("--pixels-per-degree"));
     checkTuningOptions(tuningChecked);
+    // The laboratory's window is in milliseconds of model time.
+    if (o.tuning.wanted())
+        recordingGiven.remove(QStringLiteral("--time-unit-ms"));
     if (inTime) {
         o.tuning.settings.stimulus = o.stimulus;
         recordingGiven.remove(QStringLiteral("--time-unit-ms"));
@@ -491,6 +494,7 @@ QString usageText()
         "                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
         "                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]\n"
         "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N]\n"
+        "                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]\n"
         "                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]\n"
         "  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]\n"
         "                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]\n"
@@ -538,6 +542,12 @@ QString usageText()
         "  --map-spacing G      the map's grid spacing, 1 to 250 pixels (default 10)\n"
         "  --with-spikes N      measure tuning curves and maps with N trials of spikes (1 to 1000), with\n"
         "                       --seed, --time-unit-ms and --refractory-ms, instead of the exact rate\n"
+        "  --window W           what tuning curves and maps average: steady (default: from the field's\n"
+        "                       maximal delay, when every point's signal has arrived, to the switch-off),\n"
+        "                       on (the whole signal-ON period), psth (PSTHBegin to PSTHEnd) or FROM:TO in\n"
+        "                       milliseconds of model time (--time-unit-ms)\n"
+        "  --measure M          rate (default: the signed linear response) or firing-rate (max(rate, 0),\n"
+        "                       what the spikes of --with-spikes fire at)\n"
         "  --shard K/N          compute only runs K, K+N, K+2N, ... (1 <= K <= N)\n"
         "  --no-header          leave out the comment lines and the column line\n"
         "  --jobs N             threads to use (default: one per core)\n"

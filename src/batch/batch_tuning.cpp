@@ -7,6 +7,7 @@
 #include "core/params/model_error.h"
 #include "core/time/time_tuning.h"
 #include "core/tuning/tuning_registry.h"
+#include "core/chain/neuron_chain.h"
 
 #include <cmath>
 #include <memory>
@@ -77,6 +78,28 @@ TuningOutput parseTuning(const QString& text)
     return out;
 }
 
+// steady, on, psth or FROM:TO in milliseconds.
+MeasurementWindow parseWindow(const QString& text)
+{
+    MeasurementWindow w;
+    if (const auto choice = windowChoiceNamed(text.toStdString()); choice && *choice != WindowChoice::Custom) {
+        w.choice = *choice;
+        return w;
+    }
+    const QStringList parts = text.split(u':');
+    if (parts.size() != 2)
+        usage(QStringLiteral("--window expects steady, on, psth or FROM:TO (milliseconds), not \"%1\"").arg(shown(text)));
+    w.choice = WindowChoice::Custom;
+    w.fromMs = number(parts[0], QStringLiteral("--window from"));
+    w.toMs = number(parts[1], QStringLiteral("--window to"));
+    try {
+        checkMeasurement(LabMeasurement{w, RateMeasure::Rate, 1});
+    } catch (const ModelError& e) {
+        usage(QStringLiteral("--window: %1").arg(errorText(e)));
+    }
+    return w;
+}
+
 } // namespace
 
 QStringList TuningOptions::outputs() const
@@ -94,7 +117,8 @@ const QStringList& tuningOptionNames()
     static const QStringList names{QStringLiteral("--tuning"),           QStringLiteral("--pixels-per-degree"),
                                    QStringLiteral("--position-angle"),   QStringLiteral("--with-spikes"),
                                    QStringLiteral("--map"),              QStringLiteral("--map-spot"),
-                                   QStringLiteral("--map-spacing")};
+                                   QStringLiteral("--map-spacing"),      QStringLiteral("--window"),
+                                   QStringLiteral("--measure")};
     return names;
 }
 
@@ -122,6 +146,13 @@ void parseTuningOption(const QString& name, const QString& value, TuningOptions&
         t.mapSettings.spotRadius = inRange(value, name, MapLimits::MinSpotRadius, MapLimits::MaxSpotRadius);
     } else if (name == QLatin1String("--map-spacing")) {
         t.mapSettings.spacing = wholeNumber(value, name, MapLimits::MinSpacing, MapLimits::MaxSpacing);
+    } else if (name == QLatin1String("--window")) {
+        t.measurement.window = parseWindow(value);
+    } else if (name == QLatin1String("--measure")) {
+        const auto measure = rateMeasureNamed(value.toStdString());
+        if (!measure)
+            usage(QStringLiteral("--measure expects rate or firing-rate, not \"%1\"").arg(shown(value)));
+        t.measurement.measure = *measure;
     }
 }
 
@@ -133,11 +164,14 @@ void checkTuningOptions(const TuningOptions& t)
     for (const char* option : {"--map-spot", "--map-spacing"})
         if (t.given.contains(QLatin1String(option)) && t.map.isEmpty())
             usage(QStringLiteral("%1 is for --map only").arg(QLatin1String(option)));
-    if (t.withSpikes && !t.wanted())
-        usage(QStringLiteral("--with-spikes is for --tuning or --map only"));
+    for (const char* option : {"--with-spikes", "--window", "--measure"})
+        if (t.given.contains(QLatin1String(option)) && !t.wanted())
+            usage(QStringLiteral("%1 is for --tuning or --map only").arg(QLatin1String(option)));
+    if (t.withSpikes && t.given.contains(QLatin1String("--measure")))
+        usage(QStringLiteral("--measure is for curves without spikes: --with-spikes measures the spikes"));
 }
 
-void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double maximalDelay)
+void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double timeUnitMs, double maximalDelay)
 {
     for (const TuningOutput& o : t.tunings) {
         try {
@@ -157,6 +191,23 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, doubl
             usage(QStringLiteral("--map: %1").arg(errorText(e)));
         }
     }
+    if (t.wanted()) {
+        // A window that holds no point of this cell's PSTH is a value the user gave.
+        auto m = std::make_unique<NeuronModel>();
+        m->P = run;
+        try {
+            NeuronChain(*m).response();
+        } catch (const ModelError&) {
+            return; // the run itself reports it
+        }
+        try {
+            LabMeasurement measurement = t.measurement;
+            measurement.timeUnitMs = timeUnitMs;
+            resolveWindow(measurement, *m);
+        } catch (const ModelError& e) {
+            usage(QStringLiteral("--window: %1").arg(errorText(e)));
+        }
+    }
 }
 
 std::vector<TuningFile> computeTuningFiles(const TuningOptions& t, const ModelParameters& run,
@@ -168,15 +219,17 @@ std::vector<TuningFile> computeTuningFiles(const TuningOptions& t, const ModelPa
         spikes = recording;
         spikes->trials = *t.withSpikes;
     }
+    LabMeasurement measurement = t.measurement;
+    measurement.timeUnitMs = recording.spikes.timeUnitMs;
     std::vector<TuningFile> files;
     for (const TuningOutput& o : t.tunings) {
         auto m = std::make_unique<NeuronModel>();
-        const TuningRun r = runTuning(*m, run, o.sweep, t.settings, spikes);
+        const TuningRun r = runTuning(*m, run, o.sweep, t.settings, spikes, {}, measurement);
         files.push_back({o.path, tuningCsv(r, programAndVersion, when)});
     }
     if (!t.map.isEmpty()) {
         auto m = std::make_unique<NeuronModel>();
-        const FieldMap map = runFieldMap(*m, run, t.mapSettings, spikes);
+        const FieldMap map = runFieldMap(*m, run, t.mapSettings, spikes, {}, measurement);
         files.push_back({t.map, fieldMapCsv(map, programAndVersion, when)});
     }
     return files;

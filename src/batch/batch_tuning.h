@@ -25,6 +25,7 @@ struct TuningOptions {
     std::optional<int> withSpikes;     // --with-spikes N: trials per point
     QString map;                       // --map FILE
     MapSettings mapSettings;           // --map-spot, --map-spacing
+    LabMeasurement measurement;        // --window, --measure (the time unit is --time-unit-ms)
     QStringList given;                 // the options of this kind given, each once
 
     bool wanted() const { return !tunings.empty() || !map.isEmpty(); }
@@ -37,8 +38,8 @@ const QStringList& tuningOptionNames();
 // a number out of its range, or an option given twice (--tuning may repeat).
 void parseTuningOption(const QString& name, const QString& value, TuningOptions& t);
 // Whether the options given fit together: --pixels-per-degree and --position-angle need a
-// --tuning, --map-spot and --map-spacing need --map, --with-spikes needs either. Throws
-// UsageError.
+// --tuning, --map-spot and --map-spacing need --map, --with-spikes, --window and --measure
+// need either, and --measure is for curves without spikes. Throws UsageError.
 void checkTuningOptions(const TuningOptions& t);
 
 struct TuningFile {
@@ -48,9 +49,10 @@ struct TuningFile {
 
 // Checks every tuning's range against the run's computed parameters (the radius of a
 // grating, the highest frequency the picture shows) and the map's grid against the field's
-// radius, before anything else is computed: UsageError naming the option and the range.
+// radius, and the window against the cell's PSTH (times in units of timeUnitMs), before
+// anything else is computed: UsageError naming the option and the range.
 // maximalDelay (model time units) refuses a stimulus in time too short for a whole cycle.
-void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double maximalDelay = 0);
+void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double timeUnitMs, double maximalDelay = 0);
 
 // Computes every tuning curve and the map for the run's parameters (as the window holds
 // them once computed), each on a fresh model, and returns the files' contents in the order

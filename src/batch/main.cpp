@@ -209,7 +209,7 @@ int runCommand(const Options& o)
         const ModelParameters computed = m->P;
         if (o.tuning.wanted()) {
             try {
-                checkTuningRanges(o.tuning, computed, m->MaximalDelay);
+                checkTuningRanges(o.tuning, computed, o.recording.spikes.timeUnitMs, m->MaximalDelay);
             } catch (const UsageError& e) {
                 say(errorText(e));
                 return Usage;

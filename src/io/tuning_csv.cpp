@@ -46,6 +46,34 @@ QByteArray measureLines(const std::optional<RecordingSettings>& spikes)
     return out;
 }
 
+const char* const WindowKey = "window";
+const char* const WindowBeginKey = "window_begin_ms";
+const char* const WindowEndKey = "window_end_ms";
+const char* const MeasureKey = "measure";
+const char* const CentreKey = "centre";
+const char* const FieldResponseKey = "field_response";
+const char* const PatternColumn = "pattern_response";
+
+// The window and, without spikes, the measure. A mystery cell's steady and signal-ON
+// windows keep their ends to themselves: they are its maximal delay and six times it.
+QByteArray windowLines(const LabMeasurement& measurement, const ResolvedWindow& window,
+                       const std::optional<RecordingSettings>& spikes, const ModelParameters& params)
+{
+    QByteArray out = commentLine(QLatin1String(WindowKey), QLatin1String(windowChoiceName(window.choice)));
+    const bool revealing = window.choice == WindowChoice::Steady || window.choice == WindowChoice::SignalOn;
+    if (!(params.FieldHidden && revealing)) {
+        out += commentLine(QLatin1String(WindowBeginKey), real(window.fromMs));
+        out += commentLine(QLatin1String(WindowEndKey), real(window.toMs));
+    }
+    if (!spikes) {
+        out += commentLine(QLatin1String(MeasureKey), QLatin1String(rateMeasureName(measurement.measure)));
+        out += commentLine(QLatin1String(TimeUnitKey), real(measurement.timeUnitMs));
+    }
+    return out;
+}
+
+QString centreText(int sign) { return sign > 0 ? QStringLiteral("ON") : sign < 0 ? QStringLiteral("OFF") : QString(); }
+
 std::optional<TuningRun> fail(QString* error, const QString& message)
 {
     if (error)
@@ -87,19 +115,38 @@ QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, con
             out += "# " + QByteArray::fromStdString(harmonicSamplingNote()) + Eol;
     }
     out += measureLines(run.spikes);
+    out += windowLines(run.measurement, run.window, run.spikes, run.result.params);
+    out += commentLine(QLatin1String(CentreKey), centreText(run.centreSign));
+    if (v.measuresPattern() && !run.settings.stimulus)
+        out += commentLine(QLatin1String(FieldResponseKey), optionalReal(run.fieldResponse));
     for (const TuningSummaryField& f : run.summary)
         out += commentLine(QLatin1String(f.key), optionalReal(f.value));
     const bool errors = !run.result.standardErrors.empty();
-    out += QByteArray(v.csvColumn()) + (run.harmonic ? ",f1,f0,f2" : ",average_spike_frequency")
-           + (errors ? ",standard_error" : "") + Eol;
+    // A run on a stimulus in time measures no pattern: its contrasts average to the background.
+    const bool columns = !v.pointColumns().empty() && run.pointColumns.size() == run.result.pointCount();
+    const bool pattern = v.measuresPattern() && !run.settings.stimulus && run.patternResponse.size() == run.result.pointCount();
+    QByteArray header = v.csvColumn();
+    if (columns)
+        for (const char* c : v.pointColumns())
+            header += QByteArray(",") + c;
+    header += QByteArray(run.harmonic ? ",f1,f0,f2" : ",average_spike_frequency") + (errors ? ",standard_error" : "");
+    if (pattern)
+        header += QByteArray(",") + PatternColumn;
+    out += header + Eol;
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         const ExperimentPoint p = run.result.point(i);
-        out += real(p.x).toLatin1() + ',' + real(p.value).toLatin1();
+        out += real(p.x).toLatin1();
+        if (columns)
+            for (const double c : run.pointColumns[i])
+                out += ',' + real(c).toLatin1();
+        out += ',' + real(p.value).toLatin1();
         if (run.harmonic)
             out += ',' + (i < run.f0.size() ? real(run.f0[i]) : QString()).toLatin1() + ','
                    + (i < run.f2.size() ? real(run.f2[i]) : QString()).toLatin1();
         if (errors)
             out += ',' + optionalReal(p.standardError).toLatin1();
+        if (pattern)
+            out += ',' + real(run.patternResponse[i]).toLatin1();
         out += Eol;
     }
     return out;
@@ -157,6 +204,12 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     const std::vector<const char*> summaryKeys = tuningSummaryKeys(*variable);
     RecordingSettings spikes;
     bool hasSpikes = false;
+    // A file from before the laboratory had a window of its own measured over the PSTH
+    // page's window, with the rate.
+    std::optional<double> timeUnit;
+    WindowChoice window = WindowChoice::Psth;
+    std::optional<double> windowFrom, windowTo;
+    bool measureGiven = false;
     for (const auto& item : entries) {
         // Plain names rather than structured bindings: lambdas below capture them.
         const QString& key = item.first;
@@ -203,7 +256,34 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             if (!number || *number < SpikeLimits::MinTimeUnitMs || *number > SpikeLimits::MaxTimeUnitMs)
                 return bad();
             spikes.spikes.timeUnitMs = *number;
-            hasSpikes = true;
+            timeUnit = *number;
+        } else if (key == QLatin1String(WindowKey)) {
+            const auto choice = windowChoiceNamed(value.toStdString());
+            if (!choice)
+                return bad();
+            window = *choice;
+        } else if (key == QLatin1String(WindowBeginKey) || key == QLatin1String(WindowEndKey)) {
+            if (!number || *number < 0)
+                return bad();
+            (key == QLatin1String(WindowBeginKey) ? windowFrom : windowTo) = *number;
+        } else if (key == QLatin1String(MeasureKey)) {
+            const auto measure = rateMeasureNamed(value.toStdString());
+            if (!measure)
+                return bad();
+            run.measurement.measure = *measure;
+            measureGiven = true;
+        } else if (key == QLatin1String(CentreKey)) {
+            if (value == QLatin1String("ON"))
+                run.centreSign = 1;
+            else if (value == QLatin1String("OFF"))
+                run.centreSign = -1;
+            else if (!value.isEmpty())
+                return bad();
+        } else if (key == QLatin1String(FieldResponseKey) && variable->measuresPattern()) {
+            if (!value.isEmpty() && !number)
+                return bad();
+            if (number)
+                run.fieldResponse = *number;
         } else if (key == QLatin1String(RefractoryKey)) {
             if (!number || *number < SpikeLimits::MinRefractoryMs || *number > SpikeLimits::MaxRefractoryMs)
                 return bad();
@@ -229,37 +309,102 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     for (const char* key : summaryKeys)
         if (!summarySeen.count(QLatin1String(key)))
             return fail(error, QStringLiteral("The summary value %1 is missing.").arg(QLatin1String(key)));
+    hasSpikes = hasSpikes || (timeUnit && !measureGiven);
     if (hasSpikes)
         run.spikes = spikes;
+    run.measurement.timeUnitMs = timeUnit.value_or(1);
+    run.measurement.window.choice = window;
+    run.window.choice = window;
+    if (window == WindowChoice::Psth) {
+        const ModelParameters& p = run.result.params;
+        run.window.begin = std::min(p.PSTHBegin, p.PSTHEnd);
+        run.window.end = std::max(p.PSTHBegin, p.PSTHEnd);
+        run.window.fromMs = run.window.begin * p.TimeScale * run.measurement.timeUnitMs;
+        run.window.toMs = run.window.end * p.TimeScale * run.measurement.timeUnitMs;
+    }
+    if (windowFrom)
+        run.window.fromMs = *windowFrom;
+    if (windowTo)
+        run.window.toMs = *windowTo;
+    if (window == WindowChoice::Custom) {
+        if (!windowFrom || !windowTo || !(*windowFrom < *windowTo))
+            return fail(error, QStringLiteral("A custom window needs window_begin_ms below window_end_ms."));
+        run.measurement.window.fromMs = *windowFrom;
+        run.measurement.window.toMs = *windowTo;
+    }
 
     if (headerLine >= lines.size())
         return fail(error, QStringLiteral("The file has no header line; it may be truncated."));
+    // The x column, the kind's own columns, the measured value with its standard error,
+    // the pattern's response; a file written before the kind's own columns and the
+    // pattern existed has neither.
     const QString column = QLatin1String(variable->csvColumn());
-    // A curve on a stimulus in time that repeats is measured by its harmonics.
-    const QString harmonicHeader = column + QStringLiteral(",f1,f0,f2");
-    const bool harmonic = headerLine < lines.size() && lines[headerLine].startsWith(harmonicHeader);
+    QString own;
+    for (const char* c : variable->pointColumns())
+        own += QLatin1Char(',') + QLatin1String(c);
+    const QString pattern = variable->measuresPattern() ? QStringLiteral(",") + QLatin1String(PatternColumn) : QString();
+    const QString plain = column + QStringLiteral(",average_spike_frequency");
+    const QString withErrors = plain + QStringLiteral(",standard_error");
+    const QString current = column + own + QStringLiteral(",average_spike_frequency");
+    const QString& header = lines[headerLine];
+    // A curve on a stimulus in time that repeats is measured by its harmonics, and has no
+    // pattern's response.
+    bool errors = false, columns = false, patterns = false, harmonic = false;
+    bool known = false;
+    for (const bool f : {false, true})
+        for (const bool c : {false, true})
+            for (const bool e : {false, true})
+                for (const bool q : {false, true}) {
+                    if ((c && own.isEmpty()) || (q && (pattern.isEmpty() || f)))
+                        continue;
+                    const QString values = f ? QStringLiteral(",f1,f0,f2") : QStringLiteral(",average_spike_frequency");
+                    const QString h = column + (c ? own : QString()) + values
+                                      + (e ? QStringLiteral(",standard_error") : QString()) + (q ? pattern : QString());
+                    if (header == h) {
+                        known = true;
+                        errors = e;
+                        columns = c;
+                        patterns = q;
+                        harmonic = f;
+                    }
+                }
+    if (!known) {
+        const QString now = current + QStringLiteral("[,standard_error]") + pattern;
+        return at(headerLine, QStringLiteral("the header should be \"%1\", \"%2\" or \"%3\"").arg(plain, withErrors, now));
+    }
     if (harmonic && !run.settings.stimulus)
         return at(headerLine, QStringLiteral("harmonics without the stimulus in time that gave them"));
-    const QString plain = harmonic ? harmonicHeader : column + QStringLiteral(",average_spike_frequency");
-    const QString withErrors = plain + QStringLiteral(",standard_error");
-    const QString& header = lines[headerLine];
-    if (header != plain && header != withErrors)
-        return at(headerLine, QStringLiteral("the header should be \"%1\" or \"%2\"").arg(plain, withErrors));
-    const bool errors = header == withErrors;
     run.harmonic = harmonic;
     if (errors != hasSpikes)
         return at(headerLine, errors ? QStringLiteral("standard errors without the trials that gave them")
                                      : QStringLiteral("trials are given but no standard errors"));
-    const int fieldCount = (errors ? 3 : 2) + (harmonic ? 2 : 0);
+    const int ownCount = columns ? static_cast<int>(variable->pointColumns().size()) : 0;
+    const int fieldCount = 2 + ownCount + (harmonic ? 2 : 0) + (errors ? 1 : 0) + (patterns ? 1 : 0);
+    const int valueAt = 1 + ownCount;
+    const int errorAt = valueAt + 1 + (harmonic ? 2 : 0);
+    const int patternAt = errorAt + (errors ? 1 : 0);
     ExperimentResult& r = run.result;
     for (qsizetype k = headerLine + 1; k < lines.size(); ++k) {
         const QStringList fields = lines[k].split(QLatin1Char(','));
         if (fields.size() != fieldCount)
             return at(k, QStringLiteral("%1 fields where %2 belong").arg(fields.size()).arg(fieldCount));
         const auto x = parseCsvReal(fields[0]);
-        const auto y = parseCsvReal(fields[1]);
+        const auto y = parseCsvReal(fields[valueAt]);
         if (!x || !y)
-            return at(k, QStringLiteral("\"%1\" or \"%2\" is not a finite number").arg(fields[0], fields[1]));
+            return at(k, QStringLiteral("\"%1\" or \"%2\" is not a finite number").arg(fields[0], fields[valueAt]));
+        std::vector<double> ownValues;
+        for (int c = 1; c <= ownCount; ++c) {
+            const auto v = parseCsvReal(fields[c]);
+            if (!v)
+                return at(k, QStringLiteral("\"%1\" is not a finite number").arg(fields[c]));
+            ownValues.push_back(*v);
+        }
+        std::optional<double> patternValue;
+        if (patterns) {
+            patternValue = parseCsvReal(fields[patternAt]);
+            if (!patternValue)
+                return at(k, QStringLiteral("\"%1\" is not a finite number").arg(fields[patternAt]));
+        }
         if (variable->positiveXName() && !(*x > 0))
             return at(k, QStringLiteral("the %1 %2 is not above 0")
                              .arg(QString::fromUtf8(variable->varyLabel()).toLower(), fields[0]));
@@ -268,23 +413,27 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
         if (r.xs.size() >= static_cast<std::size_t>(TuningLimits::MaxPoints))
             return at(k, QStringLiteral("more than %1 points").arg(TuningLimits::MaxPoints));
         if (harmonic) {
-            const auto f0 = parseCsvReal(fields[2]);
-            const auto f2 = parseCsvReal(fields[3]);
+            const auto f0 = parseCsvReal(fields[valueAt + 1]);
+            const auto f2 = parseCsvReal(fields[valueAt + 2]);
             if (!f0 || !f2)
-                return at(k, QStringLiteral("\"%1\" or \"%2\" is not a finite number").arg(fields[2], fields[3]));
+                return at(k, QStringLiteral("\"%1\" or \"%2\" is not a finite number")
+                                 .arg(fields[valueAt + 1], fields[valueAt + 2]));
             run.f0.push_back(*f0);
             run.f2.push_back(*f2);
         }
         r.xs.push_back(*x);
         r.averages.push_back(*y);
+        if (columns)
+            run.pointColumns.push_back(std::move(ownValues));
+        if (patternValue)
+            run.patternResponse.push_back(*patternValue);
         if (errors) {
-            const QString& error = fields[harmonic ? 4 : 2];
-            if (error.isEmpty()) {
+            if (fields[errorAt].isEmpty()) {
                 r.standardErrors.push_back(std::numeric_limits<double>::quiet_NaN());
             } else {
-                const auto e = parseCsvReal(error);
+                const auto e = parseCsvReal(fields[errorAt]);
                 if (!e || *e < 0)
-                    return at(k, QStringLiteral("\"%1\" is not a standard error").arg(error));
+                    return at(k, QStringLiteral("\"%1\" is not a standard error").arg(fields[errorAt]));
                 r.standardErrors.push_back(*e);
             }
         }
@@ -297,7 +446,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     run.sweep.logarithmic = looksLogarithmic(r.xs);
     r.completed = true;
     r.fieldRadius = r.params.RadiusOfReceptiveField;
-    run.summary = tuningSummary(*variable, r.xs, r.averages, harmonic ? 0.0 : r.params.SpontaneousActivity);
+    run.summarize();
     return run;
 }
 
@@ -326,6 +475,7 @@ QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, co
     out += commentLine(QStringLiteral("spacing"), QString::number(map.settings.spacing));
     out += commentLine(QStringLiteral("correlation"), optionalReal(map.correlation));
     out += measureLines(map.spikes);
+    out += windowLines(map.measurement, map.window, map.spikes, map.params);
     const bool errors = map.spikes.has_value();
     out += QByteArrayLiteral("x,y,response") + (errors ? ",standard_error" : "") + Eol;
     for (std::size_t i = 0; i < map.response.size() && i < map.pointCount(); ++i) {

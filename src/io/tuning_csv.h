@@ -10,9 +10,16 @@
 //   # pixels_per_degree=P          (kinds that use the pixels per degree only)
 //   # position_angle_deg=A         (kinds that use the position angle only)
 //   # trials=N, # seed=S, # time_unit_ms=T, # refractory_ms=R   (with spikes only)
+//   # window=steady|on|psth|custom, # window_begin_ms=, # window_end_ms=   (the ends left
+//     out for a mystery cell's steady and signal-ON windows, which tell its maximal delay)
+//   # measure=rate|firing-rate, # time_unit_ms=T   (without spikes only)
+//   # centre=ON|OFF                (empty when the centre has no sign)
+//   # field_response=R             (kinds that measure the pattern)
 //   # <summary key>=<value>        (the kind's keys, empty where undefined)
-//   <x column>,average_spike_frequency[,standard_error]
+//   <x column>[,<the kind's own columns>],average_spike_frequency[,standard_error][,pattern_response]
 //   one row per point
+// A file without the window lines was measured over the PSTH page's window with the rate,
+// one without "centre" is summarised as an ON centre, as it was when written.
 #include "core/experiment/field_map.h"
 #include "core/experiment/tuning_run.h"
 
@@ -41,7 +48,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
 std::optional<TuningRun> loadTuningCsv(const QString& path, QString* error);
 
 // A field map: the program, date and parameter lines, "# spot_radius=", "# spacing=",
-// "# correlation=" (empty where none), the measure lines with spikes, then
+// "# correlation=" (empty where none), the measure lines with spikes, the window lines, then
 // "x,y,response" (",standard_error" with spikes) and one row per measured point: pixel
 // offsets from the field's centre, y upward, and R.
 QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when);

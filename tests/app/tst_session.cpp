@@ -131,6 +131,21 @@ private slots:
         QCOMPARE(feature(w)->sizeTuning().size(), 1);
     }
 
+    // The report says over which window a curve was measured and of which centre's sign its
+    // figures are, as they mean nothing without it.
+    void measureNamesTheWindowAndTheCentre()
+    {
+        ModelParameters off;
+        off.Period = 6;
+        NeuronModel m;
+        LabMeasurement firing;
+        firing.measure = RateMeasure::FiringRate;
+        const TuningRun run = runTuning(m, off, {&tuningVariable("size"), 0, 20, 3, false}, {}, std::nullopt, {}, firing);
+        const QString said = measureOf(keptFromTuning(run), ResultKind::of(tuningVariable("size")));
+        QVERIFY2(said.startsWith(QStringLiteral("Tuning curve of the firing rate; window: steady response, ")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral(" ms, centre OFF")), qPrintable(said));
+    }
+
     void notesGoIntoTheLabReport()
     {
         Window w = makeWindow();
@@ -169,9 +184,14 @@ private slots:
             runTuning(*m, ModelDefaults, {&tuningVariable("temporal-frequency"), 1, 10, 2, true}, {}));
         QCOMPARE(measureOf(tf, ResultKind::of(tuningVariable("temporal-frequency"))),
                  QStringLiteral("Tuning curve of the rate, measured by F1; stimulus grating:contrast=1:x=0:y=0:onset_ms=0:"
-                                "wave=sine:sf=0.5:tf=1:phase=0:orientation=0:motion=drift:aperture=0"));
-        const KeptResult size = keptFromTuning(runTuning(*m, ModelDefaults, {&tuningVariable("size"), 1, 10, 2, false}, {}));
-        QCOMPARE(measureOf(size, ResultKind::sizeTuning()), QStringLiteral("Tuning curve of the rate"));
+                                "wave=sine:sf=0.5:tf=1:phase=0:orientation=0:motion=drift:aperture=0; centre ON"));
+        // A contrast curve is a rate over the laboratory's window, as every rate kind is.
+        const KeptResult contrast =
+            keptFromTuning(runTuning(*m, ModelDefaults, {&tuningVariable("contrast"), -1, 1, 3, false}, {}));
+        const QString said = measureOf(contrast, ResultKind::of(tuningVariable("contrast")));
+        QVERIFY2(said.startsWith(QStringLiteral("Tuning curve of the rate; stimulus spot:")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("; window: steady response, ")) && said.endsWith(QStringLiteral(", centre ON")),
+                 qPrintable(said));
     }
 
 private:

@@ -262,6 +262,75 @@ private slots:
         QCOMPARE(store.size(), 1);
     }
 
+    // The window and the measure chosen are the run's; its summary names the centre's sign
+    // and the window, and a custom window that is no window starts nothing.
+    void windowAndMeasureAreTheRunsOwn()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        w->services().applyParameters(offCentre());
+        const ModelParameters params = w.m().P;
+        TuningWindow* t = openTuning(w);
+        chooseKind(t, &tuningVariable("size"));
+        set(t, "FromEdit", QStringLiteral("0"));
+        set(t, "ToEdit", QStringLiteral("90"));
+        set(t, "PointsEdit", QStringLiteral("10"));
+        in<QRadioButton>(t, "FiringRateRadio")->setChecked(true);
+        auto* window = in<QComboBox>(t, "WindowCombo");
+        QCOMPARE(window->currentText(), QStringLiteral("Steady response"));
+        QVERIFY(!in<QLineEdit>(t, "WindowFromEdit")->isEnabled());
+        window->setCurrentIndex(window->findData(QStringLiteral("custom")));
+        QVERIFY(in<QLineEdit>(t, "WindowFromEdit")->isEnabled());
+        set(t, "WindowFromEdit", QStringLiteral("2"));
+        set(t, "WindowToEdit", QStringLiteral("40"));
+        QVERIFY(runToEnd(t, [t] { return t->running(); }));
+        QVERIFY2(w.log->messages.isEmpty(), qPrintable(w.log->messages.join('\n')));
+
+        NeuronModel m;
+        const LabMeasurement custom{{WindowChoice::Custom, 2, 40}, RateMeasure::FiringRate, LabSettings{}.timeUnitMs};
+        const TuningRun expected =
+            runTuning(m, params, {&tuningVariable("size"), 0, 90, 10, false}, TuningSettings{}, std::nullopt, {}, custom);
+        QVERIFY(t->lastRun());
+        QVERIFY(sameBits(t->lastRun()->result.averages, expected.result.averages));
+        QCOMPARE(expected.centreSign, -1);
+        QVERIFY2(t->summaryText().contains(QStringLiteral("Centre: OFF")), qPrintable(t->summaryText()));
+        QVERIFY2(t->summaryText().contains(QStringLiteral("Window: custom, 2 to 40 ms")), qPrintable(t->summaryText()));
+
+        set(t, "WindowToEdit", QStringLiteral("1"));
+        in<QPushButton>(t, "RunButton")->click();
+        QCOMPARE(w.log->messages.size(), 1);
+        QVERIFY2(w.log->messages[0].contains(QStringLiteral("end after it begins")), qPrintable(w.log->messages[0]));
+        QVERIFY(!t->running());
+    }
+
+    // A new user's size tuning of mystery cell A at the window's defaults: an OFF centre,
+    // best at the radius where its hidden field's weight changes sign, 99.5 pixels, and a
+    // window that keeps the cell's delays to itself.
+    void mysteryCellShowsItsCentre()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        w.log->answers.push_back({QStringLiteral(MIRELTO_CELLS_DIR "/mystery-cell-a.txt"), 1});
+        w.child<QAction>("menuLoadNeuronParameters")->trigger();
+        QVERIFY(w->services().fieldHidden());
+        TuningWindow* t = openTuning(w);
+        chooseKind(t, &tuningVariable("size"));
+        QVERIFY(runToEnd(t, [t] { return t->running(); }));
+        QVERIFY2(w.log->messages.isEmpty(), qPrintable(w.log->messages.join('\n')));
+        QVERIFY(t->lastRun());
+        QCOMPARE(t->lastRun()->centreSign, -1);
+        const QString summary = t->summaryText();
+        QVERIFY2(summary.contains(QStringLiteral("Centre: OFF")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Window: steady response\n")), qPrintable(summary));
+        QVERIFY2(!summary.contains(QStringLiteral(" ms")), qPrintable(summary));
+        std::optional<double> optimal;
+        for (const TuningSummaryField& f : t->lastRun()->summary)
+            if (std::string_view(f.key) == "optimal_radius")
+                optimal = f.value;
+        QVERIFY(optimal);
+        QVERIFY2(std::fabs(*optimal - 99.5) <= 1, qPrintable(QString::number(*optimal)));
+    }
+
     void badInputStartsNothing_data()
     {
         QTest::addColumn<const TuningVariable*>("kind");
@@ -486,6 +555,28 @@ private slots:
             p.RadiusOfReceptiveField = 30;
         }
         QVERIFY(dialogs.log->messages.isEmpty());
+    }
+
+    // The map measures over the window and by the measure the window holds, and says so.
+    void mapTakesTheChosenWindowAndMeasure()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        FieldMapWindow* map = openMap(w);
+        set(map, "SpacingEdit", QStringLiteral("25"));
+        auto* window = in<QComboBox>(map, "WindowCombo");
+        window->setCurrentIndex(window->findData(QStringLiteral("psth")));
+        in<QRadioButton>(map, "FiringRateRadio")->setChecked(true);
+        QVERIFY(runToEnd(map, [map] { return map->running(); }));
+        QVERIFY2(w.log->messages.isEmpty(), qPrintable(w.log->messages.join('\n')));
+        NeuronModel m;
+        LabMeasurement page;
+        page.window.choice = WindowChoice::Psth;
+        page.measure = RateMeasure::FiringRate;
+        const FieldMap expected = runFieldMap(m, w.m().P, MapSettings{5, 25}, std::nullopt, {}, page);
+        QVERIFY(map->map());
+        QVERIFY(sameBits(map->map()->response, expected.response));
+        QVERIFY2(map->status().contains(QStringLiteral("Window: the PSTH page's window, 0 to 9 ms")), qPrintable(map->status()));
     }
 
     void mapShowsAndWritesWhatItMeasured()

@@ -126,7 +126,7 @@ private slots:
         // The kind's range is checked as any other's.
         batch::TuningOptions far;
         batch::parseTuningOption(QStringLiteral("--tuning"), QStringLiteral("spot-height:-200:20:5=out.csv"), far);
-        QVERIFY_THROWS_EXCEPTION(batch::UsageError, batch::checkTuningRanges(far, ModelParameters{}));
+        QVERIFY_THROWS_EXCEPTION(batch::UsageError, batch::checkTuningRanges(far, ModelParameters{}, 1));
     }
 
     void itsCurveIsWrittenAndReadBack()
@@ -142,12 +142,13 @@ private slots:
             single.P.StimulusXOffset = 0;
             single.P.StimulusYOffset = run.result.xs[i];
             NeuronChain(single).response();
-            QCOMPARE(run.result.averages[i], psthWindowAverage(single));
+            QCOMPARE(run.result.averages[i], windowValue(single.PSTHSeries.data(), run.window, RateMeasure::Rate));
         }
         const QByteArray csv = tuningCsv(run, QStringLiteral("Mirelto test"), QDateTime());
         QVERIFY(csv.contains("\r\n# kind=spot-height\r\n"));
         QVERIFY(csv.contains("\r\n# peak_height_px=0\r\n"));
         QVERIFY(csv.contains("\r\nheight_px,average_spike_frequency\r\n"));
+        QVERIFY(csv.contains("\r\n# window=steady\r\n"));
         QString error;
         const auto back = parseTuningCsv(csv, &error);
         QVERIFY2(back, qPrintable(error));

@@ -5,6 +5,7 @@
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
 #include "core/experiment/field_map.h"
+#include "core/experiment/measurement_window.h"
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
@@ -53,6 +54,15 @@ private slots:
         QTest::newRow("position at 30 degrees") << "position:-60:60:5"
                                                 << QStringList{QStringLiteral("--position-angle=30")} << 5;
         QTest::newRow("orientation") << "orientation:0:180:5" << QStringList{} << 5;
+        QTest::newRow("size over the PSTH page's window")
+            << "size:0.5:80:4" << QStringList{QStringLiteral("--window"), QStringLiteral("psth")} << 4;
+        QTest::newRow("orientation's firing rate over a custom window")
+            << "orientation:0:90:3"
+            << QStringList{QStringLiteral("--window=1.5:30"), QStringLiteral("--measure=firing-rate"),
+                           QStringLiteral("--time-unit-ms"), QStringLiteral("2")}
+            << 3;
+        QTest::newRow("position over the signal-ON period")
+            << "position:-30:30:5" << QStringList{QStringLiteral("--window"), QStringLiteral("on")} << 5;
     }
 
     // Every number of the file is what a single chain run of the point's stimulus averages,
@@ -77,7 +87,16 @@ private slots:
             auto m = std::make_unique<NeuronModel>();
             m->P = tuningPointParameters(run->result.params, run->sweep.variable, run->result.xs[i], run->settings);
             NeuronChain(*m).response();
-            QVERIFY2(sameBits(run->result.averages[i], psthWindowAverage(*m)), qPrintable(QString::number(i)));
+            const ResolvedWindow window = resolveWindow(run->measurement, *m);
+            QCOMPARE(window.choice, run->window.choice);
+            QVERIFY2(sameBits(run->result.averages[i], windowValue(m->PSTHSeries.data(), window, run->measurement.measure)),
+                     qPrintable(QString::number(i)));
+        }
+        if (extra.contains(QStringLiteral("--window=1.5:30"))) {
+            QCOMPARE(run->window.choice, WindowChoice::Custom);
+            QCOMPARE(run->measurement.measure, RateMeasure::FiringRate);
+            QCOMPARE(run->measurement.timeUnitMs, 2.0);
+            QVERIFY(bytes.contains("# window=custom\r\n# window_begin_ms=1.5\r\n# window_end_ms=30\r\n"));
         }
         // The summary lines are the summary of the rows.
         for (const TuningSummaryField& f : run->summary) {
@@ -164,6 +183,12 @@ private slots:
         QTest::newRow("same file twice") << s("--tuning size:1:2:3=a.csv --map a.csv") << "named twice";
         QTest::newRow("map twice") << s("--map a.csv --map b.csv") << "given twice";
         QTest::newRow("trials with spikes of a tuning") << s("--map a.csv --with-spikes 3 --trials 4") << "--with-spikes N gives";
+        QTest::newRow("unknown window") << s("--map a.csv --window early") << "steady, on, psth or FROM:TO";
+        QTest::newRow("reversed window") << s("--map a.csv --window 20:10") << "end after it begins";
+        QTest::newRow("window past the PSTH") << s("--tuning size:1:2:3=a.csv --window 1000:2000") << "holds no point";
+        QTest::newRow("window without tuning") << s("--psth a.csv --window on") << "for --tuning or --map only";
+        QTest::newRow("unknown measure") << s("--map a.csv --measure spikes") << "rate or firing-rate";
+        QTest::newRow("measure with spikes") << s("--map a.csv --measure rate --with-spikes 3") << "without spikes";
         QTest::newRow("sweep") << QStringList{QStringLiteral("sweep"), QStringLiteral("neuron.txt"), QStringLiteral("--vary"),
                                               QStringLiteral("Parameter1=5:6:2"), QStringLiteral("--map"), QStringLiteral("a.csv")}
                                << "--map is for run only";
@@ -177,6 +202,22 @@ private slots:
         QCOMPARE(r.code, 2);
         QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
         QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("a.csv"))));
+    }
+
+    // A new user's size tuning of the mystery cell at the defaults finds its centre's sign
+    // and the radius where its field's weight changes sign, 99.5 pixels.
+    void mysteryCellShowsItsCentre()
+    {
+        const Result r = batch({QStringLiteral("run"), QStringLiteral(MIRELTO_CELLS_DIR "/mystery-cell-a.txt"),
+                                QStringLiteral("--tuning"), QStringLiteral("size:0:250:251=a.csv")});
+        QVERIFY2(r.code == 0, r.err.constData());
+        const QByteArray bytes = readAll(dir_.filePath(QStringLiteral("a.csv")));
+        QVERIFY(bytes.contains("\r\n# window=steady\r\n# measure=rate\r\n"));
+        QVERIFY(!bytes.contains("window_begin_ms"));
+        QVERIFY(bytes.contains("\r\n# centre=OFF\r\n"));
+        const qsizetype at = bytes.indexOf("# optimal_radius=") + 17;
+        const double optimal = bytes.mid(at, bytes.indexOf('\r', at) - at).toDouble();
+        QVERIFY2(std::fabs(optimal - 99.5) <= 1, qPrintable(QString::number(optimal)));
     }
 
     void writeErrorsExit3()

@@ -22,10 +22,18 @@ namespace {
 const QDateTime When(QDate(2026, 12, 16), QTime(9, 30, 5), Qt::UTC);
 
 TuningRun measured(const TuningVariable* v, double from, double to, int points, bool log,
-                   std::optional<RecordingSettings> spikes = std::nullopt)
+                   std::optional<RecordingSettings> spikes = std::nullopt, const LabMeasurement& measurement = {},
+                   const ModelParameters& p = ModelDefaults)
 {
     auto m = std::make_unique<NeuronModel>();
-    return runTuning(*m, ModelDefaults, {v, from, to, points, log}, {80, 90}, spikes);
+    return runTuning(*m, p, {v, from, to, points, log}, {80, 90}, spikes, {}, measurement);
+}
+
+ModelParameters offCentre()
+{
+    ModelParameters p;
+    p.Period = 6;
+    return p;
 }
 
 TEST(TuningCsv, RunsReadBackBitForBit)
@@ -34,10 +42,13 @@ TEST(TuningCsv, RunsReadBackBitForBit)
     spikes.trials = 3;
     spikes.seed = 9;
     spikes.spikes.timeUnitMs = 2.5;
+    const LabMeasurement custom{{WindowChoice::Custom, 2, 20.5}, RateMeasure::FiringRate, 1.5};
     const TuningRun runs[] = {measured(&tuningVariable("size"), 0, 40, 5, false),
+                              measured(&tuningVariable("size"), 0, 90, 5, false, std::nullopt, {}, offCentre()),
                               measured(&tuningVariable("spatial-frequency"), 0.25, 8, 6, true),
                               measured(&tuningVariable("position"), -90, 90, 7, false, spikes),
-                              measured(&tuningVariable("orientation"), 0, 180, 4, false)};
+                              measured(&tuningVariable("position"), -9, 9, 7, false, std::nullopt, custom, offCentre()),
+                              measured(&tuningVariable("orientation"), 0, 180, 4, false, std::nullopt, custom)};
     for (const TuningRun& run : runs) {
         const QByteArray bytes = tuningCsv(run, QStringLiteral("Mirelto 2.6"), When);
         QString error;
@@ -56,11 +67,22 @@ TEST(TuningCsv, RunsReadBackBitForBit)
         if (run.sweep.variable == &tuningVariable("spatial-frequency")) {
             EXPECT_EQ(back->settings.pixelsPerDegree, 80);
         }
-        if (run.sweep.variable == &tuningVariable("position")) {
+        if (run.sweep.variable == &tuningVariable("position") && run.spikes) {
             EXPECT_EQ(back->settings.positionAngleDegrees, 90);
+            ASSERT_TRUE(back->spikes);
             EXPECT_EQ(back->spikes->seed, 9u);
             EXPECT_EQ(back->spikes->spikes.timeUnitMs, 2.5);
         }
+        EXPECT_EQ(back->window.choice, run.window.choice);
+        EXPECT_EQ(back->window.fromMs, run.window.fromMs);
+        EXPECT_EQ(back->window.toMs, run.window.toMs);
+        EXPECT_EQ(back->measurement.measure, run.measurement.measure);
+        EXPECT_EQ(back->measurement.timeUnitMs, run.measurement.timeUnitMs);
+        EXPECT_EQ(back->centreSign, run.centreSign);
+        EXPECT_NE(run.centreSign, 0);
+        EXPECT_EQ(back->fieldResponse.has_value(), run.sweep.variable->measuresPattern());
+        EXPECT_TRUE(sameBits(back->patternResponse, run.patternResponse));
+        EXPECT_EQ(back->pointColumns, run.pointColumns);
         ASSERT_EQ(back->summary.size(), run.summary.size());
         for (std::size_t i = 0; i < run.summary.size(); ++i) {
             EXPECT_STREQ(back->summary[i].key, run.summary[i].key);
@@ -122,17 +144,62 @@ TEST(TuningCsv, LayoutOfTheFile)
     const TuningRun run = measured(&tuningVariable("orientation"), 0, 90, 2, false);
     const QByteArray bytes = tuningCsv(run, QStringLiteral("Mirelto 2.6"), When);
     EXPECT_TRUE(bytes.startsWith("# Mirelto 2.6\r\n# 2026-12-16T09:30:05Z\r\n# RadiusOfReceptiveField=106\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\n# PSTHEnd=30\r\n# kind=orientation\r\n# preferred_orientation_deg="));
+    EXPECT_TRUE(bytes.contains("\r\n# PSTHEnd=30\r\n# kind=orientation\r\n# window=steady\r\n# window_begin_ms="));
+    EXPECT_TRUE(bytes.contains("\r\n# measure=rate\r\n# time_unit_ms=1\r\n# centre=ON\r\n# field_response=-351."));
     EXPECT_TRUE(bytes.contains("\r\n# orientation_selectivity_index=\r\n") || bytes.contains("# orientation_selectivity_index=0"));
-    EXPECT_TRUE(bytes.contains("\r\norientation_deg,average_spike_frequency\r\n0,"));
+    EXPECT_TRUE(bytes.contains("\r\norientation_deg,average_spike_frequency,pattern_response\r\n0,"));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
+    const QByteArray position = tuningCsv(measured(&tuningVariable("position"), -1, 1, 3, false), QStringLiteral("M"), When);
+    EXPECT_TRUE(position.contains("\r\nposition_px,x_px,y_px,average_spike_frequency\r\n-1,0,-1,")) << position.toStdString();
+
+    // A mystery cell's steady window keeps its ends, its maximal delay, to itself.
+    ModelParameters hidden = ModelDefaults;
+    hidden.FieldHidden = true;
+    const QByteArray mystery = tuningCsv(measured(&tuningVariable("size"), 0, 9, 2, false, std::nullopt, {}, hidden),
+                                         QStringLiteral("M"), When);
+    EXPECT_TRUE(mystery.contains("# window=steady\r\n# measure=rate\r\n")) << mystery.toStdString();
+    EXPECT_FALSE(mystery.contains("window_begin_ms"));
+    QString error;
+    const auto back = parseTuningCsv(QByteArray(mystery).replace("# M\r\n", "# Mirelto\r\n"), &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    EXPECT_EQ(back->window.choice, WindowChoice::Steady);
+}
+
+// A file written before the laboratory had a window of its own reads as it was measured:
+// over the PSTH page's window, summarised as an ON centre, positions at their x.
+TEST(TuningCsv, FilesWithoutTheWindowReadAsBefore)
+{
+    const TuningRun run = measured(&tuningVariable("position"), -40, 40, 5, false, std::nullopt, {}, offCentre());
+    QByteArray old;
+    for (const QByteArray& line : tuningCsv(run, QStringLiteral("Mirelto 2.6"), When).split('\n')) {
+        if (line.startsWith("# window") || line.startsWith("# measure") || line.startsWith("# time_unit")
+            || line.startsWith("# centre=") || line.isEmpty())
+            continue;
+        QList<QByteArray> fields = line.split(',');
+        if (fields.size() == 4)
+            old += fields[0] + ',' + fields[3] + '\n';
+        else
+            old += line + '\n';
+    }
+    QString error;
+    const auto back = parseTuningCsv(old, &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    EXPECT_EQ(back->window.choice, WindowChoice::Psth);
+    EXPECT_EQ(back->centreSign, 0);
+    EXPECT_FALSE(back->spikes);
+    EXPECT_TRUE(back->pointColumns.empty());
+    const auto plain = tuningSummary(tuningVariable("position"), run.result.xs, run.result.averages,
+                                     run.result.params.SpontaneousActivity);
+    ASSERT_EQ(back->summary.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(back->summary[i].value, plain[i].value) << plain[i].key;
 }
 
 // Each damage to a good file, and what the message names.
 TEST(TuningCsv, DamagedFilesAreRefusedNamingTheProblem)
 {
     const QByteArray good = tuningCsv(measured(&tuningVariable("position"), -50, 50, 3, false), QStringLiteral("Mirelto 2.6"), When);
-    const QByteArray header = "position_px,average_spike_frequency\r\n";
+    const QByteArray header = "position_px,x_px,y_px,average_spike_frequency\r\n";
     const qsizetype rowsAt = good.indexOf(header) + header.size();
     struct Case {
         const char* name;
@@ -149,11 +216,18 @@ TEST(TuningCsv, DamagedFilesAreRefusedNamingTheProblem)
         {"unknown entry", QByteArray(good).replace("# kind=position\r\n", "# kind=position\r\n# colour=red\r\n"), "\"colour\""},
         {"wrong header", QByteArray(good).replace("position_px,", "radius,"), "the header should be"},
         {"errors without trials", QByteArray(good).replace("frequency\r\n", "frequency,standard_error\r\n"), "without the trials"},
-        {"row with three fields", good.left(rowsAt) + "1,2,3\r\n", "3 fields where 2 belong"},
-        {"row not a number", good.left(rowsAt) + "1,abc\r\n2,3\r\n", "is not a finite number"},
-        {"row infinite", good.left(rowsAt) + "1,1e999\r\n2,3\r\n", "is not a finite number"},
-        {"descending", good.left(rowsAt) + "2,1\r\n1,1\r\n", "must ascend"},
-        {"one row", good.left(rowsAt) + "2,1\r\n", "holds 1 points"},
+        {"unknown window", QByteArray(good).replace("# window=steady", "# window=early"), "window \"early\""},
+        {"window end not a number", QByteArray(good).replace("# window_end_ms=", "# window_end_ms=x"), "window_end_ms"},
+        {"unknown measure", QByteArray(good).replace("# measure=rate", "# measure=spikes"), "measure \"spikes\""},
+        {"unknown centre", QByteArray(good).replace("# centre=ON", "# centre=on"), "centre \"on\""},
+        {"custom window without ends", QByteArray(good).replace("# window=steady", "# window=custom").replace("# window_end_ms=", "# old="),
+         "\"old\""},
+        {"row with three fields", good.left(rowsAt) + "1,2,3\r\n", "3 fields where 4 belong"},
+        {"row not a number", good.left(rowsAt) + "1,0,0,abc\r\n2,0,0,3\r\n", "is not a finite number"},
+        {"row infinite", good.left(rowsAt) + "1,0,0,1e999\r\n2,0,0,3\r\n", "is not a finite number"},
+        {"pixel not a number", good.left(rowsAt) + "1,x,0,1\r\n2,0,0,3\r\n", "is not a finite number"},
+        {"descending", good.left(rowsAt) + "2,0,0,1\r\n1,0,0,1\r\n", "must ascend"},
+        {"one row", good.left(rowsAt) + "2,0,0,1\r\n", "holds 1 points"},
         {"truncated", good.left(good.indexOf(header)), "no header line"},
         {"zero character", QByteArray(good).replace("kind", QByteArray("ki\0d", 4)), "zero character"},
         {"not UTF-8", QByteArray(good).replace("kind", "k\xff"), "not UTF-8"},
@@ -164,8 +238,8 @@ TEST(TuningCsv, DamagedFilesAreRefusedNamingTheProblem)
         EXPECT_TRUE(error.contains(QLatin1String(c.says))) << c.name << ": " << error.toStdString();
     }
     const QByteArray sf = tuningCsv(measured(&tuningVariable("spatial-frequency"), 1, 4, 3, false), QStringLiteral("M"), When);
-    const QByteArray sfHeader = "spatial_frequency_cpd,average_spike_frequency\r\n";
-    QByteArray negative = sf.left(sf.indexOf(sfHeader) + sfHeader.size()) + "-1,3\r\n2,3\r\n";
+    const QByteArray sfHeader = "spatial_frequency_cpd,average_spike_frequency,pattern_response\r\n";
+    QByteArray negative = sf.left(sf.indexOf(sfHeader) + sfHeader.size()) + "-1,3,1\r\n2,3,1\r\n";
     negative.replace("# M\r\n", "# Mirelto\r\n");
     QString error;
     EXPECT_FALSE(parseTuningCsv(negative, &error));

@@ -24,6 +24,8 @@ struct MapCase {
     MapSettings settings;
     double timeScale = 0.3;
     bool spikes = false;
+    WindowChoice window = WindowChoice::Steady;
+    RateMeasure measure = RateMeasure::Rate;
     friend void PrintTo(const MapCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -48,8 +50,11 @@ TEST_P(MapPoints, EqualTheChainRunForEachSpot)
         spikes->trials = 5;
         spikes->seed = 11;
     }
+    LabMeasurement measurement;
+    measurement.window.choice = c.window;
+    measurement.measure = c.measure;
     auto m = newModel();
-    const FieldMap map = runFieldMap(*m, p, c.settings, spikes);
+    const FieldMap map = runFieldMap(*m, p, c.settings, spikes, {}, measurement);
     ASSERT_TRUE(map.completed);
     ASSERT_EQ(map.response.size(), map.pointCount());
     ASSERT_EQ(map.pointCount(), static_cast<std::size_t>(map.columns * map.rows));
@@ -58,6 +63,9 @@ TEST_P(MapPoints, EqualTheChainRunForEachSpot)
     auto chain = newModel();
     chain->P = p;
     NeuronChain(*chain).response();
+    const ResolvedWindow window = resolveWindow(measurement, *chain);
+    EXPECT_EQ(map.window.begin, window.begin);
+    EXPECT_EQ(map.window.end, window.end);
     for (std::size_t i = 0; i < map.pointCount(); ++i) {
         chain->P.StimulusType = 1;
         chain->P.InvertedStimulus = 0;
@@ -66,9 +74,9 @@ TEST_P(MapPoints, EqualTheChainRunForEachSpot)
         chain->P.StimulusYOffset = map.ys[i];
         NeuronChain(*chain).response();
         const Measurement expected =
-            spikes ? spikeRate(chain->PSTHSeries, chain->P.TimeScale, {p.PSTHBegin, p.PSTHEnd}, *spikes,
+            spikes ? spikeRate(chain->PSTHSeries, chain->P.TimeScale, {window.begin, window.end}, *spikes,
                                static_cast<std::int64_t>(i))
-                   : Measurement{psthWindowAverage(*chain), {}};
+                   : Measurement{windowValue(chain->PSTHSeries.data(), window, c.measure), {}};
         EXPECT_TRUE(sameBits(map.response[i], expected.value - p.SpontaneousActivity))
             << "point " << i << " at (" << map.xs[i] << ", " << map.ys[i] << "): " << map.response[i] << " vs "
             << expected.value - p.SpontaneousActivity;
@@ -83,15 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
     Neurons, MapPoints,
     ::testing::Values(MapCase{"on_centre", FieldParams{}, {5, 20}},
                       MapCase{"off_centre", FieldParams{18, 0.05, 11, 6}, {7.5, 15}},
-                      MapCase{"negative_speed", FieldParams{18, 0.05, -11, 13}, {4, 25}},
+                      // No signal-ON period, hence no steady response: the PSTH page's window.
+                      MapCase{"negative_speed", FieldParams{18, 0.05, -11, 13}, {4, 25}, 0.3, false, WindowChoice::Psth},
                       // Delays tie for different distances: the order falls back on pixel indices.
                       MapCase{"equal_delays", FieldParams{1e8, 0, 1e6, 1e-10}, {6, 30}},
                       // The grid reaches the picture's edges and beyond: spots cut off or unlit.
                       MapCase{"field_past_the_picture", FieldParams{18, 0.05, 22, 15}, {9, 49}},
                       MapCase{"spot_of_one_pixel", FieldParams{}, {0, 35}},
                       // A field of radius 2 whose PSTH has no point to compute at this time scale.
-                      MapCase{"no_computed_point", FieldParams{0, 0.05, 26, 0.1}, {1, 1}, 1},
-                      MapCase{"with_spikes", FieldParams{}, {5, 30}, 0.3, true}),
+                      // Only the PSTH page's window has points there: the steady one has none.
+                      MapCase{"no_computed_point", FieldParams{0, 0.05, 26, 0.1}, {1, 1}, 1, false, WindowChoice::Psth},
+                      MapCase{"with_spikes", FieldParams{}, {5, 30}, 0.3, true},
+                      MapCase{"psth_window", FieldParams{18, 0.05, 11, 6}, {7.5, 15}, 0.3, false, WindowChoice::Psth},
+                      MapCase{"firing_rate", FieldParams{18, 0.05, 11, 6}, {7.5, 15}, 0.3, false, WindowChoice::SignalOn,
+                              RateMeasure::FiringRate}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FieldMap, GridRunsRowByRowFromTheTopAroundTheField)

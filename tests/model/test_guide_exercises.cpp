@@ -9,6 +9,8 @@
 #include "core/experiment/experiment_engine.h"
 #include "core/experiment/field_map.h"
 #include "core/experiment/tuning_run.h"
+#include "core/chain/neuron_chain.h"
+#include "core/experiment/measurement_window.h"
 #include "core/noise/reverse_correlation.h"
 #include "core/spikes/spike_train.h"
 #include "model_test_support.h"
@@ -152,6 +154,26 @@ int centreZoneRadius(const NeuronModel& m)
     }
     return -1;
 }
+
+// Where the field's weight first changes sign going out from the centre, from the field's
+// own weights, interpolated between the two whole radii around the change.
+double signChangeRadius(const NeuronModel& m)
+{
+    constexpr int c = NeuronModel::PictureWidth / 2;
+    const auto& w = m.RadialProfile;
+    for (int i = c + 1; i < NeuronModel::PictureWidth; ++i)
+        if ((w[i] >= 0) != (w[c] >= 0))
+            return (i - 1 - c) + w[i - 1] / (w[i - 1] - w[i]);
+    return NAN;
+}
+
+// The polarity of the field's centre from its own weight there.
+std::string polarityOf(const NeuronModel& m)
+{
+    return m.RadialProfile[NeuronModel::PictureWidth / 2] >= 0 ? "ON" : "OFF";
+}
+
+std::string centreOf(int sign) { return sign > 0 ? "ON" : sign < 0 ? "OFF" : "no sign"; }
 
 class Facts {
 public:
@@ -341,6 +363,8 @@ void recordingExercises(Facts& f)
     f.set("ex9-fano-refractory", fixed(dead.fano.value_or(NAN), 2));
 }
 
+std::optional<double> summaryValue(const TuningRun& run, const char* key);
+
 // Exercises 15 and 16: the shipped mystery cells, computed as a student's window computes
 // them, and the passwords the teachers' note gives for them.
 void mysteryExercises(Facts& f, const std::multimap<std::string, std::string>& stated)
@@ -371,8 +395,22 @@ void mysteryExercises(Facts& f, const std::multimap<std::string, std::string>& s
         f.set("mystery-a-shape", worst > e.first && nonIncreasing(e.average, e.first, worst) ? "falls" : "does not fall");
         f.set("mystery-a-trough", fixed(e.average[worst], 1));
         f.set("mystery-a-trough-radius", plain(worst));
-        f.set("mystery-a-centre", centre(*m));
         f.set("mystery-a-colour", colourName(m->ReceptiveFieldImage, 250, 250));
+        // The tuning window at its defaults: size over the steady response. Its centre's sign
+        // and optimal radius are checked against the revealed field's own weights.
+        const double extent = NeuronModel::PictureWidth / 2;
+        auto t = newModel();
+        const TuningRun size =
+            runTuning(*t, m->P, {&tuningVariable("size"), 0, extent, int(extent) + 1, false}, TuningSettings{});
+        const double optimal = summaryValue(size, "optimal_radius").value_or(NAN);
+        f.set("mystery-a-centre", centreOf(size.centreSign));
+        f.set("mystery-a-optimal", plain(optimal));
+        f.set("mystery-a-sign-change", fixed(signChangeRadius(*m), 1));
+        EXPECT_EQ(centreOf(size.centreSign), polarityOf(*m));
+        EXPECT_EQ(centreOf(size.centreSign), centre(*m));
+        EXPECT_NEAR(optimal, signChangeRadius(*m), 1.0);
+        // The experiment page's trough lies inside the centre: its early window reaches no further.
+        EXPECT_LT(worst, signChangeRadius(*m) - 5);
     }
     if (const auto b = load("mystery-cell-b.txt")) {
         password("password-b", b->cell);
@@ -384,6 +422,15 @@ void mysteryExercises(Facts& f, const std::multimap<std::string, std::string>& s
         f.set("mystery-b-peak", fixed(e.average[best], 1));
         f.set("mystery-b-optimal", plain(best));
         f.set("mystery-b-centre", centre(*m));
+        EXPECT_EQ(centre(*m), polarityOf(*m));
+        EXPECT_NEAR(best, signChangeRadius(*m), 1.0);
+        const double extent = NeuronModel::PictureWidth / 2;
+        auto t = newModel();
+        const TuningRun size =
+            runTuning(*t, m->P, {&tuningVariable("size"), 0, extent, int(extent) + 1, false}, TuningSettings{});
+        f.set("mystery-b-tuning-optimal", plain(summaryValue(size, "optimal_radius").value_or(NAN)));
+        f.set("mystery-b-tuning-peak", fixed(summaryValue(size, "peak_average_spike_frequency").value_or(NAN), 1));
+        EXPECT_EQ(centreOf(size.centreSign), polarityOf(*m));
     }
 }
 
@@ -416,6 +463,29 @@ bool bandPass(const TuningRun& run)
 void tuningExercises(Facts& f)
 {
     {
+        // The transient and the steady response: how far into the field the PSTH page's
+        // window reaches, from the field's own delays, and where the steady window begins.
+        auto m = newModel();
+        NeuronChain(*m).response();
+        const std::int32_t end = ModelDefaults.PSTHEnd;
+        const double last = (end - 1) * ModelDefaults.TimeScale;
+        double reach = 0;
+        for (int x = 0; x < NeuronModel::PictureWidth; ++x)
+            for (int y = 0; y < NeuronModel::PictureHeight; ++y) {
+                const std::size_t k = std::size_t(x) * NeuronModel::PictureHeight + y;
+                const double r = std::hypot(x - NeuronModel::PictureWidth / 2, y - NeuronModel::PictureHeight / 2);
+                if (r <= m->P.RadiusOfReceptiveField && m->DelayMap[k] <= last)
+                    reach = std::max(reach, r);
+            }
+        f.set("transient-end", plain(end));
+        f.set("transient-end-time", plain(end * ModelDefaults.TimeScale));
+        f.set("transient-reach", fixed(std::floor(reach), 0));
+        f.set("steady-begin", fixed(m->MaximalDelay, 2));
+        EXPECT_LT(reach, m->P.RadiusOfReceptiveField);
+        const ResolvedWindow steady = resolveWindow(LabMeasurement{}, *m);
+        EXPECT_GE(steady.begin * ModelDefaults.TimeScale, m->MaximalDelay);
+    }
+    {
         const TuningSweep sweep{&tuningVariable("spatial-frequency"), 0.3, 30, 50, true};
         f.set("ex10-from", plain(sweep.from));
         f.set("ex10-to", plain(sweep.to));
@@ -428,22 +498,36 @@ void tuningExercises(Facts& f)
         f.set("ex10-l50", fixed(valueOf(on, "l50_cpd"), 2));
         f.set("ex10-h50", fixed(valueOf(on, "h50_cpd"), 2));
         f.set("ex10-bandwidth", fixed(valueOf(on, "bandwidth_octaves"), 2));
-        f.set("ex10-highest", fixed(on.result.averages.back() - spontaneous, 1));
+        const double highest = on.result.averages.back() - spontaneous;
+        f.set("ex10-highest", fixed(highest, 1));
+        f.set("ex10-field", fixed(on.fieldResponse.value_or(NAN), 1));
+        f.set("ex10-highest-pattern", fixed(on.patternResponse.back(), 1));
         f.set("ex10-attenuation", fixed(valueOf(on, "low_frequency_attenuation"), 2));
-        // Band-pass: coarse gratings clearly attenuated, and R far below its peak at the
-        // finest ones.
+        f.set("ex10-centre", centreOf(on.centreSign));
+        // The finest bars light half the field: R tends to half the whole field's, and the
+        // pattern's own response to nothing. Coarse gratings are clearly attenuated.
+        EXPECT_NEAR(highest, on.fieldResponse.value_or(NAN) / 2, 0.02 * std::fabs(on.fieldResponse.value_or(NAN)));
+        EXPECT_LT(std::fabs(on.patternResponse.back()), 0.1 * valueOf(on, "peak_response"));
         EXPECT_GT(valueOf(on, "low_frequency_attenuation"), 0.3);
-        EXPECT_LT(on.result.averages.back() - spontaneous, 0.1 * valueOf(on, "peak_response"));
 
+        // An OFF centre with bright bars: the summary is that of -R. Dark bars (Inverted) are
+        // the same pattern of the other sign and give the same figures.
         ModelParameters off = ModelDefaults;
         off.Period = 6;
-        off.InvertedStimulus = 1;
         f.set("ex10-off-period", plain(off.Period));
         const TuningRun offRun = tuning(off, sweep);
+        f.set("ex10-off-centre", centreOf(offRun.centreSign));
         f.set("ex10-off-preferred", fixed(valueOf(offRun, "preferred_spatial_frequency_cpd"), 2));
         f.set("ex10-off-attenuation", fixed(valueOf(offRun, "low_frequency_attenuation"), 2));
-        EXPECT_TRUE(bandPass(offRun));
+        auto field = newModel();
+        field->P = off;
+        computeReceptiveField(*field);
+        EXPECT_EQ(centreOf(offRun.centreSign), polarityOf(*field));
         EXPECT_GT(valueOf(offRun, "low_frequency_attenuation"), 0.3);
+        off.InvertedStimulus = 1;
+        const TuningRun dark = tuning(off, sweep);
+        EXPECT_EQ(fixed(valueOf(dark, "preferred_spatial_frequency_cpd"), 2), fixed(valueOf(offRun, "preferred_spatial_frequency_cpd"), 2));
+        EXPECT_EQ(fixed(valueOf(dark, "low_frequency_attenuation"), 2), fixed(valueOf(offRun, "low_frequency_attenuation"), 2));
     }
     {
         const TuningSweep sweep{&tuningVariable("orientation"), 0, 165, 12, false};
@@ -453,7 +537,7 @@ void tuningExercises(Facts& f)
         ModelParameters grating = ModelDefaults;
         grating.StimulusType = 2;
         const TuningRun on = tuning(grating, sweep);
-        const auto [lo, hi] = std::minmax_element(on.result.averages.begin(), on.result.averages.end());
+        const auto [lo, hi] = std::minmax_element(on.patternResponse.begin(), on.patternResponse.end());
         const double index = valueOf(on, "orientation_selectivity_index");
         f.set("ex11-shape", index < 0.01 ? "flat" : "not flat");
         f.set("ex11-lowest", fixed(*lo, 1));
@@ -483,6 +567,7 @@ void tuningExercises(Facts& f)
         auto m = newModel();
         computeReceptiveField(*m);
         f.set("ex12-centre-radius", plain(centreZoneRadius(*m)));
+        EXPECT_NEAR(valueOf(run, "centre_width_px"), 2 * signChangeRadius(*m), 2 * small.RadiusOfStimulus);
     }
     {
         const TuningSweep sweep{&tuningVariable("size"), 20, 40, 41, false};
@@ -495,6 +580,19 @@ void tuningExercises(Facts& f)
         f.set("ex13-peak", fixed(valueOf(run, "peak_average_spike_frequency"), 1));
         const auto at = std::find(run.result.xs.begin(), run.result.xs.end(), optimal + 0.5);
         f.set("ex13-after", at == run.result.xs.end() ? "none" : fixed(run.result.averages[at - run.result.xs.begin()], 1));
+        auto m = newModel();
+        computeReceptiveField(*m);
+        f.set("ex13-sign-change", fixed(signChangeRadius(*m), 1));
+        EXPECT_NEAR(optimal, signChangeRadius(*m), 1.0);
+        // Over the steady response a point is the spontaneous activity plus the weights of
+        // the lit field points.
+        m->P.RadiusOfStimulus = optimal;
+        m->P.StimulusXOffset = m->P.StimulusYOffset = 0;
+        NeuronChain(*m).response();
+        double lit = 0;
+        for (std::size_t k = 0; k < m->ResponseMap.size(); ++k)
+            lit += m->ResponseMap[k] * m->StimulusMap[k];
+        EXPECT_NEAR(valueOf(run, "peak_average_spike_frequency"), ModelDefaults.SpontaneousActivity + lit, 1e-6);
     }
     {
         // The tuning section's kinds on stimuli in time, at their default sweeps.

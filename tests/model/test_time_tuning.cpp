@@ -157,12 +157,13 @@ TEST(TimeTuning, AnnulusIsTheFieldWithoutItsCentreAndShowsTheSurround)
     const double sum = annulus.result.averages[1] + spots.result.averages[0];
     const double whole = spots.result.averages[2] + annulus.result.averages[3];
     EXPECT_NEAR(sum, whole, 1e-9 * std::fabs(whole));
-    // The default cell's centre and surround nearly balance over the whole field; left
-    // alone, its surround inhibits, most strongly once the annulus clears the centre.
+    // Over the steady window the default cell's surround wins with the whole field lit;
+    // left alone, it inhibits more strongly still, most once the annulus clears the centre.
     const TuningVariable& v = tuningVariable("annulus");
     const TuningRun r = runTuning(*m, m->P, v.defaultSweep(v.range({}, m->P), edge), {});
     ASSERT_STREQ(r.summary[1].key, "strongest_response");
-    EXPECT_LT(*r.summary[1].value, 4 * *r.summary[0].value);
+    EXPECT_LT(*r.summary[0].value, 0);
+    EXPECT_LT(*r.summary[1].value, 1.5 * *r.summary[0].value);
     EXPECT_GT(*r.summary[2].value, 0);
     EXPECT_LT(*r.summary[2].value, edge / 2);
 }

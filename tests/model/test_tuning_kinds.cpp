@@ -5,6 +5,7 @@
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
 #include "core/experiment/tuning_run.h"
+#include "core/experiment/measurement_window.h"
 #include "model_test_support.h"
 #include "support/tuning_points.h"
 
@@ -46,6 +47,7 @@ struct KindCase {
     TuningSweep sweep;
     TuningSettings settings;
     double radius = 12;
+    bool steady = true; // false for a cell with no signal-ON period, which has no steady response
     friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -57,19 +59,31 @@ TEST_P(TuningPoints, EqualTheChainOfThePointsStimulus)
     const KindCase& c = GetParam();
     ModelParameters p = cell(c.field, c.type, c.inverted);
     p.RadiusOfStimulus = c.radius;
-    auto m = newModel();
-    const TuningRun run = runTuning(*m, p, c.sweep, c.settings);
-    ASSERT_TRUE(run.result.completed);
-    ASSERT_EQ(run.result.pointCount(), static_cast<std::size_t>(c.sweep.points));
-    EXPECT_TRUE(run.result.standardErrors.empty());
-    EXPECT_EQ(run.result.xs.front(), c.sweep.from);
-    EXPECT_EQ(run.result.xs.back(), c.sweep.to);
-    for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
-        auto single = newModel();
-        single->P = tuningPointParameters(p, c.sweep.variable, run.result.xs[i], c.settings);
-        NeuronChain(*single).response();
-        EXPECT_TRUE(sameBits(run.result.averages[i], psthWindowAverage(*single)))
-            << "point " << i << " x=" << run.result.xs[i];
+    // The laboratory's steady window, and the PSTH page's window as the laboratory used
+    // it before it had a window of its own.
+    LabMeasurement page;
+    page.window.choice = WindowChoice::Psth;
+    for (const LabMeasurement& measurement : {LabMeasurement{}, page}) {
+        if (!c.steady && measurement.window.choice == WindowChoice::Steady)
+            continue;
+        auto m = newModel();
+        const TuningRun run = runTuning(*m, p, c.sweep, c.settings, std::nullopt, {}, measurement);
+        ASSERT_TRUE(run.result.completed);
+        ASSERT_EQ(run.result.pointCount(), static_cast<std::size_t>(c.sweep.points));
+        EXPECT_TRUE(run.result.standardErrors.empty());
+        EXPECT_EQ(run.result.xs.front(), c.sweep.from);
+        EXPECT_EQ(run.result.xs.back(), c.sweep.to);
+        for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
+            auto single = newModel();
+            single->P = tuningPointParameters(p, c.sweep.variable, run.result.xs[i], c.settings);
+            NeuronChain(*single).response();
+            const double expected = measurement.window.choice == WindowChoice::Psth
+                                        ? psthWindowAverage(*single)
+                                        : windowValue(single->PSTHSeries.data(), resolveWindow(measurement, *single),
+                                                      RateMeasure::Rate);
+            EXPECT_TRUE(sameBits(run.result.averages[i], expected))
+                << windowChoiceName(measurement.window.choice) << " point " << i << " x=" << run.result.xs[i];
+        }
     }
 }
 
@@ -86,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"orientation_inverted_off", OffCentre, 2, 1, {&tuningVariable("orientation"), -90, 90, 5, false}, {}},
         // Orders other than by distance: delays of 0 or below, and delays that tie.
         KindCase{"frequency_negative_speed", FieldParams{18, 0.05, -11, 13}, 2, 0,
-                 {&tuningVariable("spatial-frequency"), 0.5, 20, 4, true}, {}},
+                 {&tuningVariable("spatial-frequency"), 0.5, 20, 4, true}, {}, 12, false},
         KindCase{"orientation_equal_delays", FieldParams{1e8, 0, 1e6, 1e-10}, 2, 1,
                  {&tuningVariable("orientation"), 10, 100, 4, false}, {}},
         // Bars below a pixel: the points are the chain's own.
@@ -97,18 +111,24 @@ INSTANTIATE_TEST_SUITE_P(
 // -100 x 6e-17 would floor a pixel to the left.
 TEST(TuningKinds, PositionsLandOnThePixelsOfTheirLine)
 {
+    // Each point lands on its nearest pixel, so that -0.3 and -0.7 no longer both floor to
+    // -1 and a profile is as wide on either side of the centre; the summary takes the
+    // distance of the pixel used, signed by the side.
     struct Case {
-        double angle, position, x, y;
-    } cases[] = {{90, -100, 0, -100}, {-90, 100, 0, -100}, {270, -40, 0, 40}, {180, 30, -30, 0},
-                 {30, 10, 10 * std::cos(Pi / 6), 5}, {360, -7, -7, 0}};
+        double angle, position, x, y, distance;
+    } cases[] = {{90, -100, 0, -100, -100}, {-90, 100, 0, -100, 100}, {270, -40, 0, 40, -40}, {180, 30, -30, 0, 30},
+                 {30, 10, 9, 5, std::hypot(9, 5)}, {360, -7, -7, 0, -7}, {0, -0.3, 0, 0, 0}, {0, -0.7, -1, 0, -1},
+                 {0, 0.7, 1, 0, 1}, {45, -1, -1, -1, -std::sqrt(2)}, {45, 1, 1, 1, std::sqrt(2)}};
+    const TuningVariable& v = tuningVariable("position");
     for (const Case& c : cases) {
-        const auto kind = makeTuningKind({&tuningVariable("position"), c.position, c.position + 1, 2, false},
-                                         {100, c.angle}, ModelDefaults);
+        const TuningSettings settings{100, c.angle};
+        const auto kind = makeTuningKind({&v, c.position, c.position + 1, 2, false}, settings, ModelDefaults);
         ModelParameters p;
         kind->apply(p, c.position);
-        EXPECT_NEAR(p.StimulusXOffset, c.x, 1e-12) << c.angle << " " << c.position;
-        EXPECT_EQ(std::floor(p.StimulusYOffset), std::floor(c.y)) << c.angle << " " << c.position;
-        EXPECT_EQ(std::floor(p.StimulusXOffset), std::floor(c.x)) << c.angle << " " << c.position;
+        EXPECT_EQ(p.StimulusXOffset, c.x) << c.angle << " " << c.position;
+        EXPECT_EQ(p.StimulusYOffset, c.y) << c.angle << " " << c.position;
+        EXPECT_EQ(v.pointColumnValues(c.position, settings), (std::vector<double>{c.x, c.y}));
+        EXPECT_DOUBLE_EQ(v.summaryX(c.position, settings), c.distance) << c.angle << " " << c.position;
     }
 }
 
@@ -199,15 +219,31 @@ TEST(TuningKinds, SpikeMeasureIsRepeatableAndUnbiased)
     EXPECT_FALSE(sameBits(a.result.averages, c.result.averages));
     ASSERT_EQ(a.result.standardErrors.size(), a.result.pointCount());
 
+    // Spikes fire at max(rate, 0): the firing rate is what they scatter around, also where
+    // the signed rate lies below 0 (the large spots of the steady response, which the
+    // surround drives below zero).
+    const TuningSweep wide{&tuningVariable("size"), 0, 105, 8, false};
     auto exact = newModel();
-    const TuningRun rate = runTuning(*exact, ModelDefaults, sweep, {});
-    const TuningRun many = run(3, 1000);
+    LabMeasurement firing;
+    firing.measure = RateMeasure::FiringRate;
+    const TuningRun rate = runTuning(*exact, ModelDefaults, wide, {});
+    const TuningRun firingRate = runTuning(*exact, ModelDefaults, wide, {}, std::nullopt, {}, firing);
+    RecordingSettings s;
+    s.seed = 3;
+    s.trials = 1000;
+    s.spikes.timeUnitMs = 10;
+    const TuningRun many = runTuning(*exact, ModelDefaults, wide, {}, s);
+    ASSERT_LT(rate.result.averages.back(), 0);
     for (std::size_t i = 0; i < rate.result.pointCount(); ++i) {
-        // The exact average here is positive throughout, so rectifying changes nothing.
-        ASSERT_GT(rate.result.averages[i], 0);
-        EXPECT_NEAR(many.result.averages[i], rate.result.averages[i], 4 * many.result.standardErrors[i]) << i;
-        EXPECT_LT(many.result.standardErrors[i], a.result.standardErrors[i]) << i;
+        EXPECT_EQ(firingRate.result.averages[i], std::max(rate.result.averages[i], 0.0)) << i;
+        EXPECT_NEAR(many.result.averages[i], firingRate.result.averages[i], 4 * many.result.standardErrors[i]) << i;
     }
+    EXPECT_GT(many.result.averages.back() - rate.result.averages.back(), 4 * many.result.standardErrors.back());
+    // More trials, less spread, wherever the cell fires at all.
+    const TuningRun more = run(3, 1000);
+    for (std::size_t i = 0; i < a.result.pointCount(); ++i)
+        if (a.result.standardErrors[i] > 0)
+            EXPECT_LT(more.result.standardErrors[i], a.result.standardErrors[i]) << i;
     // One trial has no spread to report.
     EXPECT_TRUE(run(7, 1).result.standardErrors.empty());
     EXPECT_NE(pointSeed(7, 0), pointSeed(7, 1));

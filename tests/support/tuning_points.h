@@ -24,9 +24,10 @@ inline ModelParameters tuningPointParameters(ModelParameters p, const TuningVari
         const double a = s.positionAngleDegrees * 3.14159265358979323846 / 180;
         p.StimulusType = 1;
         p.InvertedStimulus = 0;
-        // Rounded off the last bits, so that a spot on an axis stays on it.
-        p.StimulusXOffset = std::round(x * std::cos(a) * 1e9) / 1e9;
-        p.StimulusYOffset = std::round(x * std::sin(a) * 1e9) / 1e9;
+        // The nearest pixel, the product rounded off its last bits first, so that a spot on
+        // an axis stays on it and a half lands away from the centre on both sides.
+        p.StimulusXOffset = std::round(std::round(x * std::cos(a) * 1e9) / 1e9);
+        p.StimulusYOffset = std::round(std::round(x * std::sin(a) * 1e9) / 1e9);
     } else if (kind == "orientation") {
         p.StimulusXOffset = p.StimulusYOffset = 0;
         p.StimulusType = 2;

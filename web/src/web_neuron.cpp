@@ -258,15 +258,42 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
         if (run.harmonic)
             out += "# " + harmonicSamplingNote() + Eol;
     }
+    // The laboratory's window and measure, the centre's sign and the grating's mean light,
+    // as the desktop's tuning file writes them (a run of the page has no spikes).
+    out += comment("window", windowChoiceName(run.window.choice));
+    const bool revealing = run.window.choice == WindowChoice::Steady || run.window.choice == WindowChoice::SignalOn;
+    if (!(run.result.params.FieldHidden && revealing)) {
+        out += comment("window_begin_ms", real(run.window.fromMs));
+        out += comment("window_end_ms", real(run.window.toMs));
+    }
+    out += comment("measure", rateMeasureName(run.measurement.measure));
+    out += comment("time_unit_ms", real(run.measurement.timeUnitMs));
+    out += comment("centre", run.centreSign > 0 ? "ON" : run.centreSign < 0 ? "OFF" : "");
+    // A run on a stimulus in time measures no pattern: its contrasts average to the background.
+    const bool patternKind = v.measuresPattern() && !run.settings.stimulus;
+    if (patternKind)
+        out += comment("field_response", optionalReal(run.fieldResponse));
     for (const TuningSummaryField& f : run.summary)
         out += comment(f.key, optionalReal(f.value));
-    out += std::string(v.csvColumn()) + (run.harmonic ? ",f1,f0,f2" : ",average_spike_frequency") + Eol;
+    const bool columns = !v.pointColumns().empty() && run.pointColumns.size() == run.result.pointCount();
+    const bool pattern = patternKind && run.patternResponse.size() == run.result.pointCount();
+    out += v.csvColumn();
+    if (columns)
+        for (const char* c : v.pointColumns())
+            out += std::string(",") + c;
+    out += std::string(run.harmonic ? ",f1,f0,f2" : ",average_spike_frequency") + (pattern ? ",pattern_response" : "") + Eol;
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         const ExperimentPoint p = run.result.point(i);
-        out += real(p.x) + ',' + real(p.value);
+        out += real(p.x);
+        if (columns)
+            for (const double c : run.pointColumns[i])
+                out += ',' + real(c);
+        out += ',' + real(p.value);
         if (run.harmonic)
             out += ',' + (i < run.f0.size() ? real(run.f0[i]) : std::string()) + ','
                    + (i < run.f2.size() ? real(run.f2[i]) : std::string());
+        if (pattern)
+            out += ',' + real(run.patternResponse[i]);
         out += Eol;
     }
     return out;

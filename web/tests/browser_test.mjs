@@ -14,7 +14,7 @@ const [pageDir, batch] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'mirelto-web-'));
 
 const Neurons = [
-  { name: 'defaults', file: '', controls: {} },
+  { name: 'defaults', file: '[ReceptiveField]\r\n', controls: {} },
   { name: 'inverted grating',
     file: '[Stimulus]\r\nStimulusType=2\r\nRadiusOfStimulus=80\r\nStimulusRotationAngle=30\r\nInvertedStimulus=1\r\n',
     controls: { grating: true, RadiusOfStimulus: '80', StimulusRotationAngle: '30', InvertedStimulus: true } },

@@ -1,4 +1,5 @@
 #include "app/compare/lab_report.h"
+#include "app/lab/window_choice.h"
 
 #include "io/results_csv.h"
 #include "io/save_file.h"
@@ -48,16 +49,28 @@ QString tableOf(const QAbstractItemModel& model)
 QString measureOf(const KeptResult& r, ResultKind kind)
 {
     if (r.run) {
-        QString text = r.run->spikes ? QStringLiteral("Tuning curve with spikes: %1 trials, seed %2")
-                                           .arg(r.run->spikes->trials)
-                                           .arg(r.run->spikes->seed)
-                                     : QStringLiteral("Tuning curve of the rate");
-        // A curve on a stimulus in time names it, and F1 where that is what it shows.
+        // The window and the centre's sign belong to what the figures mean; a curve on a
+        // stimulus in time names it, and F1 where that is what it shows (over whole cycles,
+        // not the window).
+        const QString window = WindowChoiceBox::describe(r.run->window, r.run->result.params.FieldHidden);
+        const int sign = r.run->centreSign;
+        const QString centre = sign > 0 ? QStringLiteral(", centre ON") : sign < 0 ? QStringLiteral(", centre OFF") : QString();
+        QString text;
+        if (const auto& spikes = r.run->spikes)
+            text = QStringLiteral("Tuning curve with spikes: %1 trials, seed %2").arg(spikes->trials).arg(spikes->seed);
+        else if (r.run->harmonic)
+            text = QStringLiteral("Tuning curve of the rate");
+        else
+            text = QStringLiteral("Tuning curve of the %1")
+                       .arg(r.run->measurement.measure == RateMeasure::FiringRate ? QStringLiteral("firing rate")
+                                                                                 : QStringLiteral("rate"));
         if (r.run->harmonic)
             text += QStringLiteral(", measured by F1");
         if (r.run->settings.stimulus)
             text += QStringLiteral("; stimulus %1").arg(QString::fromStdString(timeStimulusText(*r.run->settings.stimulus)));
-        return text;
+        if (r.run->harmonic)
+            return text + (sign > 0 ? QStringLiteral("; centre ON") : sign < 0 ? QStringLiteral("; centre OFF") : QString());
+        return QStringLiteral("%1; window: %2%3").arg(text, window, centre);
     }
     if (kind.isPsth())
         return QStringLiteral("PSTH of the PSTH page");

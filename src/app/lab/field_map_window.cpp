@@ -7,6 +7,7 @@
 #include "io/text/parameter_text.h"
 #include "app/shared/background_run.h"
 #include "app/lab/lab_run_controls.h"
+#include "app/lab/window_choice.h"
 #include "io/export.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
@@ -68,6 +69,7 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWind
     form->addRow(QStringLiteral("Spot radius (pixels)"), spot_);
     form->addRow(QStringLiteral("Spacing (pixels)"), spacing_);
     form->addRow(QStringLiteral("Measure"), measure_);
+    form->addRow(QStringLiteral("Window"), window_);
 
     measured_ = named(new ScaledPicture(this), "MeasuredMap", QStringLiteral("Measured map"));
     field_ = named(new ScaledPicture(this), "TrueField", QStringLiteral("True field"));
@@ -127,6 +129,10 @@ bool FieldMapWindow::run()
     const auto spikes = measure_->spikes(context_.lab, &error);
     if (!error.isEmpty())
         return refuse(error);
+    const auto measured = labMeasurement();
+    if (!measured)
+        return false;
+    const LabMeasurement measurement = *measured;
 
     const ModelParameters params = parameters();
     std::vector<int> axis;
@@ -151,7 +157,7 @@ bool FieldMapWindow::run()
     bar_->setProgress(0);
     bar_->setStatus(QStringLiteral("Measuring %1 x %1 points...").arg(map_->columns));
     bar_->setRunning(true);
-    worker_->start([this, params, settings, spikes, &m = workModel()](BackgroundRun& w) {
+    worker_->start([this, params, settings, spikes, measurement, &m = workModel()](BackgroundRun& w) {
         BatchedDelivery<std::pair<double, int>> points(w, [this](const std::vector<std::pair<double, int>>& batch) {
             for (const auto& [response, percent] : batch)
                 if (map_)
@@ -163,7 +169,7 @@ bool FieldMapWindow::run()
         FieldMap result = runFieldMap(m, params, settings, spikes, [&](std::size_t, double response, int percent) {
             points.add({response, percent});
             return !w.stopRequested();
-        });
+        }, measurement);
         points.flush();
         w.deliver([this, result = std::move(result)]() mutable { pendingMap_ = std::move(result); });
     });
@@ -234,7 +240,9 @@ void FieldMapWindow::runEnded(const QString& error)
     const std::size_t measured = map_->response.size();
     if (map_->completed) {
         bar_->setProgress(100);
-        bar_->setStatus(QStringLiteral("Completed: %1 points.").arg(measured));
+        bar_->setStatus(QStringLiteral("Completed: %1 points. Window: %2.")
+                            .arg(measured)
+                            .arg(WindowChoiceBox::describe(map_->window, map_->params.FieldHidden)));
     } else {
         bar_->setStatus(QStringLiteral("Stopped after %1 of %2 points.").arg(measured).arg(map_->pointCount()));
     }

@@ -41,7 +41,6 @@ public:
     QString correlationText() const;
     // Draws both pictures again in the colours now chosen.
     void paletteChanged();
-    QString status() const;
     // Both pictures with their captions and the correlation, as "Save map..." writes them.
     PlotDrawing drawing() const;
 

@@ -22,14 +22,22 @@ MeasureChoice::MeasureChoice(QWidget* parent) : QWidget(parent)
 {
     rate_ = new QRadioButton(QStringLiteral("Rate"), this);
     rate_->setObjectName(QStringLiteral("RateRadio"));
-    rate_->setToolTip(QStringLiteral("The exact average rate over the averaging window"));
+    rate_->setToolTip(QStringLiteral("The exact average of the signed linear response over the measurement window: "
+                                     "it falls below zero where the surround outweighs the centre, which no "
+                                     "spikes can"));
     rate_->setAccessibleDescription(rate_->toolTip());
+    firing_ = new QRadioButton(QStringLiteral("Firing rate"), this);
+    firing_->setObjectName(QStringLiteral("FiringRateRadio"));
+    firing_->setToolTip(QStringLiteral("The exact average of max(rate, 0) over the measurement window: the rate the "
+                                       "spikes are drawn at, which \"With spikes\" scatters around"));
+    firing_->setAccessibleDescription(firing_->toolTip());
     spikes_ = new QRadioButton(QStringLiteral("With spikes"), this);
     spikes_->setObjectName(QStringLiteral("WithSpikesRadio"));
     spikes_->setToolTip(QStringLiteral("The mean rate of spike trains drawn from the rate, with its standard error"));
     spikes_->setAccessibleDescription(spikes_->toolTip());
     auto* group = new QButtonGroup(this);
     group->addButton(rate_);
+    group->addButton(firing_);
     group->addButton(spikes_);
     rate_->setChecked(true);
     trials_ = new QSpinBox(this);
@@ -49,6 +57,7 @@ MeasureChoice::MeasureChoice(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(rate_);
+    row->addWidget(firing_);
     row->addWidget(spikes_);
     row->addSpacing(8);
     row->addWidget(new QLabel(QStringLiteral("Trials"), this));
@@ -67,6 +76,8 @@ void MeasureChoice::updateEnabled()
 }
 
 bool MeasureChoice::withSpikes() const { return spikes_->isChecked(); }
+
+RateMeasure MeasureChoice::rateMeasure() const { return firing_->isChecked() ? RateMeasure::FiringRate : RateMeasure::Rate; }
 
 void MeasureChoice::showSeed(std::uint64_t seed) { seed_->setText(QString::number(seed)); }
 

@@ -2,6 +2,7 @@
 // The controls the laboratory's measuring windows share: how each point is measured
 // ("Rate", or "With spikes" over a number of trials from a seed) and the row that starts,
 // stops and follows a run.
+#include "core/experiment/measurement_window.h"
 #include "core/spikes/recording.h"
 
 #include <QString>
@@ -27,7 +28,8 @@ template <class W> W* named(W* w, const char* objectName, const QString& accessi
     return w;
 }
 
-// "Measure": Rate or With spikes, with "Trials" and "Seed" (used only with spikes).
+// "Measure": Rate, Firing rate or With spikes, with "Trials" and "Seed" (used only with
+// spikes).
 class MeasureChoice : public QWidget {
     Q_OBJECT
 public:
@@ -38,18 +40,21 @@ public:
     // a whole number from 0 to SpikeLimits::MaxSeed gives *error and none.
     std::optional<RecordingSettings> spikes(const LabSettings* lab, QString* error) const;
     bool withSpikes() const;
+    // Rate or Firing rate; Rate with spikes, which measure the spikes themselves.
+    RateMeasure rateMeasure() const;
     // The seed box's text made to hold a value of its range (a fresh run can then start).
     void showSeed(std::uint64_t seed);
 
     QRadioButton* rate() const { return rate_; }
     QRadioButton* withSpikesButton() const { return spikes_; }
+    QRadioButton* firingRate() const { return firing_; }
     QSpinBox* trials() const { return trials_; }
     QLineEdit* seed() const { return seed_; }
 
 private:
     void updateEnabled();
 
-    QRadioButton *rate_ = nullptr, *spikes_ = nullptr;
+    QRadioButton *rate_ = nullptr, *firing_ = nullptr, *spikes_ = nullptr;
     QSpinBox* trials_ = nullptr;
     QLineEdit* seed_ = nullptr;
 };

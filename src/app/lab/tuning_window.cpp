@@ -5,6 +5,7 @@
 #include "io/text/parameter_text.h"
 #include "app/shared/background_run.h"
 #include "app/lab/lab_run_controls.h"
+#include "app/lab/window_choice.h"
 #include "io/lab_settings.h"
 #include "core/params/model_error.h"
 #include "io/text/number_form.h"
@@ -85,6 +86,7 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     rig->addStretch(1);
     form->addRow(QStringLiteral("Angle (degrees)"), rig);
     form->addRow(QStringLiteral("Measure"), measure_);
+    form->addRow(QStringLiteral("Window"), window_);
 
     plotArea_ = new PlotWithData(QStringLiteral("Tuning plot"), this);
     // No name of its own: a screen reader reads the summary itself.
@@ -219,6 +221,10 @@ std::optional<TuningWindow::Request> TuningWindow::readRequest()
     r.spikes = measure_->spikes(context_.lab, &error);
     if (!error.isEmpty())
         return refuse(error);
+    const auto measurement = labMeasurement();
+    if (!measurement)
+        return std::nullopt;
+    r.measurement = *measurement;
     try {
         makeTuningKind(r.sweep, r.settings, r.params); // its refusals name the range
     } catch (const ModelError& e) {
@@ -253,7 +259,7 @@ bool TuningWindow::run()
             runTuning(m, r.params, r.sweep, r.settings, r.spikes, [&](std::int32_t, const ExperimentPoint& p, int percent) {
                 points.add({p, percent});
                 return !w.stopRequested();
-            });
+            }, r.measurement);
         points.flush();
         w.deliver([this, result = std::move(result)]() mutable { pendingRun_ = std::move(result); });
     });
@@ -319,8 +325,19 @@ QString TuningWindow::summaryText() const
         return {};
     const QChar sep = nf::decimalSeparator();
     QStringList parts;
+    // The centre's sign, which the figures follow, and the window they were measured over.
+    const int sign = last_->centreSign;
+    parts << QStringLiteral("Centre: %1 (a centred spot of %2 pixels)")
+                 .arg(sign > 0 ? QStringLiteral("ON") : sign < 0 ? QStringLiteral("OFF") : QStringLiteral("no sign"),
+                      nf::formatReal(CentreSpotRadius, sep));
+    parts << QStringLiteral("Window: %1").arg(WindowChoiceBox::describe(last_->window, last_->result.params.FieldHidden));
+    if (last_->fieldResponse)
+        parts << QStringLiteral("Whole field lit R (spikes/s): %1; the figures are those of the pattern, R - R_field / 2")
+                     .arg(nf::formatReal(*last_->fieldResponse, sep, 6));
     for (const TuningSummaryField& f : last_->summary)
-        parts << QStringLiteral("%1: %2").arg(translatedText(f.title), f.value ? nf::formatReal(*f.value, sep, 6) : QStringLiteral("-"));
+        parts << QStringLiteral("%1: %2").arg(translatedText(f.title),
+                                              f.value ? nf::formatReal(*f.value, sep, 6)
+                                                      : QStringLiteral("- (%1)").arg(undefinedSummaryReason(f.key)));
     return parts.join(QStringLiteral("\n"));
 }
 

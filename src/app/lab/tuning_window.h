@@ -59,6 +59,7 @@ private:
         TuningSweep sweep;
         TuningSettings settings;
         std::optional<RecordingSettings> spikes;
+        LabMeasurement measurement;
     };
     std::optional<Request> readRequest();
     void varyChanged();

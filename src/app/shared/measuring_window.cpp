@@ -2,6 +2,8 @@
 
 #include "app/shared/background_run.h"
 #include "app/lab/lab_run_controls.h"
+#include "app/lab/window_choice.h"
+#include "io/lab_settings.h"
 #include "core/chain/neuron_model.h"
 #include "ui/accessible.h"
 
@@ -22,6 +24,7 @@ MeasuringWindow::MeasuringWindow(LabWindowContext context, QWidget* parent)
     reportAsWindow(this);
     worker_ = new BackgroundRun(this);
     measure_ = new MeasureChoice(this);
+    window_ = new WindowChoiceBox(this);
     bar_ = new RunBar(this);
     connect(bar_, &RunBar::runClicked, this, &MeasuringWindow::run);
     connect(bar_, &RunBar::stopClicked, this, &MeasuringWindow::stop);
@@ -71,6 +74,22 @@ bool MeasuringWindow::mayStart()
         if (const QString why = context_.busy(); !why.isEmpty())
             return refuse(why);
     return true;
+}
+
+std::optional<LabMeasurement> MeasuringWindow::labMeasurement()
+{
+    QString error;
+    const auto w = window_->window(&error);
+    if (!w) {
+        refuse(error);
+        return std::nullopt;
+    }
+    LabMeasurement l;
+    l.window = *w;
+    l.measure = measure_->rateMeasure();
+    if (context_.lab)
+        l.timeUnitMs = context_.lab->timeUnitMs;
+    return l;
 }
 
 ModelParameters MeasuringWindow::parameters() const

@@ -1,9 +1,10 @@
 #pragma once
 // What the laboratory's measuring windows share: the main window's neuron to measure, how
-// each point is measured, and one run at a time on a thread of its own with Run, Stop, a
+// each point is measured and over which window of its response, and one run at a time on a thread of its own with Run, Stop, a
 // progress bar and a status line. Closing the window ends a run at once; nothing of it is
 // shown or kept. The window only builds its controls, starts its run and shows its end.
 #include "app/shared/dialogs.h"
+#include "core/experiment/measurement_window.h"
 #include "core/params/parameters.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace mirelto {
 
@@ -19,6 +21,7 @@ class MeasureChoice;
 struct NeuronModel;
 class RunBar;
 struct LabSettings;
+class WindowChoiceBox;
 
 struct LabWindowContext {
     std::function<DialogService&()> dialogs;
@@ -53,6 +56,9 @@ protected:
     // False (after saying why) while the main window allows no run.
     bool mayStart();
     ModelParameters parameters() const;
+    // The window and measure the controls hold, with the recording's time unit; none
+    // (after saying why) for a custom window that is no window.
+    std::optional<LabMeasurement> labMeasurement();
     // Calls redraw() soon, at most five times a second: a redraw for every point of a fast
     // run would cost more than the run.
     void redrawSoon();
@@ -72,6 +78,7 @@ protected:
     LabWindowContext context_;
     BackgroundRun* worker_ = nullptr;
     MeasureChoice* measure_ = nullptr;
+    WindowChoiceBox* window_ = nullptr;
     RunBar* bar_ = nullptr;
 
 private:

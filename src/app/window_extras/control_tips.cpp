@@ -85,15 +85,18 @@ const std::vector<ControlTip>& controlTips()
                         "release the slider to apply.")},
         {"StimulusXOffsetEdit",
          QStringLiteral("Stimulus X offset, in pixels, -250 to 250: moves the stimulus right (positive) or "
-                        "left (negative) of the field's centre. Press Return to apply.")},
+                        "left (negative) of the field's centre. The stimulus sits on whole pixels: a "
+                        "fraction is rounded down, so -0.3 and -0.7 both give -1. Press Return to apply.")},
         {"StimulusXOffsetTrackBar",
-         QStringLiteral("Stimulus X offset, -250 to 250 pixels; positive is to the right. Release the slider "
-                        "to apply.")},
+         QStringLiteral("Stimulus X offset, -250 to 250 whole pixels; positive is to the right. Release the "
+                        "slider to apply.")},
         {"StimulusYOffsetEdit",
          QStringLiteral("Stimulus Y offset, in pixels, -250 to 250: moves the stimulus up (positive) or down "
-                        "(negative) from the field's centre. Press Return to apply.")},
+                        "(negative) from the field's centre. The stimulus sits on whole pixels: a fraction "
+                        "is rounded down, so -0.3 and -0.7 both give -1. Press Return to apply.")},
         {"StimulusYOffsetTrackBar",
-         QStringLiteral("Stimulus Y offset, -250 to 250 pixels; positive is up. Release the slider to apply.")},
+         QStringLiteral("Stimulus Y offset, -250 to 250 whole pixels; positive is up. Release the slider to "
+                        "apply.")},
         {"RotationOfStimulusEdit",
          QStringLiteral("Rotation of stimulus, in degrees, 0 to 180: turns the grating's bars. At 0 the bars "
                         "are vertical, at 90 horizontal. Press Return to apply.")},

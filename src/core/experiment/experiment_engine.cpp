@@ -72,8 +72,9 @@ AveragingWindow windowOnTrackBars(const ModelParameters& p)
     return {std::clamp<std::int32_t>(p.PSTHBegin, 0, top), std::clamp<std::int32_t>(p.PSTHEnd, 0, top)};
 }
 
-ExperimentEngine::ExperimentEngine(std::shared_ptr<const ExperimentKind> kind, ExperimentMeasure measure)
-    : kind_(std::move(kind)), measure_(std::move(measure))
+ExperimentEngine::ExperimentEngine(std::shared_ptr<const ExperimentKind> kind, ExperimentMeasure measure,
+                                   std::optional<AveragingWindow> window)
+    : kind_(std::move(kind)), measure_(std::move(measure)), window_(window)
 {
     if (!kind_)
         throw ModelError(ErrorCode::ExperimentNeedsKind);
@@ -100,7 +101,10 @@ ExperimentResult ExperimentEngine::run(NeuronModel& m, const ExperimentHost& hos
 {
     // An average over no points, or over points the series does not have, is no result:
     // refuse the run before it starts rather than at its first step.
-    checkAveragingWindow(m.P.PSTHBegin, m.P.PSTHEnd);
+    if (window_)
+        checkAveragingWindow(window_->begin, window_->end);
+    else
+        checkAveragingWindow(m.P.PSTHBegin, m.P.PSTHEnd);
     const ExperimentKind& kind = *kind_;
     ExperimentResult result;
     result.params = m.P;

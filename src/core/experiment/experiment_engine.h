@@ -123,7 +123,10 @@ struct ExperimentHost {
 
 class ExperimentEngine {
 public:
-    explicit ExperimentEngine(std::shared_ptr<const ExperimentKind> kind, ExperimentMeasure measure = windowAverageMeasure);
+    // `window`, when given, is the window the measure averages instead of the parameters'
+    // (a laboratory run's own); run() then checks it rather than the parameters' one.
+    explicit ExperimentEngine(std::shared_ptr<const ExperimentKind> kind, ExperimentMeasure measure = windowAverageMeasure,
+                              std::optional<AveragingWindow> window = std::nullopt);
 
     // The first rule of every run: `shown` is the averaging window as the caller shows
     // it; when its end lies before its begin, the two are exchanged and `exchange` puts
@@ -147,6 +150,7 @@ public:
 private:
     std::shared_ptr<const ExperimentKind> kind_;
     ExperimentMeasure measure_;
+    std::optional<AveragingWindow> window_;
 };
 
 } // namespace mirelto

@@ -48,7 +48,8 @@ std::vector<int> mapAxis(double halfSide, const MapSettings& s)
 }
 
 FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings& settings,
-                     const std::optional<RecordingSettings>& spikes, const MapProgress& progress)
+                     const std::optional<RecordingSettings>& spikes, const MapProgress& progress,
+                     const LabMeasurement& measurement)
 {
     if (spikes && (spikes->trials < SpikeLimits::MinTrials || spikes->trials > SpikeLimits::MaxTrials))
         throw ModelError(ErrorCode::TrialsRange, {std::int64_t{SpikeLimits::MinTrials}, std::int64_t{SpikeLimits::MaxTrials}});
@@ -56,14 +57,22 @@ FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings
     mapAxis(0, settings);
     ownCache(m);
     m.P = p;
+    LabMeasurement asked = measurement;
+    if (spikes)
+        asked.timeUnitMs = spikes->spikes.timeUnitMs;
+    checkMeasurement(asked);
     NeuronChain(m).response();
-    ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
+    if (asked.window.choice == WindowChoice::Psth)
+        ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
+    const ResolvedWindow resolved = resolveWindow(asked, m);
     const std::vector<int> axis = mapAxis(mapHalfSide(m.P), settings);
 
     FieldMap map;
     map.params = m.P;
     map.settings = settings;
     map.spikes = spikes;
+    map.measurement = asked;
+    map.window = resolved;
     map.columns = map.rows = static_cast<int>(axis.size());
     const std::size_t count = axis.size() * axis.size();
     map.xs.reserve(count);
@@ -88,7 +97,7 @@ FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings
         positionOf[static_cast<std::size_t>(m.DelayOrder[static_cast<std::size_t>(k)])] = k;
     const double timeScale = m.P.TimeScale;
     const double spontaneous = m.P.SpontaneousActivity;
-    const AveragingWindow window{m.P.PSTHBegin, m.P.PSTHEnd};
+    const AveragingWindow window{resolved.begin, resolved.end};
     double held = m.HeldResponse;
 
     std::vector<std::int32_t> pixels, positions;
@@ -124,7 +133,7 @@ FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings
         if (spikes)
             measured = spikeRate(series, timeScale, window, *spikes, static_cast<std::int64_t>(i));
         else
-            measured.value = seriesWindowAverage(series.data(), window.begin, window.end);
+            measured.value = windowValue(series.data(), resolved, asked.measure);
         const double r = measured.value - spontaneous;
         map.response.push_back(r);
         errors.push_back(measured.standardError);

@@ -17,6 +17,7 @@
 // recomputing the picture. The response held at the end of the signal-ON period is
 // carried from point to point as consecutive chain runs carry it.
 #include "core/chain/neuron_model.h"
+#include "core/experiment/measurement_window.h"
 #include "core/spikes/recording.h"
 
 #include <cstdint>
@@ -51,6 +52,8 @@ struct FieldMap {
     ModelParameters params;   // as the run began, the field radius computed
     MapSettings settings;
     std::optional<RecordingSettings> spikes; // set for a map "With spikes"
+    LabMeasurement measurement;              // the window and measure (the spikes' time unit with spikes)
+    ResolvedWindow window;                   // the window laid on the field's PSTH
     int columns = 0, rows = 0;  // the grid; columns == rows
     // Per grid point, in the order above (all points, measured or not):
     std::vector<int> xs, ys;            // pixel offsets from the field's centre, y upward
@@ -71,13 +74,15 @@ struct FieldMap {
 using MapProgress = std::function<bool(std::size_t index, double response, int percentDone)>;
 
 // Measures the map of p's field on m (its parameters and pictures are overwritten: the
-// chain is computed for p first, and the averaging window ordered and checked as the
-// experiment page does it). With spikes, each point is measured as spikeRate with the
+// chain is computed for p first). With spikes, each point is measured as spikeRate with the
 // point's index as its step. Throws ModelError for settings mapAxis refuses, an averaging
 // window without an average, and whatever the chain or a measure throws.
 // A copy of the window's model may be handed to a worker thread: copies share the
 // model's private cache, and the run gives m a cache of its own before computing.
+// Each point is measured over measurement's window by its measure (or with spikes over
+// the same points); the PSTH page's window is ordered and checked only when it is the one asked for.
 FieldMap runFieldMap(NeuronModel& m, const ModelParameters& p, const MapSettings& settings,
-                     const std::optional<RecordingSettings>& spikes = std::nullopt, const MapProgress& progress = {});
+                     const std::optional<RecordingSettings>& spikes = std::nullopt, const MapProgress& progress = {},
+                     const LabMeasurement& measurement = {});
 
 } // namespace mirelto

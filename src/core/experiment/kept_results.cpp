@@ -110,7 +110,22 @@ std::optional<SizeTuningSummary> summaryOf(const KeptResult& r)
 {
     if (r.x.empty() || r.x.size() != r.y.size() || !(r.x[0] >= 0 && r.x[0] < NeuronModel::ExperimentPointCount))
         return std::nullopt;
-    return summarizeSizeTuning(r.y, static_cast<std::int32_t>(r.x[0]), r.params.SpontaneousActivity);
+    auto s = summarizeSizeTuning(r.y, static_cast<std::int32_t>(r.x[0]), r.params.SpontaneousActivity);
+    // A run is summarised on the response of its centre's sign: the run's own figures.
+    if (s && r.run && r.run->sweep.variable && r.run->sweep.variable->keepsExperiments() && r.run->responseSign() < 0) {
+        const std::vector<std::optional<double>> f = r.run->sweep.variable->summarizeCentred(
+            r.x, r.y, r.params.SpontaneousActivity, r.run->responseSign());
+        // The size kind's six values: optimal radius, peak, final, trough radius, trough, index.
+        if (f.size() == 6 && f[0] && f[1] && f[2] && f[3] && f[4]) {
+            s->optimalRadius = *f[0];
+            s->peak = *f[1];
+            s->final = *f[2];
+            s->troughRadius = *f[3];
+            s->trough = *f[4];
+            s->suppressionIndex = f[5];
+        }
+    }
+    return s;
 }
 
 } // namespace mirelto

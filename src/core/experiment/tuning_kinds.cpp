@@ -51,6 +51,19 @@ private:
 
 } // namespace
 
+std::vector<std::optional<double>> TuningVariable::summarizeCentred(const std::vector<double>& x,
+                                                                    const std::vector<double>& response,
+                                                                    double spontaneousActivity, int centreSign) const
+{
+    if (centreSign >= 0)
+        return summarize(x, response, spontaneousActivity);
+    // spontaneous - R for every point: R of the other sign around the same spontaneous activity.
+    std::vector<double> mirrored(response.size());
+    for (std::size_t i = 0; i < response.size(); ++i)
+        mirrored[i] = spontaneousActivity - (response[i] - spontaneousActivity);
+    return summarize(x, mirrored, spontaneousActivity);
+}
+
 void cosSinDegrees(double degrees, double& c, double& s)
 {
     const double turn = std::fmod(degrees, 360.0); // exact

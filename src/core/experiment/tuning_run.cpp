@@ -4,6 +4,7 @@
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
+#include "core/params/parameters.h"
 #include "core/time/time_tuning.h"
 
 #include <limits>
@@ -86,18 +87,25 @@ private:
 } // namespace
 
 std::vector<TuningSummaryField> tuningSummary(const TuningVariable& v, const std::vector<double>& x,
-                                              const std::vector<double>& response, double spontaneousActivity)
+                                              const std::vector<double>& response, double spontaneousActivity,
+                                              int centreSign)
 {
     const auto keys = v.summaryKeys();
     std::vector<std::optional<double>> values;
     if (x.size() == response.size())
-        values = v.summarize(x, response, spontaneousActivity);
+        values = v.summarizeCentred(x, response, spontaneousActivity, centreSign);
     values.resize(keys.size());
     std::vector<TuningSummaryField> out;
     out.reserve(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
         out.push_back({keys[i].key, keys[i].title, values[i]});
     return out;
+}
+
+std::vector<TuningSummaryField> tuningSummary(const TuningVariable& v, const std::vector<double>& x,
+                                              const std::vector<double>& response, double spontaneousActivity)
+{
+    return tuningSummary(v, x, response, spontaneousActivity, +1);
 }
 
 std::vector<const char*> tuningSummaryKeys(const TuningVariable& v)
@@ -108,9 +116,44 @@ std::vector<const char*> tuningSummaryKeys(const TuningVariable& v)
     return out;
 }
 
+void TuningRun::summaryInput(std::vector<double>& x, std::vector<double>& response) const
+{
+    const TuningVariable& v = *sweep.variable;
+    x.clear();
+    // A file written before the kind's own columns existed measured at its x itself.
+    const bool ownColumns = v.pointColumns().empty() || pointColumns.size() == result.xs.size();
+    for (const double value : result.xs)
+        x.push_back(ownColumns ? v.summaryX(value, settings) : value);
+    response = result.averages;
+    if (!harmonic && v.measuresPattern() && patternResponse.size() == response.size())
+        for (std::size_t i = 0; i < response.size(); ++i)
+            response[i] = result.params.SpontaneousActivity + patternResponse[i];
+}
+
+int TuningRun::responseSign() const
+{
+    // What the kind shows: its own settings over the parameters the run began with.
+    ModelParameters shown = result.params;
+    sweep.variable->begin(shown);
+    const int sign = centreSign < 0 ? -1 : 1;
+    // On a stimulus in time a dark stimulus is one of negative contrast.
+    const bool inverted = settings.stimulus ? settings.stimulus->contrast < 0 : shown.InvertedStimulus != 0;
+    return inverted ? -sign : sign;
+}
+
+void TuningRun::summarize()
+{
+    std::vector<double> x, response;
+    summaryInput(x, response);
+    if (harmonic)
+        summary = tuningSummary(*sweep.variable, x, response, 0.0, +1);
+    else
+        summary = tuningSummary(*sweep.variable, x, response, result.params.SpontaneousActivity, responseSign());
+}
+
 TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep& sweep,
                     const TuningSettings& given, const std::optional<RecordingSettings>& spikes,
-                    const TuningProgress& progress)
+                    const TuningProgress& progress, const LabMeasurement& measurement)
 {
     // With spikes the recording's time unit counts the delays, as it counts the spikes.
     TuningSettings settings = given;
@@ -120,13 +163,32 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
     const TuningVariable& variable = kind->variable();
     const std::optional<TimeStimulus> stimulus = tuningStimulus(variable, settings, p);
     const bool harmonic = stimulus && measuredByHarmonics(variable, *stimulus, sweep.from, settings);
+    LabMeasurement asked = measurement;
+    if (spikes)
+        asked.timeUnitMs = spikes->spikes.timeUnitMs;
+    checkMeasurement(asked);
     ownCache(m);
     m.P = p;
     NeuronChain(m).response();
-    ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
+    if (asked.window.choice == WindowChoice::Psth)
+        ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
     if (harmonic) // refused before the first point rather than at it
         checkTuningDuration(variable, *stimulus, sweep.from, sweep.to, settings, m.MaximalDelay * settings.timeUnitMs);
-    ExperimentMeasure measure = spikes ? spikeMeasure(*spikes) : ExperimentMeasure(windowAverageMeasure);
+    // The field, and with it the timing, stays the same from point to point; a point on a
+    // stimulus in time is sampled at the PSTH's own time scale, over the same points.
+    const ResolvedWindow window = resolveWindow(asked, m);
+    const RateMeasure how = asked.measure;
+    ExperimentMeasure measure;
+    if (spikes) {
+        const RecordingSettings recording = *spikes;
+        measure = [recording, window](const NeuronModel& at, std::int32_t step) {
+            return spikeRate(at.PSTHSeries, at.P.TimeScale, {window.begin, window.end}, recording, step);
+        };
+    } else {
+        measure = [how, window](const NeuronModel& at, std::int32_t) {
+            return Measurement{windowValue(at.PSTHSeries.data(), window, how), {}};
+        };
+    }
     TuningRun run;
     ExperimentHost host;
     // Only the grating changes from point to point in these sweeps, never the field.
@@ -156,7 +218,7 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
                 NeuronChain(m).response();
         };
     }
-    const ExperimentEngine engine(kind, std::move(measure));
+    const ExperimentEngine engine(kind, std::move(measure), AveragingWindow{window.begin, window.end});
     if (progress)
         host.afterStep = [&](std::int32_t step, const ExperimentPoint& point, int percent) {
             return progress(step, point, percent);
@@ -166,9 +228,37 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
     run.settings.stimulus = stimulus;
     run.spikes = spikes;
     run.harmonic = harmonic;
+    run.measurement = asked;
+    run.window = window;
     run.result = engine.run(m, host);
-    run.summary = tuningSummary(variable, run.result.xs, run.result.averages,
-                                harmonic ? 0.0 : run.result.params.SpontaneousActivity);
+
+    const double spontaneous = run.result.params.SpontaneousActivity;
+    // R of one more stimulus over the same window, on the run's parameters.
+    const auto responseTo = [&](double radius, RateMeasure rate) {
+        m.P = run.result.params;
+        m.P.StimulusType = stimulus_type::Circular;
+        m.P.InvertedStimulus = 0;
+        m.P.StimulusXOffset = 0;
+        m.P.StimulusYOffset = 0;
+        m.P.RadiusOfStimulus = radius;
+        NeuronChain(m).response();
+        return windowValue(m.PSTHSeries.data(), window, rate) - spontaneous;
+    };
+    const double centre = responseTo(CentreSpotRadius, RateMeasure::Rate);
+    run.centreResponse = centre;
+    run.centreSign = centre > 0 ? 1 : centre < 0 ? -1 : 0;
+    if (variable.measuresPattern() && !stimulus) {
+        // A spot reaching past every corner of the picture lights the whole field.
+        const double whole = responseTo(NeuronModel::PictureWidth + NeuronModel::PictureHeight,
+                                        spikes ? RateMeasure::FiringRate : how);
+        run.fieldResponse = whole;
+        for (const double a : run.result.averages)
+            run.patternResponse.push_back(a - spontaneous - whole / 2);
+    }
+    if (!variable.pointColumns().empty())
+        for (const double x : run.result.xs)
+            run.pointColumns.push_back(variable.pointColumnValues(x, settings));
+    run.summarize();
     return run;
 }
 

@@ -46,6 +46,9 @@ namespace mirelto {
     X(WindowReversed)                   /* end, begin */\
     X(PsthLengthDamaged)\
     X(WindowAverageOverflow)\
+    X(MeasurementWindowRange)           /* from, to (ms, real) */\
+    X(MeasurementWindowNoPoint)         /* from, to, the PSTH's end (ms, real) */\
+    X(CellWindowNoPoint)                /* the window's name */\
     X(PsthNotFinite)\
     X(ExperimentSeriesNotFinite)\
     X(FieldRadiusNotFiniteForChart)\

@@ -77,6 +77,13 @@ public:
                 strongest = i;
         return {y.front() - spontaneous, y[strongest] - spontaneous, x[strongest]};
     }
+    // The values measured, whatever the centre's sign: the strongest R is
+    // taken by its size, of either sign.
+    std::vector<std::optional<double>> summarizeCentred(const std::vector<double>& x, const std::vector<double>& y,
+                                                        double spontaneous, int) const override
+    {
+        return summarize(x, y, spontaneous);
+    }
 };
 
 } // namespace

@@ -65,6 +65,13 @@ public:
         const double size = std::fabs(low) + std::fabs(high);
         return {low, high, size > 0 ? std::optional<double>((high + low) / size) : std::nullopt};
     }
+    // The values measured, whatever the centre's sign: both signs of contrast lie on the
+    // curve already.
+    std::vector<std::optional<double>> summarizeCentred(const std::vector<double>& x, const std::vector<double>& y,
+                                                        double spontaneous, int) const override
+    {
+        return summarize(x, y, spontaneous);
+    }
 };
 
 } // namespace

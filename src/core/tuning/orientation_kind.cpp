@@ -52,6 +52,8 @@ public:
     }
     bool gratingOnly() const override { return true; }
 
+    bool measuresPattern() const override { return true; }
+
     // On a grating or a bar in time, its orientation.
     bool applyInTime(TimeStimulus& s, double v, const TuningSettings&) const override
     {

@@ -1,6 +1,6 @@
 // The position p (pixels): a spot (circular, not inverted) of the current radius at the
-// offsets p cos A, p sin A for the angle A (y upward positive); the stimulus floors them
-// as it floors every offset. The products are taken at the 15 significant digits the
+// pixel nearest the offsets p cos A, p sin A for the angle A (y upward positive), so that
+// offsets on either side of the centre land alike (the stimulus floors any offset). The products are taken at the 15 significant digits the
 // offset's text box holds, and a multiple of 90 degrees has an exact cosine and sine, so
 // that a spot on an axis never lands a pixel off it through a rounding error.
 #include "core/experiment/tuning_summary.h"
@@ -8,6 +8,7 @@
 #include "core/params/parameter_keys.h"
 #include "core/tuning/builtin_kinds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mirelto::tuning {
@@ -25,6 +26,22 @@ double asTyped(double v)
 {
     const auto back = numbers::parseReal(numbers::formatReal(v, '.'), '.');
     return back ? *back : v;
+}
+
+constexpr const char* Columns[] = {"x_px", "y_px"};
+
+struct Pixel {
+    double x = 0, y = 0;
+};
+
+// The pixel nearest the point v of the line: the stimulus floors every offset, so a whole
+// offset puts the spot on exactly that pixel, with halves rounded away from the centre on
+// both sides alike.
+Pixel nearestPixel(double v, const TuningSettings& s)
+{
+    double c = 1, sn = 0;
+    cosSinDegrees(s.positionAngleDegrees, c, sn);
+    return {std::round(asTyped(v * c)), std::round(asTyped(v * sn))};
 }
 
 class PositionKind final : public TuningVariable {
@@ -60,8 +77,22 @@ public:
     {
         double c = 1, sn = 0;
         cosSinDegrees(s.positionAngleDegrees, c, sn);
-        p.StimulusXOffset = asTyped(v * c);
-        p.StimulusYOffset = asTyped(v * sn);
+        const Pixel px = nearestPixel(v, s);
+        p.StimulusXOffset = px.x;
+        p.StimulusYOffset = px.y;
+    }
+    std::span<const char* const> pointColumns() const override { return Columns; }
+    std::vector<double> pointColumnValues(double v, const TuningSettings& s) const override
+    {
+        const Pixel px = nearestPixel(v, s);
+        return {px.x, px.y};
+    }
+    // The distance of the pixel used from the centre, on the side of the line it lies.
+    double summaryX(double v, const TuningSettings& s) const override
+    {
+        const Pixel px = nearestPixel(v, s);
+        const double d = std::hypot(px.x, px.y);
+        return d == 0 ? 0.0 : std::copysign(d, v);
     }
     bool setsParameter(const ParameterKey& k) const override
     {

@@ -85,6 +85,27 @@ public:
             return {s->optimalRadius, s->peak, s->final, s->troughRadius, s->trough, s->suppressionIndex};
         return {};
     }
+    // An OFF centre's optimal size is where R is most negative: the summary of the mirrored
+    // curve, its peak, final and trough read back as the measured values.
+    std::vector<std::optional<double>> summarizeCentred(const std::vector<double>& x, const std::vector<double>& y,
+                                                        double spontaneous, int centreSign) const override
+    {
+        if (centreSign >= 0)
+            return summarize(x, y, spontaneous);
+        std::vector<double> mirrored(y.size());
+        for (std::size_t i = 0; i < y.size(); ++i)
+            mirrored[i] = spontaneous - (y[i] - spontaneous);
+        const auto s = summarizeSizeTuningAt(x, mirrored, spontaneous);
+        if (!s)
+            return {};
+        // Each value is read at its index from the curve as measured, not mirrored back.
+        const auto at = [&](double radius) {
+            const auto i = static_cast<std::size_t>(std::find(x.begin(), x.end(), radius) - x.begin());
+            return y[i];
+        };
+        return {s->optimalRadius, at(s->optimalRadius), y.back(), s->troughRadius, at(s->troughRadius),
+                s->suppressionIndex};
+    }
 };
 
 } // namespace

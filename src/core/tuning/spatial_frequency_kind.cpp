@@ -75,6 +75,8 @@ public:
     bool logarithmicAxis() const override { return true; }
     const char* positiveXName() const override { return "spatial frequencies"; }
 
+    bool measuresPattern() const override { return true; }
+
     // On a grating in time, its own spatial frequency (a drifting one: measured by F1).
     bool applyInTime(TimeStimulus& s, double v, const TuningSettings&) const override
     {

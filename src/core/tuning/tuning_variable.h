@@ -136,6 +136,23 @@ public:
     virtual std::vector<std::optional<double>> summarize(const std::vector<double>& x,
                                                          const std::vector<double>& response,
                                                          double spontaneousActivity) const = 0;
+    // The summary taken on the response of the centre's sign (centreSign -1 for an OFF
+    // centre, else +1): by default that of -R, the curve mirrored about the spontaneous
+    // activity. A kind whose summary reports measured values overrides it to report them.
+    virtual std::vector<std::optional<double>> summarizeCentred(const std::vector<double>& x,
+                                                                const std::vector<double>& response,
+                                                                double spontaneousActivity, int centreSign) const;
+
+    // A grating of lit and dark bars also raises the mean light: the run then measures
+    // the whole field lit as well and takes the summary on the pattern's own response,
+    // R - R_field / 2.
+    virtual bool measuresPattern() const { return false; }
+    // Columns the kind writes beside x for each point, and their values for a point's x:
+    // none by default.
+    virtual std::span<const char* const> pointColumns() const { return {}; }
+    virtual std::vector<double> pointColumnValues(double /*value*/, const TuningSettings& /*s*/) const { return {}; }
+    // The x the summary takes for a point's x (what the stimulus actually used); the x itself by default.
+    virtual double summaryX(double value, const TuningSettings& /*s*/) const { return value; }
 };
 
 // cos and sin of an angle in degrees; exact (0, 1 or -1) at every multiple of 90.

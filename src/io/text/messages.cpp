@@ -162,6 +162,16 @@ QString Sentences::of(const ModelError& error)
         return tr("The averaging window ends (%1) before it begins (%2).").arg(a.whole(0), a.whole(1));
     case ErrorCode::PsthLengthDamaged: return tr("The PSTH does not have its fixed length; the model was damaged.");
     case ErrorCode::WindowAverageOverflow: return tr("The average of the PSTH window overflows.");
+    case ErrorCode::MeasurementWindowRange:
+        return tr("The measurement window from %1 to %2 ms must begin at 0 ms or later and end after it begins.")
+            .arg(a.real(0), a.real(1));
+    case ErrorCode::CellWindowNoPoint:
+        return tr("The %1 holds no point of this cell's PSTH at this time scale; choose another time scale or "
+                  "window.")
+            .arg(a.translated(0));
+    case ErrorCode::MeasurementWindowNoPoint:
+        return tr("The measurement window from %1 to %2 ms holds no point of the PSTH, which runs from 0 to %3 ms.")
+            .arg(a.real(0), a.real(1), a.real(2));
     case ErrorCode::PsthNotFinite: return tr("The PSTH holds a value that is not a finite number.");
     case ErrorCode::ExperimentSeriesNotFinite:
         return tr("The experiment's series holds a value that is not a finite number.");

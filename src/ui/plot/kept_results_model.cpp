@@ -109,8 +109,11 @@ QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
 
 QString KeptResultsModel::summaryText(const KeptResult& r, int column) const
 {
+    // A run's own summary knows its centre's sign and, for gratings, the pattern's response,
+    // which the curve alone does not.
     if (!store_.kind().isSizeTuning()) {
-        const auto fields = tuningSummary(*store_.kind().tuning(), r.x, r.y, r.params.SpontaneousActivity);
+        const auto fields =
+            r.run ? r.run->summary : tuningSummary(*store_.kind().tuning(), r.x, r.y, r.params.SpontaneousActivity);
         const auto i = static_cast<std::size_t>(column - 1);
         return i < fields.size() && fields[i].value ? summaryNumber(*fields[i].value) : QString();
     }
