@@ -11,6 +11,8 @@
 2. A sweep of 64 experiments on a Dask LocalCluster of two worker processes against one
    of one worker process: both clusters started and warmed before the clock starts,
    their rounds alternating, the fastest round of each reported.
+3. A sweep here of 16 size-tuning curves on one thread against two threads (jobs=1 and
+   jobs=2), rounds alternating, the fastest of each reported.
 """
 
 import argparse
@@ -66,6 +68,21 @@ def sweep_seconds(runs: int, rounds: int) -> tuple[float, float]:
     return best[0], best[1]
 
 
+def thread_seconds(rounds: int) -> tuple[float, float]:
+    """The fastest of `rounds` local tuning sweeps on one thread and on two."""
+    options = {"kind": "size", "start": 1, "stop": 150, "points": 40}
+    vary = {"SpontaneousActivity": list(range(16))}
+    mirelto.sweep(None, {"SpontaneousActivity": [0, 1]}, "tuning", options=options, jobs=2)  # warm
+    best = [float("inf"), float("inf")]
+    for _ in range(rounds):
+        for i, jobs in enumerate((1, 2)):
+            start = time.perf_counter()
+            results = mirelto.sweep(None, vary, "tuning", options=options, jobs=jobs)
+            best[i] = min(best[i], time.perf_counter() - start)
+            assert len(results) == 16
+    return best[0], best[1]
+
+
 def main() -> None:
     ap = argparse.ArgumentParser()
     ap.add_argument("--calls", type=int, default=50)
@@ -79,6 +96,8 @@ def main() -> None:
     for i, clock in enumerate(("wall", "CPU")):
         print(f"psth() ({clock} time): Python call {py[i] * 1e3:.3f} ms, C++ chain {cpp[i] * 1e3:.3f} ms, "
               f"Python costs {100 * (py[i] / cpp[i] - 1):+.1f} % (limit +5 %)")
+    one, two = thread_seconds(a.sweep_rounds + 1)
+    print(f"sweep here of 16 tuning curves: 1 thread {one:.2f} s, 2 threads {two:.2f} s, ratio {two / one:.2f}")
     if a.skip_dask:
         return
     one, two = sweep_seconds(a.runs, a.sweep_rounds)

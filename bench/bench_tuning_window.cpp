@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
+#include "window_timing.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -36,94 +38,11 @@
 
 using namespace mirelto;
 
+using namespace mirelto::bench;
+
 namespace {
 
-struct SilentDialogs : DialogService {
-    int shown = 0;
-    void showMessage(QWidget*, const QString&) override { ++shown; }
-    void showError(QWidget*, const QString&) override { ++shown; }
-    std::optional<FileChoice> saveFile(QWidget*, const QString&, const FileChoice&) override { return std::nullopt; }
-    std::optional<FileChoice> openFile(QWidget*, const QString&, const FileChoice&) override { return std::nullopt; }
-};
-
 const TuningSweep Sweep{&tuningVariable("spatial-frequency"), 0.1, 10, 50, true};
-
-ModelParameters wideField()
-{
-    ModelParameters p; // DistanceToSoma 18, ExponentialDecay 0.05: with these the radius is 225
-    p.Speed = 20;
-    p.Period = 15;
-    return p;
-}
-
-double processCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-struct Timing {
-    double wall = 0, cpu = 0;
-};
-
-// Wall time, and the CPU time of the whole process (every thread): on a machine shared
-// with other work a new thread waits for a core, and the wall clock measures that wait as
-// much as the window; the CPU time is the work the run cost.
-Timing timed(const std::function<void()>& f)
-{
-    const double cpu = processCpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), processCpuSeconds() - cpu};
-}
-
-// Runs until the window's run ends; false when it did not start.
-template <class W> bool runWindow(W& w)
-{
-    QEventLoop loop;
-    QObject::connect(&w, &W::runFinished, &loop, &QEventLoop::quit);
-    if (!w.run())
-        return false;
-    if (w.running())
-        loop.exec();
-    QCoreApplication::processEvents(); // the last picture reaches the screen
-    return true;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-template <class W> void paired(benchmark::State& state, W& window, const std::function<void()>& model, SilentDialogs& dialogs)
-{
-    std::vector<double> wallRatios, cpuRatios, windowMs, modelMs;
-    for (auto _ : state) {
-        bool ok = true;
-        const Timing m1 = timed(model);
-        const Timing w1 = timed([&] { ok &= runWindow(window); });
-        const Timing w2 = timed([&] { ok &= runWindow(window); });
-        const Timing m2 = timed(model);
-        if (!ok || dialogs.shown) {
-            state.SkipWithError("the window's run did not start or showed a message");
-            return;
-        }
-        for (const auto& [w, m] : {std::pair{w1, m1}, std::pair{w2, m2}}) {
-            wallRatios.push_back(w.wall / m.wall);
-            cpuRatios.push_back(w.cpu / m.cpu);
-            windowMs.push_back(w.wall * 1e3);
-            modelMs.push_back(m.wall * 1e3);
-        }
-        state.SetIterationTime(w1.wall + w2.wall + m1.wall + m2.wall);
-    }
-    state.counters["ratio_median"] = median(wallRatios);
-    state.counters["cpu_ratio_median"] = median(cpuRatios);
-    state.counters["window_ms"] = median(windowMs);
-    state.counters["model_ms"] = median(modelMs);
-}
 
 void SpatialFrequencySweep(benchmark::State& state)
 {
@@ -149,7 +68,7 @@ void SpatialFrequencySweep(benchmark::State& state)
     w.findChild<QLineEdit*>(QStringLiteral("PointsEdit"))->setText(QStringLiteral("50"));
     w.findChild<QCheckBox*>(QStringLiteral("LogarithmicCheck"))->setChecked(true);
     NeuronModel m;
-    paired(state, w, [&m] { benchmark::DoNotOptimize(runTuning(m, ModelParameters{}, Sweep, TuningSettings{}).result.averages.data()); },
+    paired(state, [&] { return runWindow(w); }, [&m] { benchmark::DoNotOptimize(runTuning(m, ModelParameters{}, Sweep, TuningSettings{}).result.averages.data()); },
            dialogs);
 }
 
@@ -166,7 +85,7 @@ void MapRun(benchmark::State& state)
     w.findChild<QLineEdit*>(QStringLiteral("SpacingEdit"))->setText(QString::number(map.spacing));
     NeuronModel m;
     state.counters["side"] = runFieldMap(m, wideField(), map).columns;
-    paired(state, w, [&m, map] { benchmark::DoNotOptimize(runFieldMap(m, wideField(), map).response.data()); }, dialogs);
+    paired(state, [&] { return runWindow(w); }, [&m, map] { benchmark::DoNotOptimize(runFieldMap(m, wideField(), map).response.data()); }, dialogs);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "core/tuning/tuning_registry.h"
 #include "io/run/run_input.h"
+#include "io/run/sweep_memory.h"
 #include "io/text/messages.h"
 #include "io/results_csv.h"
 #include "core/params/model_error.h"
@@ -23,6 +24,8 @@
 #include "core/time/response_trace.h"
 #include "module_values.h"
 #include "picture_painter.h"
+#include "fit_dict.h"
+#include "core/fit/curve_fit.h"
 
 #include <atomic>
 #include <chrono>
@@ -46,6 +49,9 @@ using namespace mirelto;
 using namespace mirelto::pyvalues;
 
 namespace {
+
+// A computation of a cancelled model.
+struct Cancelled {};
 
 // One neuron and the model it computes on. The model is used by one thread at a time;
 // the interpreter lock is released while it computes, so neurons of other threads go on.
@@ -350,6 +356,7 @@ public:
         }
         d["x_px"] = xPx;
         d["y_px"] = yPx;
+        python::addFit(d, [&] { return fitDataOf(run); });
         return d;
     }
 
@@ -391,9 +398,11 @@ public:
     // The receptive-field map as mirelto-batch --map computes it.
     py::dict fieldMap(double spot, const py::object& spacing, const py::object& trials, const py::object& seed,
                       double timeUnitMs, double refractoryMs, const std::string& window, double fromMs, double toMs,
-                      const std::string& measure, const py::object& progress)
+                      const std::string& measure, double pixelsPerDegree, const py::object& progress)
     {
         const int gap = boundedIndex<int>(spacing, "spacing", 0);
+        if (!(pixelsPerDegree >= TuningLimits::MinPixelsPerDegree && pixelsPerDegree <= TuningLimits::MaxPixelsPerDegree))
+            throw py::value_error("pixels_per_degree expects a number from 1 to 10000");
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
         const LabMeasurement lab = labMeasurement(window, fromMs, toMs, measure, timeUnitMs, spikes.has_value());
         ProgressCount done;
@@ -401,7 +410,8 @@ public:
             const MapSettings settings{spot, gap};
             const std::size_t side = mapAxis(mapHalfSide(computed), settings).size();
             done.total = static_cast<std::int64_t>(side * side);
-            return runFieldMap(own, computed, settings, spikes, [&](std::size_t, double, int) { return ++done.done, !halt; }, lab);
+            return runFieldMap(own, computed, settings, spikes, [&](std::size_t, double, int) { return ++done.done, !halt; },
+                               lab);
         }, progress, &done);
         const auto ints = [](const std::vector<int>& v) {
             py::array_t<double> a(static_cast<py::ssize_t>(v.size()));
@@ -419,6 +429,7 @@ public:
         d["columns"] = map.columns;
         d["rows"] = map.rows;
         addWindow(d, map.window, map.measurement, spikes.has_value(), map.params.FieldHidden);
+        python::addFit(d, [&] { return fitDataOf(map, pixelsPerDegree); });
         return d;
     }
 
@@ -440,6 +451,11 @@ public:
         return {spent.count() / n, cpu / n};
     }
 
+    // Stops the computation under way and refuses every later one, each with
+    // KeyboardInterrupt: a sweep that is interrupted, or one of whose runs failed, ends its
+    // other runs on their threads, where no signal arrives.
+    void cancel() { cancelled_ = true; }
+
     // Gives back the maps and caches of the last computation; the next one makes them
     // again. A sweep keeps its neurons' parameters, not their working memory.
     void release()
@@ -459,10 +475,17 @@ private:
 
     // Releases the interpreter lock, then takes the model's own.
     struct Computing {
-        explicit Computing(Model& owner) : lock(owner.mutex_) {}
+        explicit Computing(Model& owner) : lock((owner.refuseIfCancelled(), owner.mutex_)) {}
         py::gil_scoped_release release; // constructed first: waiting for the model must not block Python
         std::lock_guard<std::mutex> lock;
     };
+
+    // Thrown with or without the interpreter lock; KeyboardInterrupt in Python.
+    void refuseIfCancelled() const
+    {
+        if (cancelled_)
+            throw Cancelled();
+    }
 
     // Runs f on a model of its own from the run's computed parameters, as mirelto-batch runs
     // its tuning curves and maps, so that nothing of earlier runs on this neuron carries over.
@@ -492,6 +515,7 @@ private:
                                                                     ProgressCount* count = nullptr)
     {
         using R = std::invoke_result_t<F, const std::atomic<bool>&>;
+        refuseIfCancelled();
         std::atomic<bool> stop{false};
         std::optional<R> result;
         std::exception_ptr failure;
@@ -526,8 +550,12 @@ private:
                 finished.set_value();
             });
             while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-                if (interrupted)
+                if (interrupted || stop)
                     continue;
+                if (cancelled_) {
+                    stop = true;
+                    continue;
+                }
                 py::gil_scoped_acquire acquire;
                 if (PyErr_CheckSignals() != 0) {
                     interrupted = true;
@@ -542,6 +570,8 @@ private:
             throw py::error_already_set(); // the handler's exception, KeyboardInterrupt for Ctrl-C
         if (callbackFailure)
             throw std::move(*callbackFailure);
+        if (stop)
+            refuseIfCancelled();
         if (!failure) {
             report(); // the last points, which the work may have finished between two looks
             if (callbackFailure)
@@ -642,6 +672,7 @@ private:
     RunInput in_;
     std::unique_ptr<NeuronModel> model_; // made on first use: a neuron only checked costs no maps
     std::mutex mutex_;
+    std::atomic<bool> cancelled_{false};
 };
 
 } // namespace
@@ -654,6 +685,8 @@ PYBIND11_MODULE(_core, m)
         try {
             if (p)
                 std::rethrow_exception(p);
+        } catch (const Cancelled&) {
+            PyErr_SetNone(PyExc_KeyboardInterrupt);
         } catch (const FileContentError& e) {
             PyErr_SetString(PyExc_ValueError, e.what());
         } catch (const FileError& e) {
@@ -672,6 +705,14 @@ PYBIND11_MODULE(_core, m)
         return names;
     });
     m.def("defaults", [] { return parameterDict(ModelDefaults); });
+    // The threads a sweep may use while each holds one model (two for tuning curves and
+    // maps), as mirelto-batch sweep counts them; None when the memory cannot be read.
+    m.def("affordable_jobs", [](bool twoModels) -> py::object {
+        const auto available = availableMemoryBytes();
+        if (!available)
+            return py::none();
+        return py::int_(affordableJobs(*available, twoModels ? SweepTuningThreadBytes : SweepThreadBytes));
+    });
     m.def("tuning_kinds", [] {
         py::list names;
         for (const TuningVariable* v : tuningVariables())
@@ -715,9 +756,10 @@ PYBIND11_MODULE(_core, m)
              py::arg("refractory_ms"))
         .def("field_map", &Model::fieldMap, py::arg("spot"), py::arg("spacing"), py::arg("trials"), py::arg("seed"),
              py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("window"), py::arg("from_ms"),
-             py::arg("to_ms"), py::arg("measure"), py::arg("progress") = py::none())
+             py::arg("to_ms"), py::arg("measure"), py::arg("pixels_per_degree"), py::arg("progress") = py::none())
         .def("reverse_correlation", &Model::reverseCorrelation, py::arg("spec"), py::arg("duration_ms"), py::arg("lags"),
              py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"), py::arg("refractory_ms"))
         .def("release", &Model::release)
+        .def("cancel", &Model::cancel)
         .def("_time_chain", &Model::timeChain, py::arg("repeats"));
 }

@@ -94,6 +94,17 @@ install(FILES ${_res}/cells/mystery-cell-a.txt ${_res}/cells/mystery-cell-b.txt 
 # a browser opens without the program.
 install(FILES ${_res}/guide/guide.html DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/guide)
 
+# The browser page, built beside the program (scripts/setup.sh web puts it in build/web),
+# for a teacher to copy onto any static web host as it is.
+set(MIRELTO_WEB_PAGE "" CACHE PATH "A built browser page (build/web): tested in Chromium and installed")
+if(MIRELTO_WEB_PAGE)
+  foreach(_page_file IN ITEMS index.html app.js style.css mirelto.js mirelto.wasm)
+    if(NOT EXISTS ${MIRELTO_WEB_PAGE}/${_page_file})
+      message(FATAL_ERROR "MIRELTO_WEB_PAGE ${MIRELTO_WEB_PAGE} lacks ${_page_file}; build it with bash scripts/setup.sh web --no-serve")
+    endif()
+    install(FILES ${MIRELTO_WEB_PAGE}/${_page_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/web)
+  endforeach()
+endif()
 
 # The packages, cut to their users: the window (mirelto), the command-line runner
 # (mirelto-batch: no widgets, charts or media, so a cluster node that only computes

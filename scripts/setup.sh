@@ -18,18 +18,21 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins libgl-dev
           qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core
-          pybind11-dev python3-dev python3-numpy)
+          pybind11-dev python3-dev python3-numpy libeigen3-dev)
 if [ "$mode" = run ]; then packages+=(libqt6widgets6 libqt6charts6 libqt6svg6 libqt6multimedia6 libqt6network6); fi
 # clang with its runtime libraries (libFuzzer among them) for the fuzz runs of the readers;
-# pytest, Dask and mypy for the Python module's tests; Debian's checkers of packages.
+# pytest, Dask and mypy for the Python module's tests (SciPy for an independent check of the
+# fits); Debian's checkers of packages.
 if [ "$mode" = test ]; then
-  packages+=(desktop-file-utils appstream clang libclang-rt-14-dev python3-pytest python3-distributed python3-mypy
+  packages+=(desktop-file-utils appstream clang libclang-rt-14-dev python3-pytest python3-distributed python3-mypy python3-scipy
              dpkg-dev lintian)
 fi
 if [ "$mode" = package ]; then packages+=(dpkg-dev); fi
 # Debian's Emscripten for the page, its Chromium for the page's tests (the driver comes
 # from npm, pinned by web/package-lock.json).
 if [ "$mode" = web ] || [ "$mode" = test ]; then packages+=(emscripten nodejs chromium); fi
+# The package carries the built page.
+if [ "$mode" = package ]; then packages+=(emscripten nodejs); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -52,6 +55,10 @@ build() { # dir, extra cmake args...
 build_web() {
   command -v npm >/dev/null || { export DEBIAN_FRONTEND=noninteractive; apt-get install -y -qq --no-install-recommends npm; }
   (cd web && npm ci --no-audit --no-fund >/dev/null)
+  build_web_page
+}
+# The page alone, without the browser tests' driver.
+build_web_page() {
   # em++ runs on Node and finds its modules there even when another Node comes first.
   export NODE_PATH=/usr/share/nodejs
   emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRELTO_WEB_OUTPUT="$PWD/build/web" >/dev/null
@@ -109,7 +116,8 @@ case "$mode" in
     cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
     ldflags=$(dpkg-buildflags --get LDFLAGS)
     rm -f build/package/*.deb
-    build build/package -DCMAKE_BUILD_TYPE=Release -DMIRELTO_BUILD_TESTS=OFF \
+    build_web_page
+    build build/package -DMIRELTO_WEB_PAGE="$PWD/build/web" -DCMAKE_BUILD_TYPE=Release -DMIRELTO_BUILD_TESTS=OFF \
       -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
       -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags"
     (cd build/package && cpack -G DEB)

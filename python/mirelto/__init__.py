@@ -18,7 +18,9 @@ a sweep here or as tasks on a Dask cluster.
 
 from __future__ import annotations
 
+import concurrent.futures
 import dataclasses
+import inspect
 import itertools
 import math
 import numbers
@@ -123,7 +125,8 @@ def _measure(measure: Measure) -> str:
 
 
 #: What ``sweep`` can compute.
-SweepResult = Union[Literal["field"], Literal["stimulus"], Literal["psth"], Literal["experiment"]]
+SweepResult = Union[Literal["field"], Literal["stimulus"], Literal["psth"], Literal["experiment"], Literal["tuning"],
+                    Literal["map"]]
 
 
 class SizeSummary(TypedDict):
@@ -239,7 +242,9 @@ class _Result:
 
     def __repr__(self) -> str:
         parts = []
-        for name in getattr(self, "__dataclass_fields__"):
+        for name, declared in getattr(self, "__dataclass_fields__").items():
+            if not declared.repr:
+                continue
             value = getattr(self, name)
             parts.append(f"{name}={_shape(value) if isinstance(value, np.ndarray) else repr(value)}")
         return f"{type(self).__name__}({', '.join(parts)})"
@@ -429,6 +434,26 @@ class Tuning(_Result, typing.Generic[_S]):
     stimulus: Optional[str] = None
     f0: Optional[npt.NDArray[np.float64]] = None
     f2: Optional[npt.NDArray[np.float64]] = None
+    _fit: Optional[dict[str, Any]] = dataclasses.field(default=None, repr=False)
+    _fit_error: Optional[str] = dataclasses.field(default=None, repr=False)
+
+    def fit(self) -> dict[str, Any]:
+        """The difference-of-Gaussians fit of the curve (size, spatial frequency, position),
+        as ``mirelto-batch --fit`` writes it, by the same keys without their ``fit_``:
+        ``model``; for each of kc, rc_px, rc_deg, ks, rs_px, rs_deg (and x0_px, x0_deg for
+        a position) the value, its standard error ``<key>_se`` and its 95 % interval
+        ``<key>_ci95`` as (low, high) on Student's t with ``dof`` = points - parameters
+        degrees of freedom; ``r2``, ``weighted`` (by 1 / SE^2 with spikes),
+        ``silent_points`` (points at which no trial fired, left out of the fit), the
+        correlations ``corr_<a>_<b>`` and ``identifiable`` (False when the interval of a
+        gain or a radius is wider than the value: the curve cannot pin it down). The fit
+        is taken on R of the centre's sign (the pattern's response for spatial frequency).
+        ``ValueError`` with the reason when the curve has no fit (too few points, flat,
+        NaN standard errors, no convergence, the orientation and the kinds measured in
+        time, a curve on a stimulus in time)."""
+        if self._fit is None:
+            raise ValueError(self._fit_error or "The curve has no fit.")
+        return dict(self._fit)
 
 
 #: A tuning curve of any kind; its ``kind`` tells which summary it has.
@@ -467,6 +492,18 @@ class FieldMap(_Result):
     window: str = "steady"
     window_ms: Optional[tuple[float, float]] = None
     measure: str = "rate"
+    _fit: Optional[dict[str, Any]] = dataclasses.field(default=None, repr=False)
+    _fit_error: Optional[str] = dataclasses.field(default=None, repr=False)
+
+    def fit(self) -> dict[str, Any]:
+        """The difference-of-Gaussians fit of the map in two dimensions, as for
+        ``Tuning.fit`` with the centre's position x0_px, x0_deg, y0_px, y0_deg beside the
+        gains and radii (degrees at ``Neuron.map``'s ``pixels_per_degree``); the centre's
+        sign is that of the map's own centred spot. ``ValueError`` with the reason when
+        the map has no fit."""
+        if self._fit is None:
+            raise ValueError(self._fit_error or "The map has no fit.")
+        return dict(self._fit)
 
 
 class Neuron:
@@ -690,28 +727,34 @@ class Neuron:
         if stimulus is not None and not isinstance(stimulus, stimuli.TimeStimulus):
             raise TypeError(f"stimulus must come from mirelto.stimuli, not {type(stimulus).__name__}")
         name, from_ms, to_ms = _window(window)
-        return Tuning(**self._model.tuning(_text("kind", kind), _real("start", start), _real("stop", stop), points,
-                                           bool(log), trials, seed, _real("pixels_per_degree", pixels_per_degree),
-                                           _real("position_angle", position_angle),
-                                           _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms),
-                                           None if stimulus is None else stimulus.spec,
-                                           name, from_ms, to_ms, _measure(measure), _callable("progress", progress)))
+        # The fit travels beside the curve's fields, under names of its own.
+        d = cast(dict[str, Any], self._model.tuning(
+            _text("kind", kind), _real("start", start), _real("stop", stop), points, bool(log), trials, seed,
+            _real("pixels_per_degree", pixels_per_degree), _real("position_angle", position_angle),
+            _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms),
+            None if stimulus is None else stimulus.spec, name, from_ms, to_ms, _measure(measure),
+            _callable("progress", progress)))
+        fit, fit_error = d.pop("fit", None), d.pop("fit_error", None)
+        return Tuning(**d, _fit=fit, _fit_error=fit_error)
 
     tuning.__doc__ = (tuning.__doc__ or "").replace("KINDS", _quoted_kinds())
 
     def map(self, spot: float = 5, spacing: int = 10, *, trials: int = 0, seed: int = 1, time_unit_ms: float = 1,
             refractory_ms: float = 0, window: Window = "steady", measure: Measure = "rate",
-            progress: _Progress = None) -> FieldMap:
+            pixels_per_degree: float = 100, progress: _Progress = None) -> FieldMap:
         """The receptive-field map, as ``mirelto-batch run --map`` writes it: a spot of radius
         ``spot`` (0 to 100 pixels) flashed on a grid of ``spacing`` (1 to 250 pixels) over the
         square around the field. ``trials``, ``window``, ``measure`` and ``progress`` (spots
-        measured) as for ``tuning``.
+        measured) as for ``tuning``; ``pixels_per_degree`` (1 to 10000) gives the degrees of
+        its fit.
         """
         name, from_ms, to_ms = _window(window)
-        return FieldMap(**self._model.field_map(_real("spot", spot), spacing, trials, seed,
-                                                _real("time_unit_ms", time_unit_ms),
-                                                _real("refractory_ms", refractory_ms), name, from_ms, to_ms,
-                                                _measure(measure), _callable("progress", progress)))
+        d = cast(dict[str, Any], self._model.field_map(
+            _real("spot", spot), spacing, trials, seed, _real("time_unit_ms", time_unit_ms),
+            _real("refractory_ms", refractory_ms), name, from_ms, to_ms, _measure(measure),
+            _real("pixels_per_degree", pixels_per_degree), _callable("progress", progress)))
+        fit, fit_error = d.pop("fit", None), d.pop("fit_error", None)
+        return FieldMap(**d, _fit=fit, _fit_error=fit_error)
 
 
 def _real(name: str, value: Any) -> float:
@@ -763,58 +806,86 @@ def _painter() -> object:
     return _render.painter
 
 
-#: What ``sweep`` can compute: the names of Neuron's methods that take no arguments.
-SWEEP_RESULTS: tuple[SweepResult, ...] = ("field", "stimulus", "psth", "experiment")
+#: What ``sweep`` can compute: the names of Neuron's methods that it calls for each run.
+SWEEP_RESULTS: tuple[SweepResult, ...] = ("field", "stimulus", "psth", "experiment", "tuning", "map")
 
-_Computed = Union[Field, Stimulus, PSTH, Experiment]
+_Computed = Union[Field, Stimulus, PSTH, Experiment, AnyTuning, FieldMap]
 _Given = Optional[abc.Mapping[str, Any]]
 _Vary = Optional[abc.Mapping[str, abc.Iterable[Any]]]
+_Options = Optional[abc.Mapping[str, Any]]
 
 
-def _run(neuron: Neuron, what: SweepResult) -> _Computed:
+def _run(neuron: Neuron, what: SweepResult, options: Optional[dict[str, Any]] = None) -> _Computed:
     """The task of one run of a sweep: module-level, so that it pickles by name and a
     worker that imports mirelto can run it. The neuron gives back its working memory once
     its result is taken, so that a sweep holds no more than its results, here or on a
     worker that keeps a task's arguments."""
     try:
-        result: _Computed = getattr(neuron, what)()
+        result: _Computed = getattr(neuron, what)(**(options or {}))
         return result
     finally:
         neuron._model.release()
 
 
+# Sweep overloads: each ``what`` its own result type, given by position or by keyword.
 @overload
 def sweep(params: _Given = None, vary: _Vary = None, what: Literal["experiment"] = "experiment",
-          client: Any = None, *, progress: _Progress = None) -> list[Experiment]: ...
+          client: Any = None, *, options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> list[Experiment]: ...
 
 
 @overload
-def sweep(params: _Given, vary: _Vary, what: Literal["psth"], client: Any = None, *, progress: _Progress = None) -> list[PSTH]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["psth"], client: Any = None, *, options: _Options = None,
+          jobs: Optional[int] = None, progress: _Progress = None) -> list[PSTH]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["psth"], client: Any = None, progress: _Progress = None) -> list[PSTH]: ...
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["psth"], client: Any = None,
+          options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> list[PSTH]: ...
 
 
 @overload
-def sweep(params: _Given, vary: _Vary, what: Literal["field"], client: Any = None, *, progress: _Progress = None) -> list[Field]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["field"], client: Any = None, *, options: _Options = None,
+          jobs: Optional[int] = None, progress: _Progress = None) -> list[Field]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["field"], client: Any = None, progress: _Progress = None) -> list[Field]: ...
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["field"], client: Any = None,
+          options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> list[Field]: ...
 
 
 @overload
-def sweep(params: _Given, vary: _Vary, what: Literal["stimulus"], client: Any = None, *, progress: _Progress = None) -> list[Stimulus]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["stimulus"], client: Any = None, *, options: _Options = None,
+          jobs: Optional[int] = None, progress: _Progress = None) -> list[Stimulus]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["stimulus"], client: Any = None, progress: _Progress = None) -> list[Stimulus]: ...
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["stimulus"], client: Any = None,
+          options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> list[Stimulus]: ...
 
 
 @overload
-def sweep(params: _Given = None, vary: _Vary = None, what: SweepResult = "experiment",
-          client: Any = None, *, progress: _Progress = None) -> abc.Sequence[_Computed]: ...
+def sweep(params: _Given, vary: _Vary, what: Literal["tuning"], client: Any = None, *, options: _Options = None,
+          jobs: Optional[int] = None, progress: _Progress = None) -> list[AnyTuning]: ...
+
+
+@overload
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["tuning"], client: Any = None,
+          options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> list[AnyTuning]: ...
+
+
+@overload
+def sweep(params: _Given, vary: _Vary, what: Literal["map"], client: Any = None, *, options: _Options = None,
+          jobs: Optional[int] = None, progress: _Progress = None) -> list[FieldMap]: ...
+
+
+@overload
+def sweep(params: _Given = None, vary: _Vary = None, *, what: Literal["map"], client: Any = None,
+          options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> list[FieldMap]: ...
+
+
+@overload
+def sweep(params: _Given = None, vary: _Vary = None, what: SweepResult = "experiment", client: Any = None, *,
+          options: _Options = None, jobs: Optional[int] = None, progress: _Progress = None) -> abc.Sequence[_Computed]: ...
 
 
 def sweep(
@@ -823,6 +894,8 @@ def sweep(
     what: SweepResult = "experiment",
     client: Any = None,
     *,
+    options: _Options = None,
+    jobs: Optional[int] = None,
     progress: _Progress = None,
 ) -> abc.Sequence[_Computed]:
     """Computes ``what`` for every combination of the varied values, as
@@ -831,19 +904,28 @@ def sweep(
     params: the parameters of every run (a dict as ``defaults()`` or ``load()`` give).
     vary: {key: values, ...}; the runs are the Cartesian product, the first key varying
         slowest. Each value is checked as an override of ``Neuron`` is, before any run.
-    what: "experiment", "psth", "field" or "stimulus".
+    what: "experiment", "psth", "field", "stimulus", "tuning" or "map": the method of
+        ``Neuron`` each run calls.
+    options: the arguments of that method by name, the same for every run: for "tuning"
+        those of ``Neuron.tuning`` (``{"kind": "size", "start": 1, "stop": 100,
+        "points": 50}`` and any of its keywords), for "map" those of ``Neuron.map``. Each run
+        is bit for bit that method's result for the run's parameters.
     client: a ``dask.distributed.Client``: the runs are submitted to its workers as tasks
-        (the workers must be able to import mirelto). The results are the same, bit for
-        bit, as those of a sweep here. Without one the runs are computed here in turn.
-
+        (the workers must be able to import mirelto); each task builds its neuron from its
+        parameters and frees it. The results are the same, bit for bit, as those of a
+        sweep here.
+    jobs: without a client, the threads that compute at once (1 to 1024); by default one
+        per core, as many as the memory holds.
     progress: called as ``progress(done, total)`` on the calling thread each time a run
         has finished (here or on a worker); an exception it raises ends the sweep.
 
-    A run that fails raises its error, prefixed with the run's number and values.
+    A run that fails raises its error, prefixed with the run's number and values; Ctrl-C
+    stops every run under way.
     """
     report = _callable("progress", progress)
     if what not in SWEEP_RESULTS:
         raise ValueError(f"what must be one of {', '.join(SWEEP_RESULTS)}, not {what!r}")
+    arguments = _sweep_options(what, options)
     keys: list[str] = []
     columns: list[abc.Sequence[Any]] = []
     for key, given in dict(vary or {}).items():
@@ -854,6 +936,7 @@ def sweep(
         keys.append(key)
         columns.append(list(given))
     runs = list(itertools.product(*columns))
+    threads = _sweep_threads(jobs, len(runs), what) if client is None else 1
     neurons: list[Neuron] = []
     for number, values in enumerate(runs, start=1):
         try:
@@ -862,17 +945,9 @@ def sweep(
             raise type(e)(f"run {number} ({_describe(keys, values)}): {e}") from e
 
     if client is None:
-        results: list[_Computed] = []
-        for number, (neuron, values) in enumerate(zip(neurons, runs), start=1):
-            try:
-                results.append(_run(neuron, what))
-            except ValueError as e:
-                raise ValueError(f"run {number} ({_describe(keys, values)}): {e}") from e
-            if report is not None:
-                report(number, len(runs))
-        return results
+        return _sweep_here(neurons, runs, keys, what, arguments, threads, report)
 
-    futures = client.map(_run, neurons, what=what, pure=False)
+    futures = client.map(_run, neurons, what=what, options=arguments, pure=False)
     try:
         if report is not None:
             from dask.distributed import as_completed
@@ -888,6 +963,87 @@ def sweep(
     finally:
         for f in futures:
             f.release()
+
+
+def _sweep_options(what: SweepResult, options: _Options) -> dict[str, Any]:
+    """The options as keyword arguments of the method ``what``, checked against its
+    signature before any run: a name it does not take, or one it needs and lacks, is a
+    TypeError naming it."""
+    if options is not None and not isinstance(options, abc.Mapping):
+        raise TypeError(f"options must be a dict of {what}'s arguments, not {type(options).__name__}")
+    given = dict(options or {})
+    for name in given:
+        if not isinstance(name, str):
+            raise TypeError(f"the names of options are texts, not {type(name).__name__}")
+    if "progress" in given:
+        raise TypeError(f"options of {what}: progress is the sweep's own argument, called as its runs finish")
+    try:
+        inspect.signature(getattr(Neuron, what)).bind(None, **given)
+    except TypeError as e:
+        raise TypeError(f"options of {what}: {e}") from None
+    return given
+
+
+def _sweep_threads(jobs: Optional[int], runs: int, what: SweepResult) -> int:
+    two_models = what in ("tuning", "map")
+    affordable = _core.affordable_jobs(two_models)
+    if jobs is None:
+        cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else (os.cpu_count() or 1)
+        return max(1, min(cores, runs, affordable if affordable is not None else cores))
+    if isinstance(jobs, bool) or not isinstance(jobs, int):
+        raise TypeError(f"jobs must be a whole number, not {type(jobs).__name__}")
+    if not 1 <= jobs <= 1024:
+        raise ValueError(f"jobs must be a whole number from 1 to 1024, not {jobs}")
+    used = min(jobs, max(runs, 1))
+    if affordable is not None and used > affordable:
+        each = 80 if two_models else 40
+        raise ValueError(f"jobs={jobs} needs about {used * each} MB of memory, more than half of what is available; "
+                         f"use jobs={affordable} or fewer")
+    return used
+
+
+def _sweep_here(neurons: list[Neuron], runs: list[tuple[Any, ...]], keys: list[str], what: SweepResult,
+                options: dict[str, Any], threads: int,
+                report: Optional[abc.Callable[[int, int], object]]) -> list[_Computed]:
+    """The runs on this machine's threads, the results in run order. The model computes
+    with the interpreter lock released, so the threads compute at the same time; this
+    thread waits for each run in turn, where Ctrl-C reaches it, and stops the others."""
+
+    def named(number: int, e: ValueError) -> ValueError:
+        return ValueError(f"run {number} ({_describe(keys, runs[number - 1])}): {e}")
+
+    if threads <= 1:
+        results: list[_Computed] = []
+        for number, neuron in enumerate(neurons, start=1):
+            try:
+                results.append(_run(neuron, what, options))
+            except ValueError as e:
+                raise named(number, e) from e
+            if report is not None:
+                report(number, len(neurons))
+        return results
+
+    pool = concurrent.futures.ThreadPoolExecutor(max_workers=threads, thread_name_prefix="mirelto-sweep")
+    futures = [pool.submit(_run, neuron, what, options) for neuron in neurons]
+    try:
+        results = []
+        for number, future in enumerate(futures, start=1):
+            try:
+                results.append(future.result())
+            except ValueError as e:
+                raise named(number, e) from e
+            if report is not None:
+                report(number, len(neurons))
+        return results
+    except BaseException:
+        # The runs not begun are dropped, those under way stop at their next point.
+        for future in futures:
+            future.cancel()
+        for neuron in neurons:
+            neuron._model.cancel()
+        raise
+    finally:
+        pool.shutdown(wait=True, cancel_futures=True)
 
 
 def _describe(keys: abc.Sequence[str], values: abc.Sequence[Any]) -> str:

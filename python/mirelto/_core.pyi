@@ -1,6 +1,6 @@
 """The compiled core of mirelto; use the package mirelto, whose classes wrap these."""
 
-from typing import Any, Callable, Mapping, Optional, TypedDict
+from typing import Any, Callable, Mapping, NotRequired, Optional, TypedDict
 
 import numpy as np
 import numpy.typing as npt
@@ -52,6 +52,8 @@ class _TuningDict(TypedDict):
     pattern_response: Optional[_Reals]
     x_px: Optional[_Reals]
     y_px: Optional[_Reals]
+    fit: NotRequired[dict[str, Any]]
+    fit_error: NotRequired[str]
 
 class _FieldMapDict(TypedDict):
     x: _Reals
@@ -65,6 +67,8 @@ class _FieldMapDict(TypedDict):
     window: str
     window_ms: Optional[tuple[float, float]]
     measure: str
+    fit: NotRequired[dict[str, Any]]
+    fit_error: NotRequired[str]
 
 class _NoiseFramesDict(TypedDict):
     contrast: _Reals
@@ -92,6 +96,7 @@ def check_noise(spec: str) -> None: ...
 def parameter_names() -> list[str]: ...
 def defaults() -> _Parameters: ...
 def tuning_kinds() -> list[str]: ...
+def affordable_jobs(arg0: bool) -> Optional[int]: ...
 def load(arg0: str) -> _Parameters: ...
 
 class Model:
@@ -118,8 +123,9 @@ class Model:
                         refractory_ms: float) -> list[_Reals]: ...
     def field_map(self, spot: float, spacing: int, trials: int, seed: int, time_unit_ms: float,
                   refractory_ms: float, window: str, from_ms: float, to_ms: float, measure: str,
-                  progress: Optional[Callable[[int, int], object]] = None) -> _FieldMapDict: ...
+                  pixels_per_degree: float, progress: Optional[Callable[[int, int], object]] = None) -> _FieldMapDict: ...
     def reverse_correlation(self, spec: str, duration_ms: float, lags: int, trials: int, seed: int,
                             time_unit_ms: float, refractory_ms: float) -> _ReverseCorrelationDict: ...
     def release(self) -> None: ...
+    def cancel(self) -> None: ...
     def _time_chain(self, repeats: int) -> tuple[float, float]: ...

@@ -25,11 +25,12 @@ measures_memory = pytest.mark.skipif("libasan" in os.environ.get("LD_PRELOAD", "
 
 @measures_memory
 def test_a_sweeps_memory_does_not_grow_with_its_runs():
-    # In a fresh interpreter, whose peak is this sweep's alone.
+    # In a fresh interpreter, whose peak is this sweep's alone. The threads are fixed: each
+    # holds a model while it computes, so the memory follows them and not the runs.
     script = textwrap.dedent("""
         import resource, mirelto
         def peak(runs):
-            mirelto.sweep(None, {"DistanceToSoma": [10 + i / runs for i in range(runs)]}, what="psth")
+            mirelto.sweep(None, {"DistanceToSoma": [10 + i / runs for i in range(runs)]}, what="psth", jobs=4)
             return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
         print(peak(10), peak(60))
     """)
@@ -76,22 +77,35 @@ INTERRUPTED = textwrap.dedent("""
         "tuning": lambda: n.tuning("size", 1, 200, 1000, trials=1000),
         "map": lambda: n.map(spacing=2, trials=1000),
         "experiment": lambda: [n.experiment() for _ in range(10000)],
+        "sweep": lambda: mirelto.sweep(None, {"SpontaneousActivity": [10 + i for i in range(60)]}, what="tuning",
+                                       options={"kind": "size", "start": 1, "stop": 200, "points": 1000,
+                                                "trials": 1000}, jobs=3),
         "psth": lambda: [mirelto.Neuron(DistanceToSoma=1 + i % 25).psth() for i in range(100000)],
         "spikes": lambda: mirelto.Neuron(SpontaneousActivity=100, TimeScale=1).spikes(1000, 1, time_unit_ms=1000),
         "noise": lambda: n.reverse_correlation(mirelto.stimuli.noise(block=1), 3600000),
     }
+    # The sweep's runs that completed: none, as each takes seconds and the interrupt stops
+    # the runs under way on the sweep's threads too.
+    completed = []
+    run = mirelto._run
+    def counted(*args, **kwargs):
+        result = run(*args, **kwargs)
+        completed.append(1)
+        return result
+    mirelto._run = counted
     print("computing", flush=True)
     try:
         calls[sys.argv[1]]()
     except KeyboardInterrupt:
         took = time.monotonic() - float(sys.stdin.readline())
-        print("interrupted", n.psth().rate.shape, f"{took:.3f}", flush=True)
+        print("interrupted", n.psth().rate.shape, len(completed), f"{took:.3f}", flush=True)
 """)
 
 
-@pytest.mark.parametrize("call", ["tuning", "map", "experiment", "noise", "psth", "spikes"])
+@pytest.mark.parametrize("call", ["tuning", "map", "experiment", "sweep", "noise", "psth", "spikes"])
 def test_ctrl_c_interrupts_a_long_computation(call):
-    # Each call computes for minutes; the interrupt ends it, and the neuron computes on.
+    # Each call computes for minutes; the interrupt ends it (a sweep's runs on every thread),
+    # and the neuron computes on.
     p = subprocess.Popen([sys.executable, "-c", INTERRUPTED, call], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                          text=True)
     assert p.stdout.readline() == "computing\n"
@@ -101,7 +115,7 @@ def test_ctrl_c_interrupts_a_long_computation(call):
     p.stdin.write(f"{sent}\n")
     p.stdin.flush()
     out, _ = p.communicate(timeout=60)
-    assert out.startswith("interrupted (1024,)"), out
+    assert out.startswith("interrupted (1024,) 0 "), out
     # Far sooner than any of the calls would end (a loaded machine may delay it a little).
     # Not for the noise: under the sanitizer build one of its steps between two looks at
     # Ctrl-C lasts seconds.

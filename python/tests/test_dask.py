@@ -44,6 +44,21 @@ def test_a_failing_run_names_itself(client):
         mirelto.sweep(None, {"Parameter2": [13, 0]}, what="psth", client=client)
 
 
+def test_swept_tuning_and_maps_on_the_cluster_are_their_lone_runs(client):
+    vary = {"ExponentialDecay": [0.04, 0.09], "SpontaneousActivity": [10, 30]}
+    for what, options in (("tuning", {"kind": "size", "start": 1, "stop": 120, "points": 9, "trials": 3, "seed": 2}),
+                          ("map", {"spot": 3, "spacing": 40})):
+        there = mirelto.sweep(None, vary, what, client, options=options)
+        lone = [getattr(mirelto.Neuron(ExponentialDecay=e, SpontaneousActivity=s), what)(**options)
+                for e in vary["ExponentialDecay"] for s in vary["SpontaneousActivity"]]
+        assert len(there) == 4
+        for a, b in zip(there, lone):
+            assert type(a) is type(b) and same_bits(a.response, b.response)
+            assert same_bits(a.standard_error, b.standard_error) if b.standard_error is not None else \
+                a.standard_error is None
+            assert getattr(a, "summary", None) == getattr(b, "summary", None)
+
+
 def test_a_sweep_on_the_cluster_reports_each_finished_run(client):
     seen = []
     mirelto.sweep(None, {"Parameter1": [3, 5, 7, 9]}, what="psth", client=client,

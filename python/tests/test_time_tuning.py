@@ -81,7 +81,8 @@ def test_spikes_follow_the_stimulus_in_time(run_batch, tmp_path):
     rows = csv_rows(out.read_text())
     for k, train in enumerate(trains, start=1):
         assert np.array_equal(np.array([float(t) for trial, t in rows if int(trial) == k]), train)
-    assert csv_comments(out.read_text())["stimulus"] == grating.spec
+    # Named as the recording window names it: the keys that differ from the form's start.
+    assert csv_comments(out.read_text())["Stimulus"] == "grating:duration_ms=1000:sf=0.5:tf=10:motion=drift"
     # Locked to the drift: the spikes of a strong F1 crowd into one half of each 100 ms cycle.
     phases = np.concatenate(trains) % 100
     counts = np.histogram(phases, bins=2, range=(0, 100))[0]

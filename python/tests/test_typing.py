@@ -53,8 +53,9 @@ def test_experiment_summary_is_the_size_summary():
 @pytest.mark.parametrize("what", mirelto.SWEEP_RESULTS)
 def test_sweep_gives_the_class_of_its_what(what):
     expected = {"field": mirelto.Field, "stimulus": mirelto.Stimulus, "psth": mirelto.PSTH,
-                "experiment": mirelto.Experiment}[what]
-    results = mirelto.sweep(vary={"DistanceToSoma": [10, 20]}, what=what)
+                "experiment": mirelto.Experiment, "tuning": mirelto.Tuning, "map": mirelto.FieldMap}[what]
+    options = {"tuning": {"kind": "size", "start": 1, "stop": 20, "points": 3}, "map": {"spacing": 80}}.get(what)
+    results = mirelto.sweep(vary={"DistanceToSoma": [10, 20]}, what=what, options=options)
     assert [type(r) for r in results] == [expected, expected]
 
 

@@ -8,7 +8,7 @@ from __future__ import annotations
 import pathlib
 import sys
 import tempfile
-from typing import TYPE_CHECKING, Optional
+from typing import TYPE_CHECKING, Any, Optional
 
 import numpy as np
 import numpy.typing as npt
@@ -60,8 +60,14 @@ def main() -> None:
     dark: Optional[float] = n.tuning("contrast", -1, 1, 3).summary["darkest_response"]
     strongest: Optional[float] = n.tuning("annulus", 0, 100, 3).summary["strongest_response"]
     drifting: list[npt.NDArray[np.float64]] = n.spikes(2, 1, stimulus=mirelto.stimuli.grating(1, tf=4, motion="drift"))
-    field_map = n.map(spot=4, spacing=60)
+    field_map = n.map(spot=4, spacing=60, pixels_per_degree=50)
     correlation: Optional[float] = field_map.correlation
+    fitted: dict[str, Any] = n.tuning("size", 1, 60, 12).fit()
+    interval: tuple[float, float] = fitted["rc_px_ci95"]
+    try:
+        map_fit: dict[str, Any] = field_map.fit()
+    except ValueError as e:
+        reason: str = str(e)
 
     noise = mirelto.stimuli.noise(block=20, frame_ms=10, contrast=0.5, distribution="gaussian", seed=3)
     frames: npt.NDArray[np.float64] = noise.frames(0, 2).contrast
@@ -73,8 +79,13 @@ def main() -> None:
     psths: list[mirelto.PSTH] = mirelto.sweep(params, {"ExponentialDecay": [0.03]}, "psth")
     fields: list[mirelto.Field] = mirelto.sweep(vary={"DistanceToSoma": [10]}, what="field")
     stimuli: list[mirelto.Stimulus] = mirelto.sweep(what="stimulus")
+    curves: list[mirelto.AnyTuning] = mirelto.sweep(params, {"ExponentialDecay": [0.03]}, "tuning",
+                                                    options={"kind": "size", "start": 1, "stop": 50, "points": 3},
+                                                    jobs=2)
+    maps: list[mirelto.FieldMap] = mirelto.sweep(what="map", options={"spacing": 80})
     for what in mirelto.SWEEP_RESULTS:
-        assert len(mirelto.sweep(what=what)) == 1
+        options = {"kind": "orientation", "start": 0, "stop": 90, "points": 2} if what == "tuning" else None
+        assert len(mirelto.sweep(what=what, options=options)) == 1
 
     if TYPE_CHECKING:
         n.tuning("sise", 1, 10, 3)  # type: ignore[call-overload]
@@ -84,7 +95,8 @@ def main() -> None:
         n.reverse_correlation(mirelto.stimuli.spot(10), 1000)  # type: ignore[arg-type]
 
     print(len(delay), lit.dtype, turn_off, optimal, len(trains), suppression, bandwidth, error is None, width,
-          selectivity, correlation, frames.shape, spatial, len(predicted), len(experiments), len(psths), len(fields), len(stimuli), file=sys.stderr)
+          selectivity, correlation, frames.shape, spatial, len(predicted), len(experiments), len(psths), len(fields),
+          len(stimuli), len(curves), len(maps), file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -258,6 +258,15 @@ Options parseArguments(const QStringList& args)
             o.header = false;
             continue;
         }
+        if (name == QLatin1String("--fit")) {
+            if (hasValue)
+                usage(QStringLiteral("--fit takes no value"));
+            if (o.tuning.fit)
+                usage(QStringLiteral("--fit is given twice"));
+            o.tuning.fit = true;
+            o.tuning.given << name;
+            continue;
+        }
         static const QStringList withValue{
             QStringLiteral("--set"),     QStringLiteral("--vary"),   QStringLiteral("--psth"),
             QStringLiteral("--experiment"), QStringLiteral("--summary"), QStringLiteral("--picture"),
@@ -382,9 +391,6 @@ Options parseArguments(const QStringList& args)
     onlyFor(run && o.jobs != 0, "--jobs", "sweep");
     onlyFor(!run && !o.pictures.empty(), "--picture", "run");
     onlyFor(!run && !o.sound.isEmpty(), "--sound", "run");
-    if (!run && (o.tuning.wanted() || !o.tuning.given.isEmpty()))
-        usage(QStringLiteral("%1 is for run only")
-                  .arg(!o.tuning.tunings.empty() ? QStringLiteral("--tuning") : o.tuning.given.front()));
     onlyFor(!run && !o.response.isEmpty(), "--response", "run");
     onlyFor(!run && !o.sta.isEmpty(), "--sta", "run");
     const bool noiseRun = o.noise || !o.sta.isEmpty() || !o.noiseFrames.isEmpty() || lagsGiven;
@@ -399,6 +405,9 @@ Options parseArguments(const QStringList& args)
     const bool recorded = !o.spikes.isEmpty() || !o.sound.isEmpty();
     if (inTime && o.response.isEmpty() && !recorded && o.tuning.tunings.empty())
         usage(QStringLiteral("--stimulus is for --response, --spikes, --sound or --tuning"));
+    // A sweep draws each run's spikes from its PSTH.
+    if (!run && inTime && !o.spikes.isEmpty())
+        usage(QStringLiteral("--stimulus in a sweep is for --tuning only; its --spikes are drawn from each run's PSTH"));
     if ((!std::isnan(o.durationMs) || !std::isnan(o.stepMs)) && !(inTime && (!o.response.isEmpty() || recorded)))
         usage(QStringLiteral("%1 is for --response (or --spikes and --sound with --stimulus) only")
                   .arg(!std::isnan(o.durationMs) ? QStringLiteral("--duration-ms") : QStringLiteral("--step-ms")));
@@ -437,7 +446,8 @@ Options parseArguments(const QStringList& args)
     if (o.psth.isEmpty() && o.experiment.isEmpty() && o.summary.isEmpty() && o.pictures.empty() && o.spikes.isEmpty() &&
         o.sound.isEmpty() && !o.tuning.wanted() && o.response.isEmpty())
         usage(QStringLiteral("nothing to write; give --psth, --experiment, --spikes%1")
-                  .arg(run ? QStringLiteral(", --sound, --picture, --tuning or --map") : QStringLiteral(" or --summary")));
+                  .arg(run ? QStringLiteral(", --sound, --picture, --tuning or --map")
+                           : QStringLiteral(", --summary, --tuning or --map")));
     }
 
     // Two outputs under one name would overwrite each other, and none may replace the
@@ -493,14 +503,16 @@ QString usageText()
         "                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]\n"
         "                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
         "                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]\n"
-        "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N]\n"
+        "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]\n"
         "                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]\n"
         "                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]\n"
         "  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]\n"
         "                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]\n"
         "  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...\n"
-        "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE)... [--shard K/N]\n"
+        "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |\n"
+        "                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]\n"
         "                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]\n"
+        "                [the options of --tuning and --map as for run]\n"
         "  mirelto-batch --help | --version\n"
         "\n"
         "Computes the neuron of a parameter file (as the window saves it, or its settings file)\n"
@@ -538,6 +550,8 @@ QString usageText()
         "  --pixels-per-degree P  pixels of the picture per degree of visual angle, 1 to 10000 (default 100)\n"
         "  --position-angle A   the position curve's line, -360 to 360 degrees (default 0: along X; 90: up)\n"
         "  --map FILE           the receptive-field map as CSV x,y,response (R = rate - spontaneous activity)\n"
+        "                       (in a sweep each --tuning and --map FILE is one table of every run,\n"
+        "                       run,<keys>,<the lone file's columns>, each run's rows those of its lone run)\n"
         "  --map-spot R         the map's spot radius, 0 to 100 pixels (default 5)\n"
         "  --map-spacing G      the map's grid spacing, 1 to 250 pixels (default 10)\n"
         "  --with-spikes N      measure tuning curves and maps with N trials of spikes (1 to 1000), with\n"
@@ -548,6 +562,8 @@ QString usageText()
         "                       milliseconds of model time (--time-unit-ms)\n"
         "  --measure M          rate (default: the signed linear response) or firing-rate (max(rate, 0),\n"
         "                       what the spikes of --with-spikes fire at)\n"
+        "  --fit                add to each tuning curve and the map its difference-of-Gaussians fit as\n"
+        "                       # fit_... lines (values, 95 % intervals, R^2, identifiable), or # fit=none:why\n"
         "  --shard K/N          compute only runs K, K+N, K+2N, ... (1 <= K <= N)\n"
         "  --no-header          leave out the comment lines and the column line\n"
         "  --jobs N             threads to use (default: one per core)\n"

@@ -3,6 +3,7 @@
 // sweep over many threads.
 #include "batch_options.h"
 #include "io/run/run_input.h"
+#include "io/run/sweep_memory.h"
 #include "core/chain/neuron_model.h"
 #include "core/chain/simulation.h"
 
@@ -23,6 +24,7 @@ struct RunOutcome {
     ModelParameters params;          // as computed (field radius included)
     std::vector<double> psth;        // when asked for
     std::optional<ExperimentResult> experiment;
+    std::vector<QByteArray> tuningRows; // per output of SweepPlan::tuning, its rows of this run
 };
 
 struct SweepPlan {
@@ -30,6 +32,10 @@ struct SweepPlan {
     std::vector<Setting> settings;
     std::vector<Variation> variations;
     bool psth = false, experiment = false;
+    // The tuning curves and the map, each run computing them as a lone run does, with the
+    // recording's seed, time unit and refractory period for --with-spikes.
+    TuningOptions tuning;
+    RecordingSettings recording;
     std::int64_t shardIndex = 1, shardCount = 1;
     int jobs = 1;
 };
@@ -39,15 +45,11 @@ std::vector<double> sweepValues(const std::vector<Variation>& variations, std::i
 // The number of runs of the plan's shard.
 std::int64_t shardRunCount(const SweepPlan& plan);
 
-// What one thread of a sweep holds at most: its model's maps and caches (about 30 MB)
-// and the outcomes it runs ahead of the writer.
-constexpr std::int64_t SweepThreadBytes = std::int64_t(40) << 20;
-// The memory this process may still take: the system's available memory, less where a
-// control group's limit is nearer; nullopt when neither can be read.
-std::optional<std::int64_t> availableMemoryBytes();
-// The most threads a sweep may run with `available` bytes: half of them, so that the
-// rest of the machine keeps room; at least one.
-int affordableJobs(std::int64_t available);
+// The machine's memory, as io/run/sweep_memory.h measures it for every sweep.
+using mirelto::affordableJobs;
+using mirelto::availableMemoryBytes;
+using mirelto::SweepThreadBytes;
+using mirelto::SweepTuningThreadBytes;
 
 // Computes the shard's runs on plan.jobs threads (a model of its own each) and hands
 // each outcome to deliver on the calling thread, in run order, with its 0-based index in

@@ -4,17 +4,30 @@
 #include "usage_error.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
+#include "io/fit/fit_lines.h"
+#include "core/fit/curve_fit.h"
 #include "core/params/model_error.h"
 #include "core/time/time_tuning.h"
 #include "core/tuning/tuning_registry.h"
 #include "core/chain/neuron_chain.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace mirelto::batch {
 
 namespace {
+
+// The fit's lines, or the line that says why there is none.
+QByteArray fitLines(const std::function<FitData()>& data)
+{
+    try {
+        return fitCommentLines(fitDog(data()));
+    } catch (const ModelError& e) {
+        return noFitCommentLine(errorText(e));
+    }
+}
 
 [[noreturn]] void usage(const QString& message) { throw UsageError(message.toStdString()); }
 
@@ -159,12 +172,13 @@ void parseTuningOption(const QString& name, const QString& value, TuningOptions&
 void checkTuningOptions(const TuningOptions& t)
 {
     for (const char* option : {"--pixels-per-degree", "--position-angle"})
-        if (t.given.contains(QLatin1String(option)) && t.tunings.empty())
+        if (t.given.contains(QLatin1String(option)) && t.tunings.empty() &&
+            !(t.fit && !t.map.isEmpty() && QLatin1String(option) == QLatin1String("--pixels-per-degree")))
             usage(QStringLiteral("%1 is for --tuning only").arg(QLatin1String(option)));
     for (const char* option : {"--map-spot", "--map-spacing"})
         if (t.given.contains(QLatin1String(option)) && t.map.isEmpty())
             usage(QStringLiteral("%1 is for --map only").arg(QLatin1String(option)));
-    for (const char* option : {"--with-spikes", "--window", "--measure"})
+    for (const char* option : {"--with-spikes", "--window", "--measure", "--fit"})
         if (t.given.contains(QLatin1String(option)) && !t.wanted())
             usage(QStringLiteral("%1 is for --tuning or --map only").arg(QLatin1String(option)));
     if (t.withSpikes && t.given.contains(QLatin1String("--measure")))
@@ -210,29 +224,107 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, doubl
     }
 }
 
+std::optional<RecordingSettings> tuningSpikes(const TuningOptions& t, const RecordingSettings& recording)
+{
+    if (!t.withSpikes)
+        return std::nullopt;
+    RecordingSettings spikes = recording;
+    spikes.trials = *t.withSpikes;
+    return spikes;
+}
+
+LabMeasurement tuningMeasurement(const TuningOptions& t, const RecordingSettings& recording)
+{
+    LabMeasurement measurement = t.measurement;
+    measurement.timeUnitMs = recording.spikes.timeUnitMs;
+    return measurement;
+}
+
+TuningResults computeTunings(const TuningOptions& t, const ModelParameters& run, const RecordingSettings& recording)
+{
+    const std::optional<RecordingSettings> spikes = tuningSpikes(t, recording);
+    const LabMeasurement measurement = tuningMeasurement(t, recording);
+    TuningResults results;
+    for (const TuningOutput& o : t.tunings) {
+        auto m = std::make_unique<NeuronModel>();
+        results.tunings.push_back(runTuning(*m, run, o.sweep, t.settings, spikes, {}, measurement));
+    }
+    if (!t.map.isEmpty()) {
+        auto m = std::make_unique<NeuronModel>();
+        results.map = runFieldMap(*m, run, t.mapSettings, spikes, {}, measurement);
+    }
+    return results;
+}
+
 std::vector<TuningFile> computeTuningFiles(const TuningOptions& t, const ModelParameters& run,
                                            const RecordingSettings& recording, const QString& programAndVersion,
                                            const QDateTime& when)
 {
-    std::optional<RecordingSettings> spikes;
-    if (t.withSpikes) {
-        spikes = recording;
-        spikes->trials = *t.withSpikes;
-    }
-    LabMeasurement measurement = t.measurement;
-    measurement.timeUnitMs = recording.spikes.timeUnitMs;
+    const TuningResults results = computeTunings(t, run, recording);
     std::vector<TuningFile> files;
-    for (const TuningOutput& o : t.tunings) {
-        auto m = std::make_unique<NeuronModel>();
-        const TuningRun r = runTuning(*m, run, o.sweep, t.settings, spikes, {}, measurement);
-        files.push_back({o.path, tuningCsv(r, programAndVersion, when)});
+    for (std::size_t i = 0; i < results.tunings.size(); ++i) {
+        const TuningRun& r = results.tunings[i];
+        const QByteArray fit = t.fit ? fitLines([&] { return fitDataOf(r); }) : QByteArray();
+        files.push_back({t.tunings[i].path, tuningCsv(r, programAndVersion, when, fit)});
     }
-    if (!t.map.isEmpty()) {
-        auto m = std::make_unique<NeuronModel>();
-        const FieldMap map = runFieldMap(*m, run, t.mapSettings, spikes, {}, measurement);
-        files.push_back({t.map, fieldMapCsv(map, programAndVersion, when)});
+    if (results.map) {
+        const FieldMap& map = *results.map;
+        const QByteArray fit = t.fit ? fitLines([&] { return fitDataOf(map, t.settings.pixelsPerDegree); }) : QByteArray();
+        files.push_back({t.map, fieldMapCsv(map, programAndVersion, when, fit)});
     }
     return files;
+}
+
+std::vector<QByteArray> sweepTuningHeaders(const TuningOptions& t, const ModelParameters& base, const QStringList& keys,
+                                           const RecordingSettings& recording, const QString& programAndVersion)
+{
+    // What every run shares goes with the fixed parameters, before the column line.
+    const auto header = [&](const QByteArray& shared, const QByteArray& columns) {
+        const QByteArray h = sweepHeader(base, keys, programAndVersion, QString::fromLatin1(columns));
+        const qsizetype columnLine = h.lastIndexOf('\n', h.size() - 2) + 1;
+        return h.left(columnLine) + shared + h.mid(columnLine);
+    };
+    // A run described as runTuning and runFieldMap describe theirs, without points.
+    const std::optional<RecordingSettings> spikes = tuningSpikes(t, recording);
+    std::vector<QByteArray> headers;
+    for (const TuningOutput& o : t.tunings) {
+        TuningRun described;
+        described.sweep = o.sweep;
+        described.settings = t.settings;
+        described.spikes = spikes;
+        described.measurement = tuningMeasurement(t, recording);
+        // On a stimulus in time the columns follow its measure. A kind's own stimulus may
+        // follow each run's parameters (the annulus reaches the field's edge), so only a
+        // given one is shared.
+        described.settings.stimulus = tuningStimulus(*o.sweep.variable, t.settings, base);
+        if (spikes)
+            described.settings.timeUnitMs = spikes->spikes.timeUnitMs;
+        described.harmonic = described.settings.stimulus
+                             && measuredByHarmonics(*o.sweep.variable, *described.settings.stimulus, o.sweep.from,
+                                                    described.settings);
+        headers.push_back(header(tuningSettingLines(described, t.settings.stimulus.has_value())
+                                     + tuningWindowLines(described),
+                                 tuningColumns(described)));
+    }
+    if (!t.map.isEmpty()) {
+        FieldMap described;
+        described.settings = t.mapSettings;
+        described.spikes = spikes;
+        described.measurement = tuningMeasurement(t, recording);
+        headers.push_back(header(fieldMapSettingLines(described) + fieldMapMeasureLines(described),
+                                 fieldMapColumns(described)));
+    }
+    return headers;
+}
+
+std::vector<QByteArray> sweepTuningRows(const TuningResults& results, const QByteArray& prefix)
+{
+    std::vector<QByteArray> rows;
+    for (const TuningRun& r : results.tunings)
+        rows.push_back(tuningRows(r, prefix));
+    if (results.map)
+        rows.push_back(fieldMapRows(*results.map, prefix));
+    return rows;
 }
 
 } // namespace mirelto::batch

@@ -25,6 +25,7 @@ struct TuningOptions {
     std::optional<int> withSpikes;     // --with-spikes N: trials per point
     QString map;                       // --map FILE
     MapSettings mapSettings;           // --map-spot, --map-spacing
+    bool fit = false;                  // --fit
     LabMeasurement measurement;        // --window, --measure (the time unit is --time-unit-ms)
     QStringList given;                 // the options of this kind given, each once
 
@@ -38,8 +39,9 @@ const QStringList& tuningOptionNames();
 // a number out of its range, or an option given twice (--tuning may repeat).
 void parseTuningOption(const QString& name, const QString& value, TuningOptions& t);
 // Whether the options given fit together: --pixels-per-degree and --position-angle need a
-// --tuning, --map-spot and --map-spacing need --map, --with-spikes, --window and --measure
-// need either, and --measure is for curves without spikes. Throws UsageError.
+// --tuning (the pixels per degree also serve the map's fit), --map-spot and --map-spacing
+// need --map, --with-spikes, --window, --measure and --fit need either, and --measure is
+// for curves without spikes. Throws UsageError.
 void checkTuningOptions(const TuningOptions& t);
 
 struct TuningFile {
@@ -54,12 +56,36 @@ struct TuningFile {
 // maximalDelay (model time units) refuses a stimulus in time too short for a whole cycle.
 void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double timeUnitMs, double maximalDelay = 0);
 
+// --with-spikes as the recording's settings with its trials; none for the exact rate.
+std::optional<RecordingSettings> tuningSpikes(const TuningOptions& t, const RecordingSettings& recording);
+
+// --window and --measure with the recording's time unit.
+LabMeasurement tuningMeasurement(const TuningOptions& t, const RecordingSettings& recording);
+
+struct TuningResults {
+    std::vector<TuningRun> tunings; // in the order given
+    std::optional<FieldMap> map;
+};
+
+// Computes every tuning curve and the map for the run's parameters (as the window holds
+// them once computed), each on a fresh model, so that nothing of earlier runs carries
+// over. Throws ModelError when a computation fails (a range the run's field refuses too).
+TuningResults computeTunings(const TuningOptions& t, const ModelParameters& run, const RecordingSettings& recording);
+
 // Computes every tuning curve and the map for the run's parameters (as the window holds
 // them once computed), each on a fresh model, and returns the files' contents in the order
-// given. recording gives the seed, time unit and refractory period of --with-spikes.
+// given, each with its fit's lines when t.fit. recording gives the seed, time unit and refractory period of --with-spikes.
 // Throws ModelError when a computation fails.
 std::vector<TuningFile> computeTuningFiles(const TuningOptions& t, const ModelParameters& run,
                                            const RecordingSettings& recording, const QString& programAndVersion,
                                            const QDateTime& when);
+
+// A sweep's tables of the tuning curves and the map, one per output in the order of
+// t.outputs(): the header of each (the program, the fixed parameters, what every run
+// shares, then "run,<keys>,<the lone file's columns>"), and one run's rows, each the lone
+// file's row after prefix.
+std::vector<QByteArray> sweepTuningHeaders(const TuningOptions& t, const ModelParameters& base, const QStringList& keys,
+                                           const RecordingSettings& recording, const QString& programAndVersion);
+std::vector<QByteArray> sweepTuningRows(const TuningResults& results, const QByteArray& prefix);
 
 } // namespace mirelto::batch

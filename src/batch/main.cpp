@@ -96,13 +96,6 @@ int writeStreamedSpikes(const QString& path, const RecordingSettings& r, const S
     return Done;
 }
 
-// A results file's header with one more comment line just above its column names.
-QByteArray withLineBeforeHeader(const QByteArray& file, const QByteArray& line)
-{
-    const qsizetype rows = file.indexOf("\n", file.lastIndexOf("\n#") + 1);
-    return rows < 0 ? file + line : file.left(rows + 1) + line + file.mid(rows + 1);
-}
-
 ResponseSampling responseSampling(const Options& o, const ModelParameters& p)
 {
     ResponseSampling r;
@@ -164,19 +157,19 @@ int runCommand(const Options& o)
             if (recordResponse) {
                 // One point of the trace lasts a step: that many model time units a point.
                 const double timeScale = trace.stepMs / o.recording.spikes.timeUnitMs;
-                const QByteArray stimulusLine = commentLine(QStringLiteral("stimulus"), o.stimulusText);
+                // Named as the recording window names it.
+                const QString stimulus = QString::fromStdString(timeStimulusText(o.stimulus));
                 try {
                     if (!o.sound.isEmpty()) {
                         const auto trials = drawTrials(trace.rate, timeScale, o.recording.spikes, o.recording.seed,
                                                        o.recording.trials);
                         if (!o.spikes.isEmpty())
-                            spikesText = withLineBeforeHeader(spikesCsv(rm->P, o.recording, trials, Program, now),
-                                                              stimulusLine);
+                            spikesText = spikesCsv(rm->P, o.recording, trials, Program, now, stimulus);
                         const double trialMs = trialDurationMs(trace.rate.size(), timeScale, o.recording.spikes);
                         soundBytes = wavBytes(clickTrack(trials, trialMs), SoundSampleRate);
                     } else {
                         streamed.emplace(StreamedSpikes{
-                            withLineBeforeHeader(spikesCsvHeader(rm->P, o.recording, Program, now), stimulusLine),
+                            spikesCsvHeader(rm->P, o.recording, Program, now, stimulus),
                             trace.rate, timeScale, {}});
                         streamed->first = drawTrial(streamed->rate, streamed->timeScale, o.recording.spikes,
                                                     o.recording.seed, 1);
@@ -348,6 +341,8 @@ int sweepCommand(const Options& o)
     plan.variations = o.variations;
     plan.psth = !o.psth.isEmpty() || !o.spikes.isEmpty(); // the spikes are drawn from it
     plan.experiment = !o.experiment.isEmpty() || !o.summary.isEmpty();
+    plan.tuning = o.tuning;
+    plan.recording = o.recording;
     plan.shardIndex = o.shardIndex;
     plan.shardCount = o.shardCount;
     const unsigned cores = std::thread::hardware_concurrency();
@@ -355,7 +350,7 @@ int sweepCommand(const Options& o)
     // Every thread holds a model: no more of them than the memory holds. One per core,
     // the default, becomes fewer quietly; a number asked for is refused beyond.
     if (const auto available = availableMemoryBytes()) {
-        const int affordable = affordableJobs(*available);
+        const int affordable = affordableJobs(*available, plan.tuning.wanted() ? SweepTuningThreadBytes : SweepThreadBytes);
         const auto used = std::min<std::int64_t>(plan.jobs, std::max<std::int64_t>(shardRunCount(plan), 1));
         if (used > affordable) {
             if (o.jobs == 0) {
@@ -364,7 +359,7 @@ int sweepCommand(const Options& o)
                 say(QStringLiteral("--jobs %1 needs about %2 MB of memory, more than half of the %3 MB available; "
                                    "use --jobs %4 or fewer")
                         .arg(used)
-                        .arg(used * (SweepThreadBytes >> 20))
+                        .arg(used * ((plan.tuning.wanted() ? SweepTuningThreadBytes : SweepThreadBytes) >> 20))
                         .arg(*available >> 20)
                         .arg(affordable));
                 return Usage;
@@ -377,15 +372,38 @@ int sweepCommand(const Options& o)
         keys << QLatin1String(v.key->name);
     const ModelParameters base = runInput(plan.loaded, plan.settings).params;
 
+    // A range that the first run's field refuses is the command line's fault; one that
+    // only a later run's field refuses fails that run.
+    if (o.tuning.wanted() && shardRunCount(plan) > 0) {
+        try {
+            std::vector<const ParameterKey*> varied;
+            for (const Variation& v : o.variations)
+                varied.push_back(v.key);
+            auto m = std::make_unique<NeuronModel>();
+            computeRun(*m, runInput(plan.loaded, plan.settings, varied, sweepValues(o.variations, o.shardIndex - 1)));
+            checkTuningRanges(o.tuning, m->P, o.recording.spikes.timeUnitMs);
+        } catch (const UsageError& e) {
+            say(errorText(e));
+            return Usage;
+        } catch (const std::exception&) {
+            // The run itself fails: said with its number when the sweep reaches it.
+        }
+    }
+
     StreamedOutput psth{o.psth, nullptr}, experiment{o.experiment, nullptr}, summary{o.summary, nullptr},
         spikes{o.spikes, nullptr};
+    std::vector<StreamedOutput> tuningOutputs;
+    for (const QString& path : o.tuning.outputs())
+        tuningOutputs.push_back({path, nullptr});
     std::vector<StreamedOutput*> outputs;
     for (StreamedOutput* out : {&psth, &experiment, &summary, &spikes})
-        if (!out->path.isEmpty()) {
-            if (!out->open())
-                return FileProblem;
+        if (!out->path.isEmpty())
             outputs.push_back(out);
-        }
+    for (StreamedOutput& out : tuningOutputs)
+        outputs.push_back(&out);
+    for (StreamedOutput* out : outputs)
+        if (!out->open())
+            return FileProblem;
     if (o.header) {
         bool ok = true;
         if (psth.file)
@@ -400,6 +418,9 @@ int sweepCommand(const Options& o)
             const qsizetype columns = header.lastIndexOf('\n', header.size() - 2) + 1;
             ok &= spikes.write(header.left(columns) + recordingCommentLines(o.recording) + header.mid(columns));
         }
+        const std::vector<QByteArray> headers = sweepTuningHeaders(o.tuning, base, keys, o.recording, Program);
+        for (std::size_t i = 0; i < tuningOutputs.size(); ++i)
+            ok &= tuningOutputs[i].write(headers[i]);
         if (!ok)
             return FileProblem;
     }
@@ -425,6 +446,8 @@ int sweepCommand(const Options& o)
                     ok &= experiment.write(sweepExperimentRows(run, out.values, *out.experiment));
                 if (summary.file)
                     ok &= summary.write(sweepSummaryRow(run, out.values, *out.experiment));
+                for (std::size_t i = 0; i < tuningOutputs.size() && i < out.tuningRows.size(); ++i)
+                    ok &= tuningOutputs[i].write(out.tuningRows[i]);
                 if (spikes.file) {
                     try {
                         // Trial by trial: a run's trials can be gigabytes. What refuses one

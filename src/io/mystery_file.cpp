@@ -27,25 +27,6 @@ const QString Section = QStringLiteral("Mystery");
 const QByteArray DigestKey = QByteArrayLiteral("Digest=");
 constexpr qsizetype MaxScrambledBytes = 4096;
 
-// The stimulus keys a teacher may hide as well, by their names in runParameterKeys().
-const char* const StimulusKeys[] = {"RadiusOfStimulus", "StimulusXOffset",       "StimulusYOffset",
-                                    "StimulusType",     "StimulusRotationAngle", "InvertedStimulus"};
-
-bool isStimulusKey(const ParameterKey& k)
-{
-    return std::any_of(std::begin(StimulusKeys), std::end(StimulusKeys),
-                       [&](const char* name) { return qstrcmp(name, k.name) == 0; });
-}
-
-std::vector<const ParameterKey*> hiddenKeys(bool stimulusHidden)
-{
-    std::vector<const ParameterKey*> keys;
-    for (const ParameterKey& k : runParameterKeys())
-        if (isFieldKey(k) || (stimulusHidden && isStimulusKey(k)))
-            keys.push_back(&k);
-    return keys;
-}
-
 QByteArray randomBytes(int n)
 {
     QByteArray out(n, Qt::Uninitialized);
@@ -199,23 +180,12 @@ bool mysteryPasswordMatches(const MysteryCell& cell, const QString& password)
 
 ModelParameters mysteryParameters(const MysteryCell& cell, const ModelParameters& shown)
 {
-    ModelParameters p = shown;
-    copyFieldValues(p, cell.teacher);
-    if (cell.stimulusHidden)
-        for (const ParameterKey& k : runParameterKeys())
-            if (isStimulusKey(k))
-                setParameterValue(p, k, parameterValue(ModelDefaults, k));
-    p.FieldHidden = true;
-    return p;
+    return mirelto::mysteryParameters(cell.teacher, cell.stimulusHidden, shown);
 }
 
 ModelParameters revealedParameters(const MysteryCell& cell, const ModelParameters& shown)
 {
-    ModelParameters p = shown;
-    for (const ParameterKey* k : hiddenKeys(cell.stimulusHidden))
-        setParameterValue(p, *k, parameterValue(cell.teacher, *k));
-    p.FieldHidden = false;
-    return p;
+    return mirelto::revealedParameters(cell.teacher, cell.stimulusHidden, shown);
 }
 
 QByteArray mysteryFileBytes(const MysteryCell& cell, const ModelParameters& shown)

@@ -5,6 +5,7 @@
 #include "io/text/parameter_text.h"
 #include "core/params/parameter_keys.h"
 #include "core/experiment/size_tuning.h"
+#include "core/time/time_stimulus.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,16 +181,23 @@ namespace {
 
 const char* const PointsKey = "points";
 const char* const SignalOnKey = "SignalOnDuration";
+// A response's: when its stimulus came on, and the stimulus as text.
+const char* const OnsetKey = "onset_ms";
+const char* const StimulusKey = "stimulus";
 
 QString columnName(ResultKind kind)
 {
     if (kind.isPsth())
         return QStringLiteral("time");
+    if (kind.isResponse())
+        return QStringLiteral("time_ms");
     return QLatin1String(kind.tuning()->csvColumn());
 }
 QString valueName(ResultKind kind)
 {
-    return kind.isPsth() ? QStringLiteral("spike_frequency") : QStringLiteral("average_spike_frequency");
+    return kind.isPsth()       ? QStringLiteral("spike_frequency")
+           : kind.isResponse() ? QStringLiteral("rate")
+                               : QStringLiteral("average_spike_frequency");
 }
 
 // RFC 4180: a field with a comma, quote or line break is quoted, quotes doubled; so is one
@@ -278,6 +286,10 @@ QByteArray comparisonCsv(ResultKind kind, const std::vector<const KeptResult*>& 
             out += summaryLines(summaryOf(*r), prefix);
         else
             out += comment(prefix, QLatin1String(SignalOnKey), shortestReal(r->signalOnDuration));
+        if (kind.isResponse()) {
+            out += comment(prefix, QLatin1String(OnsetKey), shortestReal(r->signalOnset));
+            out += comment(prefix, QLatin1String(StimulusKey), QString::fromStdString(r->stimulus));
+        }
         out += comment(prefix, QLatin1String(PointsKey), QString::number(r->x.size()));
     }
     out += (QStringLiteral("label,") + columnName(kind) + QLatin1Char(',') + valueName(kind)).toUtf8() + Eol;
@@ -521,7 +533,7 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
             return at(line, why);
         if (fields.size() == 1 && fields[0].isEmpty())
             continue; // a blank line
-        for (ResultKind k : {ResultKind::sizeTuning(), ResultKind::psth()})
+        for (ResultKind k : {ResultKind::sizeTuning(), ResultKind::psth(), ResultKind::response()})
             if (fields.size() == 3 && fields[0] == QLatin1String("label") && fields[1] == columnName(k) &&
                 fields[2] == valueName(k))
                 kind = k;
@@ -531,8 +543,9 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
     }
 
     // The rows: each result's rows together, in order.
-    const std::size_t pointLimit =
-        kind->isSizeTuning() ? NeuronModel::ExperimentPointCount : NeuronModel::PSTHPointCount;
+    const std::size_t pointLimit = kind->isSizeTuning() ? NeuronModel::ExperimentPointCount
+                                   : kind->isResponse() ? MaxKeptResponsePoints
+                                                        : NeuronModel::PSTHPointCount;
     std::size_t rows = 0;
     PendingResult* current = nullptr;
     while (!reader.atEnd()) {
@@ -578,7 +591,8 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
         KeptResult k;
         k.label = r.label.toStdString();
         std::set<const ParameterKey*> seen;
-        std::optional<double> points, signalOn;
+        std::optional<double> points, signalOn, onset;
+        std::optional<QString> stimulus;
         for (const auto& entry : r.entries) {
             const QString& key = entry.first;
             const QString& value = entry.second;
@@ -591,10 +605,21 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
                 points = parseCsvReal(value);
                 if (!points)
                     return problem(QStringLiteral("the number of points \"%1\" is not a number").arg(value));
-            } else if (kind->isPsth() && key == QLatin1String(SignalOnKey)) {
+            } else if (kind->isTimeSeries() && key == QLatin1String(SignalOnKey)) {
                 signalOn = parseCsvReal(value);
                 if (!signalOn || *signalOn < 0)
                     return problem(QStringLiteral("%1 \"%2\" is not a valid value").arg(key, value));
+            } else if (kind->isResponse() && key == QLatin1String(OnsetKey)) {
+                onset = parseCsvReal(value);
+                if (!onset || *onset < 0)
+                    return problem(QStringLiteral("%1 \"%2\" is not a valid value").arg(key, value));
+            } else if (kind->isResponse() && key == QLatin1String(StimulusKey)) {
+                try {
+                    parseTimeStimulus(value.toStdString());
+                } catch (const ModelError& e) {
+                    return problem(QStringLiteral("%1 \"%2\": %3").arg(key, value, errorMessage(e)));
+                }
+                stimulus = value;
             } else if (kind->isSizeTuning() &&
                        std::find_if(std::begin(SummaryKeys), std::end(SummaryKeys),
                                     [&](const char* s) { return key == QLatin1String(s); }) != std::end(SummaryKeys)) {
@@ -618,6 +643,15 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
             return problem(QStringLiteral("%1 points are announced but %2 are there (the file may be truncated)")
                                .arg(shortestReal(*points))
                                .arg(r.x.size()));
+        if (kind->isResponse()) {
+            for (const auto& [present, name] : {std::pair{signalOn.has_value(), SignalOnKey},
+                                                {onset.has_value(), OnsetKey}, {stimulus.has_value(), StimulusKey}})
+                if (!present)
+                    return problem(QStringLiteral("its %1 is missing").arg(QLatin1String(name)));
+            k.signalOnDuration = *signalOn;
+            k.signalOnset = *onset;
+            k.stimulus = stimulus->toStdString();
+        }
         if (kind->isPsth()) {
             if (!signalOn)
                 return problem(QStringLiteral("its %1 is missing").arg(QLatin1String(SignalOnKey)));

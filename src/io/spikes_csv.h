@@ -16,15 +16,17 @@ namespace mirelto {
 QByteArray recordingCommentLines(const RecordingSettings& r);
 
 // Program and date lines, the parameters, the recording's settings, then "trial,time_ms"
-// and one row per spike, trials numbered from 1, in trial then time order.
+// and one row per spike, trials numbered from 1, in trial then time order. Spikes drawn
+// from the response to a stimulus in time name it (its text, timeStimulusText) in a
+// "# Stimulus=" line after the settings.
 QByteArray spikesCsv(const ModelParameters& p, const RecordingSettings& r,
                      const std::vector<std::vector<double>>& trials, const QString& programAndVersion,
-                     const QDateTime& when);
+                     const QDateTime& when, const QString& timeStimulus = {});
 
 // The same file in parts, for one written as its trials are drawn: the lines before the
 // rows, then trial k's rows (k from 1), each row starting with prefix.
 QByteArray spikesCsvHeader(const ModelParameters& p, const RecordingSettings& r, const QString& programAndVersion,
-                           const QDateTime& when);
+                           const QDateTime& when, const QString& timeStimulus = {});
 QByteArray spikeTrialRows(const QByteArray& prefix, std::uint64_t k, const std::vector<double>& trial);
 // The prefix of a sweep's rows of one run.
 QByteArray sweepRowPrefix(std::int64_t run, const std::vector<double>& values);

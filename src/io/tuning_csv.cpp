@@ -2,11 +2,13 @@
 
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
+#include "core/chain/neuron_model.h"
 #include "core/params/parameter_keys.h"
 #include "core/spikes/spike_train.h"
 #include "core/time/time_tuning.h"
 #include "core/tuning/tuning_registry.h"
 #include "results_csv.h"
+#include "io/fit/fit_lines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -72,6 +74,22 @@ QByteArray windowLines(const LabMeasurement& measurement, const ResolvedWindow& 
     return out;
 }
 
+// The window lines that every run of a sweep shares: the choice, a custom window's ends
+// (the others' ends follow each run's field and time scale) and the measure.
+QByteArray sharedWindowLines(const LabMeasurement& measurement, const std::optional<RecordingSettings>& spikes)
+{
+    QByteArray out = commentLine(QLatin1String(WindowKey), QLatin1String(windowChoiceName(measurement.window.choice)));
+    if (measurement.window.choice == WindowChoice::Custom) {
+        out += commentLine(QLatin1String(WindowBeginKey), real(measurement.window.fromMs));
+        out += commentLine(QLatin1String(WindowEndKey), real(measurement.window.toMs));
+    }
+    if (!spikes) {
+        out += commentLine(QLatin1String(MeasureKey), QLatin1String(rateMeasureName(measurement.measure)));
+        out += commentLine(QLatin1String(TimeUnitKey), real(measurement.timeUnitMs));
+    }
+    return out;
+}
+
 QString centreText(int sign) { return sign > 0 ? QStringLiteral("ON") : sign < 0 ? QStringLiteral("OFF") : QString(); }
 
 std::optional<TuningRun> fail(QString* error, const QString& message)
@@ -98,44 +116,55 @@ bool looksLogarithmic(const std::vector<double>& x)
 
 } // namespace
 
-QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when)
+QByteArray tuningSettingLines(const TuningRun& run, bool withStimulus)
 {
     const TuningVariable& v = *run.sweep.variable;
-    QByteArray out = resultsHeaderLines(programAndVersion, when);
-    out += parameterCommentLines(run.result.params);
-    out += commentLine(QStringLiteral("kind"), QLatin1String(v.batchName()));
+    QByteArray out = commentLine(QStringLiteral("kind"), QLatin1String(v.batchName()));
     if (v.usesPixelsPerDegree())
         out += commentLine(QLatin1String(PixelsPerDegreeKey), real(run.settings.pixelsPerDegree));
     if (v.usesPositionAngle())
         out += commentLine(QLatin1String(AngleKey), real(run.settings.positionAngleDegrees));
     if (run.settings.stimulus) {
-        out += commentLine(QLatin1String(StimulusKey), QString::fromStdString(timeStimulusText(*run.settings.stimulus)));
+        if (withStimulus)
+            out += commentLine(QLatin1String(StimulusKey), QString::fromStdString(timeStimulusText(*run.settings.stimulus)));
         out += commentLine(QLatin1String(StimulusUnitKey), real(run.settings.timeUnitMs));
-        if (run.harmonic)
-            out += "# " + QByteArray::fromStdString(harmonicSamplingNote()) + Eol;
     }
-    out += measureLines(run.spikes);
-    out += windowLines(run.measurement, run.window, run.spikes, run.result.params);
-    out += commentLine(QLatin1String(CentreKey), centreText(run.centreSign));
-    if (v.measuresPattern() && !run.settings.stimulus)
-        out += commentLine(QLatin1String(FieldResponseKey), optionalReal(run.fieldResponse));
-    for (const TuningSummaryField& f : run.summary)
-        out += commentLine(QLatin1String(f.key), optionalReal(f.value));
-    const bool errors = !run.result.standardErrors.empty();
-    // A run on a stimulus in time measures no pattern: its contrasts average to the background.
-    const bool columns = !v.pointColumns().empty() && run.pointColumns.size() == run.result.pointCount();
-    const bool pattern = v.measuresPattern() && !run.settings.stimulus && run.patternResponse.size() == run.result.pointCount();
+    if (run.harmonic)
+        out += "# " + QByteArray::fromStdString(harmonicSamplingNote()) + Eol;
+    return out + measureLines(run.spikes);
+}
+
+QByteArray tuningWindowLines(const TuningRun& run)
+{
+    return sharedWindowLines(run.measurement, run.spikes);
+}
+
+// The kind's own columns and the pattern's response go with points that have them (a file
+// from before they existed has neither); the standard error with the measure, as one
+// trial gives none and the file must still carry the column its trials line promises.
+// A run on a stimulus in time measures no pattern: its contrasts average to the background.
+QByteArray tuningColumns(const TuningRun& run)
+{
+    const TuningVariable& v = *run.sweep.variable;
     QByteArray header = v.csvColumn();
-    if (columns)
+    if (!v.pointColumns().empty() && run.pointColumns.size() == run.result.pointCount())
         for (const char* c : v.pointColumns())
             header += QByteArray(",") + c;
-    header += QByteArray(run.harmonic ? ",f1,f0,f2" : ",average_spike_frequency") + (errors ? ",standard_error" : "");
-    if (pattern)
+    header += QByteArray(run.harmonic ? ",f1,f0,f2" : ",average_spike_frequency") + (run.spikes ? ",standard_error" : "");
+    if (v.measuresPattern() && !run.settings.stimulus && run.patternResponse.size() == run.result.pointCount())
         header += QByteArray(",") + PatternColumn;
-    out += header + Eol;
+    return header;
+}
+
+QByteArray tuningRows(const TuningRun& run, const QByteArray& prefix)
+{
+    const TuningVariable& v = *run.sweep.variable;
+    const bool columns = !v.pointColumns().empty() && run.pointColumns.size() == run.result.pointCount();
+    const bool pattern = v.measuresPattern() && !run.settings.stimulus && run.patternResponse.size() == run.result.pointCount();
+    QByteArray out;
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         const ExperimentPoint p = run.result.point(i);
-        out += real(p.x).toLatin1();
+        out += prefix + real(p.x).toLatin1();
         if (columns)
             for (const double c : run.pointColumns[i])
                 out += ',' + real(c).toLatin1();
@@ -143,13 +172,29 @@ QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, con
         if (run.harmonic)
             out += ',' + (i < run.f0.size() ? real(run.f0[i]) : QString()).toLatin1() + ','
                    + (i < run.f2.size() ? real(run.f2[i]) : QString()).toLatin1();
-        if (errors)
+        if (run.spikes)
             out += ',' + optionalReal(p.standardError).toLatin1();
         if (pattern)
             out += ',' + real(run.patternResponse[i]).toLatin1();
         out += Eol;
     }
     return out;
+}
+
+QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when,
+                     const QByteArray& extraLines)
+{
+    QByteArray out = resultsHeaderLines(programAndVersion, when);
+    out += parameterCommentLines(run.result.params);
+    out += tuningSettingLines(run);
+    out += windowLines(run.measurement, run.window, run.spikes, run.result.params);
+    out += commentLine(QLatin1String(CentreKey), centreText(run.centreSign));
+    if (run.sweep.variable->measuresPattern() && !run.settings.stimulus)
+        out += commentLine(QLatin1String(FieldResponseKey), optionalReal(run.fieldResponse));
+    for (const TuningSummaryField& f : run.summary)
+        out += commentLine(QLatin1String(f.key), optionalReal(f.value));
+    out += extraLines;
+    return out + tuningColumns(run) + Eol + tuningRows(run, {});
 }
 
 std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
@@ -295,6 +340,8 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             if (!value.isEmpty() && !number)
                 return at(line, QStringLiteral("%1 \"%2\" is not a number").arg(key, value));
             summarySeen.insert(key);
+        } else if (isFitCommentKey(key)) {
+            // A fit of the rows, for the reader; fitted again wherever it is wanted.
         } else {
             return at(line, QStringLiteral("\"%1\" is no entry of a %2 curve").arg(key, QLatin1String(variable->batchName())));
         }
@@ -319,13 +366,25 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
         const ModelParameters& p = run.result.params;
         run.window.begin = std::min(p.PSTHBegin, p.PSTHEnd);
         run.window.end = std::max(p.PSTHBegin, p.PSTHEnd);
+        // The run measured over this window, so it lay inside the PSTH and was not empty.
+        try {
+            checkAveragingWindow(run.window.begin, run.window.end);
+        } catch (const ModelError& e) {
+            return fail(error, errorMessage(e));
+        }
         run.window.fromMs = run.window.begin * p.TimeScale * run.measurement.timeUnitMs;
         run.window.toMs = run.window.end * p.TimeScale * run.measurement.timeUnitMs;
     }
+    // No run has a time scale at or below 0 (the PSTH refuses it), and the window's ends are
+    // written back in ms: a product that overflows would not read back.
+    if (!(run.result.params.TimeScale > 0))
+        return fail(error, QStringLiteral("The time scale must be a positive number."));
     if (windowFrom)
         run.window.fromMs = *windowFrom;
     if (windowTo)
         run.window.toMs = *windowTo;
+    if (!std::isfinite(run.window.fromMs) || !std::isfinite(run.window.toMs))
+        return fail(error, QStringLiteral("The measurement window's ends in ms are too large to be represented."));
     if (window == WindowChoice::Custom) {
         if (!windowFrom || !windowTo || !(*windowFrom < *windowTo))
             return fail(error, QStringLiteral("A custom window needs window_begin_ms below window_end_ms."));
@@ -467,26 +526,48 @@ std::optional<TuningRun> loadTuningCsv(const QString& path, QString* error)
     return run;
 }
 
-QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when)
+QByteArray fieldMapSettingLines(const FieldMap& map)
 {
-    QByteArray out = resultsHeaderLines(programAndVersion, when);
-    out += parameterCommentLines(map.params);
-    out += commentLine(QStringLiteral("spot_radius"), real(map.settings.spotRadius));
-    out += commentLine(QStringLiteral("spacing"), QString::number(map.settings.spacing));
-    out += commentLine(QStringLiteral("correlation"), optionalReal(map.correlation));
-    out += measureLines(map.spikes);
-    out += windowLines(map.measurement, map.window, map.spikes, map.params);
-    const bool errors = map.spikes.has_value();
-    out += QByteArrayLiteral("x,y,response") + (errors ? ",standard_error" : "") + Eol;
+    return commentLine(QStringLiteral("spot_radius"), real(map.settings.spotRadius)) +
+           commentLine(QStringLiteral("spacing"), QString::number(map.settings.spacing));
+}
+
+QByteArray fieldMapColumns(const FieldMap& map)
+{
+    return QByteArrayLiteral("x,y,response") + (map.spikes ? ",standard_error" : "");
+}
+
+QByteArray fieldMapRows(const FieldMap& map, const QByteArray& prefix)
+{
+    QByteArray out;
     for (std::size_t i = 0; i < map.response.size() && i < map.pointCount(); ++i) {
-        out += QByteArray::number(map.xs[i]) + ',' + QByteArray::number(map.ys[i]) + ',' + real(map.response[i]).toLatin1();
-        if (errors)
+        out += prefix + QByteArray::number(map.xs[i]) + ',' + QByteArray::number(map.ys[i]) + ',' +
+               real(map.response[i]).toLatin1();
+        if (map.spikes)
             out += ',' + (i < map.standardErrors.size() && !std::isnan(map.standardErrors[i])
                               ? real(map.standardErrors[i]).toLatin1()
                               : QByteArray());
         out += Eol;
     }
     return out;
+}
+
+QByteArray fieldMapMeasureLines(const FieldMap& map)
+{
+    return measureLines(map.spikes) + sharedWindowLines(map.measurement, map.spikes);
+}
+
+QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when,
+                       const QByteArray& extraLines)
+{
+    QByteArray out = resultsHeaderLines(programAndVersion, when);
+    out += parameterCommentLines(map.params);
+    out += fieldMapSettingLines(map);
+    out += commentLine(QStringLiteral("correlation"), optionalReal(map.correlation));
+    out += measureLines(map.spikes);
+    out += windowLines(map.measurement, map.window, map.spikes, map.params);
+    out += extraLines;
+    return out + fieldMapColumns(map) + Eol + fieldMapRows(map, {});
 }
 
 } // namespace mirelto

@@ -30,7 +30,22 @@
 
 namespace mirelto {
 
-QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when);
+// extraLines (whole comment lines, as io/fit/fit_lines.h makes them) go after the summary.
+QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, const QDateTime& when,
+                     const QByteArray& extraLines = {});
+
+// The pieces of that file which a sweep's long table shares, so that each of its runs has
+// the lone file's rows bit for bit. What the run varied and how it measured (kind,
+// pixels per degree, position angle, measure lines: the same for every run of a sweep);
+// the column line without its line end; one row per point, each after prefix. A run on
+// a stimulus in time adds the stimulus (unless withStimulus is false: a kind's own stimulus
+// may follow each run's parameters), its time unit and, measured by harmonics, how.
+QByteArray tuningSettingLines(const TuningRun& run, bool withStimulus = true);
+// The window lines a sweep's runs share (the choice, a custom window's ends, the measure);
+// the lone file gives each run's own ends.
+QByteArray tuningWindowLines(const TuningRun& run);
+QByteArray tuningColumns(const TuningRun& run);
+QByteArray tuningRows(const TuningRun& run, const QByteArray& prefix);
 
 // The largest tuning or map file read: 1000 points (or a 201 x 201 map) take well under 4 MiB.
 inline constexpr qint64 MaxTuningFileSize = 16 * 1024 * 1024;
@@ -39,7 +54,7 @@ inline constexpr qint64 MaxTuningFileSize = 16 * 1024 * 1024;
 // points from the rows; logarithmic when the x values are evenly spaced in log x and not
 // linearly), the settings and measure lines, the points (standardErrors when the file has
 // the column), completed, and the summary recomputed from the points (it is what the file
-// says for a file this program wrote). Anything else (another first line, a missing or
+// says for a file this program wrote; the fit's lines are passed over likewise). Anything else (another first line, a missing or
 // unknown kind, a parameter missing or out of range, a summary key missing, a wrong
 // header, a row with too few or too many fields, a number that is not finite, fewer than
 // two rows, x not ascending) gives none and a message naming the line and the problem.
@@ -51,6 +66,17 @@ std::optional<TuningRun> loadTuningCsv(const QString& path, QString* error);
 // "# correlation=" (empty where none), the measure lines with spikes, the window lines, then
 // "x,y,response" (",standard_error" with spikes) and one row per measured point: pixel
 // offsets from the field's centre, y upward, and R.
-QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when);
+// extraLines go after the measure lines.
+QByteArray fieldMapCsv(const FieldMap& map, const QString& programAndVersion, const QDateTime& when,
+                       const QByteArray& extraLines = {});
+
+// Its pieces, as for a tuning curve: the spot and spacing lines, the measure and window
+// lines a sweep's runs share (the correlation and the window's ends, which differ from run
+// to run, are the lone file's), the column line without its line end, and the rows after
+// prefix.
+QByteArray fieldMapSettingLines(const FieldMap& map);
+QByteArray fieldMapMeasureLines(const FieldMap& map);
+QByteArray fieldMapColumns(const FieldMap& map);
+QByteArray fieldMapRows(const FieldMap& map, const QByteArray& prefix);
 
 } // namespace mirelto

@@ -32,7 +32,9 @@ QString KeptResults::keep(KeptResult r)
         return tr("At most %1 results are kept for comparison; remove some to keep another.").arg(MaxKeptResults);
     if (const auto problem = keptResultProblem(r, kind_))
         return errorMessage(*problem);
-    const QString stem = kind_.isPsth() ? QStringLiteral("PSTH %1") : QStringLiteral("Run %1");
+    const QString stem = kind_.isPsth()       ? QStringLiteral("PSTH %1")
+                         : kind_.isResponse() ? QStringLiteral("Response %1")
+                                              : QStringLiteral("Run %1");
     while (labelTaken(stem.arg(nextNumber_)))
         ++nextNumber_;
     r.label = stem.arg(nextNumber_++).toStdString();

@@ -10,6 +10,7 @@
 #include "app/lab/field_map_window.h"
 #include "app/lab/recording_window.h"
 #include "app/lab/tuning_window.h"
+#include "app/time_lab/time_stimulus_window.h"
 #include "app/window_extras/control_tips.h"
 #include "ui/plot/spike_plot.h"
 
@@ -82,7 +83,7 @@ struct AllWindows {
     AllWindows()
     {
         for (const char* item : {"MenuRecordSpikes", "MenuTuningCurves", "MenuMapReceptiveField",
-                                 "MenuShowComparison", "MenuUserGuide"})
+                                 "MenuGratingsAndFlicker", "MenuShowComparison", "MenuUserGuide"})
             w.child<QAction>(item)->trigger();
         make->show();
         password->show();
@@ -93,6 +94,7 @@ struct AllWindows {
                             w->findChild<RecordingWindow*>(),
                             w->findChild<TuningWindow*>(),
                             w->findChild<FieldMapWindow*>(),
+                            w->findChild<TimeStimulusWindow*>(),
                             w->findChild<ComparisonWindow*>(),
                             w->findChild<UserGuideWindow*>(),
                             make.get(),
@@ -153,7 +155,7 @@ private slots:
         AllWindows all;
         const QString shown = QStringLiteral("optimal radius 12, peak 41.5");
         const QStringList lines{"TuningSummary", "RecordingStatistics", "CorrelationLabel", "RunStatus",
-                                "HoverLabel", "GuideMatchLabel"};
+                                "HoverLabel", "GuideMatchLabel", "HarmonicsLabel", "RecordingSourceLabel"};
         QSet<QString> checked;
         for (QWidget* window : all.windows())
             for (QLabel* line : window->findChildren<QLabel*>())

@@ -1,6 +1,8 @@
 // Results leaving the main window and sitting side by side in the comparison window.
 #include "ui/kept_results_store.h"
 #include "compare_support.h"
+#include "core/experiment/tuning_run.h"
+#include "core/tuning/tuning_registry.h"
 
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
@@ -184,6 +186,34 @@ private slots:
         QVERIFY(w.log->errors[0].contains(QStringLiteral("missing")));
     }
 
+    void eachResultSaysWhereItCameFromAndHowItWasMeasured()
+    {
+        Window w = makeWindow();
+        const ResultKind kind = ResultKind::of(tuningVariable("orientation"));
+        auto m = std::make_unique<NeuronModel>();
+        const TuningSweep sweep{&tuningVariable("orientation"), 0, 90, 3, false};
+        RecordingSettings spikes;
+        spikes.trials = 5;
+        KeptResults& store = feature(w)->store(kind);
+        QVERIFY(store.keep(keptFromTuning(runTuning(*m, w.m().P, sweep, {}))).isEmpty());
+        QVERIFY(store.keep(keptFromTuning(runTuning(*m, w.m().P, sweep, {}, spikes))).isEmpty());
+        KeptResult loaded = keptFromTuning(runTuning(*m, w.m().P, sweep, {}));
+        loaded.source = "File curve.csv";
+        QVERIFY(store.keep(loaded).isEmpty());
+        ComparisonPage* page = feature(w)->comparisonWindow()->pageFor(kind);
+        const QAbstractItemModel* model = page->list()->model();
+        const QString tip = model->index(1, 0).data(Qt::ToolTipRole).toString();
+        QVERIFY2(tip.contains(QStringLiteral("From: Tuning curves window")) && tip.contains(QStringLiteral("spikes: 5 trials, seed 1")),
+                 qPrintable(tip));
+        // The same parameters measured otherwise, or from elsewhere, differ.
+        const auto* table = page->summaryTable()->model();
+        const int differs = table->columnCount() - 1;
+        const QString second = table->index(1, differs).data().toString(), third = table->index(2, differs).data().toString();
+        QVERIFY2(second.startsWith(QStringLiteral("measured: rate; window: steady response")) && second.contains(QStringLiteral("→ spikes: 5 trials")),
+                 qPrintable(second));
+        QCOMPARE(third, QStringLiteral("source: Tuning curves window → File curve.csv"));
+    }
+
     void completedRunsAreKeptStoppedOnesNot()
     {
         Window w = makeWindow();
@@ -309,7 +339,8 @@ private slots:
         QCOMPARE(tabs, (QStringList{QStringLiteral("Size tuning"), QStringLiteral("Spatial frequency"),
                                     QStringLiteral("Position"), QStringLiteral("Orientation"),
                                     QStringLiteral("Temporal frequency"), QStringLiteral("Spatial phase"),
-                                    QStringLiteral("Contrast"), QStringLiteral("Annulus"), QStringLiteral("PSTH")}));
+                                    QStringLiteral("Contrast"), QStringLiteral("Annulus"), QStringLiteral("PSTH"),
+                                    QStringLiteral("Response")}));
         ComparisonPage* page = cw->sizeTuningPage();
         QCOMPARE(page->chartView()->accessibleName(), QStringLiteral("Size tuning plot"));
         QCOMPARE(cw->psthPage()->chartView()->accessibleName(), QStringLiteral("PSTH plot"));

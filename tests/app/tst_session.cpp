@@ -3,6 +3,7 @@
 // notes on a result, and the lab report that prints them.
 #include "ui/kept_results_store.h"
 #include "compare_support.h"
+#include "io/text/provenance.h"
 
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
@@ -141,9 +142,9 @@ private slots:
         LabMeasurement firing;
         firing.measure = RateMeasure::FiringRate;
         const TuningRun run = runTuning(m, off, {&tuningVariable("size"), 0, 20, 3, false}, {}, std::nullopt, {}, firing);
-        const QString said = measureOf(keptFromTuning(run), ResultKind::of(tuningVariable("size")));
-        QVERIFY2(said.startsWith(QStringLiteral("Tuning curve of the firing rate; window: steady response, ")), qPrintable(said));
-        QVERIFY2(said.endsWith(QStringLiteral(" ms, centre OFF")), qPrintable(said));
+        const QString said = measureDescription(keptFromTuning(run), ResultKind::of(tuningVariable("size")));
+        QVERIFY2(said.startsWith(QStringLiteral("firing rate; window: steady response, ")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral(" ms; centre OFF")), qPrintable(said));
     }
 
     void notesGoIntoTheLabReport()
@@ -182,15 +183,14 @@ private slots:
         auto m = std::make_unique<NeuronModel>();
         const KeptResult tf = keptFromTuning(
             runTuning(*m, ModelDefaults, {&tuningVariable("temporal-frequency"), 1, 10, 2, true}, {}));
-        QCOMPARE(measureOf(tf, ResultKind::of(tuningVariable("temporal-frequency"))),
-                 QStringLiteral("Tuning curve of the rate, measured by F1; stimulus grating:contrast=1:x=0:y=0:onset_ms=0:"
-                                "wave=sine:sf=0.5:tf=1:phase=0:orientation=0:motion=drift:aperture=0; centre ON"));
+        QCOMPARE(measureDescription(tf, ResultKind::of(tuningVariable("temporal-frequency"))),
+                 QStringLiteral("rate, measured by F1; stimulus grating:sf=0.5:tf=1:motion=drift; centre ON"));
         // A contrast curve is a rate over the laboratory's window, as every rate kind is.
         const KeptResult contrast =
             keptFromTuning(runTuning(*m, ModelDefaults, {&tuningVariable("contrast"), -1, 1, 3, false}, {}));
-        const QString said = measureOf(contrast, ResultKind::of(tuningVariable("contrast")));
-        QVERIFY2(said.startsWith(QStringLiteral("Tuning curve of the rate; stimulus spot:")), qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("; window: steady response, ")) && said.endsWith(QStringLiteral(", centre ON")),
+        const QString said = measureDescription(contrast, ResultKind::of(tuningVariable("contrast")));
+        QVERIFY2(said.startsWith(QStringLiteral("rate; stimulus spot")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("; window: steady response, ")) && said.endsWith(QStringLiteral("; centre ON")),
                  qPrintable(said));
     }
 

@@ -85,8 +85,8 @@ private slots:
     void everyWindowOpensInsideTheScreen()
     {
         Window w = makeWindow();
-        for (const char* item : {"MenuRecordSpikes", "MenuTuningCurves", "MenuMapReceptiveField", "MenuShowComparison",
-                                 "MenuUserGuide"})
+        for (const char* item : {"MenuRecordSpikes", "MenuTuningCurves", "MenuMapReceptiveField", "MenuGratingsAndFlicker",
+                                 "MenuShowComparison", "MenuUserGuide"})
             w.child<QAction>(item)->trigger();
         QApplication::processEvents();
         int windows = 0;
@@ -97,7 +97,7 @@ private slots:
             QVERIFY2(available().contains(top->geometry()),
                      qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(top->windowTitle()).arg(top->x()).arg(top->y()).arg(top->width()).arg(top->height())));
         }
-        QCOMPARE(windows, 6);
+        QCOMPARE(windows, 7);
     }
 
 private:

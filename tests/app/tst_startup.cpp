@@ -79,7 +79,8 @@ private slots:
                                      "MenuCopyExperimentData", "MenuLiveResponse", "MenuColourBlindSafe", "MenuProjectorMode", "", "MenuViewReceptiveField",
                                      "MenuViewStimulus", "MenuViewExperiment", "MenuViewPSTH", "MenuViewAbout", "",
                                      "MenuFullScreen", "MenuVariableRadiusExperiment", "MenuRecordSpikes", "MenuTuningCurves",
-                                     "MenuMapReceptiveField", "MenuReverseCorrelation", "MenuKeepPSTH", "MenuShowComparison", "MenuClearKept", "MenuUndoClearKept", "MenuLabReport",
+                                     "MenuMapReceptiveField", "MenuGratingsAndFlicker", "MenuReverseCorrelation", "MenuKeepPSTH",
+                                     "MenuShowComparison", "MenuClearKept", "MenuUndoClearKept", "MenuLabReport",
                                      "MenuUserGuide", "MenuAbout"}));
         // The grids' title cells
         QCOMPARE(w.child<StringGrid>("PSTHStringGrid")->cell(0, 0), QStringLiteral("Time"));

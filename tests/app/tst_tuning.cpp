@@ -30,6 +30,8 @@
 #include <QListView>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 
 Q_DECLARE_METATYPE(const mirelto::TuningVariable*)
@@ -206,6 +208,39 @@ private slots:
                          v ? numberform::formatReal(*v, QChar('.'), 6) : QString());
             }
         }
+    }
+
+    void theWindowSaysWhatItMeasuresWithAndForgetsAnotherKindsSummary()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        TuningWindow* t = openTuning(w);
+        auto* stimulus = in<QLabel>(t, "TuningStimulusLabel");
+        QCOMPARE(stimulus->text(),
+                 QStringLiteral("the main window's spot of radius 36 px at offsets 0, 30 px; each point sets its stimulus size"));
+        // It follows the main window: after the experiment the spot is centred and larger.
+        w->CircularStimulusOfVariableRadiusExperimentButtonClick();
+        QVERIFY2(stimulus->text().startsWith(QStringLiteral("the main window's spot of radius 106 px at offsets 0, 0 px")),
+                 qPrintable(stimulus->text()));
+        // A kind measured in time says which stimulus of its own it varies instead.
+        chooseKind(t, &tuningVariable("temporal-frequency"));
+        QCOMPARE(stimulus->text(), QStringLiteral("a stimulus in time of its own, grating:sf=0.5:tf=1:motion=drift; each "
+                                                  "point sets its temporal frequency"));
+        chooseKind(t, &tuningVariable("position"));
+        QVERIFY(runToEnd(t, [t] { return t->running(); }));
+        auto* summary = in<QLabel>(t, "TuningSummary");
+        QVERIFY(!summary->text().isEmpty());
+        // Its own export writes the run as the batch runner does and reads back.
+        const QString path = iso.config.dir.filePath(QStringLiteral("position"));
+        w.log->answers.push_back({path, 1});
+        in<QPushButton>(t, "ExportTuningDataButton")->click();
+        QCOMPARE(w.log->offered.constLast().fileName.section(QLatin1Char('/'), -1), QStringLiteral("position.csv"));
+        QString error;
+        const auto back = loadTuningCsv(path + QStringLiteral(".csv"), &error);
+        QVERIFY2(back, qPrintable(error));
+        QCOMPARE(back->result.averages, t->lastRun()->result.averages);
+        chooseKind(t, &tuningVariable("orientation"));
+        QCOMPARE(summary->text(), QString());
     }
 
     void keptRunsRoundTripThroughTheirFile()

@@ -1,6 +1,7 @@
 // The user guide window: opened from the Help menu and by F1, its links, the find box and
 // the PDF export.
 #include "app_fixture.h"
+#include <QPushButton>
 #include <QTabWidget>
 #include <QAbstractTextDocumentLayout>
 
@@ -150,6 +151,7 @@ private slots:
                        {"MenuMapReceptiveField", "FieldMapWindow", "field-map"},
                        {"MenuRecordSpikes", "RecordingWindow", "recording"},
                        {"MenuShowComparison", "ComparisonWindow", "compare"},
+                       {"MenuGratingsAndFlicker", "TimeStimulusWindow", "time"},
                        {"MenuReverseCorrelation", "ReverseCorrelationWindow", "reverse-correlation"}};
         for (const auto& c : windows) {
             trigger(w, c.item);
@@ -157,6 +159,14 @@ private slots:
             QVERIFY(lab);
             guide->showSection(QStringLiteral("top"));
             QTest::keyClick(lab, Qt::Key_F1);
+            QVERIFY2(shows(guide, QString::fromLatin1(c.section)), c.window);
+            // Its Help button does the same.
+            guide->showSection(QStringLiteral("top"));
+            auto* help = lab->findChild<QPushButton*>(QStringLiteral("HelpButton"));
+            if (!help)
+                help = lab->findChild<QPushButton*>(QStringLiteral("Help"));
+            QVERIFY2(help, c.window);
+            help->click();
             QVERIFY2(shows(guide, QString::fromLatin1(c.section)), c.window);
         }
     }

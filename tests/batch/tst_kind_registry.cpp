@@ -190,10 +190,11 @@ private slots:
         QCOMPARE(store.kind(), ResultKind::of(*Kind));
         QCOMPARE(store.size(), 1);
         ComparisonWindow* window = comparison->comparisonWindow();
-        // Its tab comes after today's tuning kinds, before the PSTHs.
-        QCOMPARE(window->tabs()->count(), 10);
+        // Its tab comes after today's tuning kinds, before the PSTHs and the responses.
+        QCOMPARE(window->tabs()->count(), 11);
         QCOMPARE(window->tabs()->tabText(8), QStringLiteral("Spot height"));
         QCOMPARE(window->tabs()->tabText(9), QStringLiteral("PSTH"));
+        QCOMPARE(window->tabs()->tabText(10), QStringLiteral("Response"));
         ComparisonPage* page = window->pageFor(ResultKind::of(*Kind));
         QCOMPARE(window->tabs()->indexOf(page), 8);
         QCOMPARE(page->chartView()->drawnCurveCount(), 1);

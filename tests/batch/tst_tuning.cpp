@@ -189,9 +189,6 @@ private slots:
         QTest::newRow("window without tuning") << s("--psth a.csv --window on") << "for --tuning or --map only";
         QTest::newRow("unknown measure") << s("--map a.csv --measure spikes") << "rate or firing-rate";
         QTest::newRow("measure with spikes") << s("--map a.csv --measure rate --with-spikes 3") << "without spikes";
-        QTest::newRow("sweep") << QStringList{QStringLiteral("sweep"), QStringLiteral("neuron.txt"), QStringLiteral("--vary"),
-                                              QStringLiteral("Parameter1=5:6:2"), QStringLiteral("--map"), QStringLiteral("a.csv")}
-                               << "--map is for run only";
     }
 
     void badInvocations()

@@ -6,6 +6,8 @@
 #include "io_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 #include <cstring>
 #include <limits>
 
@@ -182,6 +184,44 @@ TEST(ComparisonCsv, PsthRoundTripKeepsEveryBit)
     QByteArray lf = "\xEF\xBB\xBF" + csv;
     lf.replace("\r\n", "\n");
     EXPECT_TRUE(parseComparisonCsv(lf, &error)) << error.toStdString();
+}
+
+// A response keeps its stimulus and when it came on; a file whose stimulus cannot be read,
+// or that leaves out what a response needs, is refused naming it.
+TEST(ComparisonCsv, ResponseRoundTripKeepsItsStimulus)
+{
+    KeptResult r;
+    r.label = "Response 1";
+    r.x = {0, 0.5, 1, 1.5};
+    r.y = {30, 1.0 / 3, -12.25, 1e-300};
+    r.signalOnDuration = 1000;
+    r.signalOnset = 0.5;
+    r.stimulus = "grating:sf=1.5:tf=4:motion=drift:duration_ms=1000";
+    const std::vector<KeptResult> rs{r};
+    const QByteArray csv = comparisonCsv(ResultKind::response(), pointers(rs), QStringLiteral("Mirelto 2.6"), When);
+    EXPECT_TRUE(csv.contains("# [Response 1] onset_ms=0.5\r\n# [Response 1] stimulus=grating:sf=1.5:tf=4:motion=drift"));
+    EXPECT_TRUE(csv.contains("\r\nlabel,time_ms,rate\r\nResponse 1,0,30\r\n"));
+    QString error;
+    const auto back = parseComparisonCsv(csv, &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    EXPECT_EQ(back->kind, ResultKind::response());
+    ASSERT_EQ(back->results.size(), 1u);
+    EXPECT_TRUE(sameBits(back->results[0].x, r.x));
+    EXPECT_TRUE(sameBits(back->results[0].y, r.y));
+    EXPECT_EQ(back->results[0].stimulus, r.stimulus);
+    EXPECT_EQ(back->results[0].signalOnset, 0.5);
+    EXPECT_EQ(back->results[0].signalOnDuration, 1000);
+
+    for (const auto& [from, to, says] :
+         {std::tuple{"stimulus=grating:sf=1.5", "stimulus=grating:sf=x", "stimulus \"grating:sf=x"},
+          {"stimulus=grating:sf=1.5", "stimulus=blob:sf=1.5", "Unknown stimulus form \"blob\""},
+          {"# [Response 1] onset_ms=0.5\r\n", "", "its onset_ms is missing"},
+          {"onset_ms=0.5", "onset_ms=-1", "onset_ms \"-1\" is not a valid value"},
+          {"Response 1,1,", "Response 1,0.25,", "not in ascending order"}}) {
+        QString why;
+        EXPECT_FALSE(parseComparisonCsv(QByteArray(csv).replace(from, to), &why)) << from;
+        EXPECT_TRUE(why.contains(QLatin1String(says))) << why.toStdString();
+    }
 }
 
 TEST(ComparisonCsv, ReadsEveryEncodingAndLineEndAndNeverWaitsOnAFifo)

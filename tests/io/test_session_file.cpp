@@ -62,9 +62,19 @@ std::vector<SessionTab> sample()
     noted.notes = "Rises at 9 ms,\n100 % \"sure\"; é ✓\r\n=% end";
     KeptResult hidden = psth("PSTH 2", 0.5, 12);
     hidden.visible = false;
+    hidden.source = "Recording window";
+    hidden.measure = "spike PSTH: 3 trials, seed 2 → é";
+    KeptResult response;
+    response.label = "Response 1";
+    response.x = {0, 1, 2, 3};
+    response.y = {30, -1.0 / 3, 412.5, 30};
+    response.signalOnset = 1;
+    response.signalOnDuration = 2;
+    response.stimulus = "grating:sf=1.5:tf=4:motion=drift:onset_ms=1:duration_ms=2";
     return {{ResultKind::sizeTuning(), {experiment("Run 1", 0.05), tuning("size", 0, 20, 21, false)}},
             {ResultKind::of(tuningVariable("orientation")), {tuning("orientation", 0, 90, 3, true)}},
-            {ResultKind::psth(), {noted, hidden}}};
+            {ResultKind::psth(), {noted, hidden}},
+            {ResultKind::response(), {response}}};
 }
 
 } // namespace
@@ -83,12 +93,17 @@ TEST(SessionFile, EveryResultReadsBackExactly)
             const KeptResult &a = tabs[t].results[i], &b = (*back)[t].results[i];
             EXPECT_EQ(b.label, a.label);
             EXPECT_EQ(b.notes, a.notes);
+            EXPECT_EQ(b.source, a.source);
+            EXPECT_EQ(b.measure, a.measure);
             EXPECT_EQ(b.visible, a.visible);
             EXPECT_TRUE(sameBits(b.x, a.x) && sameBits(b.y, a.y)) << a.label;
             EXPECT_TRUE(sameBits(b.standardErrors, a.standardErrors)) << a.label;
             EXPECT_EQ(b.run != nullptr, a.run != nullptr);
             EXPECT_EQ(b.params.TimeScale, a.params.TimeScale);
             EXPECT_EQ(b.params.ExponentialDecay, a.params.ExponentialDecay);
+            EXPECT_EQ(b.stimulus, a.stimulus);
+            EXPECT_EQ(b.signalOnset, a.signalOnset);
+            EXPECT_EQ(b.signalOnDuration, a.signalOnDuration);
             if (a.run) {
                 EXPECT_EQ(b.run->sweep.variable, a.run->sweep.variable);
                 EXPECT_EQ(b.run->spikes.has_value(), a.run->spikes.has_value());
@@ -141,6 +156,7 @@ TEST(SessionFile, HostileFilesAreRefusedWithAMessage)
         {"empty", QByteArray(), "first line"},
         {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "first line"},
         {"UTF-16", QByteArray("\xFF\xFE" "M\0i\0", 6), "UTF-16"},
+        {"CR-only line ends", QByteArray(good).replace("\r\n", "\r").replace('\n', '\r'), "CR alone"},
         {"another format", replaced("format=1", "format=2"), "format 2"},
         {"no format", replaced("format=1\n", ""), "format="},
         {"unknown tab", replaced("tab=orientation", "tab=colour"), "tab="},
@@ -151,6 +167,8 @@ TEST(SessionFile, HostileFilesAreRefusedWithAMessage)
         {"label not UTF-8", replaced("label=Run%201", "label=%FF%FE"), "label="},
         {"empty label", replaced("label=Run%201", "label=%20"), "label="},
         {"visible 2", replaced("visible=1", "visible=2"), "visible="},
+        {"no source", replaced("source=\n", ""), "source="},
+        {"a measure of two lines", replaced("measure=spike", "measure=%0Aspike"), "measure="},
         {"unknown form", replaced("form=comparison", "form=picture"), "form="},
         {"a tuning run in another tab", replaced("tab=orientation", "tab=position"), "not of its tab"},
         {"too many results", tooMany, "at most 32"},
@@ -181,5 +199,5 @@ TEST(SessionFile, LoadingNamesTheFileAndRefusesWhatIsNoFile)
     f.close();
     const auto read = loadSession(f.fileName(), &error);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->size(), 3u);
+    EXPECT_EQ(read->size(), sample().size());
 }

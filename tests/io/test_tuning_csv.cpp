@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <sys/stat.h>
@@ -42,13 +44,17 @@ TEST(TuningCsv, RunsReadBackBitForBit)
     spikes.trials = 3;
     spikes.seed = 9;
     spikes.spikes.timeUnitMs = 2.5;
+    RecordingSettings oneTrial;
+    oneTrial.trials = 1;
     const LabMeasurement custom{{WindowChoice::Custom, 2, 20.5}, RateMeasure::FiringRate, 1.5};
     const TuningRun runs[] = {measured(&tuningVariable("size"), 0, 40, 5, false),
                               measured(&tuningVariable("size"), 0, 90, 5, false, std::nullopt, {}, offCentre()),
                               measured(&tuningVariable("spatial-frequency"), 0.25, 8, 6, true),
                               measured(&tuningVariable("position"), -90, 90, 7, false, spikes),
                               measured(&tuningVariable("position"), -9, 9, 7, false, std::nullopt, custom, offCentre()),
-                              measured(&tuningVariable("orientation"), 0, 180, 4, false, std::nullopt, custom)};
+                              measured(&tuningVariable("orientation"), 0, 180, 4, false, std::nullopt, custom),
+                              // One trial a point: no standard errors, yet measured with spikes.
+                              measured(&tuningVariable("size"), 1, 30, 3, false, oneTrial)};
     for (const TuningRun& run : runs) {
         const QByteArray bytes = tuningCsv(run, QStringLiteral("Mirelto 2.6"), When);
         QString error;
@@ -62,7 +68,13 @@ TEST(TuningCsv, RunsReadBackBitForBit)
         EXPECT_EQ(written, run.result.params);
         EXPECT_TRUE(sameBits(back->result.xs, run.result.xs));
         EXPECT_TRUE(sameBits(back->result.averages, run.result.averages));
-        EXPECT_TRUE(sameBits(back->result.standardErrors, run.result.standardErrors));
+        if (run.spikes && run.result.standardErrors.empty()) {
+            EXPECT_EQ(back->result.standardErrors.size(), run.result.pointCount());
+            EXPECT_TRUE(std::all_of(back->result.standardErrors.begin(), back->result.standardErrors.end(),
+                                    [](double e) { return std::isnan(e); }));
+        } else {
+            EXPECT_TRUE(sameBits(back->result.standardErrors, run.result.standardErrors));
+        }
         EXPECT_EQ(back->spikes.has_value(), run.spikes.has_value());
         if (run.sweep.variable == &tuningVariable("spatial-frequency")) {
             EXPECT_EQ(back->settings.pixelsPerDegree, 80);
@@ -124,7 +136,17 @@ TEST(TuningCsv, CurvesInTimeReadBackWithTheirStimulusAndHarmonics)
             EXPECT_EQ(back->summary[i].value, run->summary[i].value) << run->summary[i].key;
     }
     const QByteArray bytes = tuningCsv(tf, QStringLiteral("Mirelto 2.6"), When);
-    EXPECT_TRUE(bytes.contains("\r\n# stimulus=grating:contrast=1:"));
+    // Only the keys that differ from the form's start; a file that gives every key (as
+    // written before) reads to the same stimulus and so to the same file.
+    EXPECT_TRUE(bytes.contains("\r\n# stimulus=grating:sf=0.5:tf=1:motion=drift\r\n")) << bytes.toStdString();
+    const QByteArray everyKey = QByteArray(bytes).replace(
+        "# stimulus=grating:sf=0.5:tf=1:motion=drift\r\n",
+        "# stimulus=grating:contrast=1:x=0:y=0:onset_ms=0:wave=sine:sf=0.5:tf=1:phase=0:orientation=0:motion=drift:"
+        "aperture=0\r\n");
+    QString everyKeyError;
+    const auto everyKeyBack = parseTuningCsv(everyKey, &everyKeyError);
+    ASSERT_TRUE(everyKeyBack) << everyKeyError.toStdString();
+    EXPECT_EQ(tuningCsv(*everyKeyBack, QStringLiteral("Mirelto 2.6"), When), bytes);
     EXPECT_TRUE(bytes.contains("\r\n# stimulus_time_unit_ms=3\r\n# F0, F1 and F2 over the whole cycles"));
     EXPECT_TRUE(bytes.contains("\r\ntemporal_frequency_hz,f1,f0,f2\r\n2,"));
     const qsizetype stimulusLine = bytes.indexOf("# stimulus=");
@@ -201,6 +223,12 @@ TEST(TuningCsv, DamagedFilesAreRefusedNamingTheProblem)
     const QByteArray good = tuningCsv(measured(&tuningVariable("position"), -50, 50, 3, false), QStringLiteral("Mirelto 2.6"), When);
     const QByteArray header = "position_px,x_px,y_px,average_spike_frequency\r\n";
     const qsizetype rowsAt = good.indexOf(header) + header.size();
+    // As before the laboratory had a window: measured over the PSTH page's, in time-scale units.
+    QByteArray noWindow;
+    for (const QByteArray& line : good.split('\n'))
+        if (!line.startsWith("# window") && !line.isEmpty())
+            noWindow += line + '\n';
+    const QByteArray timeScale = good.mid(good.indexOf("# TimeScale="), good.indexOf('\r', good.indexOf("# TimeScale=")) - good.indexOf("# TimeScale="));
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -222,6 +250,11 @@ TEST(TuningCsv, DamagedFilesAreRefusedNamingTheProblem)
         {"unknown centre", QByteArray(good).replace("# centre=ON", "# centre=on"), "centre \"on\""},
         {"custom window without ends", QByteArray(good).replace("# window=steady", "# window=custom").replace("# window_end_ms=", "# old="),
          "\"old\""},
+        {"time scale below 0", QByteArray(noWindow).replace(timeScale, "# TimeScale=-92233720368547758080.3"), "time scale must be a positive"},
+        {"time scale 0", QByteArray(good).replace(timeScale, "# TimeScale=0"), "time scale must be a positive"},
+        {"window begins before the PSTH", QByteArray(noWindow).replace("# PSTHBegin=0", "# PSTHBegin=-5"), "PSTH"},
+        {"empty window", QByteArray(noWindow).replace("# PSTHEnd=30", "# PSTHEnd=0"), "empty"},
+        {"window beyond doubles", QByteArray(noWindow).replace(timeScale, "# TimeScale=1e308"), "too large to be represented"},
         {"row with three fields", good.left(rowsAt) + "1,2,3\r\n", "3 fields where 4 belong"},
         {"row not a number", good.left(rowsAt) + "1,0,0,abc\r\n2,0,0,3\r\n", "is not a finite number"},
         {"row infinite", good.left(rowsAt) + "1,0,0,1e999\r\n2,0,0,3\r\n", "is not a finite number"},

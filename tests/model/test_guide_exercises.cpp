@@ -9,10 +9,12 @@
 #include "core/experiment/experiment_engine.h"
 #include "core/experiment/field_map.h"
 #include "core/experiment/tuning_run.h"
+#include "core/fit/curve_fit.h"
 #include "core/chain/neuron_chain.h"
 #include "core/experiment/measurement_window.h"
 #include "core/noise/reverse_correlation.h"
 #include "core/spikes/spike_train.h"
+#include "guide_time_exercises.h"
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>
@@ -670,6 +672,44 @@ void noiseExercises(Facts& f)
     f.set("ex17-surround-lag", plain(surroundLag));
 }
 
+// Exercise 23: the fits of the default cell's size and spatial-frequency curves, held
+// against each other and against where the field's own weights change sign.
+void fitExercises(Facts& f)
+{
+    const TuningSweep size{&tuningVariable("size"), 1, 106, 106, false};
+    const TuningSweep sf{&tuningVariable("spatial-frequency"), 0.1, 10, 50, true};
+    f.set("ex23-size-from", plain(size.from));
+    f.set("ex23-size-to", plain(size.to));
+    f.set("ex23-size-points", plain(size.points));
+    f.set("ex23-sf-from", plain(sf.from));
+    f.set("ex23-sf-to", plain(sf.to));
+    f.set("ex23-sf-points", plain(sf.points));
+    const DogFit bySize = fitDog(fitDataOf(tuning(ModelDefaults, size)));
+    const DogFit byFrequency = fitDog(fitDataOf(tuning(ModelDefaults, sf)));
+    EXPECT_TRUE(bySize.identifiable && byFrequency.identifiable);
+    const double rc = bySize.find("rc_px")->value, rs = bySize.find("rs_px")->value;
+    f.set("ex23-size-rc", fixed(rc, 1));
+    f.set("ex23-size-rs", fixed(rs, 1));
+    f.set("ex23-sf-rc", fixed(byFrequency.find("rc_px")->value, 1));
+    f.set("ex23-sf-rs", fixed(byFrequency.find("rs_px")->value, 1));
+    EXPECT_LT(std::abs(byFrequency.find("rc_px")->value - rc), 0.1 * rc);
+    // The fitted field's sign change: kc / (pi rc^2) e^-(r/rc)^2 = ks / (pi rs^2) e^-(r/rs)^2.
+    const double kc = bySize.find("kc")->value, ks = bySize.find("ks")->value;
+    const double r0 = std::sqrt(std::log((kc / (rc * rc)) / (ks / (rs * rs))) / (1 / (rc * rc) - 1 / (rs * rs)));
+    f.set("ex23-r0", fixed(r0, 1));
+    auto m = newModel();
+    computeReceptiveField(*m);
+    f.set("ex23-sign-change", fixed(signChangeRadius(*m), 1));
+    EXPECT_NEAR(r0, signChangeRadius(*m), 1.0);
+    ModelParameters decay = ModelDefaults;
+    decay.ExponentialDecay = 0.03;
+    f.set("ex23-decay", plain(decay.ExponentialDecay));
+    const DogFit degenerate = fitDog(fitDataOf(tuning(decay, size)));
+    EXPECT_FALSE(degenerate.identifiable);
+    EXPECT_GT(degenerate.find("kc")->value, 10 * kc);
+    EXPECT_GT(degenerate.r2, 0.99);
+}
+
 TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
 {
     const std::string guide = readGuide();
@@ -687,6 +727,9 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
     mysteryExercises(computed, stated);
     tuningExercises(computed);
     noiseExercises(computed);
+    fitExercises(computed);
+    timeExercises([&computed](const std::string& name, const std::string& value) { computed.set(name, value); },
+                  [](const NeuronModel& m) { return centreZoneRadius(m); });
 
     for (const auto& [name, text] : stated) {
         const auto it = computed.all().find(name);

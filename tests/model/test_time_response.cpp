@@ -4,6 +4,7 @@
 #include "core/params/model_error.h"
 #include "core/params/parameters.h"
 #include "core/time/response_trace.h"
+#include "core/time/stimulus_frame.h"
 #include "io/text/messages.h"
 #include "model_test_support.h"
 
@@ -377,3 +378,64 @@ TEST(TimeStimulusText, ReadsFormsAndRefusesWhatItCannotTake)
 }
 
 } // namespace
+
+// What the window draws as the stimulus plays is the stimulus the response sums: every
+// form's contrast at the picture's pixels and at times through its onset, waves and end.
+TEST_P(TimeResponseAgainstLiteral, FrameShowsTheSummedContrast)
+{
+    const LiteralCase& c = GetParam();
+    auto m = newModel();
+    const ResponseTrace trace = computeResponse(*m, c.s, c.r);
+    const double duration = trace.stimulusEndMs - trace.onsetMs;
+    const double field = m->P.RadiusOfReceptiveField;
+    const StimulusFrame frame(c.s, c.r.pixelsPerDegree, duration, field);
+    int lit = 0;
+    for (double tau : {-0.5, 0.0, 0.37 * duration, 0.5 * duration + 0.3, duration - 0.01, duration})
+        for (int x = 3; x < NeuronModel::PictureWidth; x += 7)
+            for (int y = 1; y < NeuronModel::PictureHeight; y += 5) {
+                const double expected = literalContrast(c.s, x, y, tau, duration, c.r.pixelsPerDegree, field);
+                ASSERT_NEAR(frame.contrast(x, y, tau), expected, 1e-12) << "x " << x << " y " << y << " tau " << tau;
+                lit += expected != 0;
+            }
+    EXPECT_GT(lit, 0);
+    // The rows the picture is drawn from: the same contrasts, the cosine carried along the row
+    // to rounding (a square wave may differ only where its cosine is 0 to rounding).
+    TimeStimulus sine = c.s;
+    sine.wave = TimeWave::Sine;
+    std::vector<double> row(NeuronModel::PictureWidth);
+    for (double tau : {0.0, 0.37 * duration, duration - 0.01})
+        for (int y = 0; y < NeuronModel::PictureHeight; y += 13) {
+            frame.row(y, tau, row.data());
+            for (int x = 0; x < NeuronModel::PictureWidth; ++x) {
+                const double expected = literalContrast(c.s, x, y, tau, duration, c.r.pixelsPerDegree, field);
+                const bool edge = std::fabs(literalContrast(sine, x, y, tau, duration, c.r.pixelsPerDegree, field)) < 1e-9;
+                if (!edge) {
+                    ASSERT_NEAR(row[static_cast<std::size_t>(x)], expected, 1e-9) << "x " << x << " y " << y << " tau " << tau;
+                }
+            }
+        }
+}
+
+// The window hands its stimulus to the batch runner and the comparison file as text: the
+// text reads back to the same stimulus, whatever the form.
+TEST_P(TimeResponseAgainstLiteral, TextReadsBackToTheStimulus)
+{
+    const TimeStimulus& s = GetParam().s;
+    const std::string text = timeStimulusText(s);
+    const TimeStimulus back = parseTimeStimulus(text);
+    EXPECT_EQ(timeStimulusText(back), text);
+    EXPECT_EQ(back.form, s.form);
+    const bool waved = s.form != TimeForm::Bar;
+    if (waved) {
+        EXPECT_EQ(back.wave, s.wave) << text;
+    }
+    auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (auto [a, b] : {std::pair{back.contrast, s.contrast}, {back.x, s.x}, {back.y, s.y}, {back.onsetMs, s.onsetMs},
+                        {back.durationMs, s.durationMs}})
+        EXPECT_TRUE(same(a, b)) << text;
+    // Every value of the form travels; the others are not the form's to carry.
+    auto m = newModel();
+    ResponseSampling r = GetParam().r;
+    const ResponseTrace there = computeResponse(*m, s, r), again = computeResponse(*m, back, r);
+    EXPECT_EQ(there.rate, again.rate) << text;
+}

@@ -5,6 +5,7 @@
 #include "core/chain/simulation.h"
 #include "core/experiment/tuning_run.h"
 #include "core/tuning/tuning_registry.h"
+#include "io/export.h"
 #include "io/results_csv.h"
 #include "io/run/run_input.h"
 #include "io/tuning_csv.h"
@@ -71,6 +72,9 @@ TEST_P(WebNeuronCase, GivesTheDesktopsPicturesAndFiles)
     const std::string stamp = when.toString(Qt::ISODate).toStdString();
     const QString program = mirelto::programAndVersion();
     EXPECT_EQ(web.psthCsv(stamp), mirelto::psthCsv(m->P, m->PSTHSeries, program, when).toStdString());
+    for (const char separator : {'.', ','})
+        EXPECT_EQ(web.psthDataText(separator), mirelto::psthFileText(m->PSTHSeries, QChar(separator)).toStdString())
+            << separator;
 
     const mirelto::ModelParameters computed = m->P;
     ASSERT_EQ(web.experiment(), "");

@@ -9,8 +9,15 @@ const M = await createMirelto();
 const neuron = new M.Neuron();
 const kinds = new Map();
 
+const FieldKeys = new Set(['DistanceToSoma', 'Parameter1', 'Parameter2', 'ExponentialDecay']);
+
 function showParameters() {
-  for (const key of Keys) $(key).value = String(neuron.get(key));
+  const hidden = neuron.hidden();
+  for (const key of Keys) {
+    const value = neuron.get(key);
+    $(key).value = Number.isNaN(value) ? '' : String(value);
+    if (FieldKeys.has(key)) { $(key).disabled = hidden; $(key).placeholder = hidden ? 'hidden' : ''; }
+  }
   const type = neuron.get('StimulusType');
   $(type === 2 ? 'grating' : 'circular').checked = true;
   $('InvertedStimulus').checked = neuron.get('InvertedStimulus') === 1;
@@ -18,7 +25,7 @@ function showParameters() {
 
 // Every control into the neuron; the first refusal is shown and nothing is computed.
 function readControls() {
-  const values = Keys.map((key) => [key, $(key).value.trim() === '' ? NaN : Number($(key).value)]);
+  const values = Keys.filter((key) => !(neuron.hidden() && FieldKeys.has(key))).map((key) => [key, $(key).value.trim() === '' ? NaN : Number($(key).value)]);
   values.push(['StimulusType', $('grating').checked ? 2 : 1], ['InvertedStimulus', $('InvertedStimulus').checked ? 1 : 0]);
   for (const [key, value] of values) {
     const refusal = neuron.set(key, value);
@@ -53,6 +60,8 @@ function svgChart(svg, xs, ys, { bars = false } = {}) {
 }
 
 function showRun() {
+  recorded = false; // the spikes were drawn from the neuron before
+  stopListening();
   paint($('fieldCanvas'), neuron.fieldPicture());
   paint($('stimulusCanvas'), neuron.stimulusPicture());
   const series = neuron.psth();
@@ -60,7 +69,11 @@ function showRun() {
   const xs = [], ys = [];
   for (let i = 1; i < count; ++i) { xs.push(i); ys.push(series[i]); }
   svgChart($('psthChart'), xs, ys, { bars: true });
-  $('fieldRadius').textContent = `Field radius ${neuron.fieldRadius()}`;
+  const hidden = neuron.hidden();
+  $('fieldRadius').textContent = hidden ? 'Field radius hidden' : `Field radius ${neuron.fieldRadius()}`;
+  $('hiddenMark').hidden = !hidden;
+  $('fieldCanvas').setAttribute('aria-label', hidden ? 'Receptive field: hidden (a mystery cell)' : 'Receptive field: green ON, red OFF');
+  $('mystery').hidden = !hidden;
   $('PSTHBegin').max = $('PSTHEnd').max = String(neuron.turnOffPoint());
   showParameters();
 }
@@ -74,9 +87,9 @@ function compute() {
   return true;
 }
 
-function download(name, text) {
+function download(name, contents, type = 'text/plain') {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+  link.href = URL.createObjectURL(new Blob([contents], { type }));
   link.download = name;
   document.body.append(link);
   link.click();
@@ -121,6 +134,12 @@ $('tuning').addEventListener('click', () => {
   svgChart($('tuningChart'), Array.from(neuron.tuningX()), Array.from(neuron.tuningY()));
   status('Tuning curve measured.');
 });
+// The desktop writes its PSTH data with the decimal separator of the user's language.
+const decimalSeparator = () => {
+  const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
+  return part && /^[\x21-\x7e]$/.test(part.value) ? part.value : '.';
+};
+$('savePsthData').addEventListener('click', () => download('psth.txt', neuron.psthData(decimalSeparator())));
 $('savePsthCsv').addEventListener('click', () => download('psth.csv', neuron.psthCsv(stamp())));
 $('saveExperimentCsv').addEventListener('click', () => download('experiment.csv', neuron.experimentCsv(stamp())));
 $('saveTuningCsv').addEventListener('click', () => download(`${$('tuningKind').value}.csv`, neuron.tuningCsv(stamp())));
@@ -169,7 +188,247 @@ $('saveTuningCsv').addEventListener('click', () => download(`${$('tuningKind').v
   });
 }
 
+// ---- Parameter files and mystery cells: from the disk or from a link ----------------
+
+// Larger than any parameter file a person writes, as the desktop refuses it; read whole,
+// such a file would only risk the page's memory.
+const MaxFileBytes = 64 * 1024 * 1024;
+const tooLarge = (name) => `Cannot read "${name}": the file is larger than 64 MB.`;
+
+// A neuron's file into the page; a refused one changes nothing and says why.
+function openBytes(bytes, name) {
+  const refusal = neuron.open(bytes, name, decimalSeparator());
+  if (refusal) { status(refusal); return false; }
+  showRun();
+  if (neuron.hidden()) {
+    const hint = new TextDecoder().decode(neuron.mysteryHint())
+      .replace(/[\p{Cc}\u2028\u2029]/gu, ' ').replace(/\s+/g, ' ').trim().slice(0, 500);
+    $('mysteryHint').textContent = hint ? `Hint: ${hint}` : '';
+    status(`Opened the mystery cell "${name}".`);
+  } else {
+    status(`Opened "${name}".`);
+  }
+  return true;
+}
+
+// "%41" and the like as the bytes they stand for, every other character as its UTF-8:
+// a file of any encoding survives its trip through a link.
+function percentDecodedBytes(text) {
+  const out = [];
+  const utf8 = new TextEncoder();
+  for (let i = 0; i < text.length; ++i) {
+    if (text[i] === '%' && /^[0-9a-fA-F]{2}$/.test(text.slice(i + 1, i + 3))) {
+      out.push(parseInt(text.slice(i + 1, i + 3), 16));
+      i += 2;
+    } else {
+      const code = text.codePointAt(i);
+      const ch = String.fromCodePoint(code);
+      out.push(...utf8.encode(ch));
+      i += ch.length - 1;
+    }
+  }
+  return new Uint8Array(out);
+}
+
+// What a link names: ?cell=<address, relative to the page or absolute>, or the file itself
+// in #params=<its text, percent-encoded>.
+async function openFromLink() {
+  const params = /(?:^#|&)params=([^&]*)/.exec(location.hash);
+  if (params) return openBytes(percentDecodedBytes(params[1]), 'the link');
+  const cell = new URLSearchParams(location.search).get('cell');
+  if (cell === null) return false;
+  let response;
+  try {
+    response = await fetch(new URL(cell, location.href), { cache: 'no-cache' });
+  } catch (e) {
+    status(`Cannot read "${cell}": ${e.message}`);
+    return false;
+  }
+  if (!response.ok) { status(`Cannot read "${cell}": the server answered ${response.status} ${response.statusText}`.trim()); return false; }
+  if (Number(response.headers.get('Content-Length')) > MaxFileBytes) { status(tooLarge(cell)); return false; }
+  return openBytes(new Uint8Array(await response.arrayBuffer()), cell);
+}
+
+$('openFile').addEventListener('change', async () => {
+  const file = $('openFile').files[0];
+  if (!file) return;
+  if (file.size > MaxFileBytes) { status(tooLarge(file.name)); $('openFile').value = ''; return; }
+  openBytes(new Uint8Array(await file.arrayBuffer()), file.name);
+  $('openFile').value = '';
+});
+
+// ---- Revealing a mystery cell ---------------------------------------------------------
+// Three wrong passwords a minute are free; then the oldest of them must be a minute old.
+// The times are kept in the browser, so that reloading the page does not wipe them.
+const FreeTries = 3, WindowMs = 60000, TriesKey = 'mirelto.wrongPasswords';
+function wrongTries() {
+  const now = Date.now();
+  let times = [];
+  try { times = JSON.parse(localStorage.getItem(TriesKey) ?? '[]'); } catch { times = []; }
+  if (!Array.isArray(times)) times = [];
+  times = times.filter((t) => Number.isFinite(t)).map((t) => Math.min(t, now)).filter((t) => now - t < WindowMs).sort((a, b) => a - b);
+  return times.slice(-FreeTries);
+}
+function keepWrongTries(times) {
+  try { localStorage.setItem(TriesKey, JSON.stringify(times)); } catch { /* private browsing: forgotten with the page */ }
+}
+function waitMs() {
+  const times = wrongTries();
+  return times.length < FreeTries ? 0 : Math.min(Math.max(times[0] + WindowMs - Date.now(), 0), WindowMs);
+}
+
+async function derivedKeyHex(password) {
+  const salt = new Uint8Array(neuron.passwordSalt().match(/../g).map((h) => parseInt(h, 16)));
+  const key = await crypto.subtle.importKey('raw', new TextEncoder().encode(password), 'PBKDF2', false, ['deriveBits']);
+  const bits = await crypto.subtle.deriveBits({ name: 'PBKDF2', hash: 'SHA-256', salt, iterations: neuron.passwordIterations() }, key, 256);
+  return Array.from(new Uint8Array(bits), (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+$('reveal').addEventListener('click', async () => {
+  if (!neuron.hidden()) return;
+  const wait = waitMs();
+  if (wait > 0) { status(`Too many wrong passwords. Please wait ${Math.floor((wait + 999) / 1000)} seconds before the next try.`); return; }
+  if (!globalThis.crypto?.subtle) { status('The password can be checked only on a page served over https or from this computer.'); return; }
+  const password = $('password').value;
+  $('password').value = '';
+  $('reveal').disabled = true;
+  status('Checking the password…');
+  let right = false;
+  try {
+    right = password !== '' && neuron.reveal(await derivedKeyHex(password));
+  } finally {
+    $('reveal').disabled = false;
+  }
+  if (!right) {
+    keepWrongTries([...wrongTries(), Date.now()]);
+    status('That is not the password of this mystery cell.');
+    return;
+  }
+  keepWrongTries([]);
+  showRun();
+  status('The receptive field is revealed.');
+});
+
+// ---- The recording: raster, spike PSTH and clicks --------------------------------------
+const recording = new M.Recording();
+let recorded = false;
+
+function drawRaster() {
+  const svg = $('rasterChart'), w = 500, h = 300, m = 35, trials = recording.trialCount(), end = recording.trialMs();
+  const sx = (t) => m + t / end * (w - 2 * m);
+  const row = (h - 2 * m) / trials;
+  let d = '';
+  for (let k = 1; k <= trials; ++k)
+    for (const t of recording.trial(k)) d += `M${sx(t).toFixed(2)} ${(m + (k - 1) * row).toFixed(2)}v${Math.max(row * 0.8, 0.5).toFixed(2)}`;
+  svg.innerHTML = `<rect x="${m}" y="${m}" width="${(sx(recording.signalOnMs()) - m).toFixed(2)}" height="${h - 2 * m}" fill="#fdf6d3"/>` +
+    `<line x1="${m}" y1="${h - m}" x2="${w - m}" y2="${h - m}" stroke="black"/>` +
+    `<text x="${m}" y="${h - m + 16}" font-size="11">0 ms</text><text x="${w - m}" y="${h - m + 16}" font-size="11" text-anchor="end">${end.toPrecision(4)} ms</text>` +
+    `<text x="${m}" y="${m - 8}" font-size="11">${trials} trials</text><path stroke="black" d="${d}"/>`;
+}
+
+function drawSpikePsth() {
+  const starts = recording.histogramStarts(), ends = recording.histogramEnds(), rates = recording.histogramRates();
+  const svg = $('spikePsthChart'), w = 500, h = 300, m = 35, end = recording.trialMs();
+  const exact = neuron.psth(), pointMs = end / exact.length;
+  const top = Math.max(1, ...rates, ...Array.from(exact, (v) => Math.max(0, v)));
+  const sx = (t) => m + t / end * (w - 2 * m), sy = (v) => h - m - v / top * (h - 2 * m);
+  let bars = '';
+  starts.forEach((s, i) => { bars += `M${sx(s).toFixed(2)} ${sy(0).toFixed(2)}V${sy(rates[i]).toFixed(2)}H${sx(ends[i]).toFixed(2)}V${sy(0).toFixed(2)}`; });
+  const line = Array.from(exact, (v, j) => `${sx(j * pointMs).toFixed(2)},${sy(Math.max(0, v)).toFixed(2)}`).join(' ');
+  svg.innerHTML = `<line x1="${m}" y1="${h - m}" x2="${w - m}" y2="${h - m}" stroke="black"/><line x1="${m}" y1="${m}" x2="${m}" y2="${h - m}" stroke="black"/>` +
+    `<text x="${m}" y="${m - 8}" font-size="11">${top.toPrecision(4)} spikes/s</text>` +
+    `<path fill="#99c1f1" stroke="#1a5fb4" d="${bars}"/><polyline fill="none" stroke="#c01c28" points="${line}"/>`;
+}
+
+function record() {
+  if (!compute()) return false;
+  const refusal = recording.record(neuron, Number($('trials').value), $('seed').value.trim(),
+    Number($('timeUnitMs').value), Number($('refractoryMs').value));
+  if (refusal) { status(refusal); return false; }
+  const binRefusal = recording.histogram(Number($('binWidth').value));
+  if (binRefusal) { status(binRefusal); return false; }
+  recorded = true;
+  drawRaster();
+  drawSpikePsth();
+  status('Recorded.');
+  return true;
+}
+$('record').addEventListener('click', record);
+$('binWidth').addEventListener('change', () => {
+  if (!recorded) return;
+  const refusal = recording.histogram(Number($('binWidth').value));
+  if (refusal) status(refusal); else drawSpikePsth();
+});
+
+// Listen plays fresh trials after the shown ones, one after another until Stop, as the
+// desktop's recording window does; each is queued before the one playing ends.
+let audio = null, gain = null, listening = null;
+function stopListening() {
+  if (!listening) return;
+  const { sources } = listening;
+  listening = null;
+  for (const s of sources) { s.onended = null; s.stop(); }
+}
+function queueTrial() {
+  const { samples, refusal } = recording.listenClicks(listening.next++, Number($('slowDown').value));
+  if (refusal) { stopListening(); status(refusal); return false; }
+  const buffer = audio.createBuffer(1, Math.max(samples.length, 1), 44100);
+  const channel = buffer.getChannelData(0);
+  for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
+  const source = audio.createBufferSource();
+  source.buffer = buffer;
+  source.connect(gain);
+  listening.time = Math.max(listening.time, audio.currentTime);
+  source.start(listening.time);
+  listening.time += buffer.duration;
+  listening.sources.add(source);
+  source.onended = () => { if (!listening) return; listening.sources.delete(source); queueTrial(); };
+  return true;
+}
+$('listen').addEventListener('click', async () => {
+  if (!recorded && !record()) return;
+  stopListening();
+  audio ??= new AudioContext();
+  if (!gain) { gain = audio.createGain(); gain.connect(audio.destination); }
+  gain.gain.value = Number($('volume').value) / 100;
+  if (audio.state === 'suspended') await audio.resume();
+  listening = { next: recording.trialCount() + 1, time: audio.currentTime, sources: new Set() };
+  if (queueTrial() && queueTrial()) status('Playing the clicks, trial after trial, until Stop.');
+});
+$('volume').addEventListener('input', () => { if (gain) gain.gain.value = Number($('volume').value) / 100; });
+$('stopListening').addEventListener('click', () => { stopListening(); status('Stopped.'); });
+$('saveSpikesCsv').addEventListener('click', () => {
+  if (!recorded && !record()) return;
+  download('spikes.csv', recording.spikesCsv(stamp()));
+});
+$('saveSoundWav').addEventListener('click', () => {
+  if (!recorded && !record()) return;
+  // Every trial at its own pace and full volume, as the desktop saves the sound.
+  const { bytes, refusal } = recording.wav(1, 1);
+  if (refusal) { status(refusal); return; }
+  download('spikes.wav', bytes, 'audio/wav');
+});
+
+// ---- The map: flashed spots on a grid over the field -----------------------------------
+const fieldMap = new M.FieldMap();
+let mapped = false;
+$('map').addEventListener('click', () => {
+  if (!compute()) return;
+  const refusal = fieldMap.measure(neuron, Number($('mapSpot').value), Number($('mapSpacing').value));
+  if (refusal) { status(refusal); return; }
+  mapped = true;
+  const side = fieldMap.columns() * fieldMap.cell();
+  const canvas = $('mapCanvas');
+  canvas.width = canvas.height = side;
+  canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(fieldMap.picture().buffer), side, side), 0, 0);
+  const r = fieldMap.correlation();
+  $('mapCorrelation').textContent = Number.isNaN(r) ? '' : `Correlation with the field ${r.toPrecision(4)}`;
+  status('Mapped.');
+});
+$('saveMapCsv').addEventListener('click', () => { if (mapped) download('map.csv', fieldMap.csv(stamp())); else status('Map the field first.'); });
+
 fillKinds();
 showParameters();
 compute();
+await openFromLink();
 document.body.dataset.ready = '1';

@@ -1,11 +1,15 @@
 // The page's typed interface to the neuron (mirelto.d.ts declares it): arrays leave as
 // copies, so that a later run cannot change what the page holds.
 #include "web_neuron.h"
+#include "web_map.h"
+#include "web_recording.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 using mirelto::web::WebNeuron;
+using mirelto::web::WebMap;
+using mirelto::web::WebRecording;
 using emscripten::val;
 
 namespace {
@@ -25,6 +29,60 @@ val experimentSeries(const WebNeuron& n) { return copyOf(n.experimentResult().av
 int experimentFirstRadius(const WebNeuron& n) { return n.experimentResult().firstRadius; }
 val tuningX(const WebNeuron& n) { return copyOf(n.tuningX()); }
 val tuningY(const WebNeuron& n) { return copyOf(n.tuningY()); }
+// The file's bytes arrive as a Uint8Array, so that none is changed on the way in.
+std::string openFile(WebNeuron& n, const val& bytes, const std::string& name, const std::string& separator)
+{
+    const auto data = emscripten::convertJSArrayToNumberVector<unsigned char>(val::global("Uint8Array").new_(bytes));
+    return n.open(std::string(data.begin(), data.end()), name, separator.size() == 1 ? separator[0] : '.');
+}
+val mysteryHint(const WebNeuron& n)
+{
+    const std::string hint = n.mysteryHint();
+    return copyOf(std::vector<unsigned char>(hint.begin(), hint.end()));
+}
+// The separator arrives as the page's one-character text; anything else writes a full stop.
+std::string psthData(const WebNeuron& n, const std::string& separator)
+{
+    return n.psthDataText(separator.size() == 1 ? separator[0] : '.');
+}
+
+val trial(const WebRecording& r, int k) { return copyOf(r.trial(k)); }
+val histogramStarts(const WebRecording& r) { return copyOf(r.lastHistogram().binStartMs); }
+val histogramEnds(const WebRecording& r) { return copyOf(r.lastHistogram().binEndMs); }
+val histogramRates(const WebRecording& r) { return copyOf(r.lastHistogram().rate); }
+// The sound as { samples: Int16Array, refusal: string }.
+val clicks(const WebRecording& r, double slowDown, double volume)
+{
+    std::string refusal;
+    const std::vector<std::int16_t> samples = r.clicks(slowDown, volume, &refusal);
+    val out = val::object();
+    out.set("samples", val::global("Int16Array").new_(emscripten::typed_memory_view(samples.size(), samples.data())));
+    out.set("refusal", refusal);
+    return out;
+}
+val listenClicks(const WebRecording& r, double trial, double slowDown)
+{
+    std::string refusal;
+    const std::vector<std::int16_t> samples =
+        trial >= 1 && trial <= 9e15 ? r.listenClicks(static_cast<std::uint64_t>(trial), slowDown, &refusal)
+                                   : std::vector<std::int16_t>{};
+    val out = val::object();
+    out.set("samples", val::global("Int16Array").new_(emscripten::typed_memory_view(samples.size(), samples.data())));
+    out.set("refusal", refusal);
+    return out;
+}
+val wav(const WebRecording& r, double slowDown, double volume)
+{
+    std::string refusal;
+    const std::vector<unsigned char> bytes = r.wav(slowDown, volume, &refusal);
+    val out = val::object();
+    out.set("bytes", copyOf(bytes));
+    out.set("refusal", refusal);
+    return out;
+}
+
+val mapResponses(const WebMap& m) { return copyOf(m.responses()); }
+val mapPicture(const WebMap& m) { return copyOf(m.picture()); } // the standard colours
 
 } // namespace
 
@@ -43,6 +101,12 @@ EMSCRIPTEN_BINDINGS(mirelto)
         .function("psth", &psth)
         .function("fieldPicture", &fieldPicture)
         .function("stimulusPicture", &stimulusPicture)
+        .function("open", &openFile)
+        .function("hidden", &WebNeuron::hidden)
+        .function("mysteryHint", &mysteryHint)
+        .function("passwordSalt", &WebNeuron::passwordSaltHex)
+        .function("passwordIterations", &WebNeuron::passwordIterations)
+        .function("reveal", &WebNeuron::reveal)
         .function("experiment", &WebNeuron::experiment)
         .function("experimentSeries", &experimentSeries)
         .function("experimentFirstRadius", &experimentFirstRadius)
@@ -51,6 +115,32 @@ EMSCRIPTEN_BINDINGS(mirelto)
         .function("tuningY", &tuningY)
         .function("tuningKinds", &WebNeuron::tuningKinds)
         .function("psthCsv", &WebNeuron::psthCsv)
+        .function("psthData", &psthData)
         .function("experimentCsv", &WebNeuron::experimentCsv)
         .function("tuningCsv", &WebNeuron::tuningCsvText);
+    emscripten::class_<WebRecording>("Recording")
+        .constructor<>()
+        .function("record", &WebRecording::record)
+        .function("trialCount", &WebRecording::trialCount)
+        .function("trial", &trial)
+        .function("trialMs", &WebRecording::trialMs)
+        .function("signalOnMs", &WebRecording::signalOnMs)
+        .function("seed", &WebRecording::seedText)
+        .function("histogram", &WebRecording::histogram)
+        .function("histogramStarts", &histogramStarts)
+        .function("histogramEnds", &histogramEnds)
+        .function("histogramRates", &histogramRates)
+        .function("clicks", &clicks)
+        .function("listenClicks", &listenClicks)
+        .function("wav", &wav)
+        .function("spikesCsv", &WebRecording::spikesCsv);
+    emscripten::class_<WebMap>("FieldMap")
+        .constructor<>()
+        .function("measure", &WebMap::measure)
+        .function("columns", &WebMap::columns)
+        .function("responses", &mapResponses)
+        .function("correlation", &WebMap::correlation)
+        .function("cell", &WebMap::cell)
+        .function("picture", &mapPicture)
+        .function("csv", &WebMap::csv);
 }

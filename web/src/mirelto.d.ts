@@ -7,10 +7,17 @@ export interface Neuron {
   covered(): boolean;
   pointCount(): number;
   turnOffPoint(): number;
-  fieldRadius(): number;
+  fieldRadius(): number; // NaN while the field is hidden
   psth(): Float64Array; // 1024 points
   fieldPicture(): Uint8Array; // 500 x 500 RGBA, top row first
   stimulusPicture(): Uint8Array;
+  // A parameter file or mystery cell from its bytes; "" or the refusal, nothing changed.
+  open(bytes: Uint8Array, name: string, decimalSeparator: string): string;
+  hidden(): boolean; // a mystery cell's field is hidden
+  mysteryHint(): Uint8Array; // UTF-8
+  passwordSalt(): string; // hex, for PBKDF2-HMAC-SHA256
+  passwordIterations(): number;
+  reveal(derivedKeyHex: string): boolean; // 32 bytes of PBKDF2, lower-case hex
   experiment(): string;
   experimentSeries(): Float64Array;
   experimentFirstRadius(): number;
@@ -20,11 +27,45 @@ export interface Neuron {
   tuningY(): Float64Array;
   tuningKinds(): string; // "name|column|axis|label|from|to|points|ppd|angle|log;..."
   psthCsv(stamp: string): string;
+  psthData(decimalSeparator: string): string; // as File > "Save PSTH data" writes it
+
   experimentCsv(stamp: string): string;
   tuningCsv(stamp: string): string;
   delete(): void;
 }
+// Spike trains drawn from a neuron's last PSTH; the same seed gives the same spikes.
+export interface Recording {
+  record(neuron: Neuron, trials: number, seed: string, timeUnitMs: number, refractoryMs: number): string;
+  trialCount(): number;
+  trial(k: number): Float64Array; // spike times in ms, trials from 1
+  trialMs(): number;
+  signalOnMs(): number;
+  seed(): string;
+  histogram(binWidth: number): string;
+  histogramStarts(): Float64Array; // ms
+  histogramEnds(): Float64Array;
+  histogramRates(): Float64Array; // spikes per second
+  clicks(slowDown: number, volume: number): { samples: Int16Array; refusal: string }; // 44100 Hz
+  // Listen: trial k alone (k after the shown trials), slowed down, at full volume.
+  listenClicks(trial: number, slowDown: number): { samples: Int16Array; refusal: string };
+  wav(slowDown: number, volume: number): { bytes: Uint8Array; refusal: string };
+  spikesCsv(stamp: string): string; // mirelto-batch --spikes
+  delete(): void;
+}
+// The field mapped with flashed spots on a square grid, row by row from the top.
+export interface FieldMap {
+  measure(neuron: Neuron, spotRadius: number, spacing: number): string;
+  columns(): number;
+  responses(): Float64Array; // rate - spontaneous activity per point
+  correlation(): number; // NaN when there is none
+  cell(): number; // pixels a grid point
+  picture(): Uint8Array; // RGBA, cell() x columns() a side
+  csv(stamp: string): string; // mirelto-batch --map
+  delete(): void;
+}
 export interface MireltoModule {
   Neuron: { new (): Neuron; keys(): string };
+  Recording: { new (): Recording };
+  FieldMap: { new (): FieldMap };
 }
 export default function createMirelto(options?: { wasmBinary?: ArrayBuffer }): Promise<MireltoModule>;

@@ -1,9 +1,12 @@
 #include "web_neuron.h"
 
+#include "web_messages.h"
+
 #include "core/chain/neuron_chain.h"
 #include "core/chain/simulation.h"
 #include "core/experiment/size_tuning.h"
 #include "core/experiment/tuning_run.h"
+#include "core/params/number_form.h"
 #include "core/params/parameter_keys.h"
 #include "core/params/shortest_real.h"
 #include "core/picture/field_pixels.h"
@@ -20,6 +23,8 @@ namespace mirelto::web {
 namespace {
 
 const char* const Eol = "\r\n";
+// The gray of a hidden field (render/hidden_field.h).
+constexpr int HiddenFieldGray = 160;
 constexpr std::size_t PixelBytes = std::size_t(NeuronModel::PixelCount);
 
 const ParameterKey* keyNamed(const std::string& name)
@@ -34,7 +39,9 @@ const ParameterKey* keyNamed(const std::string& name)
 std::string real(double v) { return shortestRealText(v); }
 std::string optionalReal(const std::optional<double>& v) { return v ? real(*v) : std::string(); }
 
-std::string header(const std::string& stamp, const ModelParameters& p)
+} // namespace
+
+std::string resultsHeader(const std::string& stamp, const ModelParameters& p)
 {
     std::string out = std::string("# Mirelto ") + MIRELTO_VERSION + Eol + "# " + stamp + Eol;
     for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
@@ -43,6 +50,8 @@ std::string header(const std::string& stamp, const ModelParameters& p)
                 out += std::string("# ") + k.name + "=" + real(parameterValue(p, k)) + Eol;
     return out;
 }
+
+namespace {
 
 std::string comment(const std::string& key, const std::string& value) { return "# " + key + "=" + value + Eol; }
 
@@ -63,7 +72,8 @@ std::string refusalOf(F&& f)
         f();
         return {};
     } catch (const std::exception& e) {
-        return e.what()[0] ? e.what() : "The computation was refused.";
+        const std::string text = errorText(e);
+        return text.empty() ? "The computation was refused." : text;
     }
 }
 
@@ -83,7 +93,11 @@ std::string WebNeuron::keys()
     std::string out;
     for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
         for (const ParameterKey& k : *list)
-            out += (out.empty() ? "" : ",") + std::string(k.name);
+        {
+            if (!out.empty())
+                out += ',';
+            out += k.name;
+        }
     return out;
 }
 
@@ -141,14 +155,82 @@ std::string WebNeuron::run()
     params_.TurnOffSignalPSTHResponse = m_->P.TurnOffSignalPSTHResponse;
     computed_ = m_->P;
 
-    const FieldByDistance f = fieldByDistance(*m_);
-    pixels::fieldColours(f, colourN_);
-    pixels::drawField(colourN_, pixels::fieldLimit(f), fieldBGR_.data(), pixels::RowBytes);
+    if (params_.FieldHidden) {
+        // Neither the field's colours nor its edge may be read off a picture.
+        std::fill(fieldBGR_.begin(), fieldBGR_.end(), static_cast<unsigned char>(HiddenFieldGray));
+    } else {
+        const FieldByDistance f = fieldByDistance(*m_);
+        pixels::fieldColours(f, colourN_);
+        pixels::drawField(colourN_, pixels::fieldLimit(f), fieldBGR_.data(), pixels::RowBytes);
+    }
     toRGBA(fieldBGR_, fieldRGBA_);
     std::vector<unsigned char> lit = fieldBGR_;
     pixels::brightenWhereLit(m_->StimulusMap, lit.data(), pixels::RowBytes);
     toRGBA(lit, stimulusRGBA_);
     return {};
+}
+
+double WebNeuron::fieldRadius() const
+{
+    return params_.FieldHidden ? std::numeric_limits<double>::quiet_NaN() : m_->P.RadiusOfReceptiveField;
+}
+
+std::string WebNeuron::open(const std::string& bytes, const std::string& name, char separator)
+{
+    LoadedParameters loaded;
+    if (std::string refusal = refusalOf([&] { loaded = readParameterBytes(bytes, name, separator); }); !refusal.empty())
+        return refusal;
+    ModelParameters before = params_;
+    std::optional<MysteryCellData> cellBefore = std::move(mystery_);
+    params_ = loaded.params;
+    mystery_ = std::move(loaded.mystery);
+    if (std::string refusal = run(); !refusal.empty()) {
+        params_ = before;
+        mystery_ = std::move(cellBefore);
+        return refusal;
+    }
+    return {};
+}
+
+std::string WebNeuron::mysteryHint() const { return mystery_ ? mystery_->hint : std::string(); }
+
+std::string WebNeuron::passwordSaltHex() const
+{
+    static const char Digits[] = "0123456789abcdef";
+    std::string out;
+    if (mystery_)
+        for (const char c : mystery_->passwordSalt) {
+            out += Digits[static_cast<unsigned char>(c) >> 4];
+            out += Digits[static_cast<unsigned char>(c) & 15];
+        }
+    return out;
+}
+
+int WebNeuron::passwordIterations() const { return mystery_ ? mystery_->iterations : 0; }
+
+bool WebNeuron::reveal(const std::string& derivedHex)
+{
+    if (!mystery_ || !params_.FieldHidden)
+        return false;
+    const std::string& hash = mystery_->passwordHash;
+    if (derivedHex.size() != hash.size() * 2)
+        return false;
+    unsigned diff = 0; // every byte compared, whatever the first difference
+    const auto digit = [](char c) -> unsigned {
+        return c >= '0' && c <= '9' ? unsigned(c - '0') : c >= 'a' && c <= 'f' ? unsigned(c - 'a' + 10) : 256u;
+    };
+    for (std::size_t i = 0; i < hash.size(); ++i)
+        diff |= ((digit(derivedHex[2 * i]) << 4) | digit(derivedHex[2 * i + 1])) ^ static_cast<unsigned char>(hash[i]);
+    if (diff != 0)
+        return false;
+    const ModelParameters before = params_;
+    params_ = revealedParameters(*mystery_, params_);
+    if (!run().empty()) {
+        params_ = before;
+        return false;
+    }
+    mystery_.reset();
+    return true;
 }
 
 std::string WebNeuron::experiment()
@@ -213,16 +295,26 @@ std::string WebNeuron::tuningKinds() const
 
 std::string WebNeuron::psthCsv(const std::string& stamp) const
 {
-    std::string out = header(stamp, m_->P) + "time,spike_frequency" + Eol;
+    std::string out = resultsHeader(stamp, m_->P) + "time,spike_frequency" + Eol;
     for (std::size_t j = 0; j < m_->PSTHSeries.size(); ++j)
         out += real(static_cast<double>(j) * m_->P.TimeScale) + ',' + real(m_->PSTHSeries[j]) + Eol;
+    return out;
+}
+
+std::string WebNeuron::psthDataText(char separator) const
+{
+    std::string out;
+    out.reserve(m_->PSTHSeries.size() * 24);
+    for (std::size_t j = 0; j < m_->PSTHSeries.size(); ++j)
+        out += numbers::formatInt(static_cast<std::int64_t>(j)) + ", " + numbers::formatReal(m_->PSTHSeries[j], separator) +
+               Eol;
     return out;
 }
 
 std::string WebNeuron::experimentCsv(const std::string& stamp) const
 {
     const ExperimentResult& r = experiment_;
-    std::string out = header(stamp, r.params);
+    std::string out = resultsHeader(stamp, r.params);
     const auto s = summarizeSizeTuning(r.averages, r.firstRadius, r.params.SpontaneousActivity);
     const std::pair<const char*, std::optional<double>> summary[] = {
         {"optimal_radius", s ? std::optional(s->optimalRadius) : std::nullopt},
@@ -246,7 +338,7 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
         return {};
     const TuningRun& run = *tuning_;
     const TuningVariable& v = *run.sweep.variable;
-    std::string out = header(stamp, run.result.params);
+    std::string out = resultsHeader(stamp, run.result.params);
     out += comment("kind", v.batchName());
     if (v.usesPixelsPerDegree())
         out += comment("pixels_per_degree", real(run.settings.pixelsPerDegree));

@@ -5,9 +5,11 @@
 // so that the same class is tested natively and compiled to WebAssembly.
 #include "core/chain/neuron_model.h"
 #include "core/experiment/experiment_engine.h"
+#include "parameter_file.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct TuningRun;
 }
 
 namespace mirelto::web {
+
+// The first lines of every results file: the program, `stamp`, the parameters p shows.
+std::string resultsHeader(const std::string& stamp, const ModelParameters& p);
 
 class WebNeuron {
 public:
@@ -35,13 +40,32 @@ public:
     // is lost then).
     std::string run();
     bool covered() const { return covered_; }
+    // The model of the last good run.
+    const NeuronModel& model() const { return *m_; }
+    // Its parameters as computed: what tuning curves and maps start from.
+    const ModelParameters& computedParameters() const { return computed_; }
     std::int32_t pointCount() const { return m_->Timing.ComputedPointCount; }
     std::int32_t turnOffPoint() const { return m_->P.TurnOffSignalPSTHResponse; }
-    double fieldRadius() const { return m_->P.RadiusOfReceptiveField; }
+    // NaN while the field is hidden.
+    double fieldRadius() const;
     const std::vector<double>& psth() const { return m_->PSTHSeries; }
     // 500 x 500 x 4 bytes (red, green, blue, 255), top row first: a canvas's image data.
+    // A hidden field is plain gray, the stimulus lit on that gray, as the desktop draws them.
     const std::vector<unsigned char>& fieldPicture() const { return fieldRGBA_; }
     const std::vector<unsigned char>& stimulusPicture() const { return stimulusRGBA_; }
+
+    // A parameter file or mystery cell from its bytes, numbers with `separator`; the
+    // neuron is then computed. Empty, or the refusal, and nothing changed.
+    std::string open(const std::string& bytes, const std::string& name, char separator);
+    bool hidden() const { return params_.FieldHidden; }
+    // The open mystery cell's hint (UTF-8 as the file holds it), its password's salt in
+    // hex and PBKDF2 iterations: what the page needs to derive the hash it hands back.
+    std::string mysteryHint() const;
+    std::string passwordSaltHex() const;
+    int passwordIterations() const;
+    // Reveals the cell when `derivedHex` is its password's hash (compared in constant
+    // time), and computes the teacher's neuron; false and nothing changed otherwise.
+    bool reveal(const std::string& derivedHex);
 
     // The variable-radius experiment on the last run's neuron; empty or the refusal.
     std::string experiment();
@@ -60,6 +84,9 @@ public:
     std::string psthCsv(const std::string& stamp) const; // mirelto-batch --psth
     std::string experimentCsv(const std::string& stamp) const;
     std::string tuningCsvText(const std::string& stamp) const;
+    // File > "Save PSTH data": "i, value" a line, values in the program's number form with
+    // the given decimal separator (the user's, as the desktop takes its locale's).
+    std::string psthDataText(char separator) const;
 
 private:
     std::unique_ptr<NeuronModel> m_;
@@ -70,6 +97,7 @@ private:
     ExperimentResult experiment_;
     std::vector<double> tuningX_, tuningY_;
     std::shared_ptr<const TuningRun> tuning_;
+    std::optional<MysteryCellData> mystery_;
 };
 
 } // namespace mirelto::web

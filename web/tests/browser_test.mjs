@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import assert from 'node:assert/strict';
 
 const [pageDir, batch] = process.argv.slice(2);
@@ -19,8 +20,8 @@ const Neurons = [
     file: '[Stimulus]\r\nStimulusType=2\r\nRadiusOfStimulus=80\r\nStimulusRotationAngle=30\r\nInvertedStimulus=1\r\n',
     controls: { grating: true, RadiusOfStimulus: '80', StimulusRotationAngle: '30', InvertedStimulus: true } },
   { name: 'wide field, offset spot',
-    file: '[ReceptiveField]\r\nDistanceToSoma=25\r\nParameter1=7\r\nParameter2=9\r\nExponentialDecay=0.013\r\n\r\n' +
-          '[Stimulus]\r\nRadiusOfStimulus=20\r\nStimulusXOffset=-41\r\nStimulusYOffset=-12\r\n\r\n[PSTH]\r\nTimeScale=0.25\r\n',
+    file: '[ReceptiveField]\r\nDistanceToSoma=25\r\nParameter1=7\r\nParameter2=9\r\nExponentialDecay=0,013\r\n\r\n' +
+          '[Stimulus]\r\nRadiusOfStimulus=20\r\nStimulusXOffset=-41\r\nStimulusYOffset=-12\r\n\r\n[PSTH]\r\nTimeScale=0,25\r\n',
     controls: { DistanceToSoma: '25', Parameter1: '7', Parameter2: '9', ExponentialDecay: '0.013', RadiusOfStimulus: '20',
                 StimulusXOffset: '-41', StimulusYOffset: '-12', TimeScale: '0.25' } },
 ];
@@ -36,8 +37,14 @@ function batchFiles(n, i) {
     '--picture', `stimulus=${path.join(dir, 'stimulus.bmp')}`];
   for (const [kind, from, to, points] of Tunings)
     args.push('--tuning', `${kind}:${from}:${to}:${points}=${path.join(dir, kind + '.csv')}`);
-  execFileSync(batch, args, { stdio: ['ignore', 'ignore', 'inherit'] });
+  runBatch(args);
   return dir;
+}
+
+// The batch runner as a German desktop runs: its parameter files carry decimal commas,
+// as the page, in German too, reads them.
+function runBatch(args) {
+  execFileSync(batch, args, { stdio: ['ignore', 'ignore', 'inherit'], env: { ...process.env, LC_ALL: 'de_DE.UTF-8' } });
 }
 
 // A 24-bit BMP as rows of red, green, blue, top row first.
@@ -55,10 +62,14 @@ function bmpRGB(file) {
 
 const withoutStamp = (text) => text.split('\r\n').filter((_, i) => i !== 1).join('\r\n');
 
+// The page at /, the test's own files (parameter files, mystery cells) at /fixtures/.
 function serve(root) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
   const server = http.createServer((req, res) => {
-    const name = path.join(root, path.normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, ''));
+    let wanted = path.normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    let base = root;
+    if (wanted.startsWith('/fixtures/')) { base = work; wanted = wanted.slice('/fixtures'.length); }
+    const name = path.join(base, wanted);
     const file = name.endsWith(path.sep) ? path.join(name, 'index.html') : name;
     fs.readFile(file, (err, data) => {
       if (err) { res.writeHead(404); res.end(); return; }
@@ -77,7 +88,7 @@ const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-ba
 if (process.getuid?.() === 0) args.push('--no-sandbox');
 // A fresh profile each run; the driver passes it as --user-data-dir.
 const browser = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(work, 'profile-')), {
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args, headless: true, acceptDownloads: true,
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args, headless: true, acceptDownloads: true, locale: 'de-DE',
   viewport: { width: 1024, height: 768 } });
 let failures = 0;
 const check = async (name, f) => {
@@ -90,8 +101,10 @@ try {
     const [d] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
     return fs.readFileSync(await d.path(), 'latin1');
   };
+  const dirs = [];
   for (const [i, n] of Neurons.entries()) {
     const dir = batchFiles(n, i);
+    dirs.push(dir);
     const started = Date.now();
     await page.goto(base + 'index.html');
     await page.waitForSelector('body[data-ready="1"]', { timeout: 10000 });
@@ -113,6 +126,20 @@ try {
     });
     await check(`${n.name}: PSTH CSV`, async () =>
       assert.equal(withoutStamp(await downloaded('#savePsthCsv')), withoutStamp(fs.readFileSync(path.join(dir, 'psth.csv'), 'latin1'))));
+    await check(`${n.name}: PSTH data as the desktop saves it`, async () => {
+      // The page runs in German, so the desktop would write decimal commas; values are
+      // rounded to the number form's 15 significant digits.
+      const lines = (await downloaded('#savePsthData')).split('\r\n');
+      const rows = fs.readFileSync(path.join(dir, 'psth.csv'), 'latin1').split('\r\n').filter((l) => /^[0-9]/.test(l));
+      assert.equal(lines.pop(), '');
+      assert.equal(lines.length, rows.length);
+      lines.forEach((line, j) => {
+        const m = /^(\d+), (-?\d+(?:,\d+)?(?:E-?\d+)?)$/.exec(line);
+        assert.ok(m && Number(m[1]) === j, `line ${j}: ${line}`);
+        const expected = Number(Number(rows[j].split(',')[1]).toPrecision(15));
+        assert.equal(Number(m[2].replace(',', '.')), expected, `line ${j}: ${line}`);
+      });
+    });
     await page.click('#experiment');
     await page.waitForFunction(() => document.getElementById('status').textContent === 'Experiment done.');
     await check(`${n.name}: experiment CSV`, async () =>
@@ -133,6 +160,240 @@ try {
       });
     }
   }
+  const canvasRGB = async (id) => Buffer.from(await page.evaluate((canvas) => {
+    const data = document.getElementById(canvas).getContext('2d').getImageData(0, 0, 500, 500).data;
+    return Array.from(data.filter((_, k) => k % 4 !== 3));
+  }, id));
+  const open = async (address) => {
+    await page.goto(base + address);
+    await page.waitForSelector('body[data-ready="1"]', { timeout: 10000 });
+  };
+  const statusText = () => page.textContent('#status');
+  const fixture = (name) => path.relative(work, name).split(path.sep).join('/');
+  // Shows the neuron of `dir` as the batch runner computed it: its field and PSTH.
+  const showsNeuronOf = async (dir) => {
+    assert.ok((await canvasRGB('fieldCanvas')).equals(bmpRGB(path.join(dir, 'field.bmp'))), 'the field differs');
+    assert.equal(withoutStamp(await downloaded('#savePsthCsv')), withoutStamp(fs.readFileSync(path.join(dir, 'psth.csv'), 'latin1')));
+  };
+
+  await check('a parameter file opened from the disk', async () => {
+    await open('index.html');
+    await page.setInputFiles('#openFile', path.join(dirs[2], 'neuron.txt'));
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Opened'));
+    assert.equal(await statusText(), 'Opened "neuron.txt".');
+    assert.equal(await page.inputValue('#ExponentialDecay'), '0.013');
+    await showsNeuronOf(dirs[2]);
+  });
+  await check('a parameter file from a relative and an absolute ?cell= link', async () => {
+    for (const address of [`../fixtures/${fixture(path.join(dirs[1], 'neuron.txt'))}`,
+      `${base}fixtures/${fixture(path.join(dirs[2], 'neuron.txt'))}`]) {
+      await open(`index.html?cell=${encodeURIComponent(address)}`);
+      assert.equal(await statusText(), `Opened "${address}".`);
+      await showsNeuronOf(address.includes(`/${path.basename(dirs[1])}/`) ? dirs[1] : dirs[2]);
+    }
+  });
+  await check('a neuron written into the #params= link', async () => {
+    await open(`index.html#params=${encodeURIComponent(Neurons[2].file)}`);
+    assert.equal(await statusText(), 'Opened "the link".');
+    await showsNeuronOf(dirs[2]);
+  });
+  await check('bad files and links are refused with the reason, and nothing changes', async () => {
+    fs.writeFileSync(path.join(work, 'far.txt'), '[Stimulus]\r\nStimulusXOffset=1e6\r\n');
+    for (const [address, refusal] of [
+      ['far.txt', 'Cannot read "far.txt": StimulusXOffset=1e+06 is outside its range -250 to 250'],
+      ['missing.txt', 'Cannot read "missing.txt": the server answered 404 Not Found'],
+    ]) {
+      await open(`index.html?cell=../fixtures/${address}`);
+      assert.equal((await statusText()).replace(`../fixtures/`, ''), refusal);
+      await showsNeuronOf(dirs[0]);
+    }
+    await open(`index.html#params=${encodeURIComponent('[ReceptiveField]\r\nParameter2=99\r\n')}`);
+    assert.equal(await statusText(), 'Cannot read "the link": Parameter2=99 is outside its range 0 to 15');
+    await showsNeuronOf(dirs[0]);
+    // Over a neuron already open, a refused file leaves it as it was.
+    await open(`index.html?cell=../fixtures/${fixture(path.join(dirs[1], 'neuron.txt'))}`);
+    await page.setInputFiles('#openFile', path.join(work, 'far.txt'));
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Cannot read'));
+    await showsNeuronOf(dirs[1]);
+    assert.ok(await page.isChecked('#grating'));
+  });
+
+  await check('the recording: spikes, spike PSTH and clicks as the batch runner draws them', async () => {
+    const recDir = path.join(work, 'recording');
+    fs.mkdirSync(recDir);
+    const settings = { trials: '7', seed: '12345678901234567', timeUnitMs: '0.5', refractoryMs: '1.5' };
+    runBatch(['run', path.join(dirs[2], 'neuron.txt'), '--spikes', path.join(recDir, 'spikes.csv'),
+      '--sound', path.join(recDir, 'spikes.wav'), '--trials', settings.trials, '--seed', settings.seed,
+      '--time-unit-ms', settings.timeUnitMs, '--refractory-ms', settings.refractoryMs]);
+    await open(`index.html?cell=../fixtures/${fixture(path.join(dirs[2], 'neuron.txt'))}`);
+    for (const [id, value] of Object.entries(settings)) await page.fill(`#${id}`, value);
+    await page.click('#record');
+    assert.equal(await statusText(), 'Recorded.');
+    const csv = await downloaded('#saveSpikesCsv');
+    assert.equal(withoutStamp(csv), withoutStamp(fs.readFileSync(path.join(recDir, 'spikes.csv'), 'latin1')));
+    const [d] = await Promise.all([page.waitForEvent('download'), page.click('#saveSoundWav')]);
+    assert.equal(d.suggestedFilename(), 'spikes.wav');
+    assert.ok(fs.readFileSync(await d.path()).equals(fs.readFileSync(path.join(recDir, 'spikes.wav'))), 'the WAV differs');
+    // One tick in the raster a spike, one bar of the spike PSTH a bin of four points.
+    const spikes = csv.split('\r\n').filter((l) => /^\d+,/.test(l)).length;
+    const ticks = await page.evaluate(() => (document.querySelector('#rasterChart path').getAttribute('d').match(/M/g) ?? []).length);
+    assert.equal(ticks, spikes);
+    const bars = await page.evaluate(() => (document.querySelector('#spikePsthChart path').getAttribute('d').match(/M/g) ?? []).length);
+    assert.equal(bars, 1024 / 4);
+    await page.click('#listen');
+    await page.waitForFunction(() => document.getElementById('status').textContent !== 'Recorded.');
+    assert.equal(await statusText(), 'Playing the clicks, trial after trial, until Stop.');
+    await page.click('#stopListening');
+    assert.equal(await statusText(), 'Stopped.');
+    await page.fill('#seed', '-3');
+    await page.click('#record');
+    assert.equal(await statusText(), 'The seed must be a whole number from 0 to 9223372036854775807.');
+  });
+
+  await check('the map of the field as the batch runner measures it', async () => {
+    const mapDir = path.join(work, 'map');
+    fs.mkdirSync(mapDir);
+    runBatch(['run', path.join(dirs[2], 'neuron.txt'), '--map', path.join(mapDir, 'map.csv'), '--map-spot', '4', '--map-spacing', '15']);
+    await open(`index.html?cell=../fixtures/${fixture(path.join(dirs[2], 'neuron.txt'))}`);
+    await page.fill('#mapSpot', '4');
+    await page.fill('#mapSpacing', '15');
+    await page.click('#map');
+    assert.equal(await statusText(), 'Mapped.');
+    const batchMap = fs.readFileSync(path.join(mapDir, 'map.csv'), 'latin1');
+    assert.equal(withoutStamp(await downloaded('#saveMapCsv')), withoutStamp(batchMap));
+    const correlation = Number(/# correlation=(.*)\r\n/.exec(batchMap)[1]);
+    assert.equal(await page.textContent('#mapCorrelation'), `Correlation with the field ${correlation.toPrecision(4)}`);
+    await page.fill('#mapSpacing', '0');
+    await page.click('#map');
+    assert.equal(await statusText(), 'The spacing must lie from 1 to 250 pixels.');
+  });
+
+  // A mystery cell of the third neuron, from a link: hidden as the batch runner hides it.
+  const cellDir = path.join(work, 'cell');
+  fs.mkdirSync(cellDir);
+  fs.writeFileSync(path.join(cellDir, 'password.txt'), 'owl\n');
+  runBatch(['mystery', path.join(dirs[2], 'neuron.txt'), path.join(cellDir, 'cell.txt'), '--hint', 'Mind the édge',
+    '--password-file', path.join(cellDir, 'password.txt'), '--iterations', '10000']);
+  runBatch(['run', path.join(cellDir, 'cell.txt'), '--psth', path.join(cellDir, 'psth.csv'),
+    '--picture', `stimulus=${path.join(cellDir, 'stimulus.bmp')}`, '--tuning', `size:1:100:12=${path.join(cellDir, 'size.csv')}`,
+    '--map', path.join(cellDir, 'map.csv')]);
+  await check('a mystery cell from a link stays hidden', async () => {
+    await page.evaluate(() => localStorage.clear());
+    await open(`index.html?cell=../fixtures/cell/cell.txt`);
+    assert.equal(await statusText(), 'Opened the mystery cell "../fixtures/cell/cell.txt".');
+    assert.equal(await page.textContent('#mysteryHint'), 'Hint: Mind the édge');
+    assert.ok(await page.isVisible('#hiddenMark'));
+    const field = await canvasRGB('fieldCanvas');
+    assert.ok(field.every((b) => b === 160), 'the hidden field is plain gray');
+    assert.ok((await canvasRGB('stimulusCanvas')).equals(bmpRGB(path.join(cellDir, 'stimulus.bmp'))), 'the stimulus differs');
+    for (const id of ['DistanceToSoma', 'Parameter1', 'Parameter2', 'ExponentialDecay'])
+      assert.equal(await page.inputValue(`#${id}`), '', id);
+    assert.equal(await page.textContent('#fieldRadius'), 'Field radius hidden');
+    const page_ = await page.content();
+    for (const secret of ['0.013', '0,013', 'DistanceToSoma=25']) assert.ok(!page_.includes(secret), secret);
+    assert.equal(withoutStamp(await downloaded('#savePsthCsv')), withoutStamp(fs.readFileSync(path.join(cellDir, 'psth.csv'), 'latin1')));
+    await page.fill('#tuningFrom', '1'); await page.fill('#tuningTo', '100'); await page.fill('#tuningPoints', '12');
+    await page.selectOption('#tuningKind', 'size');
+    await page.fill('#tuningFrom', '1'); await page.fill('#tuningTo', '100'); await page.fill('#tuningPoints', '12');
+    await page.uncheck('#tuningLog');
+    await page.click('#tuning');
+    await page.waitForFunction(() => document.getElementById('status').textContent === 'Tuning curve measured.');
+    assert.equal(withoutStamp(await downloaded('#saveTuningCsv')), withoutStamp(fs.readFileSync(path.join(cellDir, 'size.csv'), 'latin1')));
+    await page.fill('#mapSpot', '5');
+    await page.fill('#mapSpacing', '10');
+    await page.click('#map');
+    assert.equal(withoutStamp(await downloaded('#saveMapCsv')), withoutStamp(fs.readFileSync(path.join(cellDir, 'map.csv'), 'latin1')));
+    assert.equal(await page.textContent('#mapCorrelation'), '');
+    const stored = await page.evaluate(() => Object.keys(localStorage));
+    assert.deepEqual(stored, []);
+  });
+  await check('wrong passwords, the wait, and the right one reveals the neuron', async () => {
+    const tryPassword = async (password, expected) => {
+      await page.fill('#password', password);
+      await page.click('#reveal');
+      await page.waitForFunction(() => !document.getElementById('status').textContent.startsWith('Checking'));
+      assert.match(await statusText(), expected);
+    };
+    for (const wrong of ['own', '', 'OWL']) await tryPassword(wrong, /^That is not the password of this mystery cell\.$/);
+    await tryPassword('owl', /^Too many wrong passwords\. Please wait (59|60) seconds before the next try\.$/);
+    assert.ok(await page.isVisible('#hiddenMark'));
+    // A reload does not wipe the wrong tries.
+    await open(`index.html?cell=../fixtures/cell/cell.txt`);
+    await tryPassword('owl', /^Too many wrong passwords/);
+    // A minute later the right password reveals the teacher's neuron: the third neuron.
+    await page.evaluate(() => localStorage.setItem('mirelto.wrongPasswords',
+      JSON.stringify(JSON.parse(localStorage.getItem('mirelto.wrongPasswords')).map((t) => t - 60000))));
+    await tryPassword('owl', /^The receptive field is revealed\.$/);
+    assert.ok(!(await page.isVisible('#hiddenMark')));
+    assert.equal(await page.inputValue('#ExponentialDecay'), '0.013');
+    await showsNeuronOf(dirs[2]);
+  });
+  // The figures to hold against bench_web's native ones; timed here, judged there.
+  {
+    await open('index.html');
+    const figures = await page.evaluate(async () => {
+      const M = await createMirelto();
+      const n = new M.Neuron();
+      n.set('Parameter1', 20);
+      n.set('Parameter2', 15);
+      n.run();
+      let t0 = performance.now();
+      for (let i = 0; i < 5; ++i) n.run();
+      const run = (performance.now() - t0) / 5;
+      const radius = n.fieldRadius();
+      n.set('Parameter1', 11);
+      n.set('Parameter2', 13);
+      n.run();
+      t0 = performance.now();
+      for (let i = 0; i < 5; ++i) n.tuning('spatial-frequency', 0.1, 5, 50, false, 100, 0);
+      const curve = (performance.now() - t0) / 5;
+      n.delete();
+      return { radius, run, curve };
+    });
+    console.log(`info a run at field radius ${figures.radius}: ${figures.run.toFixed(1)} ms; ` +
+      `a 50-point spatial-frequency curve: ${figures.curve.toFixed(1)} ms (bench_web gives the native times)`);
+  }
+  await check('the page\'s module and scripts, gzip-compressed, under 1 MiB together', () => {
+    const shipped = fs.readdirSync(pageDir).filter((f) => /\.(wasm|js)$/.test(f));
+    const bytes = shipped.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(pageDir, f)), { level: 9 }).length, 0);
+    console.log(`info ${shipped.join(', ')}: ${bytes} bytes gzip-compressed`);
+    assert.ok(shipped.includes('mirelto.wasm') && shipped.includes('app.js'));
+    assert.ok(bytes < 1 << 20, `${bytes} bytes`);
+  });
+  await check('a laptop and an upright tablet: the pictures in sight, nothing wider than the window', async () => {
+    for (const [width, height] of [[1024, 768], [768, 1024]]) {
+      await page.setViewportSize({ width, height });
+      await open('index.html');
+      const layout = await page.evaluate(() => {
+        const box = (id) => document.getElementById(id).getBoundingClientRect();
+        return { scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight,
+          field: box('fieldCanvas'), stimulus: box('stimulusCanvas'), compute: box('compute') };
+      });
+      assert.equal(layout.scrollWidth, width, `${width} x ${height}: wider than the window`);
+      assert.equal(layout.scrollHeight, height, `${width} x ${height}: the page itself scrolls`);
+      for (const name of ['field', 'stimulus'])
+        assert.ok(layout[name].bottom <= height && layout[name].right <= width && layout[name].width >= 250,
+          `${width} x ${height}: the ${name} picture is not in sight`);
+    }
+    await page.setViewportSize({ width: 1024, height: 768 });
+  });
+  await check('the stimulus follows the pointer and the arrow keys', async () => {
+    await open('index.html');
+    const box = await page.locator('#stimulusCanvas').boundingBox();
+    const at = (x, y) => [box.x + (x + 250) * box.width / 500, box.y + (250 - y) * box.height / 500];
+    await page.mouse.move(...at(0, 30));
+    await page.mouse.down();
+    await page.mouse.move(...at(-60, -20), { steps: 4 });
+    await page.mouse.up();
+    assert.equal(await page.inputValue('#StimulusXOffset'), '-60');
+    assert.equal(await page.inputValue('#StimulusYOffset'), '-20');
+    await page.focus('#stimulusCanvas');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await page.inputValue('#StimulusXOffset'), '-59');
+    assert.equal(await page.inputValue('#StimulusYOffset'), '-19');
+    assert.equal(await statusText(), 'Computed.');
+  });
   await check('a refused value is shown and computes nothing', async () => {
     await page.fill('#Parameter1', '0');
     await page.click('#compute');

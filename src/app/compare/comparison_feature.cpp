@@ -4,6 +4,7 @@
 
 #include "app/compare/comparison_window.h"
 #include "app/compare/session_feature.h"
+#include "app/shared/context_help.h"
 #include "app/window/window_services.h"
 #include "core/chain/neuron_model.h"
 #include "ui/menu_item.h"
@@ -65,6 +66,9 @@ ComparisonWindow* ComparisonFeature::comparisonWindow()
                                       QStringLiteral("Lab report: writes a PDF or HTML report of every tab's plot, "
                                                      "summary, notes and parameters."),
                                       [this] { session_->labReport(); });
+        comparison_->addSessionButton(QStringLiteral("Help"),
+                                      QStringLiteral("Help: opens the user guide at the section on comparing results."),
+                                      [this] { showContextHelp(comparison_); });
     }
     return comparison_;
 }

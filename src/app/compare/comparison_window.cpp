@@ -107,7 +107,7 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
 
     auto* bottom = new QSplitter(Qt::Horizontal, this);
     bottom->addWidget(list_);
-    if (!kind.isPsth()) {
+    if (!kind.isTimeSeries()) {
         auto* plain = new PlainLabels(this);
         plain->setSourceModel(model_);
         summary_ = new QTableView(this);
@@ -242,7 +242,7 @@ QImage ComparisonPage::reportImage() const
 
 void ComparisonPage::exportData()
 {
-    if (!store_.kind().isSizeTuning() && !store_.kind().isPsth()) {
+    if (!store_.kind().isSizeTuning() && !store_.kind().isTimeSeries()) {
         const KeptResult* r = resultToExport();
         if (!r)
             return;
@@ -398,6 +398,10 @@ bool ComparisonWindow::loadFile(const QString& path)
         dialogs_().showError(this, QStringLiteral("Cannot load \"%1\": no tab holds its results.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
+    const std::string from = "File " + QFileInfo(path).fileName().toStdString();
+    for (KeptResult& k : loaded->results)
+        if (k.source.empty())
+            k.source = from;
     if (const QString refused = page->store().keepAll(std::move(loaded->results)); !refused.isEmpty()) {
         dialogs_().showError(this, QStringLiteral("Cannot load \"%1\": %2").arg(QDir::toNativeSeparators(path), refused));
         return false;

@@ -2,6 +2,7 @@
 #include "app/lab/window_choice.h"
 
 #include "io/results_csv.h"
+#include "io/text/provenance.h"
 #include "io/save_file.h"
 #include "io/text/messages.h"
 
@@ -46,37 +47,6 @@ QString tableOf(const QAbstractItemModel& model)
 
 } // namespace
 
-QString measureOf(const KeptResult& r, ResultKind kind)
-{
-    if (r.run) {
-        // The window and the centre's sign belong to what the figures mean; a curve on a
-        // stimulus in time names it, and F1 where that is what it shows (over whole cycles,
-        // not the window).
-        const QString window = WindowChoiceBox::describe(r.run->window, r.run->result.params.FieldHidden);
-        const int sign = r.run->centreSign;
-        const QString centre = sign > 0 ? QStringLiteral(", centre ON") : sign < 0 ? QStringLiteral(", centre OFF") : QString();
-        QString text;
-        if (const auto& spikes = r.run->spikes)
-            text = QStringLiteral("Tuning curve with spikes: %1 trials, seed %2").arg(spikes->trials).arg(spikes->seed);
-        else if (r.run->harmonic)
-            text = QStringLiteral("Tuning curve of the rate");
-        else
-            text = QStringLiteral("Tuning curve of the %1")
-                       .arg(r.run->measurement.measure == RateMeasure::FiringRate ? QStringLiteral("firing rate")
-                                                                                 : QStringLiteral("rate"));
-        if (r.run->harmonic)
-            text += QStringLiteral(", measured by F1");
-        if (r.run->settings.stimulus)
-            text += QStringLiteral("; stimulus %1").arg(QString::fromStdString(timeStimulusText(*r.run->settings.stimulus)));
-        if (r.run->harmonic)
-            return text + (sign > 0 ? QStringLiteral("; centre ON") : sign < 0 ? QStringLiteral("; centre OFF") : QString());
-        return QStringLiteral("%1; window: %2%3").arg(text, window, centre);
-    }
-    if (kind.isPsth())
-        return QStringLiteral("PSTH of the PSTH page");
-    return QStringLiteral("Variable-radius experiment of the experiment page");
-}
-
 QString labReportHtml(const std::vector<ReportTab>& tabs, const QString& programAndVersion, const QDateTime& when,
                       bool embedImages)
 {
@@ -103,8 +73,8 @@ QString labReportHtml(const std::vector<ReportTab>& tabs, const QString& program
         if (tab.summary && tab.summary->rowCount() > 0)
             html += tableOf(*tab.summary) + QStringLiteral("\n");
         for (const KeptResult* r : tab.results) {
-            html += QStringLiteral("<h3>%1</h3>\n<p><b>Measured:</b> %2</p>\n")
-                        .arg(escaped(labelOf(*r)), escaped(measureOf(*r, tab.kind)));
+            html += QStringLiteral("<h3>%1</h3>\n<p><b>From:</b> %2. <b>Measured:</b> %3</p>\n")
+                        .arg(escaped(labelOf(*r)), escaped(sourceDescription(*r, tab.kind)), escaped(measureDescription(*r, tab.kind)));
             if (!r->notes.empty())
                 html += QStringLiteral("<p><b>Notes:</b><br>%1</p>\n").arg(escaped(QString::fromStdString(r->notes)));
             QStringList parameters;

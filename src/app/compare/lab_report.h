@@ -22,11 +22,6 @@ struct ReportTab {
     std::vector<const KeptResult*> results;
 };
 
-// How a result was measured, in words: "Tuning curve of the rate; window: steady response,
-// 9.774 to 58.65 ms, centre ON", "Tuning curve with spikes: 20 trials, seed 1; window: ...",
-// or where a result without a run of its own came from.
-QString measureOf(const KeptResult& r, ResultKind kind);
-
 // The report as HTML; plots are referred to as "plot<N>.png" (N from 1, in tab order), or
 // written into the page as data when embedImages.
 QString labReportHtml(const std::vector<ReportTab>& tabs, const QString& programAndVersion, const QDateTime& when,

@@ -1,4 +1,6 @@
 #include "app/guide/user_guide_window.h"
+
+#include "app/shared/context_help.h"
 #include "app/shared/screen_fit.h"
 #include "ui/accessible.h"
 
@@ -355,6 +357,11 @@ void attachUserGuide(WindowServices& window)
                                 help->actions().value(0));
     item->setShortcut(QKeySequence(Qt::Key_F1));
     new ContextHelp(window.mainWindow(), openAt);
+    // Help buttons outlive no main window: a later one's guide replaces this one.
+    setContextHelp([openAt, main = QPointer<QWidget>(window.mainWindow())](QWidget* w) {
+        if (main)
+            openAt(UserGuideWindow::sectionFor(w));
+    });
 }
 
 } // namespace mirelto

@@ -6,6 +6,9 @@
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
 #include "app/shared/background_run.h"
+#include "app/lab/fit_panel.h"
+#include "core/fit/curve_fit.h"
+#include "io/lab_settings.h"
 #include "app/lab/lab_run_controls.h"
 #include "app/lab/window_choice.h"
 #include "io/export.h"
@@ -90,11 +93,15 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWind
     bottom->addWidget(correlation_, 1);
     bottom->addWidget(save);
 
+    // The fit's words only: the fitted map itself is not drawn.
+    fit_ = new FitPanel(this);
+
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
     top->addWidget(bar_);
     top->addLayout(pictures, 1);
     top->addLayout(bottom);
+    top->addWidget(fit_);
     setTips(this, {
         {"SpotRadiusEdit", QStringLiteral("Spot radius: the radius of the small spot flashed at each place of "
                                           "the grid, in pixels, %1 to %2.")
@@ -152,6 +159,7 @@ bool FieldMapWindow::run()
         }
     map_ = std::move(live);
     pendingMap_.reset();
+    fit_->clear();
     showPictures();
 
     bar_->setProgress(0);
@@ -237,6 +245,8 @@ void FieldMapWindow::runEnded(const QString& error)
     map_ = std::move(pendingMap_);
     pendingMap_.reset();
     showPictures();
+    const double pixelsPerDegree = context_.lab ? context_.lab->pixelsPerDegree : TuningSettings{}.pixelsPerDegree;
+    fit_->setData([map = *map_, pixelsPerDegree] { return fitDataOf(map, pixelsPerDegree); });
     const std::size_t measured = map_->response.size();
     if (map_->completed) {
         bar_->setProgress(100);

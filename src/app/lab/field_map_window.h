@@ -18,6 +18,7 @@ class QLineEdit;
 
 namespace mirelto {
 
+class FitPanel;
 class ScaledPicture;
 struct PlotDrawing;
 
@@ -33,6 +34,7 @@ public:
 
     // The map of the run under way or of the last one (a stopped run's measured points).
     const std::optional<FieldMap>& map() const { return map_; }
+    FitPanel* fitPanel() const { return fit_; }
     QImage measuredPicture() const;
     // The field's picture over the map's square, or a neutral grey while the field is hidden.
     QImage trueFieldPicture() const;
@@ -63,6 +65,7 @@ private:
     QLineEdit *spot_ = nullptr, *spacing_ = nullptr;
     ScaledPicture *measured_ = nullptr, *field_ = nullptr;
     QLabel* correlation_ = nullptr;
+    FitPanel* fit_ = nullptr;
 
     NeuronModel fieldModel_;  // the field of the map's neuron, for its picture
     Pictures fieldPictures_;  // fieldModel_'s

@@ -1,5 +1,7 @@
 #include "app/lab/lab_run_controls.h"
 
+#include "app/shared/context_help.h"
+
 #include "io/text/parameter_text.h"
 #include "io/lab_settings.h"
 #include "core/params/parameter_ranges.h"
@@ -125,6 +127,7 @@ RunBar::RunBar(QWidget* parent) : QWidget(parent)
     row->addWidget(run_);
     row->addWidget(stop_);
     row->addWidget(progress_, 1);
+    row->addWidget(newHelpButton(this));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(row);

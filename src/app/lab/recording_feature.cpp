@@ -47,6 +47,12 @@ void RecordingFeature::showWindow()
     w->activateWindow();
 }
 
+void RecordingFeature::recordTimeStimulus(const TimeStimulus& stimulus, const ResponseSampling& sampling)
+{
+    recordingWindow()->setTimeStimulus(stimulus, sampling);
+    showWindow();
+}
+
 void RecordingFeature::parametersMayHaveChanged()
 {
     // Nothing is recorded while the window is closed; opening it records from then on.

@@ -1,6 +1,8 @@
 #pragma once
 // Experiments > "Record spikes": the recording window, kept recording from the main
 // window's current parameters whatever page it shows.
+#include "core/time/time_stimulus.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -19,6 +21,8 @@ public:
     // The window, made on first use; it stays (hidden when closed) with the main window.
     RecordingWindow* recordingWindow();
     void showWindow();
+    // Shows the window recording the response to a stimulus in time.
+    void recordTimeStimulus(const TimeStimulus& stimulus, const ResponseSampling& sampling);
 
 private:
     void parametersMayHaveChanged();

@@ -1,4 +1,6 @@
 #include "app/lab/recording_window.h"
+
+#include "app/shared/context_help.h"
 #include "app/shared/screen_fit.h"
 
 #include "io/text/messages.h"
@@ -6,6 +8,7 @@
 #include "app/lab/click_player.h"
 #include "core/experiment/kept_results.h"
 #include "io/lab_settings.h"
+#include "io/run/run_input.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/spikes_csv.h"
@@ -215,9 +218,22 @@ void RecordingWindow::build()
                             &RecordingWindow::keepForComparison));
     files->addWidget(plotArea->showDataButton());
     files->addStretch(1);
+    files->addWidget(newHelpButton(this));
+
+    // What is recorded: the flash of the main window, or a stimulus in time.
+    source_ = new QLabel(this);
+    source_->setObjectName(QStringLiteral("RecordingSourceLabel"));
+    source_->setWordWrap(true);
+    flash_ = button("RecordFlashButton", QStringLiteral("Record the flash"), &RecordingWindow::recordFlash);
+    source_->setText(QStringLiteral("Recording the main window's stimulus."));
+    flash_->setEnabled(false);
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(source_, 1);
+    sourceRow->addWidget(flash_);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
+    top->addLayout(sourceRow);
     top->addWidget(plotArea, 1);
     top->addWidget(statistics_);
     top->addLayout(sound);
@@ -258,6 +274,8 @@ void RecordingWindow::addTips()
         {"ExportPlotButton", QStringLiteral("Export plot: writes both plots as an SVG, a PDF or a PNG picture.")},
         {"KeepSpikePsthButton", QStringLiteral("Keep PSTH for comparison: adds the spike PSTH to the PSTH tab of "
                                                "the Compare window.")},
+        {"RecordFlashButton", QStringLiteral("Record the flash: records the main window's stimulus again, in place "
+                                             "of the stimulus in time sent from the Stimuli in time window.")},
     });
 }
 
@@ -295,13 +313,35 @@ void RecordingWindow::setParameters(const ModelParameters& params)
     rerecord();
 }
 
+void RecordingWindow::setTimeStimulus(const std::optional<TimeStimulus>& stimulus, const ResponseSampling& sampling)
+{
+    timeStimulus_ = stimulus;
+    timeSampling_ = sampling;
+    rerecord();
+}
+
+void RecordingWindow::recordFlash() { setTimeStimulus(std::nullopt); }
+
 void RecordingWindow::rerecord()
 {
+    source_->setText(timeStimulus_ ? QStringLiteral("Recording the stimulus in time %1.")
+                                         .arg(QString::fromStdString(timeStimulusText(*timeStimulus_)))
+                                   : QStringLiteral("Recording the main window's stimulus."));
+    flash_->setEnabled(timeStimulus_.has_value());
     if (!haveParams_)
         return;
     error_.clear();
     try {
-        recording_ = record(model_, params_, settings_);
+        if (timeStimulus_) {
+            // The spikes follow the response in time: a drifting grating's lock to its phase.
+            ResponseSampling sampling = timeSampling_;
+            sampling.timeUnitMs = settings_.spikes.timeUnitMs;
+            const ResponseTrace trace = computeRunResponse(model_, RunInput{params_}, *timeStimulus_, sampling);
+            recording_ = recordRate(trace.rate, trace.stepMs, trace.stimulusEndMs, settings_);
+        } else {
+            recording_ = record(model_, params_, settings_);
+        }
+        recordedWith_ = settings_;
     } catch (const ModelError& e) {
         recording_ = Recording{};
         error_ = errorText(e);
@@ -344,6 +384,9 @@ QString RecordingWindow::statisticsText() const
     if (spikes == 0 && expectedSpikesPerTrial(recording_.rate, recording_.timeScale, settings_.spikes) == 0)
         return QStringLiteral("The response is zero everywhere: no spikes were recorded.");
     const QChar sep = nf::decimalSeparator();
+    if (timeStimulus_) // the averaging window counts PSTH points, which a response in time does not have
+        return QStringLiteral("Spikes per trial, whole trial: %1.")
+            .arg(statisticsPart(countStatistics(recording_.trials, 0, recording_.trialMs), sep));
     std::int32_t begin = params_.PSTHBegin, end = params_.PSTHEnd;
     if (end < begin)
         std::swap(begin, end);
@@ -432,7 +475,8 @@ void RecordingWindow::saveSpikes()
 {
     if (haveRecording())
         saveAs(CsvFileFilter, QStringLiteral("spikes.csv"), lastSpikes_, [this] {
-            return spikesCsv(params_, settings_, recording_.trials, programAndVersion(), resultsTimestamp());
+            return spikesCsv(params_, settings_, recording_.trials, programAndVersion(), resultsTimestamp(),
+                             timeStimulus_ ? QString::fromStdString(timeStimulusText(*timeStimulus_)) : QString());
         });
 }
 
@@ -476,6 +520,13 @@ void RecordingWindow::keepForComparison()
 {
     if (!context_.keepPsth || !haveRecording())
         return;
+    if (timeStimulus_) {
+        // The PSTH tab compares flashes against model time; a response in time is kept from
+        // its own window, on the Response tab.
+        context_.dialogs().showMessage(this, QStringLiteral("The PSTH tab keeps the flash's PSTH; keep a response to "
+                                                            "a stimulus in time from the Stimuli in time window."));
+        return;
+    }
     // The spike PSTH as shown. The comparison plots PSTHs against model time; the bins
     // start at whole points.
     const SpikePlotData& shown = plot_->data();
@@ -485,6 +536,8 @@ void RecordingWindow::keepForComparison()
     for (double start : shown.binStartMs)
         k.x.push_back(start / settings_.spikes.timeUnitMs);
     k.signalOnDuration = recording_.signalOnMs / settings_.spikes.timeUnitMs;
+    k.source = "Recording window";
+    k.measure = QStringLiteral("spike PSTH: %1 trials, seed %2").arg(recordedWith_.trials).arg(recordedWith_.seed).toStdString();
     const QString refusal = context_.keepPsth(std::move(k));
     if (!refusal.isEmpty())
         context_.dialogs().showMessage(this, refusal);

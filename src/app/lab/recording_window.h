@@ -5,11 +5,13 @@
 #include "app/shared/dialogs.h"
 #include "core/chain/neuron_model.h"
 #include "core/spikes/recording.h"
+#include "core/time/time_stimulus.h"
 
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -38,6 +40,11 @@ public:
 
     // Records from these parameters (recomputed only when they differ from the last ones).
     void setParameters(const ModelParameters& params);
+    // Records the response to a stimulus in time, of the same parameters, in place of the
+    // PSTH's flash; none goes back to the flash. The response's delays follow the
+    // recording's time unit.
+    void setTimeStimulus(const std::optional<TimeStimulus>& stimulus, const ResponseSampling& sampling = {});
+    const std::optional<TimeStimulus>& timeStimulus() const { return timeStimulus_; }
 
     const Recording& recording() const { return recording_; }
     const RecordingSettings& settings() const { return settings_; }
@@ -53,6 +60,7 @@ public:
     void listen();
     void stopListening();
     void newSeed();
+    void recordFlash();
 
     static constexpr int DefaultBinWidth = 4;
 
@@ -78,12 +86,17 @@ private:
     ModelParameters params_;
     bool haveParams_ = false;
     RecordingSettings settings_;
+    RecordingSettings recordedWith_; // what the recording shown was drawn with
     int binWidth_ = DefaultBinWidth;
     Recording recording_;
     QString error_; // why there is no recording
     QString noSound_; // why nothing can be played here; empty when a sound output exists
     std::uint64_t nextListenTrial_ = 0;
     double slowDown_ = 1;
+    std::optional<TimeStimulus> timeStimulus_;
+    ResponseSampling timeSampling_;
+    QLabel* source_ = nullptr;
+    QPushButton* flash_ = nullptr;
 
     std::unique_ptr<Field[]> fields_;
     SpikePlot* plot_ = nullptr;

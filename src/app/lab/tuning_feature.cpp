@@ -61,6 +61,10 @@ TuningWindow* TuningFeature::tuningWindow()
         // The defaults follow the neuron: a range for the field the window opened with
         // would miss a field grown or shrunk since.
         connect(&window_, &WindowServices::computationEnded, tuning_, &TuningWindow::refreshDefaultRange);
+        // So does the stimulus it measures with, the experiment's centred spot among them.
+        for (auto signal : {&WindowServices::computationEnded, &WindowServices::userActionFinished})
+            connect(&window_, signal, tuning_, &TuningWindow::showStimulus);
+        connect(&window_, &WindowServices::experimentEnded, tuning_, [t = tuning_] { t->showStimulus(); });
     }
     return tuning_;
 }

@@ -1,15 +1,25 @@
 #include "app/lab/tuning_window.h"
+
+#include "io/text/provenance.h"
 #include "app/shared/screen_fit.h"
 
+#include "io/export.h"
+#include "io/fit/fit_lines.h"
+#include "io/results_csv.h"
+#include "io/save_file.h"
+#include "io/tuning_csv.h"
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
 #include "app/shared/background_run.h"
+#include "app/lab/fit_panel.h"
 #include "app/lab/lab_run_controls.h"
+#include "core/fit/curve_fit.h"
 #include "app/lab/window_choice.h"
 #include "io/lab_settings.h"
 #include "core/params/model_error.h"
 #include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
+#include "core/time/time_stimulus.h"
 #include "core/tuning/tuning_registry.h"
 #include "ui/accessible.h"
 #include "ui/plot/kept_results_plot.h"
@@ -85,6 +95,13 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     rig->addWidget(pixelsPerDegree_);
     rig->addStretch(1);
     form->addRow(QStringLiteral("Angle (degrees)"), rig);
+    // What every point starts from; the kind then sets what it varies (a grating's kinds
+    // centre their gratings, the position kind moves the spot).
+    stimulus_ = new QLabel(this);
+    stimulus_->setObjectName(QStringLiteral("TuningStimulusLabel"));
+    stimulus_->setWordWrap(true);
+    stimulus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QStringLiteral("Stimulus"), stimulus_);
     form->addRow(QStringLiteral("Measure"), measure_);
     form->addRow(QStringLiteral("Window"), window_);
 
@@ -94,9 +111,20 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     summary_->setObjectName(QStringLiteral("TuningSummary"));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fit_ = new FitPanel(this);
+    connect(fit_, &FitPanel::toggled, this, &TuningWindow::plotCurve);
+    // Beside the summary, so that the plot keeps its height.
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(summary_, 1);
+    bottom->addWidget(fit_, 2, Qt::AlignTop);
     bottom->addWidget(plotArea_->showDataButton(), 0, Qt::AlignTop);
+    auto* exportData = new QPushButton(QStringLiteral("Export data..."), this);
+    exportData->setObjectName(QStringLiteral("ExportTuningDataButton"));
+    exportData->setAccessibleName(exportData->text());
+    setTip(exportData, QStringLiteral("Export data: writes the last curve, its summary and its fit when one is "
+                                      "shown, to a CSV file as the batch runner writes it."));
+    connect(exportData, &QPushButton::clicked, this, &TuningWindow::exportData);
+    bottom->addWidget(exportData, 0, Qt::AlignTop);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
@@ -131,11 +159,47 @@ const TuningVariable& TuningWindow::variable() const
 void TuningWindow::varyChanged()
 {
     const TuningVariable& v = variable();
+    showStimulus();
     angle_->setEnabled(v.usesPositionAngle());
     pixelsPerDegree_->setEnabled(v.usesPixelsPerDegree());
     setDefaultRange(v);
-    if (!running())
+    if (!running()) {
         makePlot(ResultKind::of(v));
+        // The last run's figures belong to its own kind, not to the one chosen now.
+        summary_->clear();
+        fit_->clear();
+    }
+}
+
+void TuningWindow::exportData()
+{
+    if (!last_) {
+        context_.dialogs().showMessage(this, QStringLiteral("No curve has been measured yet: Run first."));
+        return;
+    }
+    const QString suggested = QString::fromLatin1(last_->sweep.variable->batchName()) + QStringLiteral(".csv");
+    const auto choice = askSaveFile(context_.dialogs(), this, CsvFileFilter, lastExport_, suggested);
+    if (!choice)
+        return;
+    lastExport_ = *choice;
+    const QString path = replaceExtension(choice->fileName, QStringLiteral(".csv"));
+    if (!mayReplace(context_.dialogs(), this, path))
+        return;
+    const QByteArray fit = fit_->fit() ? fitCommentLines(*fit_->fit()) : QByteArray();
+    QString error;
+    if (!writeFileAtomically(path, tuningCsv(*last_, programAndVersion(), resultsTimestamp(), fit), &error))
+        context_.dialogs().showError(this, error);
+}
+
+void TuningWindow::showStimulus()
+{
+    const QString sets = translatedText(variable().varyLabel()).toLower();
+    // A kind measured only in time brings its own stimulus, whatever the main window shows.
+    if (const auto own = variable().ownTimeStimulus(parameters()))
+        stimulus_->setText(QStringLiteral("a stimulus in time of its own, %1; each point sets its %2")
+                               .arg(QString::fromStdString(timeStimulusText(*own)), sets));
+    else
+        stimulus_->setText(QStringLiteral("the main window's %1; each point sets its %2").arg(stimulusDescription(parameters()), sets));
 }
 
 void TuningWindow::setDefaultRange(const TuningVariable& v)
@@ -166,6 +230,7 @@ void TuningWindow::showEvent(QShowEvent* event)
 {
     MeasuringWindow::showEvent(event);
     refreshDefaultRange();
+    showStimulus();
 }
 
 void TuningWindow::makePlot(ResultKind kind)
@@ -248,6 +313,7 @@ bool TuningWindow::run()
     pendingRun_.reset();
     makePlot(ResultKind::of(*request->sweep.variable));
     summary_->clear();
+    fit_->clear();
     bar_->setProgress(0);
     bar_->setStatus(QStringLiteral("Measuring %1 points...").arg(expectedPoints_));
     bar_->setRunning(true);
@@ -297,10 +363,11 @@ void TuningWindow::runEnded(const QString& error)
     // The curve as the run returned it: the very numbers that are kept and written.
     curve_ = keptFromTuning(*run);
     curve_.label = "This run";
-    plot_->setResults({curve_});
     const auto measured = run->result.pointCount();
     last_ = std::move(run);
     summary_->setText(summaryText());
+    fit_->setData([run = *last_] { return fitDataOf(run); });
+    plotCurve();
     if (!last_->result.completed) {
         bar_->setStatus(QStringLiteral("Stopped after %1 of %2 points. A stopped run is not kept for comparison.")
                             .arg(measured)
@@ -317,6 +384,19 @@ void TuningWindow::runEnded(const QString& error)
                       : QStringLiteral(" Not kept for comparison: %1").arg(refused);
     }
     bar_->setStatus(status);
+}
+
+void TuningWindow::plotCurve()
+{
+    std::vector<KeptResult> shown{curve_};
+    if (fit_->fit() && last_ && !running()) {
+        KeptResult fitted;
+        fitted.label = "Fit";
+        fitted.params = curve_.params;
+        fittedCurve(*fit_->fit(), *last_, 200, fitted.x, fitted.y);
+        shown.push_back(std::move(fitted));
+    }
+    plot_->setResults(std::move(shown));
 }
 
 QString TuningWindow::summaryText() const

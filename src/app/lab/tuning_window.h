@@ -23,6 +23,7 @@ class QVBoxLayout;
 
 namespace mirelto {
 
+class FitPanel;
 class KeptResultsPlot;
 class PlotWithData;
 
@@ -49,9 +50,14 @@ public:
 
     // The last run that ended (completed or stopped); none before the first.
     const std::optional<TuningRun>& lastRun() const { return last_; }
+    // The stimulus line: the main window's stimulus as it is now.
+    void showStimulus();
+    // "Export data...": the last run as the batch runner's tuning CSV (with its fit).
+    void exportData();
     // The points of the run under way or of the last one, as plotted.
     const KeptResult& shownCurve() const { return curve_; }
     QString summaryText() const;
+    FitPanel* fitPanel() const { return fit_; }
 
 private:
     struct Request {
@@ -69,6 +75,8 @@ private:
     void redraw() override;
     void cancelled() override;
     void showEvent(QShowEvent* event) override;
+    // The curve, and over it the fitted curve when the fit is asked for and holds.
+    void plotCurve();
 
     std::function<QString(KeptResult, ResultKind)> keep_;
     QComboBox* vary_ = nullptr;
@@ -78,11 +86,14 @@ private:
     PlotWithData* plotArea_ = nullptr;
     KeptResultsPlot* plot_ = nullptr;
     QLabel* summary_ = nullptr;
+    QLabel* stimulus_ = nullptr;
+    FitPanel* fit_ = nullptr;
 
     ResultKind plotKind_ = ResultKind::sizeTuning();
     KeptResult curve_;           // the curve as it grows
     ResultKind curveKind_ = ResultKind::sizeTuning();
     std::optional<TuningRun> last_;
+    DialogService::FileChoice lastExport_;
     std::optional<TuningRun> pendingRun_; // delivered by the run, handled when it finishes
     int expectedPoints_ = 0;
     bool ownRange_ = false; // the user has edited From, To, Points or Logarithmic since the defaults

@@ -1,5 +1,7 @@
 #include "app/lab/window_choice.h"
 
+#include "io/text/provenance.h"
+
 #include "app/lab/lab_run_controls.h"
 #include "core/params/model_error.h"
 #include "io/text/messages.h"
@@ -81,21 +83,7 @@ std::optional<MeasurementWindow> WindowChoiceBox::window(QString* error) const
     return w;
 }
 
-QString WindowChoiceBox::describe(const ResolvedWindow& w, bool fieldHidden)
-{
-    QString name;
-    switch (w.choice) {
-    case WindowChoice::Steady: name = QStringLiteral("steady response"); break;
-    case WindowChoice::SignalOn: name = QStringLiteral("whole signal-ON period"); break;
-    case WindowChoice::Psth: name = QStringLiteral("the PSTH page's window"); break;
-    case WindowChoice::Custom: name = QStringLiteral("custom"); break;
-    }
-    const bool revealing = w.choice == WindowChoice::Steady || w.choice == WindowChoice::SignalOn;
-    if (fieldHidden && revealing)
-        return name;
-    const QChar sep = nf::decimalSeparator();
-    return QStringLiteral("%1, %2 to %3 ms").arg(name, nf::formatReal(w.fromMs, sep, 4), nf::formatReal(w.toMs, sep, 4));
-}
+QString WindowChoiceBox::describe(const ResolvedWindow& w, bool fieldHidden) { return windowDescription(w, fieldHidden); }
 
 QString undefinedSummaryReason(const char* key)
 {

@@ -8,6 +8,7 @@
 #include "app/window_extras/parameter_history.h"
 #include "app/lab/recording_feature.h"
 #include "app/lab/tuning_feature.h"
+#include "app/time_lab/time_lab_feature.h"
 #include "app/noise/reverse_correlation_feature.h"
 #include "app/guide/user_guide_window.h"
 #include "app/window_extras/view_menu.h"
@@ -25,8 +26,9 @@ void attachFeatures(WindowServices& window)
     new ViewMenu(window, *lab);         // "View" goes right before "Experiments"
     new MysteryCellFeature(window, *lab);
     auto* comparison = new ComparisonFeature(window);
-    new RecordingFeature(window, *lab, comparison);
+    auto* recording = new RecordingFeature(window, *lab, comparison);
     new TuningFeature(window, *lab, comparison);
+    new TimeLabFeature(window, *lab, comparison, recording);
     new ReverseCorrelationFeature(window, *lab);
 }
 

@@ -49,6 +49,7 @@ std::vector<ResultKind> resultKinds()
     for (const TuningVariable* v : tuningVariables())
         out.push_back(ResultKind::of(*v));
     out.push_back(ResultKind::psth());
+    out.push_back(ResultKind::response());
     return out;
 }
 
@@ -73,6 +74,7 @@ std::optional<ModelError> keptResultProblem(const KeptResult& r, ResultKind kind
     const bool sizeTuning = kind.isSizeTuning();
     const std::size_t limit = sizeTuning      ? NeuronModel::ExperimentPointCount
                               : kind.isPsth() ? NeuronModel::PSTHPointCount
+                              : kind.isResponse() ? MaxKeptResponsePoints
                                               : std::size_t(TuningLimits::MaxPoints);
     if (r.x.size() > limit)
         return ModelError(ErrorCode::KeptTooManyPoints, {static_cast<std::int64_t>(limit)});
@@ -88,7 +90,7 @@ std::optional<ModelError> keptResultProblem(const KeptResult& r, ResultKind kind
     if (const char* x = kind.tuning() ? kind.tuning()->positiveXName() : nullptr; x && !(r.x[0] > 0))
         return ModelError(ErrorCode::KeptXNotPositive, {std::string(x)});
     if (!r.standardErrors.empty()) {
-        if (r.standardErrors.size() != r.x.size() || kind.isPsth())
+        if (r.standardErrors.size() != r.x.size() || kind.isTimeSeries())
             return ModelError(ErrorCode::KeptStandardErrorsMismatch);
         for (double e : r.standardErrors)
             if (!std::isnan(e) && !(e >= 0 && e <= MaxPlottedMagnitude))
@@ -101,7 +103,8 @@ std::optional<ModelError> keptResultProblem(const KeptResult& r, ResultKind kind
     if (sizeTuning &&
         r.x[0] + static_cast<double>(r.x.size()) > static_cast<double>(NeuronModel::ExperimentPointCount))
         return ModelError(ErrorCode::KeptRadiiBeyondExperiment, {std::int64_t{NeuronModel::ExperimentPointCount - 1}});
-    if (!plottable(r.params.SpontaneousActivity) || !plottable(r.signalOnDuration) || r.signalOnDuration < 0)
+    if (!plottable(r.params.SpontaneousActivity) || !plottable(r.signalOnDuration) || r.signalOnDuration < 0
+        || !plottable(r.signalOnset) || r.signalOnset < 0)
         return ModelError(ErrorCode::KeptRunNotPlottable);
     return std::nullopt;
 }

@@ -16,30 +16,36 @@
 
 namespace mirelto {
 
-// A tab of the comparison window: the PSTHs, or the curves of one tuning kind (the size
-// kind's tab also holds the experiment page's size-tuning curves).
+// A tab of the comparison window: the PSTHs, the responses to stimuli in time, or the
+// curves of one tuning kind (the size kind's tab also holds the experiment page's
+// size-tuning curves).
 class ResultKind {
 public:
     static ResultKind psth() { return ResultKind(nullptr); }
+    static ResultKind response() { return ResultKind(nullptr, true); }
     static ResultKind of(const TuningVariable& v) { return ResultKind(&v); }
     // The tab of the kind that keeps the experiment page's curves.
     static ResultKind sizeTuning();
 
-    // The tuning curve the tab holds; nullptr for the PSTHs.
+    // The tuning curve the tab holds; nullptr for the PSTHs and the responses.
     const TuningVariable* tuning() const { return tuning_; }
-    bool isPsth() const { return tuning_ == nullptr; }
+    bool isPsth() const { return tuning_ == nullptr && !response_; }
+    bool isResponse() const { return response_; }
+    // A rate against time: the PSTHs and the responses.
+    bool isTimeSeries() const { return tuning_ == nullptr; }
     bool isSizeTuning() const { return tuning_ && tuning_->keepsExperiments(); }
     // The Compare tab's caption, in English: "Size tuning", "PSTH", "Spatial frequency", ...
-    const char* caption() const { return tuning_ ? tuning_->caption() : "PSTH"; }
+    const char* caption() const { return tuning_ ? tuning_->caption() : response_ ? "Response" : "PSTH"; }
 
     bool operator==(const ResultKind&) const = default;
 
 private:
-    explicit ResultKind(const TuningVariable* v) : tuning_(v) {}
+    explicit ResultKind(const TuningVariable* v, bool response = false) : tuning_(v), response_(response) {}
     const TuningVariable* tuning_;
+    bool response_;
 };
 
-// The tabs in order: one per registered tuning kind, then the PSTHs.
+// The tabs in order: one per registered tuning kind, the PSTHs, then the responses.
 std::vector<ResultKind> resultKinds();
 
 // A tab holds at most this many; a plot of more would be unreadable anyway.
@@ -54,6 +60,9 @@ inline constexpr double MaxPlottedMagnitude = 1e12;
 struct KeptResult {
     std::string label; // UTF-8
     std::string notes; // UTF-8, the student's own words on the run, for the lab report
+    // Where it came from and how it was measured, in words, where its kind and run do not
+    // say it (a recording's spike PSTH, a loaded file); empty otherwise (io/text/provenance.h).
+    std::string source, measure;
     bool visible = true;
     ModelParameters params;  // as the run began
     std::vector<double> x;   // radius (size tuning), time (PSTH) or the tuning's x, ascending
@@ -61,7 +70,10 @@ struct KeptResult {
     // Tuning curves measured with spikes: the standard error of each y (NaN where a point
     // has none); empty otherwise.
     std::vector<double> standardErrors;
-    double signalOnDuration = 0; // PSTH: the stimulus is on from time 0 to this
+    double signalOnDuration = 0; // PSTH: the stimulus is on from time 0 to this; a response: from its onset
+    // A response: when its stimulus came on (ms) and the stimulus as text (timeStimulusText).
+    double signalOnset = 0;
+    std::string stimulus;
     // A tuning curve: the run as measured or loaded, with its sweep and measure, which its
     // file records; none for size tuning kept from the experiment page and for PSTHs.
     std::shared_ptr<const TuningRun> run;
@@ -71,6 +83,9 @@ struct KeptResult {
 KeptResult keptFromExperiment(const ExperimentResult& r);
 // The curve of a tuning run (the engine's xs, averages and standard errors), with the run.
 KeptResult keptFromTuning(const TuningRun& run);
+// A response kept holds at most this many samples (60 s at 1 ms steps, and more).
+inline constexpr std::size_t MaxKeptResponsePoints = 200000;
+
 // The model's current PSTH: all computed points, time = point x TimeScale.
 KeptResult keptFromPsth(const NeuronModel& m);
 // Why a result cannot be kept (none: it can): no points, too many, a value that is not

@@ -1,6 +1,7 @@
 // Built with floating-point contraction off (src/CMakeLists.txt), so that no compiler fuses
 // a product and a sum here and every machine draws the same Gaussian bits.
 #include "core/noise/white_noise.h"
+#include "core/spikes/mix64.h"
 
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
@@ -12,16 +13,6 @@
 
 namespace mirelto {
 namespace {
-
-// SplitMix64's finaliser: a bijection of 64-bit words that spreads neighbouring inputs
-// over the whole range.
-std::uint64_t mix64(std::uint64_t z)
-{
-    z += 0x9e3779b97f4a7c15ULL;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
 
 std::uint64_t frameKey(std::uint64_t seed, std::int64_t frame)
 {

@@ -1,7 +1,9 @@
 #include "core/params/parameter_keys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 
 namespace mirelto {
@@ -66,6 +68,43 @@ bool isFieldKey(const ParameterKey& key)
         if (key.real == m)
             return true;
     return false;
+}
+
+bool isStimulusKey(const ParameterKey& key)
+{
+    static constexpr std::string_view StimulusKeys[] = {"RadiusOfStimulus", "StimulusXOffset", "StimulusYOffset",
+                                                         "StimulusType", "StimulusRotationAngle", "InvertedStimulus"};
+    return std::find(std::begin(StimulusKeys), std::end(StimulusKeys), std::string_view(key.name)) != std::end(StimulusKeys);
+}
+
+std::vector<const ParameterKey*> hiddenKeys(bool stimulusHidden)
+{
+    std::vector<const ParameterKey*> keys;
+    for (const ParameterKey& k : runParameterKeys())
+        if (isFieldKey(k) || (stimulusHidden && isStimulusKey(k)))
+            keys.push_back(&k);
+    return keys;
+}
+
+ModelParameters mysteryParameters(const ModelParameters& teacher, bool stimulusHidden, const ModelParameters& shown)
+{
+    ModelParameters p = shown;
+    copyFieldValues(p, teacher);
+    if (stimulusHidden)
+        for (const ParameterKey& k : runParameterKeys())
+            if (isStimulusKey(k))
+                setParameterValue(p, k, parameterValue(ModelDefaults, k));
+    p.FieldHidden = true;
+    return p;
+}
+
+ModelParameters revealedParameters(const ModelParameters& teacher, bool stimulusHidden, const ModelParameters& shown)
+{
+    ModelParameters p = shown;
+    for (const ParameterKey* k : hiddenKeys(stimulusHidden))
+        setParameterValue(p, *k, parameterValue(teacher, *k));
+    p.FieldHidden = false;
+    return p;
 }
 
 void copyFieldValues(ModelParameters& to, const ModelParameters& from)

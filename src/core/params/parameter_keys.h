@@ -34,6 +34,16 @@ inline bool keyShown(const ModelParameters& p, const ParameterKey& key) { return
 // Copies the field's values (FieldMembers) from `from` into `to`.
 void copyFieldValues(ModelParameters& to, const ModelParameters& from);
 
+// The stimulus keys a teacher may hide as well.
+bool isStimulusKey(const ParameterKey& key);
+// What a mystery cell hides: the field's keys, and the stimulus's with stimulusHidden.
+std::vector<const ParameterKey*> hiddenKeys(bool stimulusHidden);
+// A mystery cell as shown: `shown` with the teacher's field (and the default stimulus
+// where it is hidden), the field marked hidden; and as revealed: every hidden value the
+// teacher's, the field shown again.
+ModelParameters mysteryParameters(const ModelParameters& teacher, bool stimulusHidden, const ModelParameters& shown);
+ModelParameters revealedParameters(const ModelParameters& teacher, bool stimulusHidden, const ModelParameters& shown);
+
 double parameterValue(const ModelParameters& p, const ParameterKey& key);
 // Sets the value; an integer key takes only a whole number within its range (false).
 bool setParameterValue(ModelParameters& p, const ParameterKey& key, double value);

@@ -1,6 +1,8 @@
 #include "core/params/parameter_ranges.h"
 
+#include "core/params/model_error.h"
 #include "core/params/parameter_keys.h"
+#include "core/params/shortest_real.h"
 
 #include <cstring>
 
@@ -50,6 +52,23 @@ void correctAppliedParameters(ModelParameters& p)
         p.RadiusOfStimulus = 0;
     if (p.StimulusType < ranges::StimulusType.min || p.StimulusType > ranges::StimulusType.max)
         p.StimulusType = stimulus_type::Circular;
+}
+
+void applyLoadRules(ModelParameters& p)
+{
+    correctAppliedParameters(p);
+    p.InvertedStimulus = p.InvertedStimulus != 0 ? 1 : 0;
+    // A value no editor would accept is refused rather than moved silently into range.
+    for (const ParameterKey& k : runParameterKeys()) {
+        if (!k.real || k.real == &ModelParameters::RadiusOfReceptiveField)
+            continue;
+        const ParameterRange* range = parameterRange(k.name);
+        const double v = p.*k.real;
+        if (range && !inRange(*range, v))
+            throw ModelError(ErrorCode::ParameterOutsideRange,
+                             {std::string(k.name) + (keyShown(p, k) ? "=" + shortestRealText(v) : std::string()),
+                              std::int64_t{range->min}, std::int64_t{range->max}, std::int64_t{range->scale}});
+    }
 }
 
 } // namespace mirelto

@@ -46,4 +46,10 @@ inline bool inRange(const ParameterRange& r, double v) { return r.min <= v * r.s
 // than 1 (circular) or 2 (grating) becomes 1.
 void correctAppliedParameters(ModelParameters& p);
 
+// Values read from a file reach the model as the window takes them when it loads that
+// file: negative lengths replaced, the stimulus type and inversion made valid. Throws
+// ModelError, naming the key (and its value unless it is hidden), for a value outside its
+// editor's range. The desktop's readers and the browser's apply it alike.
+void applyLoadRules(ModelParameters& p);
+
 } // namespace mirelto

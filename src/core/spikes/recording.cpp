@@ -23,4 +23,16 @@ Recording recordComputed(const NeuronModel& m, const RecordingSettings& settings
     return r;
 }
 
+Recording recordRate(std::vector<double> rate, double pointMs, double signalOnMs, const RecordingSettings& settings)
+{
+    Recording r;
+    r.rate = std::move(rate);
+    r.timeScale = pointMs / settings.spikes.timeUnitMs;
+    r.pointMs = pointMs;
+    r.trialMs = trialDurationMs(r.rate.size(), r.timeScale, settings.spikes);
+    r.signalOnMs = signalOnMs;
+    r.trials = drawTrials(r.rate, r.timeScale, settings.spikes, settings.seed, settings.trials);
+    return r;
+}
+
 } // namespace mirelto

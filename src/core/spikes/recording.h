@@ -32,5 +32,9 @@ Recording record(NeuronModel& m, const ModelParameters& p, const RecordingSettin
 // Draws the trials from the PSTH m holds (computed by a caller that has already run the
 // chain its own way). Throws ModelError as the generator does.
 Recording recordComputed(const NeuronModel& m, const RecordingSettings& settings);
+// Draws the trials from a rate sampled every pointMs milliseconds (a response over time,
+// whose delays were taken at settings.spikes.timeUnitMs), the stimulus on from 0 to
+// signalOnMs. Throws ModelError as the generator does.
+Recording recordRate(std::vector<double> rate, double pointMs, double signalOnMs, const RecordingSettings& settings);
 
 } // namespace mirelto

@@ -1,4 +1,5 @@
 #include "core/spikes/spike_measure.h"
+#include "core/spikes/mix64.h"
 
 #include "core/params/model_error.h"
 
@@ -6,24 +7,11 @@
 
 namespace mirelto {
 
-namespace {
-
-// SplitMix64's finaliser, as the trials mix their own numbers.
-std::uint64_t mix(std::uint64_t z)
-{
-    z += 0x9e3779b97f4a7c15ULL;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
-} // namespace
-
 std::uint64_t pointSeed(std::uint64_t runSeed, std::int64_t step)
 {
     // Point 0 of seed s must not draw what seed s itself draws in a recording, nor point 1
     // what seed s + 1 draws: mix both before they meet.
-    return mix(mix(runSeed) ^ mix(static_cast<std::uint64_t>(step) + 0x5851f42d4c957f2dULL)) & SpikeLimits::MaxSeed;
+    return mix64(mix64(runSeed) ^ mix64(static_cast<std::uint64_t>(step) + 0x5851f42d4c957f2dULL)) & SpikeLimits::MaxSeed;
 }
 
 Measurement spikeRate(std::span<const double> series, double timeScale, AveragingWindow window,

@@ -1,4 +1,5 @@
 #include "core/spikes/spike_train.h"
+#include "core/spikes/mix64.h"
 
 #include "core/params/model_error.h"
 
@@ -32,16 +33,6 @@ namespace {
 
 // The rectified rate: what a point fires (a negative or undefined rate fires nothing).
 double firingRate(double rate) { return std::isfinite(rate) && rate > 0 ? rate : 0.0; }
-
-// SplitMix64's finaliser: spreads neighbouring seeds and trial numbers over the whole
-// 64-bit range, so that trial k of seed s shares no start with trial k + 1 or seed s + 1.
-std::uint64_t mix64(std::uint64_t z)
-{
-    z += 0x9e3779b97f4a7c15ULL;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
 
 // Trial k's own generator: the same numbers whatever else was drawn before it.
 std::mt19937_64 trialGenerator(std::uint64_t seed, std::uint64_t trial)

@@ -2,7 +2,6 @@
 
 #include "core/params/model_error.h"
 #include "core/params/number_form.h"
-#include "core/params/shortest_real.h"
 
 #include <charconv>
 #include <string_view>
@@ -222,43 +221,41 @@ TimeStimulus parseTimeStimulus(const std::string& text)
 
 std::string timeStimulusText(const TimeStimulus& s)
 {
-    std::string out = formName(s.form);
-    auto put = [&](const char* key, double v) { out += std::string(":") + key + "=" + shortestRealText(v); };
-    put("contrast", s.contrast);
-    put("x", s.x);
-    put("y", s.y);
-    put("onset_ms", s.onsetMs);
+    const TimeStimulus start = parseTimeStimulus(formName(s.form));
+    std::string text = formName(s.form);
+    auto add = [&](const char* key, double v, double from) {
+        if (!(v == from) && !(std::isnan(v) && std::isnan(from)))
+            text += std::string(":") + key + "=" + numbers::shortestReal(v);
+    };
+    const bool round = s.form == TimeForm::Spot || s.form == TimeForm::Annulus;
+    add("contrast", s.contrast, start.contrast);
+    add("x", s.x, start.x);
+    add("y", s.y, start.y);
+    add("onset_ms", s.onsetMs, start.onsetMs);
     if (!std::isnan(s.durationMs))
-        put("duration_ms", s.durationMs);
-    out += s.wave == TimeWave::Sine ? ":wave=sine" : ":wave=square";
-    switch (s.form) {
-    case TimeForm::Spot:
-        put("radius", s.radius);
-        put("flicker_hz", s.flickerHz);
-        break;
-    case TimeForm::Annulus:
-        put("inner", s.inner);
-        put("outer", s.radius);
-        put("flicker_hz", s.flickerHz);
-        break;
-    case TimeForm::Grating:
-        put("sf", s.sf);
-        put("tf", s.tf);
-        put("phase", s.phaseDeg);
-        put("orientation", s.orientationDeg);
-        out += s.motion == GratingMotion::Drift          ? ":motion=drift"
-               : s.motion == GratingMotion::Counterphase ? ":motion=counterphase"
-                                                         : ":motion=static";
-        put("aperture", s.aperture);
-        break;
-    case TimeForm::Bar:
-        put("width", s.width);
-        put("length", s.length);
-        put("orientation", s.orientationDeg);
-        put("speed", s.speed);
-        break;
+        add("duration_ms", s.durationMs, start.durationMs);
+    if (s.wave != start.wave && s.form != TimeForm::Bar)
+        text += s.wave == TimeWave::Sine ? ":wave=sine" : ":wave=square";
+    if (round) {
+        if (s.form == TimeForm::Annulus)
+            add("inner", s.inner, start.inner);
+        add(s.form == TimeForm::Spot ? "radius" : "outer", s.radius, start.radius);
+        add("flicker_hz", s.flickerHz, start.flickerHz);
+    } else if (s.form == TimeForm::Grating) {
+        add("sf", s.sf, start.sf);
+        add("tf", s.tf, start.tf);
+        add("phase", s.phaseDeg, start.phaseDeg);
+        add("orientation", s.orientationDeg, start.orientationDeg);
+        if (s.motion != start.motion)
+            text += s.motion == GratingMotion::Drift ? ":motion=drift" : ":motion=counterphase";
+        add("aperture", s.aperture, start.aperture);
+    } else {
+        add("width", s.width, start.width);
+        add("length", s.length, start.length);
+        add("orientation", s.orientationDeg, start.orientationDeg);
+        add("speed", s.speed, start.speed);
     }
-    return out;
+    return text;
 }
 
 } // namespace mirelto

@@ -80,8 +80,9 @@ void checkSampling(const TimeStimulus& s, const ResponseSampling& r);
 // duration_ms, flicker_hz, wave, sf, tf, phase, orientation, motion, aperture, width,
 // length, speed). Throws ModelError naming the part that cannot be taken.
 TimeStimulus parseTimeStimulus(const std::string& text);
-// The text parseTimeStimulus reads back to s: the form and every value of it, numbers in
-// their shortest exact form; an Unset duration is left out.
+// The text parseTimeStimulus reads back to s: the form, then the keys of its form that
+// differ from what the text's form starts from (an Unset duration is left out), numbers
+// in their shortest form.
 std::string timeStimulusText(const TimeStimulus& s);
 // The form's name as the text gives it.
 const char* formName(TimeForm f);

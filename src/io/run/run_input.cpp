@@ -85,23 +85,6 @@ void checkValue(const ParameterKey* key, double value, const QString& option)
                            .arg(name, shortestReal(value), bound(range->min), bound(range->max)));
 }
 
-void applyLoadRules(ModelParameters& p)
-{
-    correctAppliedParameters(p);
-    p.InvertedStimulus = p.InvertedStimulus != 0 ? 1 : 0;
-    // A value no editor would accept is refused rather than moved silently into range.
-    for (const ParameterKey& k : runParameterKeys()) {
-        if (!k.real || k.real == &ModelParameters::RadiusOfReceptiveField)
-            continue;
-        const ParameterRange* range = parameterRange(QString::fromLatin1(k.name));
-        const double v = p.*k.real;
-        if (range && !inRange(*range, v))
-            throw ModelError(ErrorCode::ParameterOutsideRange,
-                             {std::string(k.name) + (keyShown(p, k) ? "=" + shortestReal(v).toStdString() : std::string()),
-                              std::int64_t{range->min}, std::int64_t{range->max}, std::int64_t{range->scale}});
-    }
-}
-
 ModelParameters loadParameterFile(const QString& path)
 {
     const QFileInfo info(path);

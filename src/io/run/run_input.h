@@ -2,6 +2,7 @@
 // One run of the model as the window would compute it, for callers that take their
 // parameters by name and from files rather than from editors: the command-line runner
 // and the Python module.
+#include "core/params/parameter_ranges.h"
 #include "core/chain/neuron_model.h"
 #include "core/params/parameter_keys.h"
 #include "core/noise/reverse_correlation.h"
@@ -45,10 +46,8 @@ QString keyList();
 const ParameterKey* settableKey(const QString& name, const QString& option);
 void checkValue(const ParameterKey* key, double value, const QString& option);
 
-// Values read from a file reach the model as the window takes them when it loads that
-// file: negative lengths replaced, the stimulus type and inversion made valid. Throws
-// ModelError, naming the key, for a value outside its editor's range.
-void applyLoadRules(ModelParameters& p);
+// applyLoadRules (core/params/parameter_ranges.h, included here for the callers) is what
+// values read from a file go through.
 
 // Reads a parameter file (as the window saves it, or the settings file) and applies the
 // load rules. A file that is not there is an error here, where the window would take the

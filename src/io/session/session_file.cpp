@@ -17,7 +17,14 @@ namespace {
 
 const QByteArray FirstLine = QByteArrayLiteral("Mirelto session");
 
-QByteArray tabName(ResultKind kind) { return kind.isPsth() ? QByteArrayLiteral("psth") : QByteArray(kind.tuning()->batchName()); }
+QByteArray tabName(ResultKind kind)
+{
+    if (kind.isPsth())
+        return QByteArrayLiteral("psth");
+    if (kind.isResponse())
+        return QByteArrayLiteral("response");
+    return QByteArray(kind.tuning()->batchName());
+}
 
 std::optional<ResultKind> kindNamed(const QByteArray& name)
 {
@@ -94,6 +101,8 @@ QByteArray sessionText(const std::vector<SessionTab>& tabs, const QString& progr
             out += "tab=" + tabName(tab.kind) + '\n';
             out += "label=" + encoded(r.label) + '\n';
             out += "notes=" + encoded(r.notes) + '\n';
+            out += "source=" + encoded(r.source) + '\n';
+            out += "measure=" + encoded(r.measure) + '\n';
             out += QByteArrayLiteral("visible=") + (r.visible ? '1' : '0') + '\n';
             out += QByteArrayLiteral("form=") + (tuning ? "tuning" : "comparison") + '\n';
             out += "bytes=" + QByteArray::number(block.size()) + '\n';
@@ -118,6 +127,10 @@ std::optional<std::vector<SessionTab>> parseSession(const QByteArray& input, QSt
         bytes.remove(0, 3);
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return fail(QStringLiteral("The file is UTF-16 text; a session is UTF-8."));
+    // An editor that ended every line with CR alone also changed the embedded files under
+    // their byte counts: what they held cannot be told any more.
+    if (bytes.contains('\r') && !bytes.contains('\n'))
+        return fail(QStringLiteral("The file's lines end with CR alone; a session's lines end with LF (or CR LF)."));
     Cursor in(bytes);
     if (in.nextLine() != FirstLine)
         return fail(QStringLiteral("The file is not a session of this program: its first line is not \"Mirelto session\"."));
@@ -174,6 +187,16 @@ std::optional<std::vector<SessionTab>> parseSession(const QByteArray& input, QSt
         if (!notesText || notesText->size() > MaxNotesLength)
             return at(which + QStringLiteral(": \"notes=\" is missing, not UTF-8 or longer than %1 characters")
                                   .arg(MaxNotesLength));
+        // Where the result came from and how it was measured, where its run does not say.
+        std::optional<QString> provenance[2];
+        const char* provenanceKeys[2] = {"source", "measure"};
+        for (int k = 0; k < 2; ++k) {
+            const auto text = field(provenanceKeys[k]);
+            provenance[k] = text ? utf8(QByteArray::fromPercentEncoding(*text)) : std::nullopt;
+            if (!provenance[k] || provenance[k]->size() > MaxLabelLength || provenance[k]->contains(QLatin1Char('\n')))
+                return at(which + QStringLiteral(": \"%1=\" is missing, not UTF-8 or not one short line")
+                                      .arg(QLatin1String(provenanceKeys[k])));
+        }
         const auto visible = field("visible");
         if (!visible || (*visible != "0" && *visible != "1"))
             return at(which + QStringLiteral(": \"visible=\" must be 0 or 1"));
@@ -209,6 +232,8 @@ std::optional<std::vector<SessionTab>> parseSession(const QByteArray& input, QSt
             return fail(which + QStringLiteral(" (\"%1\") cannot be kept: %2").arg(*labelText, errorMessage(*problem)));
         r.label = cleanLabel(*labelText).toStdString();
         r.notes = notesText->toStdString();
+        r.source = provenance[0]->toStdString();
+        r.measure = provenance[1]->toStdString();
         r.visible = *visible == "1";
         if (tabs.empty() || !(tabs.back().kind == *kind)) {
             for (const SessionTab& t : tabs)

@@ -13,6 +13,8 @@
 //   tab=<"psth", or a registered tuning kind's batch name>
 //   label=<percent-encoded UTF-8>
 //   notes=<percent-encoded UTF-8, may be empty>
+//   source=, measure=   <percent-encoded UTF-8: where it came from and how it was
+//                        measured, where its run does not say; may be empty>
 //   visible=0|1
 //   form=comparison|tuning
 //   bytes=<N>

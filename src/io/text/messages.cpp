@@ -292,6 +292,29 @@ QString Sentences::of(const ModelError& error)
         return tr("The curve of \"%1\" is measured by the rate over the averaging window: it needs a stimulus that "
                   "does not repeat in time (a flash, or a static grating).")
             .arg(a.translated(0));
+    case ErrorCode::FitTooFewPoints:
+        return tr("A fit of %1 parameters needs more than %1 points; this curve has %2.")
+            .arg(a.whole(0), a.whole(1));
+    case ErrorCode::FitTooFewFiringPoints:
+        return tr("A fit of %1 parameters needs more than %1 points at which the cell fired; at %2 points no trial "
+                  "gave a spike (which says only that the rate is at or below 0), and %3 are left.")
+            .arg(a.whole(0), a.whole(1), a.whole(2));
+    case ErrorCode::FitDataNotFinite: return tr("The curve holds a value that is not a finite number: it cannot be fitted.");
+    case ErrorCode::FitStandardErrorInvalid:
+        return tr("The standard error at %1 is not a number of 0 or more (or every standard error is 0): the fit "
+                  "cannot weight the points.")
+            .arg(a.real(0));
+    case ErrorCode::FitFlatCurve: return tr("The curve is flat: there is no centre or surround to fit.");
+    case ErrorCode::FitPixelsPerDegree:
+        return tr("The fit needs a positive number of pixels per degree, not %1.").arg(a.real(0));
+    case ErrorCode::FitNotConverged:
+        return tr("The fit did not converge from any of its starts: no parameters can be given for this curve.");
+    case ErrorCode::FitKindNotFitted:
+        return tr("The %1 curve has no difference-of-Gaussians fit.").arg(a.text(0));
+    case ErrorCode::FitStimulusInTime:
+        return tr("The %1 curve was measured on a stimulus in time (%2): the difference-of-Gaussians fit models "
+                  "the responses to the parameters' own stimulus, not these.")
+            .arg(a.text(0), a.text(1));
     case ErrorCode::NoiseValueOutsideRange:
         return tr("The white noise's %1 %2 lies outside its range %3 to %4.")
             .arg(a.text(0), a.real(1), a.real(2), a.real(3));

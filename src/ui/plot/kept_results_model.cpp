@@ -1,5 +1,9 @@
 #include "ui/plot/kept_results_model.h"
 
+#include "io/text/provenance.h"
+
+#include <QStringList>
+
 #include "io/text/messages.h"
 #include "io/text/number_form.h"
 #include "core/experiment/tuning_run.h"
@@ -62,12 +66,12 @@ int KeptResultsModel::columnCount(const QModelIndex& parent) const
     const ResultKind kind = store_.kind();
     if (kind.isSizeTuning())
         return SizeTuningColumns;
-    if (kind.isPsth())
+    if (kind.isTimeSeries())
         return 1;
     return static_cast<int>(kind.tuning()->summaryKeys().size()) + 2;
 }
 
-int KeptResultsModel::differsColumn() const { return store_.kind().isPsth() ? -1 : columnCount() - 1; }
+int KeptResultsModel::differsColumn() const { return store_.kind().isTimeSeries() ? -1 : columnCount() - 1; }
 
 QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
 {
@@ -83,6 +87,9 @@ QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
             return labelOf(r);
         case Qt::CheckStateRole:
             return r.visible ? Qt::Checked : Qt::Unchecked;
+        case Qt::ToolTipRole:
+            return QStringLiteral("%1\nFrom: %2\nMeasured: %3")
+                .arg(labelOf(r), sourceDescription(r, store_.kind()), measureDescription(r, store_.kind()));
         case Qt::DecorationRole: {
             QIcon& icon = swatches_[static_cast<std::size_t>(row) % swatches_.size()];
             if (icon.isNull())
@@ -101,8 +108,14 @@ QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
     if (column == differs) {
         if (row == 0)
             return QString();
-        const QString named = parameterDifferences(store_.at(0).params, r.params, store_.kind());
-        return named.isEmpty() ? QStringLiteral("none") : named;
+        // How it was measured first: a spike curve beside an exact one differs though every
+        // parameter is the same.
+        QStringList parts;
+        for (const QString& part : {provenanceDifferences(store_.at(0), r, store_.kind()),
+                                    parameterDifferences(store_.at(0).params, r.params, store_.kind())})
+            if (!part.isEmpty())
+                parts << part;
+        return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral("; "));
     }
     return summaryText(r, column);
 }

@@ -63,6 +63,8 @@ QString plotName(ResultKind kind)
         return QStringLiteral("SizeTuning");
     if (kind.isPsth())
         return QStringLiteral("Psth");
+    if (kind.isResponse())
+        return QStringLiteral("Response");
     return QString::fromUtf8(kind.caption()).remove(QLatin1Char(' '));
 }
 
@@ -85,7 +87,7 @@ QString yTitleOf(const std::vector<KeptResult>& results, bool psth)
 void KeptResultsPlot::build()
 {
     const bool sizeTuning = kind_.isSizeTuning();
-    const bool psth = kind_.isPsth();
+    const bool psth = kind_.isTimeSeries();
     QChart* c = chart();
     c->legend()->setAlignment(Qt::AlignBottom);
     c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries); // dash patterns tell results past eight apart
@@ -104,7 +106,7 @@ void KeptResultsPlot::build()
         axisX_ = linear;
     }
     axisX_->setTitleText(sizeTuning ? QStringLiteral("Stimulus radius (pixels)")
-                         : psth     ? QStringLiteral("Time")
+                         : psth     ? (kind_.isResponse() ? QStringLiteral("Time (ms)") : QStringLiteral("Time"))
                                     : translatedText(kind_.tuning()->axisTitle()));
     axisY_->setTitleText(psth ? QStringLiteral("Spike frequency") : QStringLiteral("Average spike frequency"));
     keepRoundTicks(axisY_);
@@ -154,7 +156,7 @@ void KeptResultsPlot::build()
 
     setObjectName(plotName(kind_) + QStringLiteral("Plot"));
     setAccessibleName(sizeTuning ? QStringLiteral("Size tuning plot")
-                      : psth     ? QStringLiteral("PSTH plot")
+                      : psth     ? (kind_.isResponse() ? QStringLiteral("Response plot") : QStringLiteral("PSTH plot"))
                                  : translatedText(kind_.caption()) + QStringLiteral(" plot"));
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
@@ -163,7 +165,7 @@ void KeptResultsPlot::build()
 
 void KeptResultsPlot::refresh()
 {
-    if (const QString y = yTitleOf(results(), kind_.isPsth()); axisY_->titleText() != y)
+    if (const QString y = yTitleOf(results(), kind_.isTimeSeries()); axisY_->titleText() != y)
         axisY_->setTitleText(y);
     if (!store_ && own_.empty() && curvesItem_->count() > 0) {
         // A curve about to grow again: the axes and the legend stay as they were, since
@@ -177,6 +179,7 @@ void KeptResultsPlot::refresh()
     Ranges range;
     bool any = false;
     std::vector<double> levels, periods;
+    std::vector<std::pair<double, double>> onPeriods; // a response's: from its onset
     std::vector<CurvesItem::Curve> curves;
     curveResult_.clear();
     const std::vector<KeptResult>& shown = results();
@@ -208,8 +211,10 @@ void KeptResultsPlot::refresh()
         }
         if (!measuresF1(r)) // an amplitude has no spontaneous activity to be drawn against
             levels.push_back(rest);
-        if (r.signalOnDuration > 0)
+        if (r.signalOnDuration > 0) {
             periods.push_back(r.signalOnDuration);
+            onPeriods.push_back({r.signalOnset, r.signalOnset + r.signalOnDuration});
+        }
 
         CurvesItem::Curve curve;
         curve.points = std::move(points);
@@ -280,7 +285,13 @@ void KeptResultsPlot::refresh()
     // Where the ON periods differ, disjoint bands darker the more periods cover them.
     if (periodsItem_) {
         std::vector<PeriodsItem::Band> bands;
-        for (std::size_t k = 0; k < periods.size(); ++k) {
+        // A response's stimulus may come on after 0: each distinct period is a band of its own.
+        std::sort(onPeriods.begin(), onPeriods.end());
+        onPeriods.erase(std::unique(onPeriods.begin(), onPeriods.end()), onPeriods.end());
+        if (kind_.isResponse())
+            for (const auto& [begin, end] : onPeriods)
+                bands.push_back({begin, end, QColor(0, 0, 0, 24)});
+        for (std::size_t k = 0; k < periods.size() && !kind_.isResponse(); ++k) {
             const int covering = static_cast<int>(periods.size() - k);
             bands.push_back({k == 0 ? 0 : periods[k - 1], periods[k], QColor(0, 0, 0, std::min(24 + 8 * (covering - 1), 72))});
         }
@@ -341,7 +352,7 @@ QString KeptResultsPlot::hoverText(int index, double x) const
     if (kind_.isSizeTuning())
         return QStringLiteral("%1: radius %2, average spike frequency %3")
             .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
-    if (!kind_.isPsth()) {
+    if (!kind_.isTimeSeries()) {
         QString text = (measuresF1(r) ? QStringLiteral("%1: %2 %3, F1 %4") : QStringLiteral("%1: %2 %3, average spike frequency %4"))
                            .arg(labelOf(r), translatedText(kind_.tuning()->varyLabel()).toLower(),
                                 numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));

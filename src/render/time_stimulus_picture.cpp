@@ -1,0 +1,78 @@
+#include "render/time_stimulus_picture.h"
+
+#include "core/chain/neuron_model.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace mirelto {
+
+namespace {
+
+constexpr int W = NeuronModel::PictureWidth, H = NeuronModel::PictureHeight;
+
+bool sameStimulus(const TimeStimulus& a, const TimeStimulus& b)
+{
+    auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    return a.form == b.form && a.wave == b.wave && a.motion == b.motion && same(a.contrast, b.contrast)
+        && same(a.x, b.x) && same(a.y, b.y) && same(a.radius, b.radius) && same(a.inner, b.inner)
+        && same(a.sf, b.sf) && same(a.phaseDeg, b.phaseDeg) && same(a.orientationDeg, b.orientationDeg)
+        && same(a.aperture, b.aperture) && same(a.width, b.width) && same(a.length, b.length)
+        && same(a.flickerHz, b.flickerHz) && same(a.tf, b.tf) && same(a.onsetMs, b.onsetMs)
+        && same(a.durationMs, b.durationMs) && same(a.speed, b.speed);
+}
+
+} // namespace
+
+int TimeStimulusPicture::luminance(double contrast)
+{
+    const double c = std::isfinite(contrast) ? std::clamp(contrast, -1.0, 1.0) : 0.0;
+    // Rounded to the nearest gray (halves up); the sum is positive, so truncation floors it.
+    return static_cast<int>(Background + 0.5 + Swing * c);
+}
+
+QImage TimeStimulusPicture::draw(const StimulusFrame& frame, double tauMs)
+{
+    QImage shown(W, H, QImage::Format_RGB32);
+    auto put = [&shown](int y, const double* contrast, double factor) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < W; ++x) {
+            const int g = luminance(contrast[x] * factor);
+            line[x] = qRgb(g, g, g);
+        }
+    };
+    if (!frame.on(tauMs)) {
+        shown.fill(QColor(Background, Background, Background));
+    } else if (!frame.moves()) {
+        // The pattern at the onset (where the wave in time is 1) times the wave: the
+        // pattern is made once per stimulus.
+        if (!sameStimulus(patternStimulus_, frame.stimulus()) || patternPpd_ != frame.pixelsPerDegree()
+            || pattern_.empty()) {
+            pattern_.assign(static_cast<std::size_t>(W) * H, 0.0);
+            for (int y = 0; y < H; ++y)
+                frame.row(y, 0.0, &pattern_[static_cast<std::size_t>(y) * W]);
+            patternStimulus_ = frame.stimulus();
+            patternPpd_ = frame.pixelsPerDegree();
+        }
+        const double factor = frame.temporalFactor(tauMs);
+        for (int y = 0; y < H; ++y)
+            put(y, &pattern_[static_cast<std::size_t>(y) * W], factor);
+    } else {
+        std::vector<double> line(W);
+        for (int y = 0; y < H; ++y) {
+            frame.row(y, tauMs, line.data());
+            put(y, line.data(), 1.0);
+        }
+    }
+    if (fieldRadius_ && std::isfinite(*fieldRadius_) && *fieldRadius_ > 0) {
+        QPainter p(&shown);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 160, 255), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(W / 2.0, H / 2.0), *fieldRadius_, *fieldRadius_);
+    }
+    return shown;
+}
+
+} // namespace mirelto
