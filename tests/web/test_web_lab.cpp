@@ -137,14 +137,18 @@ TEST_P(LabChoiceCase, CurvesAndMapsAreTheBatchRunnersFiles)
         mirelto::computeRun(*m, mirelto::RunInput{p});
         const mirelto::ModelParameters computed = m->P;
 
-        // A kind of the chain (size) and one of the grating's own sums that measures the
-        // pattern (spatial frequency).
-        for (const auto& [kind, from, to, points] : {std::tuple{"size", 1.0, 60.0, 6}, std::tuple{"spatial-frequency", 0.2, 4.0, 5}}) {
+        // A kind of the chain (size), one of the grating's own sums that measures the
+        // pattern (spatial frequency) and one measured by the harmonics of its own stimulus
+        // in time (temporal frequency).
+        for (const auto& [kind, from, to, points] : {std::tuple{"size", 1.0, 60.0, 6}, std::tuple{"spatial-frequency", 0.2, 4.0, 5},
+                                                     std::tuple{"temporal-frequency", 2.0, 12.0, 3}}) {
             ASSERT_EQ(web.tuning(kind, from, to, points, false, 100, 0, request), "") << kind;
             mirelto::TuningSweep sweep{mirelto::findTuningVariable(kind), from, to, points, false};
+            mirelto::TuningSettings settings;
+            settings.timeUnitMs = request.timeUnitMs; // the recording's, as the batch runner's --time-unit-ms
             auto tm = std::make_unique<mirelto::NeuronModel>();
             const mirelto::TuningRun run =
-                mirelto::runTuning(*tm, computed, sweep, {}, spikesOf(request), {}, measurementOf(request));
+                mirelto::runTuning(*tm, computed, sweep, settings, spikesOf(request), {}, measurementOf(request));
             EXPECT_EQ(web.tuningCsvText(stamp), mirelto::tuningCsv(run, mirelto::programAndVersion(), when).toStdString())
                 << kind;
             EXPECT_EQ(web.tuningErrors().size(), request.withSpikes ? std::size_t(points) : 0u);
