@@ -56,6 +56,14 @@ bool tuningKindFits(const TuningVariable& v)
     return modelOf(v, m);
 }
 
+std::optional<FitModel> tuningFitModel(const TuningVariable& v)
+{
+    FitModel m;
+    if (!modelOf(v, m))
+        return std::nullopt;
+    return m;
+}
+
 FitData fitDataOf(const TuningRun& run)
 {
     FitData d;

@@ -2,6 +2,7 @@
 
 #include "io/text/messages.h"
 #include "io/text/number_form.h"
+#include "ui/plot/kept_fit.h"
 #include "ui/plot/plot_items.h"
 
 #include <QAreaSeries>
@@ -166,10 +167,12 @@ void KeptResultsPlot::refresh()
     std::vector<std::pair<double, double>> onPeriods; // a response's: from its onset
     std::vector<CurvesItem::Curve> curves;
     curveResult_.clear();
+    drawnFits_.clear();
+    std::size_t entries = 0; // the legend's, one per shown result
     const std::vector<KeptResult>& shown = results();
     for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
         const KeptResult& r = shown[static_cast<std::size_t>(i)];
-        if (!r.visible || r.x.empty() || curves.size() >= legend_.size())
+        if (!r.visible || r.x.empty() || entries >= legend_.size())
             continue;
         std::vector<QPointF> points(r.x.size());
         for (std::size_t j = 0; j < r.x.size(); ++j)
@@ -203,7 +206,7 @@ void KeptResultsPlot::refresh()
         if (bars)
             curve.errors = r.standardErrors;
         // The legend's entry changes only when its result does: each change lays the legend out again.
-        QLineSeries* entry = legend_[curves.size()];
+        QLineSeries* entry = legend_[entries++];
         if (const QString label = labelOf(r); entry->name() != label)
             entry->setName(label);
         if (entry->pen() != curve.pen)
@@ -213,9 +216,26 @@ void KeptResultsPlot::refresh()
             showMarkers(c, entry, true);
         }
         curveResult_.push_back(i);
+        const QPen pen = curve.pen;
         curves.push_back(std::move(curve));
+        if (showFits_) {
+            if (const KeptFit kept = keptFitOf(r, kind_); kept.fit) {
+                CurvesItem::Curve fitted;
+                fitted.points = keptFittedCurve(r, *kept.fit);
+                // The curve's own colour, its line broken so the points stay in front.
+                fitted.pen = pen;
+                fitted.pen.setStyle(pen.style() == Qt::SolidLine ? Qt::DashLine : Qt::DotLine);
+                for (const QPointF& p : fitted.points) {
+                    range.yMin = std::min(range.yMin, p.y());
+                    range.yMax = std::max(range.yMax, p.y());
+                }
+                drawnFits_.push_back({i, fitted.points});
+                curveResult_.push_back(i); // pointing at the fit names its curve's nearest point
+                curves.push_back(std::move(fitted));
+            }
+        }
     }
-    for (std::size_t k = curves.size(); k < legend_.size(); ++k)
+    for (std::size_t k = entries; k < legend_.size(); ++k)
         if (legend_[k]->isVisible()) {
             legend_[k]->setVisible(false);
             showMarkers(c, legend_[k], false);
@@ -310,6 +330,22 @@ PlotTable KeptResultsPlot::table() const
 }
 
 int KeptResultsPlot::drawnCurveCount() const { return curvesItem_->count(); }
+
+void KeptResultsPlot::setShowFits(bool show)
+{
+    if (show == showFits_)
+        return;
+    showFits_ = show;
+    refresh();
+}
+
+std::vector<QPointF> KeptResultsPlot::drawnFit(int index) const
+{
+    for (const auto& [result, points] : drawnFits_)
+        if (result == index)
+            return points;
+    return {};
+}
 
 void KeptResultsPlot::resetZoom()
 {
