@@ -10,6 +10,7 @@
 #include "core/tuning/tuning_registry.h"
 #include "io/text/number_form.h"
 #include "ui/plot/kept_results_plot.h"
+#include "ui/plot/plot_export.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -131,6 +132,28 @@ private slots:
         // The default cell's centre is at the grid's centre: 0, not a rounding error's digits.
         QVERIFY2(map->fitPanel()->text().contains(QStringLiteral("Centre y0: 0 px (95 % interval -")),
                  qPrintable(map->fitPanel()->text()));
+
+        // The fitted map beside the measured one: the core's model at the grid's points, in
+        // the palette chosen, with the same colour where both are strongest (the centre).
+        auto* fitted = in<QWidget>(map, "FittedMap");
+        QVERIFY(fitted->isVisible());
+        const FieldMap model = fittedMap(expected, *map->map());
+        QCOMPARE(model.response.size(), map->map()->pointCount());
+        const double sign = mapCentreSign(*map->map());
+        for (std::size_t i = 0; i < model.response.size(); i += 7)
+            QCOMPARE(model.response[i], sign * expected.at(map->map()->xs[i], map->map()->ys[i]));
+        auto centre = [](const QImage& image) { return image.pixel(image.width() / 2, image.height() / 2); };
+        const QRgb standard = centre(map->fittedPicture());
+        QCOMPARE(standard, centre(map->measuredPicture()));
+        w.child<QAction>("MenuColourBlindSafe")->trigger();
+        QCOMPARE(centre(map->fittedPicture()), centre(map->measuredPicture()));
+        QVERIFY(centre(map->fittedPicture()) != standard);
+        QCOMPARE(map->drawing().size, QSize(3 * 410 + 10, 460));
+
+        in<QCheckBox>(map, "FitCheck")->setChecked(false);
+        QVERIFY(map->fittedPicture().isNull());
+        QVERIFY(!fitted->isVisible());
+        QCOMPARE(map->drawing().size, QSize(830, 460)); // the two pictures, as without a fit
     }
 };
 

@@ -123,6 +123,19 @@ double mapCentreSign(const FieldMap& map)
     return 1;
 }
 
+FieldMap fittedMap(const DogFit& fit, const FieldMap& map)
+{
+    FieldMap fitted = map;
+    const double sign = mapCentreSign(map);
+    const std::size_t n = std::min(map.xs.size(), map.ys.size());
+    fitted.response.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        fitted.response[i] = sign * fit.at(map.xs[i], map.ys[i]);
+    fitted.standardErrors.clear();
+    fitted.correlation.reset();
+    return fitted;
+}
+
 FitData fitDataOf(const FieldMap& map, double pixelsPerDegree)
 {
     const double centreSign = mapCentreSign(map);

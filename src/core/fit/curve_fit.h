@@ -20,6 +20,9 @@ FitData fitDataOf(const TuningRun& run);
 // centre's sign is the sign of the map's own centred spot (ON when it was not measured).
 FitData fitDataOf(const FieldMap& map, double pixelsPerDegree);
 double mapCentreSign(const FieldMap& map);
+// The fitted map over the measured one's grid: the map with every point's R the fit's, back
+// in the map's own sign (fitDataOf took it in the centre's), every grid point filled.
+FieldMap fittedMap(const DogFit& fit, const FieldMap& map);
 
 // Whether a kind's curves have a fit, and with which model.
 bool tuningKindFits(const TuningVariable& v);
