@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(cell(page, 1, 7), QStringLiteral("ExponentialDecay 0.05 \u2192 0.1"));
         QCOMPARE(cell(page, 2, 7), QStringLiteral("InvertedStimulus 0 \u2192 1"));
         QCOMPARE(cell(page, 2, 6), QString()); // the peak does not exceed the spontaneous level
-        QCOMPARE(page->chartView()->hoverText(1, 1.2), QStringLiteral("Run 2: radius 1, average spike frequency 70"));
+        QCOMPARE(page->chartView()->hoverText(1, 1.2), QStringLiteral("Run 2: radius 1 px, average spike frequency 70 spikes/s"));
 
         // Labels are edited in place; a taken one is refused and put back.
         renameInList(page, 1, QStringLiteral("strong decay"));

@@ -78,10 +78,11 @@ private slots:
         QCOMPARE(plot->drawnCurveCount(), 2);
         const QString text = t->fitPanel()->text();
         const FitValue& rc = *expected.find("rc_px");
+        // Four significant digits, as every laboratory window shows its results.
         QVERIFY2(text.contains(QStringLiteral("Centre radius rc: %1 px (95 % interval %2 to %3)")
-                                   .arg(numberform::formatReal(rc.value, QChar('.'), 6),
-                                        numberform::formatReal(rc.low, QChar('.'), 6),
-                                        numberform::formatReal(rc.high, QChar('.'), 6))),
+                                   .arg(numberform::formatReal(rc.value, QChar('.'), 4),
+                                        numberform::formatReal(rc.low, QChar('.'), 4),
+                                        numberform::formatReal(rc.high, QChar('.'), 4))),
                  qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("Not identifiable")));
 

@@ -192,8 +192,9 @@ private slots:
                 const int column = int(i) + 1;
                 QCOMPARE(table->headerData(column, Qt::Horizontal).toString(), translatedText(expected.summary[i].title));
                 const auto& v = expected.summary[i].value;
+                // Four digits, as the laboratory shows its results.
                 QCOMPARE(table->index(0, column).data().toString(),
-                         v ? numberform::formatReal(*v, QChar('.'), 6) : QString());
+                         v ? numberform::formatReal(*v, QChar('.'), 4) : QString());
             }
         }
     }

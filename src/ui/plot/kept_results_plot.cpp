@@ -2,6 +2,7 @@
 
 #include "io/text/messages.h"
 #include "io/text/number_form.h"
+#include "io/text/people_number.h"
 #include "ui/plot/kept_fit.h"
 #include "ui/plot/plot_items.h"
 
@@ -24,6 +25,19 @@ void showMarkers(QChart* chart, QAbstractSeries* series, bool visible)
 {
     for (QLegendMarker* m : chart->legend()->markers(series))
         m->setVisible(visible);
+}
+
+// The short form of a kind's unit for a line of numbers ("12.5 px", "45°").
+QString shortUnit(const char* unit)
+{
+    const QString u = QString::fromUtf8(unit);
+    if (u == QLatin1String("pixels"))
+        return QStringLiteral("px");
+    if (u == QLatin1String("cycles per degree"))
+        return QStringLiteral("c/deg");
+    if (u == QLatin1String("degrees"))
+        return QStringLiteral("\u00b0");
+    return translatedText(unit);
 }
 
 struct Ranges {
@@ -95,7 +109,7 @@ void KeptResultsPlot::build()
     axisX_->setTitleText(sizeTuning ? QStringLiteral("Stimulus radius (pixels)")
                          : psth     ? (kind_.isResponse() ? QStringLiteral("Time (ms)") : QStringLiteral("Time"))
                                     : translatedText(kind_.tuning()->axisTitle()));
-    axisY_->setTitleText(psth ? QStringLiteral("Spike frequency") : QStringLiteral("Average spike frequency"));
+    axisY_->setTitleText(psth ? QStringLiteral("Spike frequency (spikes/s)") : QStringLiteral("Average spike frequency (spikes/s)"));
     keepRoundTicks(axisY_);
     axisY_->setLabelFormat(QStringLiteral("%.6g"));
     c->setLocalizeNumbers(true);
@@ -365,20 +379,22 @@ QString KeptResultsPlot::hoverText(int index, double x) const
     if (it == r.x.end() || (it != r.x.begin() && x - *(it - 1) < *it - x))
         --it;
     const std::size_t j = static_cast<std::size_t>(it - r.x.begin());
-    const QChar sep = numberform::decimalSeparator();
+    // Four digits beside the curve's own scale, with the units the axes name.
+    const double yScale = peopleScale(r.y);
+    const QString rate = formatForPeople(r.y[j], yScale, QStringLiteral("spikes/s"));
     if (kind_.isSizeTuning())
         return QStringLiteral("%1: radius %2, average spike frequency %3")
-            .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+            .arg(labelOf(r), formatForPeople(r.x[j], 0, QStringLiteral("px")), rate);
     if (!kind_.isTimeSeries()) {
         QString text = QStringLiteral("%1: %2 %3, average spike frequency %4")
                            .arg(labelOf(r), translatedText(kind_.tuning()->varyLabel()).toLower(),
-                                numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+                                formatForPeople(r.x[j], peopleScale(r.x), shortUnit(kind_.tuning()->unit())), rate);
         if (j < r.standardErrors.size() && std::isfinite(r.standardErrors[j]))
-            text += QStringLiteral(" \u00b1 %1").arg(numberform::formatReal(r.standardErrors[j], sep));
+            text += QStringLiteral(" \u00b1 %1").arg(formatForPeople(r.standardErrors[j], yScale));
         return text;
     }
     return QStringLiteral("%1: time %2, spike frequency %3")
-        .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+        .arg(labelOf(r), formatForPeople(r.x[j], 0, kind_.isResponse() ? QStringLiteral("ms") : QString()), rate);
 }
 
 } // namespace mirelto
