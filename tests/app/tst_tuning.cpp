@@ -537,6 +537,11 @@ private slots:
         auto to = [&t] { return in<QLineEdit>(&t, "ToEdit")->text(); };
         auto* vary = in<QComboBox>(&t, "VaryCombo");
         QCOMPARE(to(), QStringLiteral("100"));
+        // The range's unit follows the kind.
+        QCOMPARE(in<QLabel>(&t, "RangeUnitLabel")->text(), QStringLiteral("pixels"));
+        chooseKind(&t, &tuningVariable("spatial-frequency"));
+        QCOMPARE(in<QLabel>(&t, "RangeUnitLabel")->text(), QStringLiteral("cycles per degree"));
+        chooseKind(&t, &tuningVariable("position"));
 
         p.RadiusOfReceptiveField = 60;
         t.hide();

@@ -85,6 +85,10 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     range->addWidget(from_);
     range->addWidget(new QLabel(QStringLiteral("To"), this));
     range->addWidget(to_);
+    // The unit of From and To: the kind's (pixels, cycles per degree, degrees).
+    rangeUnit_ = new QLabel(translatedText(variable().unit()), this);
+    rangeUnit_->setObjectName(QStringLiteral("RangeUnitLabel"));
+    range->addWidget(rangeUnit_);
     range->addWidget(new QLabel(QStringLiteral("Points"), this));
     range->addWidget(points_);
     range->addWidget(logarithmic_);
@@ -162,6 +166,7 @@ void TuningWindow::varyChanged()
     showStimulus();
     angle_->setEnabled(v.usesPositionAngle());
     pixelsPerDegree_->setEnabled(v.usesPixelsPerDegree());
+    rangeUnit_->setText(translatedText(v.unit()));
     setDefaultRange(v);
     if (!running()) {
         makePlot(ResultKind::of(v));
