@@ -77,9 +77,11 @@ QString FitPanel::describe(const DogFit& fit)
     const bool degrees = fit.model == FitModel::SpatialFrequency;
     const QString px = tr("px"), deg = tr("deg");
     QStringList lines;
-    lines << value("kc", tr("Centre gain kc"), QString())
+    // The gains are responses: R's unit.
+    const QString rate = tr("spikes/s");
+    lines << value("kc", tr("Centre gain kc"), rate)
           << value(degrees ? "rc_deg" : "rc_px", tr("Centre radius rc"), degrees ? deg : px)
-          << value("ks", tr("Surround gain ks"), QString())
+          << value("ks", tr("Surround gain ks"), rate)
           << value(degrees ? "rs_deg" : "rs_px", tr("Surround radius rs"), degrees ? deg : px);
     if (fit.find("x0_px"))
         lines << value("x0_px", tr("Centre x0"), px);

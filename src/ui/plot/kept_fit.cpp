@@ -53,9 +53,10 @@ std::vector<KeptFitColumn> keptFitColumns(ResultKind kind)
     // The radii in the model's own unit: degrees for the grating, pixels otherwise.
     const bool degrees = *model == FitModel::SpatialFrequency;
     const QString radius = degrees ? tr("deg") : tr("px");
-    std::vector<KeptFitColumn> columns{{"kc", tr("Fit kc (95 % interval)"), {}},
+    const QString rate = tr("spikes/s"); // the gains are responses
+    std::vector<KeptFitColumn> columns{{"kc", tr("Fit kc (95 % interval)"), rate},
                                        {degrees ? "rc_deg" : "rc_px", tr("Fit rc (95 % interval)"), radius},
-                                       {"ks", tr("Fit ks (95 % interval)"), {}},
+                                       {"ks", tr("Fit ks (95 % interval)"), rate},
                                        {degrees ? "rs_deg" : "rs_px", tr("Fit rs (95 % interval)"), radius}};
     if (*model == FitModel::Position)
         columns.push_back({"x0_px", tr("Fit x0 (95 % interval)"), tr("px")});
