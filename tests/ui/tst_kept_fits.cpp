@@ -5,6 +5,7 @@
 #include "core/tuning/tuning_registry.h"
 #include "io/text/messages.h"
 #include "io/text/people_number.h"
+#include "io/tuning_csv.h"
 #include "ui/kept_results_store.h"
 #include "ui/plot/kept_fit.h"
 #include "ui/plot/kept_results_model.h"
@@ -111,6 +112,32 @@ private slots:
         QCOMPARE(orientations.columnCount(), before);
         QVERIFY(!keptFitOf(keptFromTuning(measured("orientation", 0, 90, 4, false)),
                            ResultKind::of(tuningVariable("orientation"))).fit);
+    }
+
+    // Fits are not stored: a curve read back from its file (as a session holds it) is
+    // fitted again to the same numbers, bit for bit.
+    void aCurveReadBackFitsAsItWasKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("spatial frequency") << "spatial-frequency"; // the pattern's response and its field
+        QTest::newRow("position") << "position";
+    }
+
+    void aCurveReadBackFitsAsItWasKept()
+    {
+        QFETCH(QString, kind);
+        const bool sf = kind == QLatin1String("spatial-frequency");
+        const TuningRun run = measured(kind.toLatin1().constData(), sf ? 0.1 : -60, sf ? 10 : 60, 41, sf);
+        QString error;
+        const auto back = parseTuningCsv(tuningCsv(run, QStringLiteral("Mirelto"), QDateTime()), &error);
+        QVERIFY2(back, qPrintable(error));
+        const ResultKind k = ResultKind::of(*run.sweep.variable);
+        const KeptFit kept = keptFitOf(keptFromTuning(run), k), read = keptFitOf(keptFromTuning(*back), k);
+        QVERIFY(kept.fit && read.fit);
+        QCOMPARE(read.fit->values, kept.fit->values);
+        QCOMPARE(read.fit->r2, kept.fit->r2);
+        for (const KeptFitColumn& c : keptFitColumns(k))
+            QCOMPARE(keptFitText(read, c), keptFitText(kept, c));
     }
 
     void plotDrawsTheModelOverEachCurve_data()

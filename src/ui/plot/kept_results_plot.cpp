@@ -170,6 +170,7 @@ void KeptResultsPlot::refresh()
         // A curve about to grow again: the axes and the legend stay as they were, since
         // laying out a chart's labels anew costs more than a short run.
         curveResult_.clear();
+        drawnFits_.clear();
         curvesItem_->setCurves({});
         emit refreshed();
         return;
