@@ -20,6 +20,7 @@
 #include "render/hidden_field.h"
 #include "core/params/model_error.h"
 #include "io/text/number_form.h"
+#include "io/text/people_number.h"
 #include "core/params/parameter_ranges.h"
 #include "core/experiment/tuning_summary.h"
 #include "core/experiment/field_map.h"
@@ -299,7 +300,7 @@ QString FieldMapWindow::correlationText() const
     if (fieldHidden_)
         return QStringLiteral("Correlation with the true field: hidden.");
     return QStringLiteral("Correlation with the field's response at the same points: %1")
-        .arg(c ? nf::formatReal(*c, nf::decimalSeparator(), 4) : QStringLiteral("-"));
+        .arg(c ? formatForPeople(*c, 1) : QStringLiteral("-")); // a correlation's scale is 1
 }
 
 const pixels::FieldPalette& FieldMapWindow::palette() const
