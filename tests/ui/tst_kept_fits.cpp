@@ -182,6 +182,11 @@ private slots:
         const KeptResult& kept = store.at(0);
         QVERIFY(std::abs(fit.at(kept.x[points / 2]) + offset - kept.y[points / 2]) < 0.05 * std::abs(kept.y[points / 2]) + 2);
 
+        // A fit that cannot be drawn (as from a hostile file) draws nothing rather than NaN.
+        DogFit broken = fit;
+        broken.values[0] = std::nan("");
+        QVERIFY(keptFittedCurve(kept, broken).empty());
+
         store.setVisible(0, false);
         QCOMPARE(plot.drawnCurveCount(), 0);
         QVERIFY(plot.drawnFit(0).empty());

@@ -111,8 +111,11 @@ std::vector<QPointF> keptFittedCurve(const KeptResult& r, const DogFit& fit, int
     std::vector<double> x, y;
     fittedCurve(fit, *r.run, count, x, y);
     points.reserve(x.size());
+    // Only what the plot can draw: a fit of a curve read from a hostile file may run off
+    // past any axis, and a point that is not finite has no place on one.
     for (std::size_t i = 0; i < x.size(); ++i)
-        points.emplace_back(x[i], y[i]);
+        if (std::isfinite(x[i]) && std::isfinite(y[i]) && std::abs(y[i]) <= MaxPlottedMagnitude)
+            points.emplace_back(x[i], y[i]);
     return points;
 }
 

@@ -41,7 +41,8 @@ QString keptFitText(const KeptFit& fit, const KeptFitColumn& column);
 KeptFit keptFitOf(const KeptResult& r, ResultKind kind);
 
 // The fitted curve as the plot draws it over r's points (the run's own units: the average
-// spike frequency), at `count` x values from r's first x to its last.
+// spike frequency), at `count` x values from r's first x to its last; a point that is not
+// finite or lies beyond MaxPlottedMagnitude is left out.
 std::vector<QPointF> keptFittedCurve(const KeptResult& r, const DogFit& fit, int count = 200);
 
 } // namespace mirelto

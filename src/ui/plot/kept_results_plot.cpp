@@ -234,9 +234,11 @@ void KeptResultsPlot::refresh()
         const QPen pen = curve.pen;
         curves.push_back(std::move(curve));
         if (showFits_) {
-            if (const KeptFit kept = keptFitOf(r, kind_); kept.fit) {
+            const KeptFit kept = keptFitOf(r, kind_);
+            std::vector<QPointF> fittedPoints = kept.fit ? keptFittedCurve(r, *kept.fit) : std::vector<QPointF>{};
+            if (fittedPoints.size() >= 2) {
                 CurvesItem::Curve fitted;
-                fitted.points = keptFittedCurve(r, *kept.fit);
+                fitted.points = std::move(fittedPoints);
                 // The curve's own colour, its line broken so the points stay in front.
                 fitted.pen = pen;
                 fitted.pen.setStyle(pen.style() == Qt::SolidLine ? Qt::DashLine : Qt::DotLine);
