@@ -224,14 +224,23 @@ private slots:
         KeptResults& store = feature(w)->store(ResultKind::sizeTuning());
         QVERIFY(store.keep(keptFromTuning(runTuning(*m, w.m().P, {&tuningVariable("size"), 1, 60, 60, false}, {}))).isEmpty());
         QVERIFY(store.keep(curve(0.05, {30, 50, 62, 45, 46})).isEmpty()); // as the experiment page keeps it
+        trigger(w, "MenuShowComparison");
         ComparisonPage* page = feature(w)->comparisonWindow()->sizeTuningPage();
         QVERIFY(!feature(w)->comparisonWindow()->pageFor(ResultKind::of(tuningVariable("orientation")))->showFitsCheck());
         const int columns = summary(page)->columnCount();
         QCOMPARE(shownCurves(page), 2);
 
+        auto fitNamed = [page] {
+            for (QLegendMarker* m : page->chartView()->chart()->legend()->markers())
+                if (m->isVisible() && m->label() == QStringLiteral("Difference-of-Gaussians fit"))
+                    return true;
+            return false;
+        };
+        QVERIFY(!fitNamed());
         page->showFitsCheck()->setChecked(true);
         QCOMPARE(summary(page)->columnCount(), columns + 6);
         QCOMPARE(shownCurves(page), 3); // the run's fit; the page's curve has none
+        QVERIFY(fitNamed()); // the legend names the dashed lines
         QVERIFY(cell(page, 0, 8).contains(QStringLiteral(" px (")));
         QCOMPARE(cell(page, 1, 8), QStringLiteral("\u2014"));
         // The differences stay last.
@@ -247,6 +256,7 @@ private slots:
         page->showFitsCheck()->setChecked(false);
         QCOMPARE(summary(page)->columnCount(), columns);
         QCOMPARE(shownCurves(page), 2);
+        QVERIFY(!fitNamed());
     }
 
     void completedRunsAreKeptStoppedOnesNot()

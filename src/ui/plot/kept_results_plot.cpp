@@ -147,6 +147,13 @@ void KeptResultsPlot::build()
         add(entry);
         legend_.push_back(entry);
     }
+    if (keptKindFits(kind_)) {
+        // Names the dashed lines once, after the curves: each is drawn in its curve's colour.
+        fitLegend_ = new QLineSeries;
+        fitLegend_->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
+        fitLegend_->setName(QStringLiteral("Difference-of-Gaussians fit"));
+        add(fitLegend_);
+    }
     curvesItem_ = new CurvesItem(c, axisX_, axisY_, [this](int curve, double x, const QPoint& screenPos) {
         if (curve < 0 || curve >= static_cast<int>(curveResult_.size()))
             return;
@@ -258,6 +265,10 @@ void KeptResultsPlot::refresh()
             showMarkers(c, legend_[k], false);
         }
     curvesItem_->setCurves(std::move(curves));
+    if (fitLegend_ && fitLegend_->isVisible() != !drawnFits_.empty()) {
+        fitLegend_->setVisible(!drawnFits_.empty());
+        showMarkers(c, fitLegend_, !drawnFits_.empty());
+    }
 
     const bool logX = kind_.tuning() && kind_.tuning()->logarithmicAxis();
     if (!any && logX)

@@ -76,6 +76,7 @@ private:
     std::vector<QLineSeries*> spontaneous_; // one per distinct spontaneous activity
     PeriodsItem* periodsItem_ = nullptr;     // PSTH: the shaded signal-ON periods
     QAreaSeries* onLegend_ = nullptr;        // PSTH: their legend entry
+    QLineSeries* fitLegend_ = nullptr;       // kinds with fits: the dashed fits' entry
 };
 
 } // namespace mirelto
