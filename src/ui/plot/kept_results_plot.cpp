@@ -37,6 +37,9 @@ QString shortUnit(const char* unit)
         return QStringLiteral("c/deg");
     if (u == QLatin1String("degrees"))
         return QStringLiteral("\u00b0");
+    // A remark in brackets ("(the background is 0)") is the axis's to make, not a number's.
+    if (u.startsWith(QLatin1Char('(')))
+        return QString();
     return translatedText(unit);
 }
 
