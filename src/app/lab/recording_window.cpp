@@ -16,6 +16,7 @@
 #include "core/spikes/click_sound.h"
 #include "core/params/model_error.h"
 #include "io/text/number_form.h"
+#include "io/text/people_number.h"
 #include "core/params/parameter_ranges.h"
 #include "ui/accessible.h"
 #include "ui/plot/plot_data.h"
@@ -49,7 +50,7 @@ const QString WavFilter = QStringLiteral("WAV sound (*.wav)|*.wav|");
 QString statisticsPart(const CountStatistics& s, const QChar sep)
 {
     // As many digits as the comparison's summary shows: enough to compare, few enough to read.
-    auto real = [sep](double v) { return nf::formatReal(v, sep, 6); };
+    auto real = [sep](double v) { return formatForPeople(v, 0, QString(), sep); };
     QString text = QStringLiteral("mean %1").arg(real(s.mean));
     text += s.variance ? QStringLiteral(", variance %1").arg(real(*s.variance)) : QStringLiteral(", variance -");
     text += s.fano ? QStringLiteral(", Fano factor %1").arg(real(*s.fano)) : QStringLiteral(", Fano factor -");
