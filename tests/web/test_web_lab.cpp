@@ -12,6 +12,7 @@
 #include "io/mystery_file.h"
 #include "io/results_csv.h"
 #include "io/run/run_input.h"
+#include "io/text/people_number.h"
 #include "io/text/provenance.h"
 #include "io/tuning_csv.h"
 
@@ -20,6 +21,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -184,6 +186,20 @@ TEST(LabChoice, DescribesTheWindowInTheUsersSeparator)
     EXPECT_EQ(mirelto::web::windowDescription(w, true, ','), "whole signal-ON period");
     w.choice = mirelto::WindowChoice::Psth;
     EXPECT_EQ(mirelto::web::windowDescription(w, true, '.'), "the PSTH page's window, 2.5 to 40.12 ms");
+}
+
+TEST(LabChoice, ShowsFiguresAsTheDesktopsWindowsDo)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value, scale;
+    } Figures[] = {{12345.678, 0}, {0.000123456, 0}, {-2.5, 10}, {6.7e-17, 50}, {6.7e-17, 0}, {-0.0, 0},
+                   {std::nan(""), 1}, {inf, 1}, {-inf, 1}, {1e-8, 1}, {1.23456e25, 1}, {99999.5, 0}};
+    for (const auto& [value, scale] : Figures)
+        for (const char separator : {'.', ','})
+            EXPECT_EQ(mirelto::web::peopleNumber(value, scale, separator),
+                      mirelto::formatForPeople(value, scale, {}, QChar(separator)).toStdString())
+                << value << " of " << scale;
 }
 
 TEST(LabChoice, RefusesBadChoicesAndKeepsTheLastCurveAndMap)

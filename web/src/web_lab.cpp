@@ -8,6 +8,8 @@
 #include "core/params/shortest_real.h"
 #include "core/spikes/spike_train.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace mirelto::web {
@@ -27,6 +29,18 @@ bool endsShown(WindowChoice choice, bool fieldHidden)
 }
 
 } // namespace
+
+std::string peopleNumber(double value, double scale, char separator)
+{
+    if (std::isnan(value))
+        return "\u2014";
+    if (std::isinf(value))
+        return value > 0 ? "\u221e" : "-\u221e";
+    // What is left where terms of the scale's size cancelled is the 0 it stands for.
+    if (std::isfinite(scale) && std::fabs(value) < 1e-9 * std::fabs(scale))
+        value = 0;
+    return numbers::formatReal(value, separator, 4);
+}
 
 bool parseSeed(const std::string& text, std::uint64_t* seed)
 {
@@ -129,12 +143,18 @@ std::string tuningSummaryText(const TuningRun& run, char separator)
     std::string out = std::string("Centre: ") + (sign > 0 ? "ON" : sign < 0 ? "OFF" : "no sign") + " (a centred spot of " +
                       numbers::formatReal(CentreSpotRadius, separator) + " pixels)";
     out += "\nWindow: " + windowDescription(run.window, run.result.params.FieldHidden, separator);
+    // The scale of what cancels: the curve's largest x or response, and 1 for its indices.
+    double scale = 1;
+    for (const auto* values : {&run.result.xs, &run.result.averages})
+        for (const double v : *values)
+            if (std::isfinite(v))
+                scale = std::max(scale, std::fabs(v));
     if (run.fieldResponse)
-        out += "\nWhole field lit R (spikes/s): " + numbers::formatReal(*run.fieldResponse, separator, 6) +
+        out += "\nWhole field lit R (spikes/s): " + peopleNumber(*run.fieldResponse, scale, separator) +
                "; the figures are those of the pattern, R - R_field / 2";
     for (const TuningSummaryField& f : run.summary)
         out += std::string("\n") + f.title + ": " +
-               (f.value ? numbers::formatReal(*f.value, separator, 6)
+               (f.value ? peopleNumber(*f.value, scale, separator)
                         : std::string("- (") + undefinedSummaryReasonText(f.key) + ")");
     return out;
 }

@@ -47,6 +47,10 @@ std::string windowLines(const LabMeasurement& measurement, const ResolvedWindow&
 // "steady response, 12.5 to 60 ms" as the desktop's windows describe the window, numbers
 // in the user's decimal separator; a hidden field's steady and signal-ON ends left out.
 std::string windowDescription(const ResolvedWindow& w, bool fieldHidden, char separator);
+// A figure as the laboratory's windows show it to people: four significant digits with the
+// user's separator, a value below 1e-9 of `scale` (what cancelled) as 0, NaN as a dash
+// and the infinities as their signs (UTF-8).
+std::string peopleNumber(double value, double scale, char separator);
 // The tuning window's summary below its plot, one line each.
 std::string tuningSummaryText(const TuningRun& run, char separator);
 // The map window's status after a complete map; the stopped map's otherwise.
