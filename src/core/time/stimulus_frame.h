@@ -35,6 +35,9 @@ public:
     double pixelsPerDegree() const { return ppd_; }
 
 private:
+    // 1 on the points a spot, an annulus or a bar (centred barCentre along u) covers, else 0.
+    double shape(std::int64_t dx, std::int64_t dy, double barCentre) const;
+
     TimeStimulus s_;
     double ppd_, durationMs_;
     std::int64_t cx_, cy_;
