@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -235,6 +236,31 @@ private slots:
         QVERIFY(has(*low) && has(*high));
         for (qsizetype i = 1; i < drawn.size(); ++i)
             QVERIFY(drawn[i].x() >= drawn[i - 1].x());
+    }
+
+    // Starting a run changes the status line to one shorter than the last run's: the plot
+    // stays where it was while the run computes (laid out again, it would cost a short run
+    // more than its computation), and the window's layout is its own again at the end.
+    void aRunDoesNotMoveThePlot()
+    {
+        Window w = makeWindow();
+        TimeStimulusWindow* t = openTime(w);
+        QVERIFY(runToEnd(t));
+        QTest::qWait(50);
+        auto* status = in<QLabel>(t, "RunStatus");
+        auto* chart = in<TimeResponseChart>(t, "TimeResponsePlot");
+        QVERIFY2(status->height() > status->fontMetrics().height() * 3 / 2,
+                 "the last run's status fits one line: nothing to hold");
+        const QRect before = chart->geometry();
+        type(t, "DurationEdit=60000;TemporalFrequencyEdit=3");
+        t->form()->setSampling(QStringLiteral("60000"), QStringLiteral("0.25"));
+        in<QPushButton>(t, "RunButton")->click();
+        QVERIFY(t->running());
+        QTest::qWait(20);
+        QVERIFY(t->running());
+        QCOMPARE(chart->geometry(), before);
+        QVERIFY(QTest::qWaitFor([&] { return !t->running(); }, 60000));
+        QCOMPARE(status->minimumHeight(), 0);
     }
 
     void keepsTheResponseOnItsOwnTab()
