@@ -9,6 +9,7 @@
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
 #include "app/compare/lab_report.h"
+#include "app/lab/lab_run_controls.h"
 #include "app/lab/recording_window.h"
 #include "app/time_lab/time_response_chart.h"
 #include "app/time_lab/time_stimulus_form.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -238,29 +240,37 @@ private slots:
             QVERIFY(drawn[i].x() >= drawn[i - 1].x());
     }
 
-    // Starting a run changes the status line to one shorter than the last run's: the plot
-    // stays where it was while the run computes (laid out again, it would cost a short run
-    // more than its computation), and the window's layout is its own again at the end.
-    void aRunDoesNotMoveThePlot()
+    // Starting a run changes the status line to one shorter than the last run's: the line
+    // keeps its height while the run computes, so that the window is not laid out again (its
+    // plot and all, which on a small screen cost a short run more than its computation, and
+    // back at the end), and it is its own height again once the run has ended.
+    void theStatusLineKeepsItsHeightWhileARunComputes()
     {
-        Window w = makeWindow();
-        TimeStimulusWindow* t = openTime(w);
-        QVERIFY(runToEnd(t));
-        QTest::qWait(50);
-        auto* status = in<QLabel>(t, "RunStatus");
-        auto* chart = in<TimeResponseChart>(t, "TimeResponsePlot");
-        QVERIFY2(status->height() > status->fontMetrics().height() * 3 / 2,
-                 "the last run's status fits one line: nothing to hold");
-        const QRect before = chart->geometry();
-        type(t, "DurationEdit=60000;TemporalFrequencyEdit=3");
-        t->form()->setSampling(QStringLiteral("60000"), QStringLiteral("0.25"));
-        in<QPushButton>(t, "RunButton")->click();
-        QVERIFY(t->running());
-        QTest::qWait(20);
-        QVERIFY(t->running());
-        QCOMPARE(chart->geometry(), before);
-        QVERIFY(QTest::qWaitFor([&] { return !t->running(); }, 60000));
-        QCOMPARE(status->minimumHeight(), 0);
+        QWidget host; // room below the bar, as in a window, for its status to take what it needs
+        host.resize(260, 300);
+        auto* layout = new QVBoxLayout(&host);
+        auto& bar = *new RunBar(&host);
+        layout->addWidget(&bar);
+        layout->addStretch(1);
+        host.show();
+        auto* status = in<QLabel>(&host, "RunStatus");
+        const auto settled = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            return status->height();
+        };
+        bar.setStatus(QStringLiteral("Computed: 1200 samples, 1 ms apart; the transient lasts until 9.77431 ms."));
+        const int twoLines = settled();
+        bar.setStatus(QStringLiteral("Computing the response..."));
+        const int oneLine = settled();
+        QVERIFY(oneLine < twoLines);
+        bar.setStatus(QStringLiteral("Computed: 1200 samples, 1 ms apart; the transient lasts until 9.77431 ms."));
+        QCOMPARE(settled(), twoLines);
+        bar.setStatus(QStringLiteral("Computing the response..."));
+        bar.setRunning(true);
+        QCOMPARE(settled(), twoLines);
+        bar.setRunning(false);
+        QCOMPARE(settled(), oneLine);
     }
 
     void keepsTheResponseOnItsOwnTab()
