@@ -142,10 +142,9 @@ private slots:
         in<QLineEdit>(r, "LengthEdit")->setText(QStringLiteral("1200"));
         auto* chart = in<ScaledPicture>(r, "GrowthChart");
         in<QPushButton>(r, "RunButton")->click();
-        QVERIFY(QTest::qWaitFor([&] { return !r->growingCurve().empty() || !r->running(); }, 120000));
-        QVERIFY2(r->running(), "the curve had no point before the run ended");
-        QVERIFY(r->growingCurve().size() < 20u);
-        QVERIFY(!chart->picture().isNull());
+        QVERIFY(QTest::qWaitFor([&] { return !chart->picture().isNull() || !r->running(); }, 120000));
+        QVERIFY2(r->running(), "the curve was not drawn before the run ended");
+        QVERIFY(!r->growingCurve().empty() && r->growingCurve().size() < 20u);
         QVERIFY(QTest::qWaitFor([&] { return !r->running(); }, 120000));
         QVERIFY(r->result().has_value());
 
@@ -175,9 +174,8 @@ private slots:
         // A run stopped half-way takes its curve with it: the last completed run's stays.
         in<QLineEdit>(r, "LengthEdit")->setText(QStringLiteral("3600"));
         in<QPushButton>(r, "RunButton")->click();
-        QVERIFY(QTest::qWaitFor([&] { return !r->growingCurve().empty() || !r->running(); }, 120000));
-        QVERIFY(r->running());
-        QVERIFY(chart->picture() != finished);
+        QVERIFY(QTest::qWaitFor([&] { return chart->picture() != finished || !r->running(); }, 120000));
+        QVERIFY(r->running() && !r->growingCurve().empty());
         in<QPushButton>(r, "StopButton")->click();
         QVERIFY(QTest::qWaitFor([&] { return !r->running(); }, 30000));
         QVERIFY(same(r->growingCurve(), expected));

@@ -197,12 +197,12 @@ bool ReverseCorrelationWindow::run()
             }
             return !w.stopRequested();
         };
-        // A handful of points a run: each is drawn as it comes.
+        // Twenty points a run, drawn as they come, at most five times a second: a short
+        // recording makes them faster than a chart is drawn.
         const auto grown = [&](const CorrelationPoint& p) {
             w.deliver([this, p] {
                 growing_.push_back(p);
-                if (!started_.params.FieldHidden)
-                    drawGrowth(growing_);
+                redrawSoon();
             });
         };
         ReverseCorrelation rc = reverseCorrelation(m, s, r, progress, grown);
@@ -245,6 +245,13 @@ void ReverseCorrelationWindow::forgetUnfinishedRun()
         growing_.clear();
         growth_->setPicture(QImage());
     }
+}
+
+void ReverseCorrelationWindow::redraw()
+{
+    // The curve so far of the run under way; a mystery cell's stays hidden.
+    if (running() && !started_.params.FieldHidden && !growing_.empty())
+        drawGrowth(growing_);
 }
 
 void ReverseCorrelationWindow::paletteChanged()

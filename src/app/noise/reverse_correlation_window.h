@@ -47,7 +47,7 @@ private:
     void runEnded(const QString& error) override;
     void cancelled() override;
     void forgetUnfinishedRun();
-    void redraw() override {}
+    void redraw() override;
     void showResult();
     void drawGrowth(const std::vector<CorrelationPoint>& points);
 
