@@ -28,10 +28,6 @@ void checkSettings(double timeScale, const SpikeSettings& s)
 
 void checkSpikeSettings(const SpikeSettings& s) { checkSettings(1, s); }
 
-double uniformFromBits(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
-
-double exponentialFromBits(std::uint64_t bits) { return -std::log1p(-uniformFromBits(bits)); }
-
 double trialDurationMs(std::size_t points, double timeScale, const SpikeSettings& settings)
 {
     return static_cast<double>(points) * timeScale * settings.timeUnitMs;

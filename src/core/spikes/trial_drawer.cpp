@@ -1,9 +1,12 @@
 #include "core/spikes/trial_drawer.h"
 
 #include "core/spikes/mix64.h"
-#include "core/spikes/spike_train.h"
 
 namespace mirelto {
+
+double uniformFromBits(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+
+double exponentialFromBits(std::uint64_t bits) { return -std::log1p(-uniformFromBits(bits)); }
 
 TrialDrawer::TrialDrawer(std::uint64_t seed, std::uint64_t trial, double pointMs, double refractoryMs)
     : gen_(mix64(mix64(seed) ^ trial)), pointMs_(pointMs), refractoryMs_(refractoryMs), need_(exponentialFromBits(gen_()))

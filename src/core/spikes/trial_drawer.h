@@ -10,6 +10,12 @@
 
 namespace mirelto {
 
+// The project's own transforms of a 64-bit generator output.
+// Uniform in [0, 1): the top 53 bits, exactly representable.
+double uniformFromBits(std::uint64_t bits);
+// Exponential with mean 1: -log(1 - u), finite for every u in [0, 1).
+double exponentialFromBits(std::uint64_t bits);
+
 // The rectified rate: what a point fires (a negative or undefined rate fires nothing).
 inline double firingRate(double rate) { return std::isfinite(rate) && rate > 0 ? rate : 0.0; }
 
