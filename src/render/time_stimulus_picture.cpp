@@ -30,8 +30,8 @@ QImage TimeStimulusPicture::draw(const StimulusFrame& frame, double tauMs)
     QImage shown(W, H, QImage::Format_RGB32);
     auto put = [&shown](int y, const double* contrast, double factor) {
         auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        // qRgb(g, g, g) for a gray of 0..255, in a form the compiler carries out on several
-        // pixels at once.
+        // qRgb(g, g, g) for a gray of 0..255, with luminance() inlined: a call per pixel
+        // cost as much as the gray.
         for (int x = 0; x < W; ++x)
             line[x] = 0xff000000u | static_cast<QRgb>(luminance(contrast[x] * factor)) * 0x010101u;
     };
