@@ -19,6 +19,7 @@
 #include "core/params/model_error.h"
 #include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
+#include "core/time/time_stimulus.h"
 #include "core/tuning/tuning_registry.h"
 #include "ui/accessible.h"
 #include "ui/plot/kept_results_plot.h"
@@ -192,8 +193,13 @@ void TuningWindow::exportData()
 
 void TuningWindow::showStimulus()
 {
-    stimulus_->setText(QStringLiteral("the main window's %1; each point sets its %2")
-                           .arg(stimulusDescription(parameters()), translatedText(variable().varyLabel()).toLower()));
+    const QString sets = translatedText(variable().varyLabel()).toLower();
+    // A kind measured only in time brings its own stimulus, whatever the main window shows.
+    if (const auto own = variable().ownTimeStimulus(parameters()))
+        stimulus_->setText(QStringLiteral("a stimulus in time of its own, %1; each point sets its %2")
+                               .arg(QString::fromStdString(timeStimulusText(*own)), sets));
+    else
+        stimulus_->setText(QStringLiteral("the main window's %1; each point sets its %2").arg(stimulusDescription(parameters()), sets));
 }
 
 void TuningWindow::setDefaultRange(const TuningVariable& v)
@@ -274,6 +280,8 @@ std::optional<TuningWindow::Request> TuningWindow::readRequest()
     r.sweep.logarithmic = logarithmic_->isChecked();
     r.settings.pixelsPerDegree = context_.lab ? context_.lab->pixelsPerDegree : pixelsPerDegree_->value();
     r.settings.positionAngleDegrees = *angle;
+    // Curves on stimuli in time count the delays in the recording's time unit.
+    r.settings.timeUnitMs = context_.lab ? context_.lab->timeUnitMs : LabSettings{}.timeUnitMs;
     QString error;
     r.spikes = measure_->spikes(context_.lab, &error);
     if (!error.isEmpty())

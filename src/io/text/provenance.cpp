@@ -1,6 +1,7 @@
 #include "io/text/provenance.h"
 
 #include "core/params/parameters.h"
+#include "core/time/time_stimulus.h"
 #include "io/text/number_form.h"
 
 #include <QStringList>
@@ -41,14 +42,25 @@ QString measureDescription(const KeptResult& r, ResultKind kind)
     if (!r.measure.empty())
         return QString::fromStdString(r.measure);
     if (r.run) {
-        // The window and the centre's sign belong to what the figures mean.
+        // The window and the centre's sign belong to what the figures mean; a curve on a
+        // stimulus in time names it, and F1 where that is what it shows (over whole cycles,
+        // not the window).
         const QString window = windowDescription(r.run->window, r.run->result.params.FieldHidden);
         const int sign = r.run->centreSign;
         const QString centre = sign > 0 ? QStringLiteral("; centre ON") : sign < 0 ? QStringLiteral("; centre OFF") : QString();
+        QString text;
         if (const auto& spikes = r.run->spikes)
-            return QStringLiteral("spikes: %1 trials, seed %2; window: %3%4").arg(spikes->trials).arg(spikes->seed).arg(window, centre);
-        const bool firing = r.run->measurement.measure == RateMeasure::FiringRate;
-        return QStringLiteral("%1; window: %2%3").arg(firing ? QStringLiteral("firing rate") : QStringLiteral("rate"), window, centre);
+            text = QStringLiteral("spikes: %1 trials, seed %2").arg(spikes->trials).arg(spikes->seed);
+        else
+            text = r.run->measurement.measure == RateMeasure::FiringRate && !r.run->harmonic ? QStringLiteral("firing rate")
+                                                                                             : QStringLiteral("rate");
+        if (r.run->harmonic)
+            text += QStringLiteral(", measured by F1");
+        if (r.run->settings.stimulus)
+            text += QStringLiteral("; stimulus %1").arg(QString::fromStdString(timeStimulusText(*r.run->settings.stimulus)));
+        if (r.run->harmonic)
+            return text + centre;
+        return QStringLiteral("%1; window: %2%3").arg(text, window, centre);
     }
     if (kind.isPsth())
         return QStringLiteral("rate");
