@@ -74,11 +74,7 @@ double StimulusFrame::shape(std::int64_t dx, std::int64_t dy, double barCentre) 
     switch (s_.form) {
     case TimeForm::Spot: return insideSpot(dx, dy, s_.radius) ? 1.0 : 0.0;
     case TimeForm::Annulus: return insideSpot(dx, dy, s_.radius) && !insideSpot(dx, dy, s_.inner) ? 1.0 : 0.0;
-    case TimeForm::Bar: {
-        const double u = cosT_ * static_cast<double>(dx) - sinT_ * static_cast<double>(dy);
-        const double along = sinT_ * static_cast<double>(dx) + cosT_ * static_cast<double>(dy);
-        return std::fabs(u - barCentre) <= s_.width / 2 && std::fabs(along) <= s_.length / 2 ? 1.0 : 0.0;
-    }
+    case TimeForm::Bar: return barShape(dx, dy, barCentre);
     case TimeForm::Grating: break;
     }
     return 0.0;
@@ -95,8 +91,15 @@ void StimulusFrame::row(int y, double tauMs, double* out) const
         // contrast() for each column, with what is the same along the row taken once.
         const double factor = temporalFactor(tauMs), centre = barStart_ - barPixelsPerMs_ * tauMs;
         const std::int64_t dy = cy_ - y;
-        for (int x = 0; x < W; ++x)
-            out[x] = s_.contrast * shape(cx_ - x, dy, centre) * factor;
+        // One loop per form, the form's test inlined into it.
+        const auto each = [&](auto shapeAt) {
+            for (int x = 0; x < W; ++x)
+                out[x] = s_.contrast * shapeAt(cx_ - x) * factor;
+        };
+        switch (s_.form) {
+        case TimeForm::Bar: each([&](std::int64_t dx) { return barShape(dx, dy, centre); }); break;
+        default: each([&](std::int64_t dx) { return shape(dx, dy, centre); }); break;
+        }
         return;
     }
     // The argument at column 0 and its step: one column right is dx one less, so u falls
