@@ -9,12 +9,15 @@
 #include "core/fit/curve_fit.h"
 #include "core/tuning/tuning_registry.h"
 #include "io/text/number_form.h"
+#include "ui/plot/kept_fit.h"
 #include "ui/plot/kept_results_plot.h"
 #include "ui/plot/plot_export.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -75,7 +78,18 @@ private slots:
         QVERIFY(t->fitPanel()->fit());
         const DogFit expected = fitDog(fitDataOf(*t->lastRun()));
         QCOMPARE(t->fitPanel()->fit()->values, expected.values);
+        // Drawn as Compare draws a kept curve's fit: over the curve, in its colour, dashed,
+        // named once in the legend rather than as a curve of its own.
         QCOMPARE(plot->drawnCurveCount(), 2);
+        const std::vector<QPointF> drawn = plot->drawnFit(0);
+        QCOMPARE(drawn, keptFittedCurve(t->shownCurve(), expected));
+        QCOMPARE(drawn.size(), std::size_t(200));
+        QStringList legend;
+        for (QLegendMarker* m : plot->chart()->legend()->markers())
+            if (m->isVisible())
+                legend << m->label();
+        QVERIFY2(legend.contains(QStringLiteral("Difference-of-Gaussians fit")), qPrintable(legend.join(',')));
+        QVERIFY2(!legend.contains(QStringLiteral("Fit")), qPrintable(legend.join(',')));
         const QString text = t->fitPanel()->text();
         const FitValue& rc = *expected.find("rc_px");
         // Four significant digits, as every laboratory window shows its results.
@@ -94,6 +108,7 @@ private slots:
 
         in<QCheckBox>(t, "FitCheck")->setChecked(false);
         QCOMPARE(plot->drawnCurveCount(), 1);
+        QVERIFY(plot->drawnFit(0).empty());
         QVERIFY(t->fitPanel()->text().isEmpty());
     }
 

@@ -252,6 +252,12 @@ void TuningWindow::makePlot(ResultKind kind)
                                      "zoom; right-click zooms out."));
         plotArea_->setPlot(plot_, [this] { return plot_->table(); });
         connect(plot_, &KeptResultsPlot::refreshed, plotArea_, &PlotWithData::refresh);
+        // The panel's fit is the fit of the curve shown (the same function of its run that
+        // Compare's is), made once when ticked.
+        plot_->setFitSource([this](const KeptResult&) {
+            const std::optional<DogFit>& fit = fit_->fit();
+            return KeptFit{fit ? std::make_shared<const DogFit>(*fit) : nullptr, {}};
+        });
         plotKind_ = kind;
     }
     std::vector<KeptResult> shown;
@@ -394,15 +400,10 @@ void TuningWindow::runEnded(const QString& error)
 
 void TuningWindow::plotCurve()
 {
-    std::vector<KeptResult> shown{curve_};
-    if (fit_->fit() && last_ && !running()) {
-        KeptResult fitted;
-        fitted.label = "Fit";
-        fitted.params = curve_.params;
-        fittedCurve(*fit_->fit(), *last_, 200, fitted.x, fitted.y);
-        shown.push_back(std::move(fitted));
-    }
-    plot_->setResults(std::move(shown));
+    // Dashed in the curve's own colour, as Compare draws a kept curve's fit: one convention
+    // for a student who sees both.
+    plot_->setShowFits(fit_->fit() && last_ && !running());
+    plot_->setResults({curve_});
 }
 
 QString TuningWindow::summaryText() const

@@ -263,7 +263,7 @@ void KeptResultsPlot::refresh()
         const QPen pen = curve.pen;
         curves.push_back(std::move(curve));
         if (showFits_) {
-            const KeptFit kept = keptFitOf(r, kind_);
+            const KeptFit kept = fitSource_ ? fitSource_(r) : keptFitOf(r, kind_);
             std::vector<QPointF> fittedPoints = kept.fit ? keptFittedCurve(r, *kept.fit) : std::vector<QPointF>{};
             if (fittedPoints.size() >= 2) {
                 CurvesItem::Curve fitted;
@@ -387,6 +387,13 @@ void KeptResultsPlot::setShowFits(bool show)
         return;
     showFits_ = show;
     refresh();
+}
+
+void KeptResultsPlot::setFitSource(FitSource source)
+{
+    fitSource_ = std::move(source);
+    if (showFits_)
+        refresh();
 }
 
 std::vector<QPointF> KeptResultsPlot::drawnFit(int index) const

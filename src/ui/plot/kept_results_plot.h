@@ -4,10 +4,12 @@
 // periods, with a legend. It follows the store's changes by itself. Spatial frequencies
 // are plotted on a logarithmic axis, as they are swept.
 #include "ui/kept_results_store.h"
+#include "ui/plot/kept_fit.h"
 #include "ui/plot/plot_data.h"
 #include "ui/plot/plot_export.h"
 #include "ui/plot/plot_view.h"
 
+#include <functional>
 #include <vector>
 
 class QAbstractAxis;
@@ -44,6 +46,10 @@ public:
     // curve's colour, dashed (kept_fit.h); a kind without fits draws none either way.
     void setShowFits(bool show);
     bool showsFits() const { return showFits_; }
+    // Where the drawn fits come from: by default each result's own (keptFitOf). A window
+    // that has fitted its curve already gives that fit, so that it is not made twice.
+    using FitSource = std::function<KeptFit(const KeptResult&)>;
+    void setFitSource(FitSource source);
     // The fitted curve drawn over result `index`; empty when none is drawn.
     std::vector<QPointF> drawnFit(int index) const;
     // The plot as shown, for a file or the clipboard.
@@ -72,6 +78,7 @@ private:
     CurvesItem* curvesItem_ = nullptr;
     std::vector<int> curveResult_;          // the store index of each drawn curve
     bool showFits_ = false;
+    FitSource fitSource_;
     std::vector<std::pair<int, std::vector<QPointF>>> drawnFits_; // by store index
     std::vector<QLineSeries*> spontaneous_; // one per distinct spontaneous activity
     PeriodsItem* periodsItem_ = nullptr;     // PSTH: the shaded signal-ON periods
