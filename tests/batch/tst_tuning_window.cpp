@@ -131,21 +131,21 @@ private slots:
         const QString params = folder.filePath(QStringLiteral("neuron.txt"));
         writeText(params, "[ReceptiveField]\n");
         Window w = makeWindow();
-        TuningWindow* t = harmonicWithSpikes(w, QStringLiteral("400"));
+        TuningWindow* t = harmonicWithSpikes(w, QStringLiteral("1000"));
         in<QPushButton>(t, "RunButton")->click();
         QVERIFY(QTest::qWaitFor([t] { return t->shownCurve().x.size() >= 2; }, 60000));
         in<QPushButton>(t, "StopButton")->click();
         QVERIFY(QTest::qWaitFor([t] { return !t->running(); }, 60000));
         QVERIFY(t->lastRun() && !t->lastRun()->result.completed);
         const std::size_t measured = t->lastRun()->result.pointCount();
-        QVERIFY(measured >= 2 && measured < 400);
+        QVERIFY(measured >= 2 && measured < 1000);
         QCOMPARE(t->lastRun()->f0.size(), measured);
         QCOMPARE(t->lastRun()->f2.size(), measured);
 
         const auto windowRows = rows(exported(w, t, folder.filePath(QStringLiteral("window.csv"))));
-        const auto batchRows = rows(batchCurve(params, QStringLiteral("400"), folder.filePath(QStringLiteral("batch.csv"))));
+        const auto batchRows = rows(batchCurve(params, QStringLiteral("1000"), folder.filePath(QStringLiteral("batch.csv"))));
         QCOMPARE(windowRows.size(), qsizetype(measured));
-        QCOMPARE(batchRows.size(), qsizetype(400));
+        QCOMPARE(batchRows.size(), qsizetype(1000));
         QCOMPARE(windowRows, batchRows.mid(0, qsizetype(measured)));
     }
 };
