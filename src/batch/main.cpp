@@ -16,6 +16,7 @@
 #include "core/params/model_error.h"
 #include "core/time/response_trace.h"
 #include "io/text/number_form.h"
+#include "io/language/catalogues.h"
 #include "render/hidden_field.h"
 #include "render/picture_file.h"
 #include "render/pictures.h"
@@ -43,6 +44,7 @@ enum Exit { Done = 0, Usage = 2, FileProblem = 3, RunFailed = 4 };
 const QString Program = programAndVersion();
 
 void say(const QString& text) { std::fprintf(stderr, "mirelto-batch: %s\n", text.toLocal8Bit().constData()); }
+void sayAlone(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
 
 QString parameterText(const std::vector<Variation>& variations, const std::vector<double>& values)
 {
@@ -479,19 +481,29 @@ int main(int argc, char** argv)
 
     if (isMysteryCommand(args)) {
         QCoreApplication app(argc, argv);
+        installUiLanguage(QString());
         return runMysteryCommand(args);
     }
     Options o;
-    try {
-        o = parseArguments(args);
-    } catch (const UsageError& e) {
-        say(errorText(e));
-        std::fprintf(stderr, "Try 'mirelto-batch --help'.\n");
-        return Usage;
+    {
+        // The messages about the command line and --help speak the system's language; the
+        // catalogues need an application, and the one a run needs is made afterwards.
+        QCoreApplication reading(argc, argv);
+        installUiLanguage(QString());
+        try {
+            o = parseArguments(args);
+        } catch (const UsageError& e) {
+            say(errorText(e));
+            sayAlone(QCoreApplication::translate("BatchHelp", "Try 'mirelto-batch --help'."));
+            return Usage;
+        }
+        if (o.command == Options::Command::Help) {
+            std::fputs((usageText() + mysteryUsageText()).toLocal8Bit().constData(), stdout);
+            return Done;
+        }
     }
     switch (o.command) {
     case Options::Command::Help:
-        std::fputs((usageText() + mysteryUsageText()).toLocal8Bit().constData(), stdout);
         return Done;
     case Options::Command::Version:
         std::printf("mirelto-batch %s\n", MIRELTO_VERSION);
@@ -509,10 +521,12 @@ int main(int argc, char** argv)
                 qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
         }
         QGuiApplication app(argc, argv);
+        installUiLanguage(QString());
         return runCommand(o);
     }
     case Options::Command::Sweep: {
         QCoreApplication app(argc, argv);
+        installUiLanguage(QString());
         return sweepCommand(o);
     }
     }
