@@ -5,6 +5,7 @@
 #include "settings.h"
 #include "core/spikes/spike_train.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -14,6 +15,11 @@
 namespace mirelto {
 
 namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(LabSettings)
+};
 
 const QString Recording = QStringLiteral("Recording");
 const QString Rig = QStringLiteral("Rig");
@@ -138,7 +144,7 @@ LabSettings readLabSettings(const QString& path, QString* error)
                                   [&ini](const QString* name) { return ini.hasSection(*name); });
     if (!ini.toText().isEmpty() && !ours) {
         if (error)
-            *error = QStringLiteral("\"%1\" holds none of the laboratory settings' sections: it is left as it is.")
+            *error = Text::tr("\"%1\" holds none of the laboratory settings' sections: it is left as it is.")
                          .arg(QDir::toNativeSeparators(path));
         return {};
     }

@@ -55,9 +55,9 @@ using numberform::shortestReal;
 std::optional<double> parseCsvReal(QStringView text);
 
 // The text of a results file the program reads back, or none with *error saying why: at
-// most maxBytes long (else "it is not <what> this program wrote"), UTF-8, without a zero
-// character; a byte order mark is dropped.
-std::optional<QString> decodeResultsText(const QByteArray& bytes, qsizetype maxBytes, const QString& what,
+// most maxBytes long (else tooLarge, the whole sentence, which says what the file is not),
+// UTF-8, without a zero character; a byte order mark is dropped.
+std::optional<QString> decodeResultsText(const QByteArray& bytes, qsizetype maxBytes, const QString& tooLarge,
                                          QString* error);
 
 // "# Key=value" comment lines for the run's parameters and its averaging window, each

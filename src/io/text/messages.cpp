@@ -94,12 +94,16 @@ QString tuningVariableNameList()
 {
     const auto& kinds = tuningVariables();
     QString out;
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < kinds.size(); ++i) {
         if (i > 0)
-            out += i + 1 == kinds.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
+            out += QStringLiteral(", ");
         out += QString::fromUtf8(kinds[i]->batchName());
     }
-    return out;
+    if (kinds.empty())
+        return out;
+    const QString last = QString::fromUtf8(kinds.back()->batchName());
+    // The last of the names, in the user's language: "size, position or orientation".
+    return out.isEmpty() ? last : Sentences::tr("%1 or %2").arg(out, last);
 }
 
 QString errorMessage(const ModelError& error) { return Sentences::of(error); }
