@@ -71,6 +71,9 @@ QByteArray summaryLines(const std::optional<SizeTuningSummary>& s, const QString
 #define MIRELTO_VERSION ""
 #endif
 
+// Only the description is the translators': the patterns are the dialog's.
+QString csvFileFilter() { return Text::tr("CSV file") + QStringLiteral(" (*.csv)|*.csv|"); }
+
 QString programAndVersion() { return QStringLiteral("Mirelto " MIRELTO_VERSION); }
 
 QDateTime resultsTimestamp()

@@ -33,8 +33,11 @@ QString parameterDifferences(const ModelParameters& a, const ModelParameters& b,
 // to MaxLabelLength.
 QString cleanLabel(const QString& label);
 
-// The filter of every file dialog for a results CSV.
+// The filter of every file dialog for a results CSV, in English (what it was before the
+// program spoke other languages).
 inline const QString CsvFileFilter = QStringLiteral("CSV file (*.csv)|*.csv|");
+// The same in the user's language.
+QString csvFileFilter();
 
 // "Mirelto 2.6", the first line of every results file the window or the batch runner writes.
 QString programAndVersion();

@@ -36,10 +36,15 @@ QString windowDescription(const ResolvedWindow& w, bool fieldHidden)
 
 QString sourceDescription(const KeptResult& r, ResultKind kind)
 {
-    // A source the program names (the recording's) is read in the user's language; a file
-    // name has no translation and stays as it is.
-    if (!r.source.empty())
+    // Sources are kept and saved in English: "File <name>" for a loaded file, else a name
+    // the program gives (the recording's), each read here in the user's language.
+    if (!r.source.empty()) {
+        const QString source = QString::fromStdString(r.source);
+        const QLatin1String file("File ");
+        if (source.startsWith(file) && source.size() > file.size())
+            return Text::tr("File %1").arg(source.mid(file.size()));
         return QCoreApplication::translate("Provenance", r.source.c_str());
+    }
     if (r.run)
         return Text::tr("Tuning curves window");
     if (kind.isResponse())
