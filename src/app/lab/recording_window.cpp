@@ -16,6 +16,7 @@
 #include "core/spikes/click_sound.h"
 #include "core/params/model_error.h"
 #include "io/text/number_form.h"
+#include "io/text/provenance.h"
 #include "core/params/parameter_ranges.h"
 #include "ui/accessible.h"
 #include "ui/plot/plot_data.h"
@@ -537,8 +538,8 @@ void RecordingWindow::keepForComparison()
         k.x.push_back(start / settings_.spikes.timeUnitMs);
     k.signalOnDuration = recording_.signalOnMs / settings_.spikes.timeUnitMs;
     // Kept and saved in English; the list shows it in the user's language.
-    k.source = QT_TRANSLATE_NOOP("Provenance", "Recording window");
-    k.measure = QStringLiteral("spike PSTH: %1 trials, seed %2").arg(recordedWith_.trials).arg(recordedWith_.seed).toStdString();
+    k.source = RecordingSource;
+    k.measure = spikePsthMeasure(recordedWith_.trials, recordedWith_.seed);
     const QString refusal = context_.keepPsth(std::move(k));
     if (!refusal.isEmpty())
         context_.dialogs().showMessage(this, refusal);

@@ -4,6 +4,7 @@
 #include "io/text/number_form.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace mirelto {
@@ -36,14 +37,17 @@ QString windowDescription(const ResolvedWindow& w, bool fieldHidden)
 
 QString sourceDescription(const KeptResult& r, ResultKind kind)
 {
-    // Sources are kept and saved in English: "File <name>" for a loaded file, else a name
-    // the program gives (the recording's), each read here in the user's language.
+    // Sources are kept and saved in English: "File <name>" for a loaded file, the
+    // recording's own name, or a text from elsewhere; the first two are said here in the
+    // user's language, any other is shown as it was kept.
     if (!r.source.empty()) {
         const QString source = QString::fromStdString(r.source);
         const QLatin1String file("File ");
         if (source.startsWith(file) && source.size() > file.size())
             return Text::tr("File %1").arg(source.mid(file.size()));
-        return QCoreApplication::translate("Provenance", r.source.c_str());
+        if (r.source == RecordingSource)
+            return Text::tr("Recording window");
+        return source;
     }
     if (r.run)
         return Text::tr("Tuning curves window");
@@ -52,10 +56,22 @@ QString sourceDescription(const KeptResult& r, ResultKind kind)
     return kind.isPsth() ? Text::tr("PSTH page") : Text::tr("Experiment page");
 }
 
+std::string spikePsthMeasure(int trials, std::uint64_t seed)
+{
+    return "spike PSTH: " + std::to_string(trials) + " trials, seed " + std::to_string(seed);
+}
+
 QString measureDescription(const KeptResult& r, ResultKind kind)
 {
-    if (!r.measure.empty())
-        return QString::fromStdString(r.measure);
+    if (!r.measure.empty()) {
+        // The recording's words, kept in English (spikePsthMeasure), are said in the
+        // user's language; any other kept text is shown as it was saved.
+        static const QRegularExpression spikes(QStringLiteral("^spike PSTH: (\\d+) trials, seed (\\d+)$"));
+        const QString measure = QString::fromStdString(r.measure);
+        if (const QRegularExpressionMatch m = spikes.match(measure); m.hasMatch())
+            return Text::tr("spike PSTH: %1 trials, seed %2").arg(m.captured(1), m.captured(2));
+        return measure;
+    }
     if (r.run) {
         // The window and the centre's sign belong to what the figures mean.
         const QString window = windowDescription(r.run->window, r.run->result.params.FieldHidden);
