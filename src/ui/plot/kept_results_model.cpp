@@ -88,7 +88,7 @@ QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
         case Qt::CheckStateRole:
             return r.visible ? Qt::Checked : Qt::Unchecked;
         case Qt::ToolTipRole:
-            return QStringLiteral("%1\nFrom: %2\nMeasured: %3")
+            return tr("%1\nFrom: %2\nMeasured: %3")
                 .arg(labelOf(r), sourceDescription(r, store_.kind()), measureDescription(r, store_.kind()));
         case Qt::DecorationRole: {
             QIcon& icon = swatches_[static_cast<std::size_t>(row) % swatches_.size()];
@@ -115,7 +115,7 @@ QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
                                     parameterDifferences(store_.at(0).params, r.params, store_.kind())})
             if (!part.isEmpty())
                 parts << part;
-        return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral("; "));
+        return parts.isEmpty() ? tr("none") : parts.join(QStringLiteral("; "));
     }
     return summaryText(r, column);
 }

@@ -1,4 +1,5 @@
 #include "ui/plot/kept_results_plot.h"
+#include "io/language/catalogues.h"
 
 #include "io/text/messages.h"
 #include "io/text/number_form.h"
@@ -91,10 +92,10 @@ void KeptResultsPlot::build()
         linear->setLabelFormat(QStringLiteral("%.6g")); // localised labels need the precision spelled out
         axisX_ = linear;
     }
-    axisX_->setTitleText(sizeTuning ? QStringLiteral("Stimulus radius (pixels)")
-                         : psth     ? (kind_.isResponse() ? QStringLiteral("Time (ms)") : QStringLiteral("Time"))
+    axisX_->setTitleText(sizeTuning ? tr("Stimulus radius (pixels)")
+                         : psth     ? (kind_.isResponse() ? tr("Time (ms)") : tr("Time"))
                                     : translatedText(kind_.tuning()->axisTitle()));
-    axisY_->setTitleText(psth ? QStringLiteral("Spike frequency") : QStringLiteral("Average spike frequency"));
+    axisY_->setTitleText(psth ? tr("Spike frequency") : tr("Average spike frequency"));
     keepRoundTicks(axisY_);
     axisY_->setLabelFormat(QStringLiteral("%.6g"));
     c->setLocalizeNumbers(true);
@@ -115,7 +116,7 @@ void KeptResultsPlot::build()
         auto* area = new QAreaSeries(new QLineSeries(c), new QLineSeries(c));
         area->setPen(Qt::NoPen);
         area->setBrush(QColor(0, 0, 0, 24));
-        area->setName(QStringLiteral("Signal ON"));
+        area->setName(tr("Signal ON"));
         add(area);
         onLegend_ = area;
         periodsItem_ = new PeriodsItem(c, static_cast<QValueAxis*>(axisX_));
@@ -141,9 +142,9 @@ void KeptResultsPlot::build()
     });
 
     setObjectName(plotName(kind_) + QStringLiteral("Plot"));
-    setAccessibleName(sizeTuning ? QStringLiteral("Size tuning plot")
-                      : psth     ? (kind_.isResponse() ? QStringLiteral("Response plot") : QStringLiteral("PSTH plot"))
-                                 : translatedText(kind_.caption()) + QStringLiteral(" plot"));
+    setAccessibleName(sizeTuning ? tr("Size tuning plot")
+                      : psth     ? (kind_.isResponse() ? tr("Response plot") : tr("PSTH plot"))
+                                 : tr("%1 plot").arg(translatedText(kind_.caption())));
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
     setMinimumSize(400, 260);
@@ -254,7 +255,7 @@ void KeptResultsPlot::refresh()
             if (line->points() != ends)
                 line->replace(ends);
             if (line->name().isEmpty())
-                line->setName(QStringLiteral("Spontaneous activity"));
+                line->setName(tr("Spontaneous activity"));
         } else if (line->count() > 0) {
             line->clear();
         }
@@ -331,17 +332,17 @@ QString KeptResultsPlot::hoverText(int index, double x) const
     const std::size_t j = static_cast<std::size_t>(it - r.x.begin());
     const QChar sep = numberform::decimalSeparator();
     if (kind_.isSizeTuning())
-        return QStringLiteral("%1: radius %2, average spike frequency %3")
+        return tr("%1: radius %2, average spike frequency %3")
             .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
     if (!kind_.isTimeSeries()) {
-        QString text = QStringLiteral("%1: %2 %3, average spike frequency %4")
-                           .arg(labelOf(r), translatedText(kind_.tuning()->varyLabel()).toLower(),
+        QString text = tr("%1: %2 %3, average spike frequency %4")
+                           .arg(labelOf(r), nameInSentence(translatedText(kind_.tuning()->varyLabel())),
                                 numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
         if (j < r.standardErrors.size() && std::isfinite(r.standardErrors[j]))
             text += QStringLiteral(" \u00b1 %1").arg(numberform::formatReal(r.standardErrors[j], sep));
         return text;
     }
-    return QStringLiteral("%1: time %2, spike frequency %3")
+    return tr("%1: time %2, spike frequency %3")
         .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
 }
 
