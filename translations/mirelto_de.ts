@@ -986,6 +986,21 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>FileEncoding</name>
+    <message>
+        <source>it is in UTF-32, which the program does not read; save it as UTF-8</source>
+        <translation>sie ist in UTF-32 gespeichert, das das Programm nicht liest; speichern Sie sie als UTF-8</translation>
+    </message>
+    <message>
+        <source>it reads as %1 but ends in half a character</source>
+        <translation>sie liest sich als %1, endet aber mit einem halben Zeichen</translation>
+    </message>
+    <message>
+        <source>it reads as %1 but holds a broken character</source>
+        <translation>sie liest sich als %1, enthält aber ein beschädigtes Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>FileFilter</name>
     <message>
         <source>PDF file (*.pdf)</source>
@@ -1022,6 +1037,63 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is a folder.</source>
+        <translation>„%1“ kann nicht gelesen werden: Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file.</source>
+        <translation>„%1“ kann nicht gelesen werden: Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: the file is larger than %2 MB.</source>
+        <translation>„%1“ kann nicht gelesen werden: Die Datei ist größer als %2 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Lab report</source>
+        <translation>Laborbericht</translation>
+    </message>
+    <message>
+        <source>%1 plot</source>
+        <translation>%1 – Diagramm</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Measured:</source>
+        <translation>Gemessen:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation>Parameter:</translation>
+    </message>
+</context>
+<context>
+    <name>LabSettings</name>
+    <message>
+        <source>&quot;%1&quot; holds none of the laboratory settings&apos; sections: it is left as it is.</source>
+        <translation>„%1“ enthält keinen der Abschnitte der Laboreinstellungen: Die Datei bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +1577,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The reverse correlation was stopped.</source>
         <translation>Die Rückwärtskorrelation wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
 </context>
 <context>
     <name>MireltoApplication</name>
@@ -1515,6 +1591,200 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>ModelValue</name>
+    <message>
+        <source>steady response</source>
+        <translation>stationäre Antwort</translation>
+    </message>
+    <message>
+        <source>signal-ON period</source>
+        <translation>Signal-ON-Phase</translation>
+    </message>
+    <message>
+        <source>recording length (ms)</source>
+        <translation>Ableitungsdauer (ms)</translation>
+    </message>
+    <message>
+        <source>lag count</source>
+        <translation>Anzahl der Verzögerungen</translation>
+    </message>
+    <message>
+        <source>block size (pixels)</source>
+        <translation>Blockgröße (Pixel)</translation>
+    </message>
+    <message>
+        <source>frame duration (ms)</source>
+        <translation>Bilddauer (ms)</translation>
+    </message>
+    <message>
+        <source>contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>first frame</source>
+        <translation>erstes Bild</translation>
+    </message>
+    <message>
+        <source>frame count</source>
+        <translation>Anzahl der Bilder</translation>
+    </message>
+    <message>
+        <source>pixels per degree</source>
+        <translation>Pixel pro Grad</translation>
+    </message>
+    <message>
+        <source>x offset</source>
+        <translation>X-Versatz</translation>
+    </message>
+    <message>
+        <source>y offset</source>
+        <translation>Y-Versatz</translation>
+    </message>
+    <message>
+        <source>onset (ms)</source>
+        <translation>Beginn (ms)</translation>
+    </message>
+    <message>
+        <source>duration (ms)</source>
+        <translation>Dauer (ms)</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>flicker frequency (Hz)</source>
+        <translation>Flackerfrequenz (Hz)</translation>
+    </message>
+    <message>
+        <source>outer radius</source>
+        <translation>Außenradius</translation>
+    </message>
+    <message>
+        <source>inner radius</source>
+        <translation>Innenradius</translation>
+    </message>
+    <message>
+        <source>spatial frequency (cycles/degree)</source>
+        <translation>Ortsfrequenz (Zyklen/Grad)</translation>
+    </message>
+    <message>
+        <source>temporal frequency (Hz)</source>
+        <translation>Zeitfrequenz (Hz)</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>Phase (Grad)</translation>
+    </message>
+    <message>
+        <source>orientation (degrees)</source>
+        <translation>Orientierung (Grad)</translation>
+    </message>
+    <message>
+        <source>aperture</source>
+        <translation>Apertur</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>speed (degrees/s)</source>
+        <translation>Geschwindigkeit (Grad/s)</translation>
+    </message>
+    <message>
+        <source>time unit (ms)</source>
+        <translation>Zeiteinheit (ms)</translation>
+    </message>
+    <message>
+        <source>response duration (ms)</source>
+        <translation>Antwortdauer (ms)</translation>
+    </message>
+    <message>
+        <source>time step (ms)</source>
+        <translation>Zeitschritt (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>MysteryFile</name>
+    <message>
+        <source>its hidden values are not what this program writes</source>
+        <translation>ihre verborgenen Werte sind nicht die, die dieses Programm schreibt</translation>
+    </message>
+    <message>
+        <source>one of its hidden values is not a valid number</source>
+        <translation>einer ihrer verborgenen Werte ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>some of its hidden values are missing</source>
+        <translation>einige ihrer verborgenen Werte fehlen</translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Das Passwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is not a finite number.</source>
+        <translation>Der Wert von %1 ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>it is far larger than a mystery cell can be</source>
+        <translation>sie ist viel größer, als eine Rätselzelle sein kann</translation>
+    </message>
+    <message>
+        <source>its check line is missing: the file is incomplete or was changed</source>
+        <translation>ihre Prüfzeile fehlt: Die Datei ist unvollständig oder wurde verändert</translation>
+    </message>
+    <message>
+        <source>its check sum does not match: the file is incomplete or was changed</source>
+        <translation>ihre Prüfsumme stimmt nicht: Die Datei ist unvollständig oder wurde verändert</translation>
+    </message>
+    <message>
+        <source>its format version is missing</source>
+        <translation>ihre Formatversion fehlt</translation>
+    </message>
+    <message>
+        <source>it is of format version %1, which this version of the program does not read</source>
+        <translation>sie hat die Formatversion %1, die diese Version des Programms nicht liest</translation>
+    </message>
+    <message>
+        <source>its hint is missing or damaged</source>
+        <translation>ihr Hinweis fehlt oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>whether it hides the stimulus is missing or not 0 or 1</source>
+        <translation>die Angabe, ob sie den Reiz verbirgt, fehlt oder ist nicht 0 oder 1</translation>
+    </message>
+    <message>
+        <source>a salt or its password hash is missing or damaged</source>
+        <translation>ein Salt oder ihr Passwort-Hash fehlt oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its iteration count is missing or outside %1 to %2</source>
+        <translation>ihre Iterationszahl fehlt oder liegt außerhalb von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>its hidden values are missing or damaged</source>
+        <translation>ihre verborgenen Werte fehlen oder sind beschädigt</translation>
+    </message>
+    <message>
+        <source>one of its hidden values is not a finite number</source>
+        <translation>einer ihrer verborgenen Werte ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mystery cell this program can open: %2.</source>
+        <translation>„%1“ ist keine Rätselzelle, die dieses Programm öffnen kann: %2.</translation>
     </message>
 </context>
 <context>
@@ -1570,6 +1840,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Time scale</source>
         <translation>Zeitskala</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterText</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Please enter value from %1 to %2</source>
+        <translation>Bitte geben Sie einen Wert von %1 bis %2 ein</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1911,109 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Provenance</name>
+    <message>
+        <source>steady response</source>
+        <translation>stationäre Antwort</translation>
+    </message>
+    <message>
+        <source>whole signal-ON period</source>
+        <translation>ganze Signal-ON-Phase</translation>
+    </message>
+    <message>
+        <source>the PSTH page&apos;s window</source>
+        <translation>Mittelungsfenster der PSTH-Seite</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3 ms</source>
+        <translation>%1, %2 bis %3 ms</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Datei %1</translation>
+    </message>
+    <message>
+        <source>Recording window</source>
+        <translation>Ableitungsfenster</translation>
+    </message>
+    <message>
+        <source>Tuning curves window</source>
+        <translation>Fenster „Tuningkurven“</translation>
+    </message>
+    <message>
+        <source>Stimuli in time window</source>
+        <translation>Fenster „Reize im Zeitverlauf“</translation>
+    </message>
+    <message>
+        <source>PSTH page</source>
+        <translation>Seite „PSTH“</translation>
+    </message>
+    <message>
+        <source>Experiment page</source>
+        <translation>Seite „Experiment“</translation>
+    </message>
+    <message>
+        <source>spike PSTH: %1 trials, seed %2</source>
+        <translation>Spike-PSTH: %1 Durchgänge, Startwert %2</translation>
+    </message>
+    <message>
+        <source>; centre ON</source>
+        <translation>; Zentrum ON</translation>
+    </message>
+    <message>
+        <source>; centre OFF</source>
+        <translation>; Zentrum OFF</translation>
+    </message>
+    <message>
+        <source>spikes: %1 trials, seed %2; window: %3%4</source>
+        <translation>Spikes: %1 Durchgänge, Startwert %2; Messfenster: %3%4</translation>
+    </message>
+    <message>
+        <source>%1; window: %2%3</source>
+        <translation>%1; Messfenster: %2%3</translation>
+    </message>
+    <message>
+        <source>firing rate</source>
+        <translation>Feuerrate</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>response to the stimulus in time %1</source>
+        <translation>Antwort auf den Reiz im Zeitverlauf %1</translation>
+    </message>
+    <message>
+        <source>rate; window: the PSTH page&apos;s window, points %1 to %2</source>
+        <translation>Rate; Messfenster: Mittelungsfenster der PSTH-Seite, Punkte %1 bis %2</translation>
+    </message>
+    <message>
+        <source>grating of bar width %1 px, rotation %2°, at offsets %3, %4 px</source>
+        <translation>Gitter mit Streifenbreite %1 px, Drehung %2°, bei Versatz %3, %4 px</translation>
+    </message>
+    <message>
+        <source>spot of radius %1 px at offsets %2, %3 px</source>
+        <translation>Lichtpunkt mit Radius %1 px bei Versatz %2, %3 px</translation>
+    </message>
+    <message>
+        <source>, inverted</source>
+        <translation>, invertiert</translation>
+    </message>
+    <message>
+        <source>measured: %1 → %2</source>
+        <translation>gemessen: %1 → %2</translation>
+    </message>
+    <message>
+        <source>source: %1 → %2</source>
+        <translation>Quelle: %1 → %2</translation>
+    </message>
+</context>
+<context>
     <name>PsthCurrency</name>
     <message>
         <source>The PSTH can be saved once the experiment has ended.</source>
@@ -1649,26 +2033,348 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>ResultsCsv</name>
     <message>
-        <source>Reveal mystery cell</source>
-        <translation>Rätselzelle aufdecken</translation>
+        <source>CSV file</source>
+        <translation>CSV-Datei</translation>
     </message>
     <message>
-        <source>The mystery cell&apos;s password:</source>
-        <translation>Das Passwort der Rätselzelle:</translation>
+        <source>more than %1 columns</source>
+        <translation>mehr als %1 Spalten</translation>
     </message>
     <message>
-        <source>The password the teacher gave the mystery cell; the right one reveals its receptive field.</source>
-        <translation>Das Passwort, das die Lehrkraft der Rätselzelle gegeben hat; das richtige deckt ihr rezeptives Feld auf.</translation>
+        <source>a quote opened on line %1 is never closed</source>
+        <translation>ein in Zeile %1 geöffnetes Anführungszeichen wird nie geschlossen</translation>
     </message>
     <message>
-        <source>OK: tries the password.</source>
-        <translation>OK: probiert das Passwort aus.</translation>
+        <source>a field is longer than %1 characters</source>
+        <translation>ein Feld ist länger als %1 Zeichen</translation>
     </message>
     <message>
-        <source>Cancel: leaves the cell hidden.</source>
-        <translation>Abbrechen: lässt die Zelle verborgen.</translation>
+        <source>text follows a closing quote</source>
+        <translation>auf ein schließendes Anführungszeichen folgt Text</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>ein Anführungszeichen in einem Feld, das nicht mit einem beginnt</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a line (it may be truncated)</source>
+        <translation>die Datei endet mitten in einer Zeile (sie ist möglicherweise abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>Die Datei ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds a zero character.</source>
+        <translation>Die Datei ist kein Text: Sie enthält ein Nullzeichen.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB; it is not a comparison this program wrote.</source>
+        <translation>Die Datei ist größer als %1 MiB; sie ist kein Vergleich, den dieses Programm geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file has no header line &quot;label,radius,average_spike_frequency&quot; or &quot;label,time,spike_frequency&quot;; it is not a comparison this program wrote.</source>
+        <translation>Die Datei hat keine Kopfzeile „label,radius,average_spike_frequency“ oder „label,time,spike_frequency“; sie ist kein Vergleich, den dieses Programm geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>a comment line names no result&apos;s label</source>
+        <translation>eine Kommentarzeile nennt keine Bezeichnung eines Ergebnisses</translation>
+    </message>
+    <message>
+        <source>a comment line holds no &quot;Key=value&quot;</source>
+        <translation>eine Kommentarzeile enthält kein „Key=value“</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; is empty, too long or holds control characters</source>
+        <translation>die Bezeichnung „%1“ ist leer, zu lang oder enthält Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 results</source>
+        <translation>die Datei enthält mehr als %1 Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice for &quot;%2&quot;</source>
+        <translation>„%1“ ist für „%2“ doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>the header is not &quot;label,radius,average_spike_frequency&quot; or &quot;label,time,spike_frequency&quot;; the file is not a comparison this program wrote</source>
+        <translation>die Kopfzeile ist nicht „label,radius,average_spike_frequency“ oder „label,time,spike_frequency“; die Datei ist kein Vergleich, den dieses Programm geschrieben hat</translation>
+    </message>
+    <message>
+        <source>%1 columns where 3 are expected</source>
+        <translation>%1 Spalten, wo 3 erwartet werden</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 rows</source>
+        <translation>die Datei enthält mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>the result &quot;%1&quot; has no parameter lines</source>
+        <translation>das Ergebnis „%1“ hat keine Parameterzeilen</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; appears twice: its rows are not together</source>
+        <translation>die Bezeichnung „%1“ kommt zweimal vor: Ihre Zeilen stehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more than %2 points</source>
+        <translation>„%1“ hat mehr als %2 Punkte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot; is not a finite number</source>
+        <translation>„%1“ oder „%2“ ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>The file holds no results.</source>
+        <translation>Die Datei enthält keine Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (from line %2): %3.</source>
+        <translation>„%1“ (ab Zeile %2): %3.</translation>
+    </message>
+    <message>
+        <source>there are no rows for it (the file may be truncated)</source>
+        <translation>es gibt keine Zeilen dazu (die Datei ist möglicherweise abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a valid value</source>
+        <translation>%1 „%2“ ist kein gültiger Wert</translation>
+    </message>
+    <message>
+        <source>the number of points &quot;%1&quot; is not a number</source>
+        <translation>die Anzahl der Punkte „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no entry this program writes</source>
+        <translation>„%1“ ist kein Eintrag, den dieses Programm schreibt</translation>
+    </message>
+    <message>
+        <source>its parameter %1 is missing</source>
+        <translation>sein Parameter %1 fehlt</translation>
+    </message>
+    <message>
+        <source>its number of points is missing</source>
+        <translation>seine Anzahl der Punkte fehlt</translation>
+    </message>
+    <message>
+        <source>%1 points are announced but %2 are there (the file may be truncated)</source>
+        <translation>%1 Punkte sind angekündigt, aber %2 sind vorhanden (die Datei ist möglicherweise abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>its %1 is missing</source>
+        <translation>sein Wert %1 fehlt</translation>
+    </message>
+    <message>
+        <source>time %1 is not point %2 x TimeScale</source>
+        <translation>Zeit %1 ist nicht Punkt %2 x TimeScale</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file</source>
+        <translation>„%1“ kann nicht gelesen werden: Es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geladen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RunInput</name>
+    <message>
+        <source>unknown parameter &quot;%1&quot;; the parameters are %2</source>
+        <translation>unbekannter Parameter „%1“; die Parameter sind %2</translation>
+    </message>
+    <message>
+        <source>RadiusOfReceptiveField is computed from the other receptive field parameters and cannot be set</source>
+        <translation>RadiusOfReceptiveField wird aus den anderen Parametern des rezeptiven Felds berechnet und kann nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a finite number</source>
+        <translation>%1=%2 ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a finite number; please enter a value from %3 to %4</source>
+        <translation>%1=%2 ist keine endliche Zahl; bitte geben Sie einen Wert von %3 bis %4 ein</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a whole number</source>
+        <translation>%1=%2 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1=%2 is outside the PSTH</source>
+        <translation>%1=%2 liegt außerhalb des PSTH</translation>
+    </message>
+    <message>
+        <source>%1=%2 is outside its range; please enter a value from %3 to %4</source>
+        <translation>%1=%2 liegt außerhalb seines Bereichs; bitte geben Sie einen Wert von %3 bis %4 ein</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: no such file</source>
+        <translation>„%1“ kann nicht gelesen werden: Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is a folder</source>
+        <translation>„%1“ kann nicht gelesen werden: Es ist ein Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionFile</name>
+    <message>
+        <source>The file is larger than %1 MiB; it is not a session this program wrote.</source>
+        <translation>Die Datei ist größer als %1 MiB; sie ist keine Sitzung, die dieses Programm geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>The file is UTF-16 text; a session is UTF-8.</source>
+        <translation>Die Datei ist UTF-16-Text; eine Sitzung ist UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s lines end with CR alone; a session&apos;s lines end with LF (or CR LF).</source>
+        <translation>Die Zeilen der Datei enden nur mit CR; die Zeilen einer Sitzung enden mit LF (oder CR LF).</translation>
+    </message>
+    <message>
+        <source>The file is not a session of this program: its first line is not &quot;Mirelto session&quot;.</source>
+        <translation>Die Datei ist keine Sitzung dieses Programms: Ihre erste Zeile ist nicht „Mirelto session“.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;format=&quot; is missing</source>
+        <translation>„format=“ fehlt</translation>
+    </message>
+    <message>
+        <source>the session is of format %1, which this program does not read (it reads format %2)</source>
+        <translation>die Sitzung hat das Format %1, das dieses Programm nicht liest (es liest Format %2)</translation>
+    </message>
+    <message>
+        <source>&quot;program=&quot; is missing</source>
+        <translation>„program=“ fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;saved=&quot; is missing</source>
+        <translation>„saved=“ fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;result&quot; was expected</source>
+        <translation>„result“ wurde erwartet</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;tab=&quot; does not name a tab of the comparison window</source>
+        <translation>Ergebnis %1: „tab=“ nennt keine Registerkarte des Vergleichsfensters</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;label=&quot; is missing, empty or not UTF-8</source>
+        <translation>Ergebnis %1: „label=“ fehlt, ist leer oder nicht UTF-8</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;notes=&quot; is missing, not UTF-8 or longer than %2 characters</source>
+        <translation>Ergebnis %1: „notes=“ fehlt, ist nicht UTF-8 oder länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;%2=&quot; is missing, not UTF-8 or not one short line</source>
+        <translation>Ergebnis %1: „%2=“ fehlt, ist nicht UTF-8 oder keine einzelne kurze Zeile</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;visible=&quot; must be 0 or 1</source>
+        <translation>Ergebnis %1: „visible=“ muss 0 oder 1 sein</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;form=&quot; must be comparison or tuning</source>
+        <translation>Ergebnis %1: „form=“ muss comparison oder tuning sein</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;bytes=&quot; is missing or reaches beyond the end of the file</source>
+        <translation>Ergebnis %1: „bytes=“ fehlt oder reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>result %1: the embedded file is longer than its byte count</source>
+        <translation>Ergebnis %1: Die eingebettete Datei ist länger als ihre Byteanzahl</translation>
+    </message>
+    <message>
+        <source>result %1 (&quot;%2&quot;): %3</source>
+        <translation>Ergebnis %1 („%2“): %3</translation>
+    </message>
+    <message>
+        <source>result %1 (&quot;%2&quot;): its tuning curve is not of its tab</source>
+        <translation>Ergebnis %1 („%2“): Seine Tuningkurve gehört nicht zu seiner Registerkarte</translation>
+    </message>
+    <message>
+        <source>result %1 (&quot;%2&quot;): it is not one result of its tab</source>
+        <translation>Ergebnis %1 („%2“): Es ist nicht genau ein Ergebnis seiner Registerkarte</translation>
+    </message>
+    <message>
+        <source>result %1 (&quot;%2&quot;) cannot be kept: %3</source>
+        <translation>Ergebnis %1 („%2“) kann nicht behalten werden: %3</translation>
+    </message>
+    <message>
+        <source>result %1: the results of one tab must stand together</source>
+        <translation>Ergebnis %1: Die Ergebnisse einer Registerkarte müssen zusammenstehen</translation>
+    </message>
+    <message>
+        <source>result %1: a tab holds at most %2 results</source>
+        <translation>Ergebnis %1: Eine Registerkarte enthält höchstens %2 Ergebnisse</translation>
+    </message>
+    <message>
+        <source>The session %1 could not be opened.
+%2</source>
+        <translation>Die Sitzung %1 konnte nicht geöffnet werden.
+%2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>&quot;%1&quot; holds none of the settings&apos; sections: it is left as it is.</source>
+        <translation>„%1“ enthält keinen der Abschnitte der Einstellungen: Die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the value of %2 is not a finite number.</source>
+        <translation>„%1“ kann nicht gespeichert werden: Der Wert von %2 ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: no such file.</source>
+        <translation>„%1“ kann nicht gelesen werden: Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a parameter file (it holds none of the sections %2).</source>
+        <translation>„%1“ kann nicht gelesen werden: Es ist keine Parameterdatei (sie enthält keinen der Abschnitte %2).</translation>
     </message>
 </context>
 <context>
@@ -1695,10 +2401,520 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TuningCsv</name>
+    <message>
+        <source>The file is larger than %1 MiB; it is not a tuning curve this program wrote.</source>
+        <translation>Die Datei ist größer als %1 MiB; sie ist keine Tuningkurve, die dieses Programm geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <source>Line 1: the file does not begin with &quot;# Mirelto&quot;; it is not a tuning curve this program wrote.</source>
+        <translation>Zeile 1: Die Datei beginnt nicht mit „# Mirelto“; sie ist keine Tuningkurve, die dieses Programm geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>„%1“ ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>The file has no &quot;# kind=&quot; line; it is not a tuning curve this program wrote.</source>
+        <translation>Die Datei hat keine Zeile „# kind=“; sie ist keine Tuningkurve, die dieses Programm geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no kind of tuning curve (%2)</source>
+        <translation>„%1“ ist keine Art von Tuningkurve (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a valid value</source>
+        <translation>%1 „%2“ ist kein gültiger Wert</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no entry of a %2 curve</source>
+        <translation>„%1“ ist kein Eintrag einer %2-Kurve</translation>
+    </message>
+    <message>
+        <source>The parameter %1 is missing.</source>
+        <translation>Der Parameter %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The summary value %1 is missing.</source>
+        <translation>Der Wert %1 der Zusammenfassung fehlt.</translation>
+    </message>
+    <message>
+        <source>The time scale must be a positive number.</source>
+        <translation>Die Zeitskala muss eine positive Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The measurement window&apos;s ends in ms are too large to be represented.</source>
+        <translation>Die Enden des Messfensters in ms sind zu groß, um dargestellt zu werden.</translation>
+    </message>
+    <message>
+        <source>A custom window needs window_begin_ms below window_end_ms.</source>
+        <translation>Ein benutzerdefiniertes Fenster braucht window_begin_ms unter window_end_ms.</translation>
+    </message>
+    <message>
+        <source>The file has no header line; it may be truncated.</source>
+        <translation>Die Datei hat keine Kopfzeile; sie ist möglicherweise abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the header should be &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;</source>
+        <translation>die Kopfzeile sollte „%1“, „%2“ oder „%3“ lauten</translation>
+    </message>
+    <message>
+        <source>standard errors without the trials that gave them</source>
+        <translation>Standardfehler ohne die Durchgänge, aus denen sie stammen</translation>
+    </message>
+    <message>
+        <source>trials are given but no standard errors</source>
+        <translation>Durchgänge sind angegeben, aber keine Standardfehler</translation>
+    </message>
+    <message>
+        <source>%1 fields where %2 belong</source>
+        <translation>%1 Felder, wo %2 hingehören</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot; is not a finite number</source>
+        <translation>„%1“ oder „%2“ ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number</source>
+        <translation>„%1“ ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is not above 0</source>
+        <translation>%1 %2 liegt nicht über 0</translation>
+    </message>
+    <message>
+        <source>%1 does not follow %2: the points must ascend</source>
+        <translation>%1 folgt nicht auf %2: Die Punkte müssen aufsteigen</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>mehr als %1 Punkte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a standard error</source>
+        <translation>„%1“ ist kein Standardfehler</translation>
+    </message>
+    <message>
+        <source>The file holds %1 points; a tuning curve has at least 2.</source>
+        <translation>Die Datei enthält %1 Punkte; eine Tuningkurve hat mindestens 2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: it is not a regular file</source>
+        <translation>„%1“ kann nicht gelesen werden: Es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TuningKind</name>
+    <message>
+        <source>Response</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>PSTH</source>
+        <translation>PSTH</translation>
+    </message>
+    <message>
+        <source>Preferred orientation (degrees)</source>
+        <translation>Bevorzugte Orientierung (Grad)</translation>
+    </message>
+    <message>
+        <source>Orientation selectivity index</source>
+        <translation>Orientierungsselektivitätsindex</translation>
+    </message>
+    <message>
+        <source>Orientation (degrees)</source>
+        <translation>Orientierung (Grad)</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientierung</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Peak position (pixels)</source>
+        <translation>Position des Maximums (Pixel)</translation>
+    </message>
+    <message>
+        <source>Centre width (pixels)</source>
+        <translation>Zentrumsbreite (Pixel)</translation>
+    </message>
+    <message>
+        <source>Surround minimum R (spikes/s)</source>
+        <translation>Umfeldminimum R (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>Surround minimum position (pixels)</source>
+        <translation>Position des Umfeldminimums (Pixel)</translation>
+    </message>
+    <message>
+        <source>y_px</source>
+        <translation>y_px</translation>
+    </message>
+    <message>
+        <source>Position (pixels)</source>
+        <translation>Position (Pixel)</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>pixels along the line at --position-angle</source>
+        <translation>Pixel entlang der Linie bei --position-angle</translation>
+    </message>
+    <message>
+        <source>Optimal radius (pixels)</source>
+        <translation>Optimaler Radius (Pixel)</translation>
+    </message>
+    <message>
+        <source>Peak (spikes/s)</source>
+        <translation>Maximum (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>Final (spikes/s)</source>
+        <translation>Endwert (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>Trough radius (pixels)</source>
+        <translation>Radius des Minimums (Pixel)</translation>
+    </message>
+    <message>
+        <source>Trough (spikes/s)</source>
+        <translation>Minimum (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>Suppression index</source>
+        <translation>Suppressionsindex</translation>
+    </message>
+    <message>
+        <source>Radius (pixels)</source>
+        <translation>Radius (Pixel)</translation>
+    </message>
+    <message>
+        <source>Size tuning</source>
+        <translation>Größentuning</translation>
+    </message>
+    <message>
+        <source>Stimulus size</source>
+        <translation>Reizgröße</translation>
+    </message>
+    <message>
+        <source>radius, pixels</source>
+        <translation>Radius, Pixel</translation>
+    </message>
+    <message>
+        <source>Preferred frequency (cycles per degree)</source>
+        <translation>Bevorzugte Frequenz (Zyklen pro Grad)</translation>
+    </message>
+    <message>
+        <source>Peak R (spikes/s)</source>
+        <translation>Maximum R (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>L50 (cycles per degree)</source>
+        <translation>L50 (Zyklen pro Grad)</translation>
+    </message>
+    <message>
+        <source>H50 (cycles per degree)</source>
+        <translation>H50 (Zyklen pro Grad)</translation>
+    </message>
+    <message>
+        <source>Bandwidth (octaves)</source>
+        <translation>Bandbreite (Oktaven)</translation>
+    </message>
+    <message>
+        <source>Low-frequency attenuation</source>
+        <translation>Niederfrequenzdämpfung</translation>
+    </message>
+    <message>
+        <source>Spatial frequency (cycles per degree)</source>
+        <translation>Ortsfrequenz (Zyklen pro Grad)</translation>
+    </message>
+    <message>
+        <source>Spatial frequency</source>
+        <translation>Ortsfrequenz</translation>
+    </message>
+    <message>
+        <source>cycles per degree</source>
+        <translation>Zyklen pro Grad</translation>
+    </message>
+    <message>
+        <source>spatial frequencies</source>
+        <translation>Ortsfrequenzen</translation>
+    </message>
+</context>
+<context>
     <name>mirelto::BackgroundRun</name>
     <message>
         <source>The computation failed.</source>
         <translation>Die Berechnung ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ClickPlayer</name>
+    <message>
+        <source>No sound output was found on this computer.</source>
+        <translation>Auf diesem Computer wurde keine Tonausgabe gefunden.</translation>
+    </message>
+    <message>
+        <source>The sound output cannot play 16-bit mono sound at 44.1 kHz.</source>
+        <translation>Die Tonausgabe kann keinen 16-Bit-Monoton mit 44,1 kHz wiedergeben.</translation>
+    </message>
+    <message>
+        <source>The sound output stopped (error %1).</source>
+        <translation>Die Tonausgabe wurde beendet (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The sound output could not be opened.</source>
+        <translation>Die Tonausgabe konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ComparisonFeature</name>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Keep PSTH for comparison</source>
+        <translation>PSTH zum Vergleich behalten</translation>
+    </message>
+    <message>
+        <source>Show comparison window</source>
+        <translation>Vergleichsfenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Clear kept results</source>
+        <translation>Behaltene Ergebnisse löschen</translation>
+    </message>
+    <message>
+        <source>Save session...</source>
+        <translation>Sitzung speichern...</translation>
+    </message>
+    <message>
+        <source>Save session: writes every kept result of every tab, with its label and notes, into one session file.</source>
+        <translation>Sitzung speichern: schreibt jedes behaltene Ergebnis jeder Registerkarte mit Bezeichnung und Notizen in eine Sitzungsdatei.</translation>
+    </message>
+    <message>
+        <source>Open session...</source>
+        <translation>Sitzung öffnen...</translation>
+    </message>
+    <message>
+        <source>Open session: replaces the kept results by those of a session file.</source>
+        <translation>Sitzung öffnen: ersetzt die behaltenen Ergebnisse durch die einer Sitzungsdatei.</translation>
+    </message>
+    <message>
+        <source>Lab report...</source>
+        <translation>Laborbericht...</translation>
+    </message>
+    <message>
+        <source>Lab report: writes a PDF or HTML report of every tab&apos;s plot, summary, notes and parameters.</source>
+        <translation>Laborbericht: schreibt einen PDF- oder HTML-Bericht mit Diagramm, Zusammenfassung, Notizen und Parametern jeder Registerkarte.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help: opens the user guide at the section on comparing results.</source>
+        <translation>Hilfe: öffnet das Benutzerhandbuch beim Abschnitt über das Vergleichen von Ergebnissen.</translation>
+    </message>
+    <message>
+        <source>The experiment was not kept for comparison: %1</source>
+        <translation>Das Experiment wurde nicht zum Vergleich behalten: %1</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>behalten</translation>
+    </message>
+    <message>
+        <source>The PSTH was not kept: %1</source>
+        <translation>Das PSTH wurde nicht behalten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ComparisonPage</name>
+    <message>
+        <source>The plot of the ticked results. Point at a curve for its values; drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
+        <translation>Das Diagramm der angehakten Ergebnisse. Zeigen Sie auf eine Kurve, um ihre Werte zu sehen; zum Zoomen ein Rechteck aufziehen oder das Mausrad drehen; Rechtsklick zoomt heraus.</translation>
+    </message>
+    <message>
+        <source>Point under the pointer</source>
+        <translation>Punkt unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Point at a curve for its values. Wheel or drag a rectangle to zoom; right-click zooms out.</source>
+        <translation>Zeigen Sie auf eine Kurve, um ihre Werte zu sehen. Zum Zoomen Mausrad drehen oder ein Rechteck aufziehen; Rechtsklick zoomt heraus.</translation>
+    </message>
+    <message>
+        <source>Export plot...</source>
+        <translation>Diagramm exportieren...</translation>
+    </message>
+    <message>
+        <source>Export plot: writes the plot as an SVG, a PDF or a PNG picture.</source>
+        <translation>Diagramm exportieren: schreibt das Diagramm als SVG-, PDF- oder PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>Copy plot</source>
+        <translation>Diagramm kopieren</translation>
+    </message>
+    <message>
+        <source>Copy plot: puts the plot on the clipboard as a picture.</source>
+        <translation>Diagramm kopieren: legt das Diagramm als Bild in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Export data...</source>
+        <translation>Daten exportieren...</translation>
+    </message>
+    <message>
+        <source>Export data: writes results of this tab to a CSV file.</source>
+        <translation>Daten exportieren: schreibt Ergebnisse dieser Registerkarte in eine CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation>Daten kopieren</translation>
+    </message>
+    <message>
+        <source>Copy data: puts the ticked results of this tab on the clipboard as text.</source>
+        <translation>Daten kopieren: legt die angehakten Ergebnisse dieser Registerkarte als Text in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Load data...</source>
+        <translation>Daten laden...</translation>
+    </message>
+    <message>
+        <source>Load data: adds the results of a CSV file to the kept results.</source>
+        <translation>Daten laden: fügt die Ergebnisse einer CSV-Datei den behaltenen Ergebnissen hinzu.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove: takes the selected results out of the list.</source>
+        <translation>Entfernen: nimmt die ausgewählten Ergebnisse aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear: takes every result of this tab out of the list.</source>
+        <translation>Leeren: nimmt jedes Ergebnis dieser Registerkarte aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notizen...</translation>
+    </message>
+    <message>
+        <source>Notes: your notes on the selected result, which the lab report prints with it.</source>
+        <translation>Notizen: Ihre Notizen zum ausgewählten Ergebnis, die der Laborbericht mit ihm druckt.</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset zoom: shows the whole of every curve again.</source>
+        <translation>Zoom zurücksetzen: zeigt wieder jede Kurve vollständig.</translation>
+    </message>
+    <message>
+        <source>Kept results</source>
+        <translation>Behaltene Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Tick a result to plot it; double-click its label to rename it.</source>
+        <translation>Haken Sie ein Ergebnis an, um es darzustellen; doppelklicken Sie auf seine Bezeichnung, um es umzubenennen.</translation>
+    </message>
+    <message>
+        <source>Size-tuning summary</source>
+        <translation>Zusammenfassung Größentuning</translation>
+    </message>
+    <message>
+        <source>%1 summary</source>
+        <translation>%1 – Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>The summary of each kept result, one row a result: its label and what its curve shows, and how its parameters differ from the first result&apos;s.</source>
+        <translation>Die Zusammenfassung jedes behaltenen Ergebnisses, eine Zeile pro Ergebnis: seine Bezeichnung, was seine Kurve zeigt und wie sich seine Parameter von denen des ersten Ergebnisses unterscheiden.</translation>
+    </message>
+    <message>
+        <source>The plot could not be drawn.</source>
+        <translation>Das Diagramm konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>No result is kept on this tab.</source>
+        <translation>Auf dieser Registerkarte ist kein Ergebnis behalten.</translation>
+    </message>
+    <message>
+        <source>A tuning file holds one run: select the result to export in the list.</source>
+        <translation>Eine Tuning-Datei enthält einen Lauf: Wählen Sie das zu exportierende Ergebnis in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>Select the result whose notes to write in the list.</source>
+        <translation>Wählen Sie in der Liste das Ergebnis aus, zu dem Sie Notizen schreiben möchten.</translation>
+    </message>
+    <message>
+        <source>Notes - Mirelto</source>
+        <translation>Notizen – Mirelto</translation>
+    </message>
+    <message>
+        <source>Notes on &quot;%1&quot;:</source>
+        <translation>Notizen zu „%1“:</translation>
+    </message>
+    <message>
+        <source>The result &quot;%1&quot; has no run to write.</source>
+        <translation>Das Ergebnis „%1“ hat keinen Lauf, der geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>No result is shown: tick the results to export in the list.</source>
+        <translation>Es wird kein Ergebnis angezeigt: Haken Sie die zu exportierenden Ergebnisse in der Liste an.</translation>
+    </message>
+    <message>
+        <source>No result is shown: tick the results to copy in the list.</source>
+        <translation>Es wird kein Ergebnis angezeigt: Haken Sie die zu kopierenden Ergebnisse in der Liste an.</translation>
+    </message>
+    <message>
+        <source>Select the results to remove in the list.</source>
+        <translation>Wählen Sie die zu entfernenden Ergebnisse in der Liste aus.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ComparisonWindow</name>
+    <message>
+        <source>Compare results - Mirelto</source>
+        <translation>Ergebnisse vergleichen – Mirelto</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: no tab holds its results.</source>
+        <translation>„%1“ kann nicht geladen werden: Keine Registerkarte nimmt seine Ergebnisse auf.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geladen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +2938,121 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No experiment has completed yet.</source>
         <translation>Es wurde noch kein Experiment abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::FieldMapWindow</name>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>SVG-Bild</translation>
+    </message>
+    <message>
+        <source>Receptive field map - Mirelto</source>
+        <translation>Karte des rezeptiven Felds – Mirelto</translation>
+    </message>
+    <message>
+        <source>Spot radius</source>
+        <translation>Punktradius</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Rasterabstand</translation>
+    </message>
+    <message>
+        <source>Spot radius (pixels)</source>
+        <translation>Punktradius (Pixel)</translation>
+    </message>
+    <message>
+        <source>Spacing (pixels)</source>
+        <translation>Rasterabstand (Pixel)</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messgröße</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Messfenster</translation>
+    </message>
+    <message>
+        <source>Measured map</source>
+        <translation>Gemessene Karte</translation>
+    </message>
+    <message>
+        <source>True field</source>
+        <translation>Wahres Feld</translation>
+    </message>
+    <message>
+        <source>Save map...</source>
+        <translation>Karte speichern...</translation>
+    </message>
+    <message>
+        <source>Spot radius: the radius of the small spot flashed at each place of the grid, in pixels, %1 to %2.</source>
+        <translation>Punktradius: der Radius des kleinen Lichtpunkts, der an jeder Stelle des Rasters geblitzt wird, in Pixeln, %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Spacing: the distance between two places of the grid, in pixels, %1 to %2. A finer grid takes longer.</source>
+        <translation>Rasterabstand: der Abstand zwischen zwei Stellen des Rasters, in Pixeln, %1 bis %2. Ein feineres Raster dauert länger.</translation>
+    </message>
+    <message>
+        <source>Measured map: the response to the spot at each place of the grid, above or below the spontaneous activity.</source>
+        <translation>Gemessene Karte: die Antwort auf den Lichtpunkt an jeder Stelle des Rasters, über oder unter der Spontanaktivität.</translation>
+    </message>
+    <message>
+        <source>True field: the receptive field the map is measured from, to compare with.</source>
+        <translation>Wahres Feld: das rezeptive Feld, an dem die Karte gemessen wird, zum Vergleich.</translation>
+    </message>
+    <message>
+        <source>Save map: writes the measured map as a CSV table, a PNG or an SVG picture.</source>
+        <translation>Karte speichern: schreibt die gemessene Karte als CSV-Tabelle, als PNG- oder als SVG-Bild.</translation>
+    </message>
+    <message>
+        <source>Spot radius: &quot;%1&quot; is not a number.</source>
+        <translation>Punktradius: „%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Spacing: %1</source>
+        <translation>Rasterabstand: %1</translation>
+    </message>
+    <message>
+        <source>Measuring %1 x %1 points...</source>
+        <translation>%1 x %1 Punkte werden gemessen...</translation>
+    </message>
+    <message>
+        <source>The map did not complete: %1</source>
+        <translation>Die Karte wurde nicht fertiggestellt: %1</translation>
+    </message>
+    <message>
+        <source>The map did not complete.</source>
+        <translation>Die Karte wurde nicht fertiggestellt.</translation>
+    </message>
+    <message>
+        <source>Completed: %1 points. Window: %2.</source>
+        <translation>Fertig: %1 Punkte. Messfenster: %2.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 points.</source>
+        <translation>Angehalten nach %1 von %2 Punkten.</translation>
+    </message>
+    <message>
+        <source>Correlation with the true field: hidden.</source>
+        <translation>Korrelation mit dem wahren Feld: verborgen.</translation>
+    </message>
+    <message>
+        <source>Correlation with the field&apos;s response at the same points: %1</source>
+        <translation>Korrelation mit der Antwort des Felds an denselben Punkten: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has been mapped yet: run a map first.</source>
+        <translation>Es wurde noch nichts kartiert: Erstellen Sie zuerst eine Karte.</translation>
+    </message>
+    <message>
+        <source>The map can be saved once its run has ended.</source>
+        <translation>Die Karte kann gespeichert werden, sobald ihr Lauf beendet ist.</translation>
     </message>
 </context>
 <context>
@@ -1917,6 +3248,70 @@ Gemessen: %3</translation>
     </message>
 </context>
 <context>
+    <name>mirelto::Laboratory</name>
+    <message>
+        <source>Experiments</source>
+        <translation>Experimente</translation>
+    </message>
+    <message>
+        <source>Circular stimulus of variable radius experiment</source>
+        <translation>Experiment mit kreisförmigem Reiz variablen Radius</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.
+%1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::MeasureChoice</name>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>The exact average of the signed linear response over the measurement window: it falls below zero where the surround outweighs the centre, which no spikes can</source>
+        <translation>Der exakte Mittelwert der vorzeichenbehafteten linearen Antwort über das Messfenster: Er fällt unter null, wo das Umfeld das Zentrum überwiegt, was Spikes nicht können</translation>
+    </message>
+    <message>
+        <source>Firing rate</source>
+        <translation>Feuerrate</translation>
+    </message>
+    <message>
+        <source>The exact average of max(rate, 0) over the measurement window: the rate the spikes are drawn at, which &quot;With spikes&quot; scatters around</source>
+        <translation>Der exakte Mittelwert von max(Rate, 0) über das Messfenster: die Rate, mit der die Spikes erzeugt werden und um die „Mit Spikes“ streut</translation>
+    </message>
+    <message>
+        <source>With spikes</source>
+        <translation>Mit Spikes</translation>
+    </message>
+    <message>
+        <source>The mean rate of spike trains drawn from the rate, with its standard error</source>
+        <translation>Die mittlere Rate der aus der Rate erzeugten Spiketrains, mit ihrem Standardfehler</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Trials: how many spike trains are drawn at each point, %1 to %2.</source>
+        <translation>Durchgänge: wie viele Spiketrains an jedem Punkt erzeugt werden, %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Seed: the number the random spike trains are drawn from, 0 to %1. The same seed gives the same result again.</source>
+        <translation>Startwert: die Zahl, aus der die zufälligen Spiketrains erzeugt werden, 0 bis %1. Derselbe Startwert ergibt wieder dasselbe Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Startwert: %1</translation>
+    </message>
+</context>
+<context>
     <name>mirelto::MeasuringWindow</name>
     <message>
         <source>Stopped when the window was closed.</source>
@@ -1948,12 +3343,6 @@ Gemessen: %3</translation>
 %1</translation>
     </message>
     <message>
-        <source>
-Nothing was changed.</source>
-        <translation>
-Es wurde nichts geändert.</translation>
-    </message>
-    <message>
         <source>The mystery cell of the last session could not be read again: %1.
 The window shows the neuron of the settings file.</source>
         <translation>Die Rätselzelle der letzten Sitzung konnte nicht erneut gelesen werden: %1.
@@ -1966,6 +3355,16 @@ Das Fenster zeigt das Neuron aus der Einstellungsdatei.</translation>
     <message>
         <source>That is not the password of this mystery cell.</source>
         <translation>Das ist nicht das Passwort dieser Rätselzelle.</translation>
+    </message>
+    <message>
+        <source>TXT file</source>
+        <translation>TXT-Datei</translation>
+    </message>
+    <message>
+        <source>%1
+Nothing was changed.</source>
+        <translation>%1
+Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +3429,26 @@ Das Fenster zeigt das Neuron aus der Einstellungsdatei.</translation>
         <source>The two passwords differ.</source>
         <translation>Die beiden Passwörter stimmen nicht überein.</translation>
     </message>
+    <message>
+        <source>Reveal mystery cell</source>
+        <translation>Rätselzelle aufdecken</translation>
+    </message>
+    <message>
+        <source>The mystery cell&apos;s password:</source>
+        <translation>Das Passwort der Rätselzelle:</translation>
+    </message>
+    <message>
+        <source>The password the teacher gave the mystery cell; the right one reveals its receptive field.</source>
+        <translation>Das Passwort, das die Lehrkraft der Rätselzelle gegeben hat; das richtige deckt ihr rezeptives Feld auf.</translation>
+    </message>
+    <message>
+        <source>OK: tries the password.</source>
+        <translation>OK: probiert das Passwort aus.</translation>
+    </message>
+    <message>
+        <source>Cancel: leaves the cell hidden.</source>
+        <translation>Abbrechen: lässt die Zelle verborgen.</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::ParameterHistory</name>
@@ -2090,6 +3509,500 @@ Das Fenster zeigt das Neuron aus der Einstellungsdatei.</translation>
     <message>
         <source>Show data</source>
         <translation>Daten anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::RecordingFeature</name>
+    <message>
+        <source>Record spikes</source>
+        <translation>Spikes ableiten</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::RecordingWindow</name>
+    <message>
+        <source>WAV sound</source>
+        <translation>WAV-Ton</translation>
+    </message>
+    <message>
+        <source>mean %1, variance %2, Fano factor %3</source>
+        <translation>Mittelwert %1, Varianz %2, Fano-Faktor %3</translation>
+    </message>
+    <message>
+        <source>Recording - Mirelto</source>
+        <translation>Ableitung – Mirelto</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Time unit (ms)</source>
+        <translation>Zeiteinheit (ms)</translation>
+    </message>
+    <message>
+        <source>Bin width (points)</source>
+        <translation>Klassenbreite (Punkte)</translation>
+    </message>
+    <message>
+        <source>Refractory period (ms)</source>
+        <translation>Refraktärzeit (ms)</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>Neuer Startwert</translation>
+    </message>
+    <message>
+        <source>Raster plot and spike PSTH</source>
+        <translation>Rasterplot und Spike-PSTH</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Slow down</source>
+        <translation>Verlangsamen</translation>
+    </message>
+    <message>
+        <source>Save spikes...</source>
+        <translation>Spikes speichern...</translation>
+    </message>
+    <message>
+        <source>Save sound...</source>
+        <translation>Ton speichern...</translation>
+    </message>
+    <message>
+        <source>Export plot...</source>
+        <translation>Diagramm exportieren...</translation>
+    </message>
+    <message>
+        <source>Keep PSTH for comparison</source>
+        <translation>PSTH zum Vergleich behalten</translation>
+    </message>
+    <message>
+        <source>Record the flash</source>
+        <translation>Blitzreiz ableiten</translation>
+    </message>
+    <message>
+        <source>Recording the main window&apos;s stimulus.</source>
+        <translation>Der Reiz des Hauptfensters wird abgeleitet.</translation>
+    </message>
+    <message>
+        <source>Trials: how many times the stimulus is shown, %1 to %2. Each trial draws its own spike train from the same rate. Press Return to apply.</source>
+        <translation>Durchgänge: wie oft der Reiz gezeigt wird, %1 bis %2. Jeder Durchgang erzeugt seinen eigenen Spiketrain aus derselben Rate. Mit der Eingabetaste übernehmen.</translation>
+    </message>
+    <message>
+        <source>Time unit: how many milliseconds one time unit of the model lasts, %1 to %2. It sets the time axis and how many spikes a rate gives. Press Return to apply.</source>
+        <translation>Zeiteinheit: wie viele Millisekunden eine Zeiteinheit des Modells dauert, %1 bis %2. Sie bestimmt die Zeitachse und wie viele Spikes eine Rate ergibt. Mit der Eingabetaste übernehmen.</translation>
+    </message>
+    <message>
+        <source>Bin width: how many PSTH points one bar of the spike PSTH spans, %1 to %2. Press Return to apply.</source>
+        <translation>Klassenbreite: wie viele PSTH-Punkte ein Balken des Spike-PSTH umfasst, %1 bis %2. Mit der Eingabetaste übernehmen.</translation>
+    </message>
+    <message>
+        <source>Refractory period: the time after a spike in which no other can follow, in milliseconds, %1 to %2. Press Return to apply.</source>
+        <translation>Refraktärzeit: die Zeit nach einem Spike, in der kein weiterer folgen kann, in Millisekunden, %1 bis %2. Mit der Eingabetaste übernehmen.</translation>
+    </message>
+    <message>
+        <source>Seed: the number the random spike trains are drawn from, 0 to %1. The same seed gives the same spikes again. Press Return to apply.</source>
+        <translation>Startwert: die Zahl, aus der die zufälligen Spiketrains erzeugt werden, 0 bis %1. Derselbe Startwert ergibt wieder dieselben Spikes. Mit der Eingabetaste übernehmen.</translation>
+    </message>
+    <message>
+        <source>New seed: draws a new seed and records the spikes again.</source>
+        <translation>Neuer Startwert: zieht einen neuen Startwert und leitet die Spikes erneut ab.</translation>
+    </message>
+    <message>
+        <source>Raster plot: a row per trial, a tick per spike. Spike PSTH: the spikes of all trials counted in bins, with the exact rate drawn over it. The signal-ON period is shaded.</source>
+        <translation>Rasterplot: eine Zeile pro Durchgang, ein Strich pro Spike. Spike-PSTH: die Spikes aller Durchgänge in Klassen gezählt, mit der exakten Rate darüber gezeichnet. Die Signal-ON-Phase ist schattiert.</translation>
+    </message>
+    <message>
+        <source>Stop: ends the clicks.</source>
+        <translation>Anhalten: beendet die Klicks.</translation>
+    </message>
+    <message>
+        <source>Volume of the clicks, 0 to 100 percent.</source>
+        <translation>Lautstärke der Klicks, 0 bis 100 Prozent.</translation>
+    </message>
+    <message>
+        <source>Slow down: plays the spikes this many times slower, 1 to 20, so that the clicks of a strong response can be told apart.</source>
+        <translation>Verlangsamen: spielt die Spikes so viele Male langsamer ab, 1 bis 20, damit sich die Klicks einer starken Antwort unterscheiden lassen.</translation>
+    </message>
+    <message>
+        <source>Save spikes: writes every trial&apos;s spike times to a CSV file.</source>
+        <translation>Spikes speichern: schreibt die Spikezeiten jedes Durchgangs in eine CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Save sound: writes the spikes of every trial as clicks to a WAV file.</source>
+        <translation>Ton speichern: schreibt die Spikes jedes Durchgangs als Klicks in eine WAV-Datei.</translation>
+    </message>
+    <message>
+        <source>Export plot: writes both plots as an SVG, a PDF or a PNG picture.</source>
+        <translation>Diagramm exportieren: schreibt beide Diagramme als SVG-, PDF- oder PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>Keep PSTH for comparison: adds the spike PSTH to the PSTH tab of the Compare window.</source>
+        <translation>PSTH zum Vergleich behalten: fügt das Spike-PSTH der Registerkarte „PSTH“ im Vergleichsfenster hinzu.</translation>
+    </message>
+    <message>
+        <source>Record the flash: records the main window&apos;s stimulus again, in place of the stimulus in time sent from the Stimuli in time window.</source>
+        <translation>Blitzreiz ableiten: leitet erneut den Reiz des Hauptfensters ab, anstelle des Reizes im Zeitverlauf aus dem Fenster „Reize im Zeitverlauf“.</translation>
+    </message>
+    <message>
+        <source>Recording the stimulus in time %1.</source>
+        <translation>Der Reiz im Zeitverlauf %1 wird abgeleitet.</translation>
+    </message>
+    <message>
+        <source>The response is zero everywhere: no spikes were recorded.</source>
+        <translation>Die Antwort ist überall null: Es wurden keine Spikes abgeleitet.</translation>
+    </message>
+    <message>
+        <source>Spikes per trial, whole trial: %1.</source>
+        <translation>Spikes pro Durchgang, ganzer Durchgang: %1.</translation>
+    </message>
+    <message>
+        <source>Spikes per trial, averaging window (points %1 to %2): %3.
+Whole trial: %4.</source>
+        <translation>Spikes pro Durchgang, Mittelungsfenster (Punkte %1 bis %2): %3.
+Ganzer Durchgang: %4.</translation>
+    </message>
+    <message>
+        <source>Play the spikes as clicks, trial after trial, until Stop</source>
+        <translation>Die Spikes als Klicks abspielen, Durchgang für Durchgang, bis „Anhalten“</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet.</source>
+        <translation>Es wurde noch nichts abgeleitet.</translation>
+    </message>
+    <message>
+        <source>The PSTH tab keeps the flash&apos;s PSTH; keep a response to a stimulus in time from the Stimuli in time window.</source>
+        <translation>Die Registerkarte „PSTH“ behält das PSTH des Blitzreizes; eine Antwort auf einen Reiz im Zeitverlauf behalten Sie im Fenster „Reize im Zeitverlauf“.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ReverseCorrelationFeature</name>
+    <message>
+        <source>Reverse correlation...</source>
+        <translation>Rückwärtskorrelation...</translation>
+    </message>
+    <message>
+        <source>Wait for the experiment in the main window to end.</source>
+        <translation>Warten Sie, bis das Experiment im Hauptfenster beendet ist.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ReverseCorrelationWindow</name>
+    <message>
+        <source>Reverse correlation - Mirelto</source>
+        <translation>Rückwärtskorrelation – Mirelto</translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation>Blockgröße</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Bilddauer</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Noise seed</source>
+        <translation>Rausch-Startwert</translation>
+    </message>
+    <message>
+        <source>Recording length</source>
+        <translation>Ableitungsdauer</translation>
+    </message>
+    <message>
+        <source>Lags</source>
+        <translation>Verzögerungen</translation>
+    </message>
+    <message>
+        <source>Spike seed</source>
+        <translation>Spike-Startwert</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Verteilung</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binär</translation>
+    </message>
+    <message>
+        <source>Gaussian</source>
+        <translation>Gauß</translation>
+    </message>
+    <message>
+        <source>Block size (pixels)</source>
+        <translation>Blockgröße (Pixel)</translation>
+    </message>
+    <message>
+        <source>Frame (ms)</source>
+        <translation>Bilddauer (ms)</translation>
+    </message>
+    <message>
+        <source>Recording length (s)</source>
+        <translation>Ableitungsdauer (s)</translation>
+    </message>
+    <message>
+        <source>Lags (frames)</source>
+        <translation>Verzögerungen (Bilder)</translation>
+    </message>
+    <message>
+        <source>Spike-triggered average by lag</source>
+        <translation>Spike-getriggerter Mittelwert nach Verzögerung</translation>
+    </message>
+    <message>
+        <source>True kernel by lag</source>
+        <translation>Wahrer Kern nach Verzögerung</translation>
+    </message>
+    <message>
+        <source>Correlation against minutes recorded</source>
+        <translation>Korrelation über die abgeleiteten Minuten</translation>
+    </message>
+    <message>
+        <source>Nonlinearity</source>
+        <translation>Nichtlinearität</translation>
+    </message>
+    <message>
+        <source>Spike-triggered average, lag 0 on the left</source>
+        <translation>Spike-getriggerter Mittelwert, Verzögerung 0 links</translation>
+    </message>
+    <message>
+        <source>True kernel at the same lags</source>
+        <translation>Wahrer Kern bei denselben Verzögerungen</translation>
+    </message>
+    <message>
+        <source>Correlation as the recording grew</source>
+        <translation>Korrelation mit wachsender Ableitungsdauer</translation>
+    </message>
+    <message>
+        <source>Spike rate against the STA&apos;s prediction</source>
+        <translation>Spikerate gegen die Vorhersage des STA</translation>
+    </message>
+    <message>
+        <source>Space-time slice through the centre</source>
+        <translation>Raum-Zeit-Schnitt durch das Zentrum</translation>
+    </message>
+    <message>
+        <source>Time courses of centre and surround</source>
+        <translation>Zeitverläufe von Zentrum und Umfeld</translation>
+    </message>
+    <message>
+        <source>STA through the centre row, lag 0 at the top</source>
+        <translation>STA entlang der Zentrumszeile, Verzögerung 0 oben</translation>
+    </message>
+    <message>
+        <source>STA of the centre and of the surround by lag</source>
+        <translation>STA von Zentrum und Umfeld nach Verzögerung</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Block size: %1</source>
+        <translation>Blockgröße: %1</translation>
+    </message>
+    <message>
+        <source>Frame: &quot;%1&quot; is not a number.</source>
+        <translation>Bilddauer: „%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Contrast: &quot;%1&quot; is not a number.</source>
+        <translation>Kontrast: „%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Recording length: &quot;%1&quot; is not a number.</source>
+        <translation>Ableitungsdauer: „%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Lags: %1</source>
+        <translation>Verzögerungen: %1</translation>
+    </message>
+    <message>
+        <source>Noise seed: %1</source>
+        <translation>Rausch-Startwert: %1</translation>
+    </message>
+    <message>
+        <source>Spike seed: %1</source>
+        <translation>Spike-Startwert: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 s of white noise...</source>
+        <translation>%1 s weißes Rauschen werden abgeleitet...</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 spikes in %2 frames.</source>
+        <translation>%1 Spikes in %2 Bildern.</translation>
+    </message>
+    <message>
+        <source>The true kernel of a mystery cell stays hidden: read its polarity and centre from the STA.</source>
+        <translation>Der wahre Kern einer Rätselzelle bleibt verborgen: Lesen Sie ihre Polarität und ihr Zentrum am STA ab.</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+    </message>
+    <message>
+        <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
+        <translation>Korrelation von STA und Kern über alle Verzögerungen und Blöcke: %1. Des über die Verzögerungen summierten STA mit den Feldgewichten je Block: %2.</translation>
+    </message>
+    <message>
+        <source>minutes recorded</source>
+        <translation>abgeleitete Minuten</translation>
+    </message>
+    <message>
+        <source>correlation</source>
+        <translation>Korrelation</translation>
+    </message>
+    <message>
+        <source>STA prediction</source>
+        <translation>STA-Vorhersage</translation>
+    </message>
+    <message>
+        <source>spikes/s</source>
+        <translation>Spikes/s</translation>
+    </message>
+    <message>
+        <source>centre (ON blocks)</source>
+        <translation>Zentrum (ON-Blöcke)</translation>
+    </message>
+    <message>
+        <source>surround (ON blocks)</source>
+        <translation>Umfeld (ON-Blöcke)</translation>
+    </message>
+    <message>
+        <source>surround (OFF blocks)</source>
+        <translation>Umfeld (OFF-Blöcke)</translation>
+    </message>
+    <message>
+        <source>centre (OFF blocks)</source>
+        <translation>Zentrum (OFF-Blöcke)</translation>
+    </message>
+    <message>
+        <source>lag (ms)</source>
+        <translation>Verzögerung (ms)</translation>
+    </message>
+    <message>
+        <source>mean STA</source>
+        <translation>mittlerer STA</translation>
+    </message>
+    <message>
+        <source>STA and kernel, CSV</source>
+        <translation>STA und Kern, CSV</translation>
+    </message>
+    <message>
+        <source>Spikes, CSV</source>
+        <translation>Spikes, CSV</translation>
+    </message>
+    <message>
+        <source>Noise frames, CSV</source>
+        <translation>Rauschbilder, CSV</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>SVG-Bild</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: run a recording first.</source>
+        <translation>Es wurde noch nichts abgeleitet: Führen Sie zuerst eine Ableitung durch.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::RunBar</name>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Run: measures every point with the main window&apos;s neuron as it is now.</source>
+        <translation>Starten: misst jeden Punkt mit dem Neuron des Hauptfensters, wie es jetzt ist.</translation>
+    </message>
+    <message>
+        <source>Stop: ends the run after the point being measured.</source>
+        <translation>Anhalten: beendet den Lauf nach dem gerade gemessenen Punkt.</translation>
+    </message>
+    <message>
+        <source>Progress of the run, 0 to 100 percent of the points measured.</source>
+        <translation>Fortschritt des Laufs, 0 bis 100 Prozent der gemessenen Punkte.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::SessionFeature</name>
+    <message>
+        <source>Mirelto session</source>
+        <translation>Mirelto-Sitzung</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>PDF-Datei</translation>
+    </message>
+    <message>
+        <source>HTML file</source>
+        <translation>HTML-Datei</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Neue Sitzung</translation>
+    </message>
+    <message>
+        <source>Open session...</source>
+        <translation>Sitzung öffnen...</translation>
+    </message>
+    <message>
+        <source>Save session...</source>
+        <translation>Sitzung speichern...</translation>
+    </message>
+    <message>
+        <source>Undo clear kept results</source>
+        <translation>Löschen der behaltenen Ergebnisse rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Lab report...</source>
+        <translation>Laborbericht...</translation>
+    </message>
+    <message>
+        <source>The kept results have not been saved in a session.
+Do you want to save them before they are closed?</source>
+        <translation>Die behaltenen Ergebnisse wurden nicht in einer Sitzung gespeichert.
+Möchten Sie sie speichern, bevor sie geschlossen werden?</translation>
+    </message>
+    <message>
+        <source>No result is kept: keep some results for the report first.</source>
+        <translation>Es ist kein Ergebnis behalten: Behalten Sie zuerst einige Ergebnisse für den Bericht.</translation>
     </message>
 </context>
 <context>
@@ -2411,6 +4324,584 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
 </context>
 <context>
+    <name>mirelto::TimeLabFeature</name>
+    <message>
+        <source>Gratings and flicker...</source>
+        <translation>Gitter und Flackern...</translation>
+    </message>
+    <message>
+        <source>Wait for the experiment in the main window to end.</source>
+        <translation>Warten Sie, bis das Experiment im Hauptfenster beendet ist.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TimeResponseChart</name>
+    <message>
+        <source>Time (ms)</source>
+        <translation>Zeit (ms)</translation>
+    </message>
+    <message>
+        <source>Spike frequency</source>
+        <translation>Spikefrequenz</translation>
+    </message>
+    <message>
+        <source>Stimulus on</source>
+        <translation>Reiz an</translation>
+    </message>
+    <message>
+        <source>Spontaneous activity</source>
+        <translation>Spontanaktivität</translation>
+    </message>
+    <message>
+        <source>End of the transient</source>
+        <translation>Ende des Transienten</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TimeStimulusForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Form: a spot or an annulus, flashed or flickering; a grating, static, drifting or in counter-phase; a bar, flashed or moving.</source>
+        <translation>Form: ein Lichtpunkt oder ein Ring, geblitzt oder flackernd; ein Gitter, statisch, driftend oder in Gegenphase; ein Balken, geblitzt oder bewegt.</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Contrast: from -1 (black, darker than the gray background) to 1 (white). 0 is the background itself.</source>
+        <translation>Kontrast: von -1 (schwarz, dunkler als der graue Hintergrund) bis 1 (weiß). 0 ist der Hintergrund selbst.</translation>
+    </message>
+    <message>
+        <source>X offset (pixels)</source>
+        <translation>X-Versatz (Pixel)</translation>
+    </message>
+    <message>
+        <source>X offset: how far the stimulus&apos;s centre lies right of the field&apos;s centre, in pixels.</source>
+        <translation>X-Versatz: wie weit das Zentrum des Reizes rechts vom Zentrum des Felds liegt, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Y offset (pixels)</source>
+        <translation>Y-Versatz (Pixel)</translation>
+    </message>
+    <message>
+        <source>Y offset: how far the stimulus&apos;s centre lies above the field&apos;s centre, in pixels.</source>
+        <translation>Y-Versatz: wie weit das Zentrum des Reizes über dem Zentrum des Felds liegt, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Onset (ms)</source>
+        <translation>Beginn (ms)</translation>
+    </message>
+    <message>
+        <source>Onset: when the stimulus comes on, in ms from the start of the response (0 to 60000).</source>
+        <translation>Beginn: wann der Reiz einsetzt, in ms ab dem Start der Antwort (0 bis 60000).</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Dauer (ms)</translation>
+    </message>
+    <message>
+        <source>Duration: how long the stimulus stays on, in ms (0 to 60000). Empty: the field&apos;s signal-ON period; for a moving bar, the time it takes to cross the field.</source>
+        <translation>Dauer: wie lange der Reiz eingeschaltet bleibt, in ms (0 bis 60000). Leer: die Signal-ON-Phase des Felds; bei einem bewegten Balken die Zeit, die er zum Durchqueren des Felds braucht.</translation>
+    </message>
+    <message>
+        <source>Radius (pixels)</source>
+        <translation>Radius (Pixel)</translation>
+    </message>
+    <message>
+        <source>Radius: the spot&apos;s radius, in pixels.</source>
+        <translation>Radius: der Radius des Lichtpunkts in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Inner radius (pixels)</source>
+        <translation>Innenradius (Pixel)</translation>
+    </message>
+    <message>
+        <source>Inner radius: the annulus lights the points farther than this from its centre, in pixels (0 up to the outer radius).</source>
+        <translation>Innenradius: Der Ring beleuchtet die Punkte, die weiter als dieser Wert von seinem Zentrum entfernt sind, in Pixeln (0 bis zum Außenradius).</translation>
+    </message>
+    <message>
+        <source>Outer radius (pixels)</source>
+        <translation>Außenradius (Pixel)</translation>
+    </message>
+    <message>
+        <source>Outer radius: the annulus lights the points up to this far from its centre, in pixels.</source>
+        <translation>Außenradius: Der Ring beleuchtet die Punkte bis zu diesem Abstand von seinem Zentrum, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Flicker (Hz)</source>
+        <translation>Flackern (Hz)</translation>
+    </message>
+    <message>
+        <source>Flicker: how many times a second the contrast turns from bright to dark and back. 0: flashed once.</source>
+        <translation>Flackern: wie oft pro Sekunde der Kontrast von hell nach dunkel und zurück wechselt. 0: einmal geblitzt.</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>Wave: a sine wave changes smoothly; a square wave jumps between +contrast and -contrast.</source>
+        <translation>Welle: Eine Sinuswelle ändert sich stetig; eine Rechteckwelle springt zwischen +Kontrast und -Kontrast.</translation>
+    </message>
+    <message>
+        <source>Spatial frequency (cycles/degree)</source>
+        <translation>Ortsfrequenz (Zyklen/Grad)</translation>
+    </message>
+    <message>
+        <source>Spatial frequency: the grating&apos;s cycles per degree, from 0 up to half the pixels per degree (half a cycle on one pixel).</source>
+        <translation>Ortsfrequenz: die Zyklen des Gitters pro Grad, von 0 bis zur Hälfte der Pixel pro Grad (ein halber Zyklus auf einem Pixel).</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Motion: static (flashed), drifting across the field, or in counter-phase (standing still while its contrast reverses).</source>
+        <translation>Bewegung: statisch (geblitzt), driftend über das Feld oder in Gegenphase (ortsfest, während sich sein Kontrast umkehrt).</translation>
+    </message>
+    <message>
+        <source>Temporal frequency (Hz)</source>
+        <translation>Zeitfrequenz (Hz)</translation>
+    </message>
+    <message>
+        <source>Temporal frequency: cycles a second of the drift or of the contrast reversal.</source>
+        <translation>Zeitfrequenz: Zyklen pro Sekunde der Drift oder der Kontrastumkehr.</translation>
+    </message>
+    <message>
+        <source>Spatial phase (degrees)</source>
+        <translation>Räumliche Phase (Grad)</translation>
+    </message>
+    <message>
+        <source>Spatial phase: shifts the grating&apos;s bars across the field; 0 puts a bright bar on the stimulus&apos;s centre, 90 puts the centre between a bright and a dark bar.</source>
+        <translation>Räumliche Phase: verschiebt die Streifen des Gitters über das Feld; 0 legt einen hellen Streifen auf das Zentrum des Reizes, 90 legt das Zentrum zwischen einen hellen und einen dunklen Streifen.</translation>
+    </message>
+    <message>
+        <source>Orientation (degrees)</source>
+        <translation>Orientierung (Grad)</translation>
+    </message>
+    <message>
+        <source>Orientation: 0 gives vertical bars; positive turns them.</source>
+        <translation>Orientierung: 0 ergibt senkrechte Streifen; positive Werte drehen sie.</translation>
+    </message>
+    <message>
+        <source>Aperture radius (pixels)</source>
+        <translation>Aperturradius (Pixel)</translation>
+    </message>
+    <message>
+        <source>Aperture radius: only the points this close to the stimulus&apos;s centre see the grating. 0: no aperture.</source>
+        <translation>Aperturradius: Nur die Punkte, die so nah am Zentrum des Reizes liegen, sehen das Gitter. 0: keine Apertur.</translation>
+    </message>
+    <message>
+        <source>Width (pixels)</source>
+        <translation>Breite (Pixel)</translation>
+    </message>
+    <message>
+        <source>Width: the bar&apos;s width across, in pixels.</source>
+        <translation>Breite: die Breite des Balkens quer, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Length (pixels)</source>
+        <translation>Länge (Pixel)</translation>
+    </message>
+    <message>
+        <source>Length: the bar&apos;s length along, in pixels.</source>
+        <translation>Länge: die Länge des Balkens längs, in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Speed (degrees/s)</source>
+        <translation>Geschwindigkeit (Grad/s)</translation>
+    </message>
+    <message>
+        <source>Speed: how fast the bar moves across the field, in degrees a second; 0 flashes it in place. A moving bar starts just outside the field.</source>
+        <translation>Geschwindigkeit: wie schnell sich der Balken über das Feld bewegt, in Grad pro Sekunde; 0 blitzt ihn an Ort und Stelle. Ein bewegter Balken startet knapp außerhalb des Felds.</translation>
+    </message>
+    <message>
+        <source>Response (ms)</source>
+        <translation>Antwort (ms)</translation>
+    </message>
+    <message>
+        <source>Response: how long the response is computed, in ms (at most 60000). Empty: until it is back at rest.</source>
+        <translation>Antwort: wie lange die Antwort berechnet wird, in ms (höchstens 60000). Leer: bis sie wieder in Ruhe ist.</translation>
+    </message>
+    <message>
+        <source>Time step (ms)</source>
+        <translation>Zeitschritt (ms)</translation>
+    </message>
+    <message>
+        <source>Time step: how often the response is sampled, in ms; at least 4 samples a cycle of the temporal frequency. Empty: the PSTH&apos;s time scale.</source>
+        <translation>Zeitschritt: wie oft die Antwort abgetastet wird, in ms; mindestens 4 Abtastwerte pro Zyklus der Zeitfrequenz. Leer: die Zeitskala des PSTH.</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Lichtpunkt</translation>
+    </message>
+    <message>
+        <source>Annulus</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Grating</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Balken</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>Drifting</source>
+        <translation>Driftend</translation>
+    </message>
+    <message>
+        <source>Counter-phase</source>
+        <translation>Gegenphasig</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>automatisch</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: „%2“ ist keine Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TimeStimulusWindow</name>
+    <message>
+        <source>Stimuli in time - Mirelto</source>
+        <translation>Reize im Zeitverlauf – Mirelto</translation>
+    </message>
+    <message>
+        <source>Stimulus</source>
+        <translation>Reiz</translation>
+    </message>
+    <message>
+        <source>Stimulus: the contrast on every point of the picture as it plays, over the gray background (white is contrast 1, black -1); the dashed circle is the receptive field&apos;s edge.</source>
+        <translation>Reiz: der Kontrast an jedem Punkt des Bilds während der Wiedergabe, über dem grauen Hintergrund (Weiß ist Kontrast 1, Schwarz -1); der gestrichelte Kreis ist der Rand des rezeptiven Felds.</translation>
+    </message>
+    <message>
+        <source>Response over time</source>
+        <translation>Antwort im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Response over time: the spike frequency grows as the stimulus plays. The shading is the stimulus&apos;s time on; the dashed red line ends the transient, when the signals of every field point have arrived. Drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
+        <translation>Antwort im Zeitverlauf: Die Spikefrequenz wird gezeichnet, während der Reiz abläuft. Die Schattierung ist die Einschaltzeit des Reizes; die gestrichelte rote Linie beendet den Transienten, wenn die Signale aller Feldpunkte angekommen sind. Zum Zoomen ein Rechteck aufziehen oder das Mausrad drehen; Rechtsklick zoomt heraus.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Play: plays the stimulus and the response from where they stand, or pauses.</source>
+        <translation>Abspielen: spielt den Reiz und die Antwort ab der aktuellen Stelle ab oder pausiert.</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Von vorn</translation>
+    </message>
+    <message>
+        <source>From the start: plays the stimulus and the response again from time 0.</source>
+        <translation>Von vorn: spielt den Reiz und die Antwort erneut ab Zeit 0 ab.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Speed: how many times faster than real time the stimulus plays; below 1 it plays slower, so that a fast flicker or drift can be followed by eye.</source>
+        <translation>Tempo: wie viel schneller als in Echtzeit der Reiz abläuft; unter 1 läuft er langsamer, sodass man schnelles Flackern oder eine schnelle Drift mit dem Auge verfolgen kann.</translation>
+    </message>
+    <message>
+        <source>Keep for comparison</source>
+        <translation>Zum Vergleich behalten</translation>
+    </message>
+    <message>
+        <source>Keep for comparison: adds the response to the Response tab of the Compare window.</source>
+        <translation>Zum Vergleich behalten: fügt die Antwort der Registerkarte „Antwort“ im Vergleichsfenster hinzu.</translation>
+    </message>
+    <message>
+        <source>Record spikes</source>
+        <translation>Spikes ableiten</translation>
+    </message>
+    <message>
+        <source>Record spikes: the recording window draws spike trains from this response and plays them as clicks, locked to the stimulus.</source>
+        <translation>Spikes ableiten: Das Ableitungsfenster erzeugt aus dieser Antwort Spiketrains und spielt sie als Klicks ab, an den Reiz gekoppelt.</translation>
+    </message>
+    <message>
+        <source>Computing the response...</source>
+        <translation>Antwort wird berechnet...</translation>
+    </message>
+    <message>
+        <source>The response was not computed: %1</source>
+        <translation>Die Antwort wurde nicht berechnet: %1</translation>
+    </message>
+    <message>
+        <source>The response was not computed.</source>
+        <translation>Die Antwort wurde nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>Computed: %1 samples, %2 ms apart.</source>
+        <translation>Berechnet: %1 Abtastwerte im Abstand von %2 ms.</translation>
+    </message>
+    <message>
+        <source>Computed: %1 samples, %2 ms apart; the transient lasts until %3 ms.</source>
+        <translation>Berechnet: %1 Abtastwerte im Abstand von %2 ms; der Transient dauert bis %3 ms.</translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2 ms, lowest %3 at %4 ms, mean while the stimulus is on %5.</source>
+        <translation>Maximum %1 bei %2 ms, Minimum %3 bei %4 ms, Mittelwert bei eingeschaltetem Reiz %5.</translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2 ms, lowest %3 at %4 ms.</source>
+        <translation>Maximum %1 bei %2 ms, Minimum %3 bei %4 ms.</translation>
+    </message>
+    <message>
+        <source>The stimulus does not repeat in time: no harmonics.</source>
+        <translation>Der Reiz wiederholt sich zeitlich nicht: keine Harmonischen.</translation>
+    </message>
+    <message>
+        <source>Harmonics at %1 Hz over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5 degrees    F2 %6 at phase %7 degrees    F1/F0 %8</source>
+        <translation>Harmonische bei %1 Hz über %2 ganze Zyklen des eingeschwungenen Zustands: F0 (Mittelwert) %3    F1 %4 bei Phase %5 Grad    F2 %6 bei Phase %7 Grad    F1/F0 %8</translation>
+    </message>
+    <message>
+        <source>- (F0 is 0)</source>
+        <translation>– (F0 ist 0)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Kept for comparison on the &quot;%1&quot; tab.</source>
+        <translation>Zum Vergleich auf der Registerkarte „%1“ behalten.</translation>
+    </message>
+    <message>
+        <source>Not kept for comparison: %1</source>
+        <translation>Nicht zum Vergleich behalten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TuningFeature</name>
+    <message>
+        <source>Tuning curves</source>
+        <translation>Tuningkurven</translation>
+    </message>
+    <message>
+        <source>Map receptive field</source>
+        <translation>Rezeptives Feld kartieren</translation>
+    </message>
+    <message>
+        <source>Wait for the experiment in the main window to end.</source>
+        <translation>Warten Sie, bis das Experiment im Hauptfenster beendet ist.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TuningWindow</name>
+    <message>
+        <source>Tuning curves - Mirelto</source>
+        <translation>Tuningkurven – Mirelto</translation>
+    </message>
+    <message>
+        <source>Vary</source>
+        <translation>Variieren</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, both ends included</source>
+        <translation>Von %1 bis %2, beide Enden eingeschlossen</translation>
+    </message>
+    <message>
+        <source>Logarithmic</source>
+        <translation>Logarithmisch</translation>
+    </message>
+    <message>
+        <source>Points evenly spaced in the logarithm (both ends above 0)</source>
+        <translation>Punkte gleichmäßig im Logarithmus verteilt (beide Enden über 0)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>The line the spot moves along: 0 along X, 90 along Y (upward)</source>
+        <translation>Die Linie, entlang der sich der Lichtpunkt bewegt: 0 entlang X, 90 entlang Y (nach oben)</translation>
+    </message>
+    <message>
+        <source>Pixels per degree</source>
+        <translation>Pixel pro Grad</translation>
+    </message>
+    <message>
+        <source>How many pixels of the picture make one degree of visual angle</source>
+        <translation>Wie viele Pixel des Bilds einem Grad Sehwinkel entsprechen</translation>
+    </message>
+    <message>
+        <source>Angle (degrees)</source>
+        <translation>Winkel (Grad)</translation>
+    </message>
+    <message>
+        <source>Stimulus</source>
+        <translation>Reiz</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messgröße</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Messfenster</translation>
+    </message>
+    <message>
+        <source>Tuning plot</source>
+        <translation>Tuning-Diagramm</translation>
+    </message>
+    <message>
+        <source>Export data...</source>
+        <translation>Daten exportieren...</translation>
+    </message>
+    <message>
+        <source>Export data: writes the last curve, its summary and its fit when one is shown, to a CSV file as the batch runner writes it.</source>
+        <translation>Daten exportieren: schreibt die letzte Kurve, ihre Zusammenfassung und, falls angezeigt, ihre Anpassung in eine CSV-Datei, so wie das Kommandozeilenprogramm sie schreibt.</translation>
+    </message>
+    <message>
+        <source>Vary: what the run changes from point to point, while everything else stays as the main window has it.</source>
+        <translation>Variieren: was der Lauf von Punkt zu Punkt ändert, während alles andere so bleibt, wie es im Hauptfenster eingestellt ist.</translation>
+    </message>
+    <message>
+        <source>From: the first value of the sweep. Choosing what to vary puts its usual range here.</source>
+        <translation>Von: der erste Wert der Messreihe. Die Wahl der variierten Größe setzt hier ihren üblichen Bereich ein.</translation>
+    </message>
+    <message>
+        <source>To: the last value of the sweep.</source>
+        <translation>Bis: der letzte Wert der Messreihe.</translation>
+    </message>
+    <message>
+        <source>No curve has been measured yet: Run first.</source>
+        <translation>Es wurde noch keine Kurve gemessen: Zuerst „Starten“.</translation>
+    </message>
+    <message>
+        <source>the main window&apos;s %1; each point sets its %2</source>
+        <translation>Hauptfenster: %1; jeder Punkt setzt „%2“</translation>
+    </message>
+    <message>
+        <source>Tuning plot: the response at each point of the sweep, with its standard error when measured with spikes. Drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
+        <translation>Tuning-Diagramm: die Antwort an jedem Punkt der Messreihe, mit ihrem Standardfehler, wenn mit Spikes gemessen. Zum Zoomen ein Rechteck aufziehen oder das Mausrad drehen; Rechtsklick zoomt heraus.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: „%2“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Points: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>Dieser Lauf</translation>
+    </message>
+    <message>
+        <source>Measuring %1 points...</source>
+        <translation>%1 Punkte werden gemessen...</translation>
+    </message>
+    <message>
+        <source>The run did not complete: %1</source>
+        <translation>Der Lauf wurde nicht abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>The run did not complete.</source>
+        <translation>Der Lauf wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 points. A stopped run is not kept for comparison.</source>
+        <translation>Angehalten nach %1 von %2 Punkten. Ein angehaltener Lauf wird nicht zum Vergleich behalten.</translation>
+    </message>
+    <message>
+        <source>Completed: %1 points.</source>
+        <translation>Fertig: %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 Kept for comparison on the &quot;%2&quot; tab.</source>
+        <translation>%1 Zum Vergleich auf der Registerkarte „%2“ behalten.</translation>
+    </message>
+    <message>
+        <source>%1 Not kept for comparison: %2</source>
+        <translation>%1 Nicht zum Vergleich behalten: %2</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>Centre: %1 (a centred spot of %2 pixels)</source>
+        <translation>Zentrum: %1 (ein zentrierter Lichtpunkt von %2 Pixeln)</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>no sign</source>
+        <translation>kein Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Window: %1</source>
+        <translation>Messfenster: %1</translation>
+    </message>
+    <message>
+        <source>Whole field lit R (spikes/s): %1; the figures are those of the pattern, R - R_field / 2</source>
+        <translation>R bei vollständig beleuchtetem Feld (Spikes/s): %1; die Werte sind die des Musters, R - R_field / 2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>- (%1)</source>
+        <translation>– (%1)</translation>
+    </message>
+    <message>
+        <source>Stopped when the window was closed. A stopped run is not kept for comparison.</source>
+        <translation>Beim Schließen des Fensters angehalten. Ein angehaltener Lauf wird nicht zum Vergleich behalten.</translation>
+    </message>
+</context>
+<context>
     <name>mirelto::UserGuideWindow</name>
     <message>
         <source>User guide - Mirelto</source>
@@ -2494,6 +4985,93 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     <message>
         <source>Full screen</source>
         <translation>Vollbild</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::WindowChoiceBox</name>
+    <message>
+        <source>Window</source>
+        <translation>Messfenster</translation>
+    </message>
+    <message>
+        <source>Steady response</source>
+        <translation>Stationäre Antwort</translation>
+    </message>
+    <message>
+        <source>Whole signal-ON period</source>
+        <translation>Ganze Signal-ON-Phase</translation>
+    </message>
+    <message>
+        <source>The PSTH page&apos;s window</source>
+        <translation>Mittelungsfenster der PSTH-Seite</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Window from (ms)</source>
+        <translation>Messfenster von (ms)</translation>
+    </message>
+    <message>
+        <source>Window to (ms)</source>
+        <translation>Messfenster bis (ms)</translation>
+    </message>
+    <message>
+        <source>Window: the part of each point&apos;s response that is averaged. Steady response: from the moment the signal of the field&apos;s farthest point has arrived to the switch-off, where every lit point adds its weight. Whole signal-ON period: from the onset. The PSTH page&apos;s window: its points, early in the response, which only the inner field reaches. Custom: from-to in milliseconds of model time (the recording&apos;s time unit).</source>
+        <translation>Messfenster: der Teil der Antwort jedes Punkts, der gemittelt wird. Stationäre Antwort: vom Moment, in dem das Signal des entferntesten Feldpunkts angekommen ist, bis zum Ausschalten, wobei jeder beleuchtete Punkt sein Gewicht beiträgt. Ganze Signal-ON-Phase: ab dem Einschalten. Mittelungsfenster der PSTH-Seite: dessen Punkte, früh in der Antwort, die nur das innere Feld erreicht. Benutzerdefiniert: von–bis in Millisekunden Modellzeit (der Zeiteinheit der Ableitung).</translation>
+    </message>
+    <message>
+        <source>Window from: where a custom window begins, in milliseconds, 0 or more.</source>
+        <translation>Messfenster von: wo ein benutzerdefiniertes Messfenster beginnt, in Millisekunden, 0 oder mehr.</translation>
+    </message>
+    <message>
+        <source>Window to: where a custom window ends, in milliseconds, after it begins; the points whose time lies in [from, to) are averaged.</source>
+        <translation>Messfenster bis: wo ein benutzerdefiniertes Messfenster endet, in Millisekunden, nach seinem Beginn; gemittelt werden die Punkte, deren Zeit in [von, bis) liegt.</translation>
+    </message>
+    <message>
+        <source>From (ms)</source>
+        <translation>Von (ms)</translation>
+    </message>
+    <message>
+        <source>To (ms)</source>
+        <translation>Bis (ms)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: „%2“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
+        <translation>die Antwort mit dem Vorzeichen des Zentrums steigt nicht über die Spontanaktivität</translation>
+    </message>
+    <message>
+        <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
+        <translation>die Antwort fällt innerhalb der Messreihe unterhalb der bevorzugten Frequenz nicht auf die Hälfte ihres Maximums</translation>
+    </message>
+    <message>
+        <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
+        <translation>die Antwort fällt innerhalb der Messreihe oberhalb der bevorzugten Frequenz nicht auf die Hälfte ihres Maximums</translation>
+    </message>
+    <message>
+        <source>it needs both L50 and H50</source>
+        <translation>dafür werden L50 und H50 benötigt</translation>
+    </message>
+    <message>
+        <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
+        <translation>das Maximum mit dem Vorzeichen des Zentrums liegt nicht über der Spontanaktivität</translation>
+    </message>
+    <message>
+        <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
+        <translation>die Antwort mit dem Vorzeichen des Zentrums kreuzt innerhalb der Messreihe nicht auf beiden Seiten ihres Maximums die Null</translation>
+    </message>
+    <message>
+        <source>the response equals the spontaneous activity at every orientation</source>
+        <translation>die Antwort ist bei jeder Orientierung gleich der Spontanaktivität</translation>
+    </message>
+    <message>
+        <source>the curve does not define it</source>
+        <translation>die Kurve definiert diesen Wert nicht</translation>
     </message>
 </context>
 </TS>

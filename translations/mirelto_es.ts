@@ -908,6 +908,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FileEncoding</name>
+    <message>
+        <source>it is in UTF-32, which the program does not read; save it as UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it reads as %1 but ends in half a character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it reads as %1 but holds a broken character</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileFilter</name>
     <message>
         <source>PDF file (*.pdf)</source>
@@ -943,6 +958,63 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: the file is larger than %2 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Lab report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabSettings</name>
+    <message>
+        <source>&quot;%1&quot; holds none of the laboratory settings&apos; sections: it is left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1427,6 +1499,10 @@ Do you want to replace it?</source>
         <source>The reverse correlation was stopped.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MireltoApplication</name>
@@ -1436,6 +1512,200 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelValue</name>
+    <message>
+        <source>steady response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal-ON period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recording length (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lag count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block size (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame duration (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels per degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>onset (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duration (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flicker frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outer radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inner radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spatial frequency (cycles/degree)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temporal frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orientation (degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aperture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed (degrees/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time unit (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>response duration (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time step (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MysteryFile</name>
+    <message>
+        <source>its hidden values are not what this program writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of its hidden values is not a valid number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>some of its hidden values are missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value of %1 is not a finite number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is far larger than a mystery cell can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its check line is missing: the file is incomplete or was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its check sum does not match: the file is incomplete or was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its format version is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is of format version %1, which this version of the program does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its hint is missing or damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whether it hides the stimulus is missing or not 0 or 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a salt or its password hash is missing or damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its iteration count is missing or outside %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its hidden values are missing or damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of its hidden values is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mystery cell this program can open: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1491,6 +1761,17 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Time scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterText</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter value from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1552,6 +1833,109 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Provenance</name>
+    <message>
+        <source>steady response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole signal-ON period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PSTH page&apos;s window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuning curves window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimuli in time window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spike PSTH: %1 trials, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; centre ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; centre OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spikes: %1 trials, seed %2; window: %3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; window: %2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>firing rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>response to the stimulus in time %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rate; window: the PSTH page&apos;s window, points %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grating of bar width %1 px, rotation %2°, at offsets %3, %4 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spot of radius %1 px at offsets %2, %3 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, inverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measured: %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source: %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PsthCurrency</name>
     <message>
         <source>The PSTH can be saved once the experiment has ended.</source>
@@ -1571,25 +1955,346 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>ResultsCsv</name>
     <message>
-        <source>Reveal mystery cell</source>
+        <source>CSV file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The mystery cell&apos;s password:</source>
+        <source>more than %1 columns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password the teacher gave the mystery cell; the right one reveals its receptive field.</source>
+        <source>a quote opened on line %1 is never closed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OK: tries the password.</source>
+        <source>a field is longer than %1 characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel: leaves the cell hidden.</source>
+        <source>text follows a closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a line (it may be truncated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds a zero character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB; it is not a comparison this program wrote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no header line &quot;label,radius,average_spike_frequency&quot; or &quot;label,time,spike_frequency&quot;; it is not a comparison this program wrote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comment line names no result&apos;s label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comment line holds no &quot;Key=value&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; is empty, too long or holds control characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice for &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header is not &quot;label,radius,average_spike_frequency&quot; or &quot;label,time,spike_frequency&quot;; the file is not a comparison this program wrote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 columns where 3 are expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result &quot;%1&quot; has no parameter lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; appears twice: its rows are not together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more than %2 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot; is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (from line %2): %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there are no rows for it (the file may be truncated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a valid value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of points &quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no entry this program writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its parameter %1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its number of points is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 points are announced but %2 are there (the file may be truncated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its %1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time %1 is not point %2 x TimeScale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunInput</name>
+    <message>
+        <source>unknown parameter &quot;%1&quot;; the parameters are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RadiusOfReceptiveField is computed from the other receptive field parameters and cannot be set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a finite number; please enter a value from %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1=%2 is outside the PSTH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1=%2 is outside its range; please enter a value from %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: no such file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionFile</name>
+    <message>
+        <source>The file is larger than %1 MiB; it is not a session this program wrote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is UTF-16 text; a session is UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s lines end with CR alone; a session&apos;s lines end with LF (or CR LF).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a session of this program: its first line is not &quot;Mirelto session&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;format=&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the session is of format %1, which this program does not read (it reads format %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;program=&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;saved=&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;result&quot; was expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1: &quot;tab=&quot; does not name a tab of the comparison window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1: &quot;label=&quot; is missing, empty or not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1: &quot;notes=&quot; is missing, not UTF-8 or longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1: &quot;%2=&quot; is missing, not UTF-8 or not one short line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1: &quot;visible=&quot; must be 0 or 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1: &quot;form=&quot; must be comparison or tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1: &quot;bytes=&quot; is missing or reaches beyond the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1: the embedded file is longer than its byte count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1 (&quot;%2&quot;): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1 (&quot;%2&quot;): its tuning curve is not of its tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1 (&quot;%2&quot;): it is not one result of its tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1 (&quot;%2&quot;) cannot be kept: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1: the results of one tab must stand together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result %1: a tab holds at most %2 results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session %1 could not be opened.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>&quot;%1&quot; holds none of the settings&apos; sections: it is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the value of %2 is not a finite number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a parameter file (it holds none of the sections %2).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1617,9 +2322,519 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TuningCsv</name>
+    <message>
+        <source>The file is larger than %1 MiB; it is not a tuning curve this program wrote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line 1: the file does not begin with &quot;# Mirelto&quot;; it is not a tuning curve this program wrote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no &quot;# kind=&quot; line; it is not a tuning curve this program wrote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no kind of tuning curve (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a valid value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no entry of a %2 curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parameter %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The summary value %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time scale must be a positive number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The measurement window&apos;s ends in ms are too large to be represented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A custom window needs window_begin_ms below window_end_ms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no header line; it may be truncated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header should be &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard errors without the trials that gave them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trials are given but no standard errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields where %2 belong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot; is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 %2 is not above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not follow %2: the points must ascend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a standard error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 points; a tuning curve has at least 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TuningKind</name>
+    <message>
+        <source>Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred orientation (degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation selectivity index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation (degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak position (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre width (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surround minimum R (spikes/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surround minimum position (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y_px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels along the line at --position-angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal radius (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak (spikes/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final (spikes/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trough radius (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trough (spikes/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppression index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radius, pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred frequency (cycles per degree)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak R (spikes/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L50 (cycles per degree)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H50 (cycles per degree)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandwidth (octaves)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low-frequency attenuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spatial frequency (cycles per degree)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spatial frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cycles per degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spatial frequencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>mirelto::BackgroundRun</name>
     <message>
         <source>The computation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ClickPlayer</name>
+    <message>
+        <source>No sound output was found on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound output cannot play 16-bit mono sound at 44.1 kHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound output stopped (error %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound output could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ComparisonFeature</name>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep PSTH for comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show comparison window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear kept results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save session...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save session: writes every kept result of every tab, with its label and notes, into one session file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open session...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open session: replaces the kept results by those of a session file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lab report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lab report: writes a PDF or HTML report of every tab&apos;s plot, summary, notes and parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help: opens the user guide at the section on comparing results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiment was not kept for comparison: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PSTH was not kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ComparisonPage</name>
+    <message>
+        <source>The plot of the ticked results. Point at a curve for its values; drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point under the pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point at a curve for its values. Wheel or drag a rectangle to zoom; right-click zooms out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export plot...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export plot: writes the plot as an SVG, a PDF or a PNG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy plot: puts the plot on the clipboard as a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export data: writes results of this tab to a CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy data: puts the ticked results of this tab on the clipboard as text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load data: adds the results of a CSV file to the kept results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove: takes the selected results out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear: takes every result of this tab out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes: your notes on the selected result, which the lab report prints with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset zoom: shows the whole of every curve again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick a result to plot it; double-click its label to rename it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size-tuning summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The summary of each kept result, one row a result: its label and what its curve shows, and how its parameters differ from the first result&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plot could not be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No result is kept on this tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tuning file holds one run: select the result to export in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the result whose notes to write in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes - Mirelto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes on &quot;%1&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result &quot;%1&quot; has no run to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No result is shown: tick the results to export in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No result is shown: tick the results to copy in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the results to remove in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ComparisonWindow</name>
+    <message>
+        <source>Compare results - Mirelto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: no tab holds its results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1643,6 +2858,121 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No experiment has completed yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::FieldMapWindow</name>
+    <message>
+        <source>PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field map - Mirelto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot radius (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save map...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot radius: the radius of the small spot flashed at each place of the grid, in pixels, %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing: the distance between two places of the grid, in pixels, %1 to %2. A finer grid takes longer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured map: the response to the spot at each place of the grid, above or below the spontaneous activity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True field: the receptive field the map is measured from, to compare with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save map: writes the measured map as a CSV table, a PNG or an SVG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot radius: &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring %1 x %1 points...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map did not complete: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map did not complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed: %1 points. Window: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correlation with the true field: hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correlation with the field&apos;s response at the same points: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has been mapped yet: run a map first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map can be saved once its run has ended.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1837,6 +3167,69 @@ Measured: %3</source>
     </message>
 </context>
 <context>
+    <name>mirelto::Laboratory</name>
+    <message>
+        <source>Experiments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circular stimulus of variable radius experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::MeasureChoice</name>
+    <message>
+        <source>Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exact average of the signed linear response over the measurement window: it falls below zero where the surround outweighs the centre, which no spikes can</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firing rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exact average of max(rate, 0) over the measurement window: the rate the spikes are drawn at, which &quot;With spikes&quot; scatters around</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mean rate of spike trains drawn from the rate, with its standard error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trials: how many spike trains are drawn at each point, %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed: the number the random spike trains are drawn from, 0 to %1. The same seed gives the same result again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>mirelto::MeasuringWindow</name>
     <message>
         <source>Stopped when the window was closed.</source>
@@ -1867,11 +3260,6 @@ Measured: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-Nothing was changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The mystery cell of the last session could not be read again: %1.
 The window shows the neuron of the settings file.</source>
         <translation type="unfinished"></translation>
@@ -1882,6 +3270,15 @@ The window shows the neuron of the settings file.</source>
     </message>
     <message>
         <source>That is not the password of this mystery cell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TXT file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1947,6 +3344,26 @@ The window shows the neuron of the settings file.</source>
         <source>The two passwords differ.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reveal mystery cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mystery cell&apos;s password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password the teacher gave the mystery cell; the right one reveals its receptive field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK: tries the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel: leaves the cell hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>mirelto::ParameterHistory</name>
@@ -2006,6 +3423,498 @@ The window shows the neuron of the settings file.</source>
     </message>
     <message>
         <source>Show data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::RecordingFeature</name>
+    <message>
+        <source>Record spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::RecordingWindow</name>
+    <message>
+        <source>WAV sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean %1, variance %2, Fano factor %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording - Mirelto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time unit (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bin width (points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refractory period (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raster plot and spike PSTH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save spikes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save sound...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export plot...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep PSTH for comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record the flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording the main window&apos;s stimulus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trials: how many times the stimulus is shown, %1 to %2. Each trial draws its own spike train from the same rate. Press Return to apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time unit: how many milliseconds one time unit of the model lasts, %1 to %2. It sets the time axis and how many spikes a rate gives. Press Return to apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bin width: how many PSTH points one bar of the spike PSTH spans, %1 to %2. Press Return to apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refractory period: the time after a spike in which no other can follow, in milliseconds, %1 to %2. Press Return to apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed: the number the random spike trains are drawn from, 0 to %1. The same seed gives the same spikes again. Press Return to apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New seed: draws a new seed and records the spikes again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raster plot: a row per trial, a tick per spike. Spike PSTH: the spikes of all trials counted in bins, with the exact rate drawn over it. The signal-ON period is shaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop: ends the clicks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume of the clicks, 0 to 100 percent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow down: plays the spikes this many times slower, 1 to 20, so that the clicks of a strong response can be told apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save spikes: writes every trial&apos;s spike times to a CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save sound: writes the spikes of every trial as clicks to a WAV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export plot: writes both plots as an SVG, a PDF or a PNG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep PSTH for comparison: adds the spike PSTH to the PSTH tab of the Compare window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record the flash: records the main window&apos;s stimulus again, in place of the stimulus in time sent from the Stimuli in time window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording the stimulus in time %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The response is zero everywhere: no spikes were recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spikes per trial, whole trial: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spikes per trial, averaging window (points %1 to %2): %3.
+Whole trial: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the spikes as clicks, trial after trial, until Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PSTH tab keeps the flash&apos;s PSTH; keep a response to a stimulus in time from the Stimuli in time window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ReverseCorrelationFeature</name>
+    <message>
+        <source>Reverse correlation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for the experiment in the main window to end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ReverseCorrelationWindow</name>
+    <message>
+        <source>Reverse correlation - Mirelto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spike seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaussian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block size (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording length (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lags (frames)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spike-triggered average by lag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True kernel by lag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correlation against minutes recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nonlinearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spike-triggered average, lag 0 on the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True kernel at the same lags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correlation as the recording grew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spike rate against the STA&apos;s prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space-time slice through the centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time courses of centre and surround</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STA through the centre row, lag 0 at the top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STA of the centre and of the surround by lag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block size: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame: &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast: &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording length: &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lags: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise seed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spike seed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording %1 s of white noise...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 spikes in %2 frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The true kernel of a mystery cell stays hidden: read its polarity and centre from the STA.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>correlation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STA prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spikes/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>centre (ON blocks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surround (ON blocks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surround (OFF blocks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>centre (OFF blocks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lag (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean STA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STA and kernel, CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spikes, CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise frames, CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: run a recording first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::RunBar</name>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run: measures every point with the main window&apos;s neuron as it is now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop: ends the run after the point being measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress of the run, 0 to 100 percent of the points measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::SessionFeature</name>
+    <message>
+        <source>Mirelto session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open session...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save session...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo clear kept results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lab report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept results have not been saved in a session.
+Do you want to save them before they are closed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No result is kept: keep some results for the report first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2327,6 +4236,584 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
 </context>
 <context>
+    <name>mirelto::TimeLabFeature</name>
+    <message>
+        <source>Gratings and flicker...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for the experiment in the main window to end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TimeResponseChart</name>
+    <message>
+        <source>Time (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spike frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spontaneous activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of the transient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TimeStimulusForm</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form: a spot or an annulus, flashed or flickering; a grating, static, drifting or in counter-phase; a bar, flashed or moving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast: from -1 (black, darker than the gray background) to 1 (white). 0 is the background itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X offset (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X offset: how far the stimulus&apos;s centre lies right of the field&apos;s centre, in pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y offset (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y offset: how far the stimulus&apos;s centre lies above the field&apos;s centre, in pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onset (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onset: when the stimulus comes on, in ms from the start of the response (0 to 60000).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration: how long the stimulus stays on, in ms (0 to 60000). Empty: the field&apos;s signal-ON period; for a moving bar, the time it takes to cross the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius: the spot&apos;s radius, in pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner radius (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner radius: the annulus lights the points farther than this from its centre, in pixels (0 up to the outer radius).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer radius (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer radius: the annulus lights the points up to this far from its centre, in pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flicker (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flicker: how many times a second the contrast turns from bright to dark and back. 0: flashed once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave: a sine wave changes smoothly; a square wave jumps between +contrast and -contrast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spatial frequency (cycles/degree)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spatial frequency: the grating&apos;s cycles per degree, from 0 up to half the pixels per degree (half a cycle on one pixel).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion: static (flashed), drifting across the field, or in counter-phase (standing still while its contrast reverses).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporal frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporal frequency: cycles a second of the drift or of the contrast reversal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spatial phase (degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spatial phase: shifts the grating&apos;s bars across the field; 0 puts a bright bar on the stimulus&apos;s centre, 90 puts the centre between a bright and a dark bar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation (degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation: 0 gives vertical bars; positive turns them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aperture radius (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aperture radius: only the points this close to the stimulus&apos;s centre see the grating. 0: no aperture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width: the bar&apos;s width across, in pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length (pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length: the bar&apos;s length along, in pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed (degrees/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed: how fast the bar moves across the field, in degrees a second; 0 flashes it in place. A moving bar starts just outside the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response: how long the response is computed, in ms (at most 60000). Empty: until it is back at rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time step (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time step: how often the response is sampled, in ms; at least 4 samples a cycle of the temporal frequency. Empty: the PSTH&apos;s time scale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drifting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counter-phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TimeStimulusWindow</name>
+    <message>
+        <source>Stimuli in time - Mirelto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus: the contrast on every point of the picture as it plays, over the gray background (white is contrast 1, black -1); the dashed circle is the receptive field&apos;s edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response over time: the spike frequency grows as the stimulus plays. The shading is the stimulus&apos;s time on; the dashed red line ends the transient, when the signals of every field point have arrived. Drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play: plays the stimulus and the response from where they stand, or pauses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the start: plays the stimulus and the response again from time 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed: how many times faster than real time the stimulus plays; below 1 it plays slower, so that a fast flicker or drift can be followed by eye.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep for comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep for comparison: adds the response to the Response tab of the Compare window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record spikes: the recording window draws spike trains from this response and plays them as clicks, locked to the stimulus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computing the response...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The response was not computed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The response was not computed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computed: %1 samples, %2 ms apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computed: %1 samples, %2 ms apart; the transient lasts until %3 ms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2 ms, lowest %3 at %4 ms, mean while the stimulus is on %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2 ms, lowest %3 at %4 ms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stimulus does not repeat in time: no harmonics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harmonics at %1 Hz over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5 degrees    F2 %6 at phase %7 degrees    F1/F0 %8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (F0 is 0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept for comparison on the &quot;%1&quot; tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not kept for comparison: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TuningFeature</name>
+    <message>
+        <source>Tuning curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for the experiment in the main window to end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TuningWindow</name>
+    <message>
+        <source>Tuning curves - Mirelto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 to %2, both ends included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logarithmic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points evenly spaced in the logarithm (both ends above 0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line the spot moves along: 0 along X, 90 along Y (upward)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixels per degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many pixels of the picture make one degree of visual angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle (degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuning plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export data: writes the last curve, its summary and its fit when one is shown, to a CSV file as the batch runner writes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vary: what the run changes from point to point, while everything else stays as the main window has it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From: the first value of the sweep. Choosing what to vary puts its usual range here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To: the last value of the sweep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No curve has been measured yet: Run first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the main window&apos;s %1; each point sets its %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuning plot: the response at each point of the sweep, with its standard error when measured with spikes. Drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring %1 points...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run did not complete: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run did not complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 points. A stopped run is not kept for comparison.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed: %1 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Kept for comparison on the &quot;%2&quot; tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Not kept for comparison: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre: %1 (a centred spot of %2 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole field lit R (spikes/s): %1; the figures are those of the pattern, R - R_field / 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped when the window was closed. A stopped run is not kept for comparison.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>mirelto::UserGuideWindow</name>
     <message>
         <source>User guide - Mirelto</source>
@@ -2409,6 +4896,93 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::WindowChoiceBox</name>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steady response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole signal-ON period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PSTH page&apos;s window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window from (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window to (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window: the part of each point&apos;s response that is averaged. Steady response: from the moment the signal of the field&apos;s farthest point has arrived to the switch-off, where every lit point adds its weight. Whole signal-ON period: from the onset. The PSTH page&apos;s window: its points, early in the response, which only the inner field reaches. Custom: from-to in milliseconds of model time (the recording&apos;s time unit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window from: where a custom window begins, in milliseconds, 0 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window to: where a custom window ends, in milliseconds, after it begins; the points whose time lies in [from, to) are averaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it needs both L50 and H50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the response equals the spontaneous activity at every orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the curve does not define it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

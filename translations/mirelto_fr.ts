@@ -1024,6 +1024,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>FileEncoding</name>
+    <message>
+        <source>it is in UTF-32, which the program does not read; save it as UTF-8</source>
+        <translation>il est en UTF-32, que le programme ne lit pas&#xa0;; enregistrez-le en UTF-8</translation>
+    </message>
+    <message>
+        <source>it reads as %1 but ends in half a character</source>
+        <translation>il se lit comme du %1 mais se termine par un demi-caractère</translation>
+    </message>
+    <message>
+        <source>it reads as %1 but holds a broken character</source>
+        <translation>il se lit comme du %1 mais contient un caractère invalide</translation>
+    </message>
+</context>
+<context>
     <name>FileFilter</name>
     <message>
         <source>PDF file (*.pdf)</source>
@@ -1060,6 +1075,63 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is a folder.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: c&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: the file is larger than %2 MB.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: le fichier dépasse %2 Mo.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Lab report</source>
+        <translation>Compte rendu de TP</translation>
+    </message>
+    <message>
+        <source>%1 plot</source>
+        <translation>Graphique %1</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Source&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Measured:</source>
+        <translation>Mesure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation>Paramètres&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>LabSettings</name>
+    <message>
+        <source>&quot;%1&quot; holds none of the laboratory settings&apos; sections: it is left as it is.</source>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucune des sections des réglages du laboratoire&#xa0;: il est laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1615,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The reverse correlation was stopped.</source>
         <translation>La corrélation inverse a été arrêtée.</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
 </context>
 <context>
     <name>MireltoApplication</name>
@@ -1553,6 +1629,200 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Une erreur inconnue s&apos;est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>ModelValue</name>
+    <message>
+        <source>steady response</source>
+        <translation>réponse stable</translation>
+    </message>
+    <message>
+        <source>signal-ON period</source>
+        <translation>période signal ON</translation>
+    </message>
+    <message>
+        <source>recording length (ms)</source>
+        <translation>durée d&apos;enregistrement (ms)</translation>
+    </message>
+    <message>
+        <source>lag count</source>
+        <translation>nombre de retards</translation>
+    </message>
+    <message>
+        <source>block size (pixels)</source>
+        <translation>taille des blocs (pixels)</translation>
+    </message>
+    <message>
+        <source>frame duration (ms)</source>
+        <translation>durée de trame (ms)</translation>
+    </message>
+    <message>
+        <source>contrast</source>
+        <translation>contraste</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>graine</translation>
+    </message>
+    <message>
+        <source>first frame</source>
+        <translation>première trame</translation>
+    </message>
+    <message>
+        <source>frame count</source>
+        <translation>nombre de trames</translation>
+    </message>
+    <message>
+        <source>pixels per degree</source>
+        <translation>pixels par degré</translation>
+    </message>
+    <message>
+        <source>x offset</source>
+        <translation>décalage x</translation>
+    </message>
+    <message>
+        <source>y offset</source>
+        <translation>décalage y</translation>
+    </message>
+    <message>
+        <source>onset (ms)</source>
+        <translation>début (ms)</translation>
+    </message>
+    <message>
+        <source>duration (ms)</source>
+        <translation>durée (ms)</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>rayon</translation>
+    </message>
+    <message>
+        <source>flicker frequency (Hz)</source>
+        <translation>fréquence de scintillement (Hz)</translation>
+    </message>
+    <message>
+        <source>outer radius</source>
+        <translation>rayon extérieur</translation>
+    </message>
+    <message>
+        <source>inner radius</source>
+        <translation>rayon intérieur</translation>
+    </message>
+    <message>
+        <source>spatial frequency (cycles/degree)</source>
+        <translation>fréquence spatiale (cycles/degré)</translation>
+    </message>
+    <message>
+        <source>temporal frequency (Hz)</source>
+        <translation>fréquence temporelle (Hz)</translation>
+    </message>
+    <message>
+        <source>phase (degrees)</source>
+        <translation>phase (degrés)</translation>
+    </message>
+    <message>
+        <source>orientation (degrees)</source>
+        <translation>orientation (degrés)</translation>
+    </message>
+    <message>
+        <source>aperture</source>
+        <translation>ouverture</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>largeur</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>longueur</translation>
+    </message>
+    <message>
+        <source>speed (degrees/s)</source>
+        <translation>vitesse (degrés/s)</translation>
+    </message>
+    <message>
+        <source>time unit (ms)</source>
+        <translation>unité de temps (ms)</translation>
+    </message>
+    <message>
+        <source>response duration (ms)</source>
+        <translation>durée de la réponse (ms)</translation>
+    </message>
+    <message>
+        <source>time step (ms)</source>
+        <translation>pas de temps (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>MysteryFile</name>
+    <message>
+        <source>its hidden values are not what this program writes</source>
+        <translation>ses valeurs masquées ne sont pas celles qu&apos;écrit ce programme</translation>
+    </message>
+    <message>
+        <source>one of its hidden values is not a valid number</source>
+        <translation>l&apos;une de ses valeurs masquées n&apos;est pas un nombre valide</translation>
+    </message>
+    <message>
+        <source>some of its hidden values are missing</source>
+        <translation>certaines de ses valeurs masquées manquent</translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Le mot de passe ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is not a finite number.</source>
+        <translation>La valeur de %1 n&apos;est pas un nombre fini.</translation>
+    </message>
+    <message>
+        <source>it is far larger than a mystery cell can be</source>
+        <translation>il est bien plus grand que ne peut l&apos;être une cellule mystère</translation>
+    </message>
+    <message>
+        <source>its check line is missing: the file is incomplete or was changed</source>
+        <translation>sa ligne de contrôle manque&#xa0;: le fichier est incomplet ou a été modifié</translation>
+    </message>
+    <message>
+        <source>its check sum does not match: the file is incomplete or was changed</source>
+        <translation>sa somme de contrôle ne correspond pas&#xa0;: le fichier est incomplet ou a été modifié</translation>
+    </message>
+    <message>
+        <source>its format version is missing</source>
+        <translation>la version de son format manque</translation>
+    </message>
+    <message>
+        <source>it is of format version %1, which this version of the program does not read</source>
+        <translation>il est au format version %1, que cette version du programme ne lit pas</translation>
+    </message>
+    <message>
+        <source>its hint is missing or damaged</source>
+        <translation>son indice manque ou est endommagé</translation>
+    </message>
+    <message>
+        <source>whether it hides the stimulus is missing or not 0 or 1</source>
+        <translation>l&apos;indication de masquage du stimulus manque ou ne vaut ni 0 ni 1</translation>
+    </message>
+    <message>
+        <source>a salt or its password hash is missing or damaged</source>
+        <translation>un sel ou le hachage de son mot de passe manque ou est endommagé</translation>
+    </message>
+    <message>
+        <source>its iteration count is missing or outside %1 to %2</source>
+        <translation>son nombre d&apos;itérations manque ou sort de la plage %1 à %2</translation>
+    </message>
+    <message>
+        <source>its hidden values are missing or damaged</source>
+        <translation>ses valeurs masquées manquent ou sont endommagées</translation>
+    </message>
+    <message>
+        <source>one of its hidden values is not a finite number</source>
+        <translation>l&apos;une de ses valeurs masquées n&apos;est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mystery cell this program can open: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une cellule mystère que ce programme peut ouvrir&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1878,17 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Time scale</source>
         <translation>Échelle de temps</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterText</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Please enter value from %1 to %2</source>
+        <translation>Veuillez saisir une valeur de %1 à %2</translation>
     </message>
 </context>
 <context>
@@ -1668,6 +1949,109 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>Provenance</name>
+    <message>
+        <source>steady response</source>
+        <translation>réponse stable</translation>
+    </message>
+    <message>
+        <source>whole signal-ON period</source>
+        <translation>toute la période signal ON</translation>
+    </message>
+    <message>
+        <source>the PSTH page&apos;s window</source>
+        <translation>la fenêtre de la page PSTH</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>personnalisée</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3 ms</source>
+        <translation>%1, de %2 à %3 ms</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>Recording window</source>
+        <translation>Fenêtre Enregistrement</translation>
+    </message>
+    <message>
+        <source>Tuning curves window</source>
+        <translation>Fenêtre Courbes d&apos;accord</translation>
+    </message>
+    <message>
+        <source>Stimuli in time window</source>
+        <translation>Fenêtre Stimuli dans le temps</translation>
+    </message>
+    <message>
+        <source>PSTH page</source>
+        <translation>Page PSTH</translation>
+    </message>
+    <message>
+        <source>Experiment page</source>
+        <translation>Page Expérience</translation>
+    </message>
+    <message>
+        <source>spike PSTH: %1 trials, seed %2</source>
+        <translation>PSTH des PA&#xa0;: %1 essais, graine %2</translation>
+    </message>
+    <message>
+        <source>; centre ON</source>
+        <translation>&#xa0;; centre ON</translation>
+    </message>
+    <message>
+        <source>; centre OFF</source>
+        <translation>&#xa0;; centre OFF</translation>
+    </message>
+    <message>
+        <source>spikes: %1 trials, seed %2; window: %3%4</source>
+        <translation>PA&#xa0;: %1 essais, graine %2&#xa0;; fenêtre&#xa0;: %3%4</translation>
+    </message>
+    <message>
+        <source>%1; window: %2%3</source>
+        <translation>%1&#xa0;; fenêtre&#xa0;: %2%3</translation>
+    </message>
+    <message>
+        <source>firing rate</source>
+        <translation>fréquence de décharge</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>fréquence</translation>
+    </message>
+    <message>
+        <source>response to the stimulus in time %1</source>
+        <translation>réponse au stimulus dans le temps %1</translation>
+    </message>
+    <message>
+        <source>rate; window: the PSTH page&apos;s window, points %1 to %2</source>
+        <translation>fréquence&#xa0;; fenêtre&#xa0;: la fenêtre de la page PSTH, points %1 à %2</translation>
+    </message>
+    <message>
+        <source>grating of bar width %1 px, rotation %2°, at offsets %3, %4 px</source>
+        <translation>réseau de barres de largeur %1 px, rotation %2°, aux décalages %3, %4 px</translation>
+    </message>
+    <message>
+        <source>spot of radius %1 px at offsets %2, %3 px</source>
+        <translation>spot de rayon %1 px aux décalages %2, %3 px</translation>
+    </message>
+    <message>
+        <source>, inverted</source>
+        <translation>, inversé</translation>
+    </message>
+    <message>
+        <source>measured: %1 → %2</source>
+        <translation>mesure&#xa0;: %1 → %2</translation>
+    </message>
+    <message>
+        <source>source: %1 → %2</source>
+        <translation>source&#xa0;: %1 → %2</translation>
+    </message>
+</context>
+<context>
     <name>PsthCurrency</name>
     <message>
         <source>The PSTH can be saved once the experiment has ended.</source>
@@ -1687,26 +2071,348 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>ResultsCsv</name>
     <message>
-        <source>Reveal mystery cell</source>
-        <translation>Révéler la cellule mystère</translation>
+        <source>CSV file</source>
+        <translation>Fichier CSV</translation>
     </message>
     <message>
-        <source>The mystery cell&apos;s password:</source>
-        <translation>Mot de passe de la cellule mystère&#xa0;:</translation>
+        <source>more than %1 columns</source>
+        <translation>plus de %1 colonnes</translation>
     </message>
     <message>
-        <source>The password the teacher gave the mystery cell; the right one reveals its receptive field.</source>
-        <translation>Le mot de passe que l&apos;enseignant a donné à la cellule mystère&#xa0;; le bon mot de passe révèle son champ récepteur.</translation>
+        <source>a quote opened on line %1 is never closed</source>
+        <translation>un guillemet ouvert à la ligne %1 n&apos;est jamais fermé</translation>
     </message>
     <message>
-        <source>OK: tries the password.</source>
-        <translation>OK&#xa0;: essaie le mot de passe.</translation>
+        <source>a field is longer than %1 characters</source>
+        <translation>un champ dépasse %1 caractères</translation>
     </message>
     <message>
-        <source>Cancel: leaves the cell hidden.</source>
-        <translation>Annuler&#xa0;: laisse la cellule masquée.</translation>
+        <source>text follows a closing quote</source>
+        <translation>du texte suit un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>un guillemet dans un champ qui ne commence pas par un guillemet</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a line (it may be truncated)</source>
+        <translation>le fichier se termine au milieu d&apos;une ligne (il est peut-être tronqué)</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>Le fichier n&apos;est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds a zero character.</source>
+        <translation>Le fichier n&apos;est pas du texte&#xa0;: il contient un caractère nul.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB; it is not a comparison this program wrote.</source>
+        <translation>Le fichier dépasse %1 Mio&#xa0;; ce n&apos;est pas une comparaison écrite par ce programme.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Ligne %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The file has no header line &quot;label,radius,average_spike_frequency&quot; or &quot;label,time,spike_frequency&quot;; it is not a comparison this program wrote.</source>
+        <translation>Le fichier n&apos;a pas de ligne d&apos;en-tête «&#xa0;label,radius,average_spike_frequency&#xa0;» ou «&#xa0;label,time,spike_frequency&#xa0;»&#xa0;; ce n&apos;est pas une comparaison écrite par ce programme.</translation>
+    </message>
+    <message>
+        <source>a comment line names no result&apos;s label</source>
+        <translation>une ligne de commentaire ne nomme l&apos;étiquette d&apos;aucun résultat</translation>
+    </message>
+    <message>
+        <source>a comment line holds no &quot;Key=value&quot;</source>
+        <translation>une ligne de commentaire ne contient pas de «&#xa0;Key=value&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; is empty, too long or holds control characters</source>
+        <translation>l&apos;étiquette «&#xa0;%1&#xa0;» est vide, trop longue ou contient des caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 results</source>
+        <translation>le fichier contient plus de %1 résultats</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice for &quot;%2&quot;</source>
+        <translation>«&#xa0;%1&#xa0;» est donné deux fois pour «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the header is not &quot;label,radius,average_spike_frequency&quot; or &quot;label,time,spike_frequency&quot;; the file is not a comparison this program wrote</source>
+        <translation>l&apos;en-tête n&apos;est pas «&#xa0;label,radius,average_spike_frequency&#xa0;» ou «&#xa0;label,time,spike_frequency&#xa0;»&#xa0;; le fichier n&apos;est pas une comparaison écrite par ce programme</translation>
+    </message>
+    <message>
+        <source>%1 columns where 3 are expected</source>
+        <translation>%1 colonnes là où 3 sont attendues</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 rows</source>
+        <translation>le fichier contient plus de %1 lignes</translation>
+    </message>
+    <message>
+        <source>the result &quot;%1&quot; has no parameter lines</source>
+        <translation>le résultat «&#xa0;%1&#xa0;» n&apos;a pas de lignes de paramètres</translation>
+    </message>
+    <message>
+        <source>the label &quot;%1&quot; appears twice: its rows are not together</source>
+        <translation>l&apos;étiquette «&#xa0;%1&#xa0;» apparaît deux fois&#xa0;: ses lignes ne se suivent pas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more than %2 points</source>
+        <translation>«&#xa0;%1&#xa0;» a plus de %2 points</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot; is not a finite number</source>
+        <translation>«&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;» n&apos;est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>The file holds no results.</source>
+        <translation>Le fichier ne contient aucun résultat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (from line %2): %3.</source>
+        <translation>«&#xa0;%1&#xa0;» (à partir de la ligne %2)&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>there are no rows for it (the file may be truncated)</source>
+        <translation>il n&apos;a aucune ligne (le fichier est peut-être tronqué)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a valid value</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas une valeur valide</translation>
+    </message>
+    <message>
+        <source>the number of points &quot;%1&quot; is not a number</source>
+        <translation>le nombre de points «&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no entry this program writes</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une entrée qu&apos;écrit ce programme</translation>
+    </message>
+    <message>
+        <source>its parameter %1 is missing</source>
+        <translation>son paramètre %1 manque</translation>
+    </message>
+    <message>
+        <source>its number of points is missing</source>
+        <translation>son nombre de points manque</translation>
+    </message>
+    <message>
+        <source>%1 points are announced but %2 are there (the file may be truncated)</source>
+        <translation>%1 points sont annoncés mais %2 sont présents (le fichier est peut-être tronqué)</translation>
+    </message>
+    <message>
+        <source>its %1 is missing</source>
+        <translation>son %1 manque</translation>
+    </message>
+    <message>
+        <source>time %1 is not point %2 x TimeScale</source>
+        <translation>le temps %1 n&apos;est pas le point %2 x TimeScale</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RunInput</name>
+    <message>
+        <source>unknown parameter &quot;%1&quot;; the parameters are %2</source>
+        <translation>paramètre inconnu «&#xa0;%1&#xa0;»&#xa0;; les paramètres sont %2</translation>
+    </message>
+    <message>
+        <source>RadiusOfReceptiveField is computed from the other receptive field parameters and cannot be set</source>
+        <translation>RadiusOfReceptiveField est calculé à partir des autres paramètres du champ récepteur et ne peut pas être fixé</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a finite number</source>
+        <translation>%1=%2 n&apos;est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a finite number; please enter a value from %3 to %4</source>
+        <translation>%1=%2 n&apos;est pas un nombre fini&#xa0;; veuillez saisir une valeur de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a whole number</source>
+        <translation>%1=%2 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1=%2 is outside the PSTH</source>
+        <translation>%1=%2 est en dehors du PSTH</translation>
+    </message>
+    <message>
+        <source>%1=%2 is outside its range; please enter a value from %3 to %4</source>
+        <translation>%1=%2 sort de sa plage&#xa0;; veuillez saisir une valeur de %3 à %4</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: no such file</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is a folder</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: c&apos;est un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionFile</name>
+    <message>
+        <source>The file is larger than %1 MiB; it is not a session this program wrote.</source>
+        <translation>Le fichier dépasse %1 Mio&#xa0;; ce n&apos;est pas une session écrite par ce programme.</translation>
+    </message>
+    <message>
+        <source>The file is UTF-16 text; a session is UTF-8.</source>
+        <translation>Le fichier est du texte UTF-16&#xa0;; une session est en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s lines end with CR alone; a session&apos;s lines end with LF (or CR LF).</source>
+        <translation>Les lignes du fichier se terminent par CR seul&#xa0;; les lignes d&apos;une session se terminent par LF (ou CR LF).</translation>
+    </message>
+    <message>
+        <source>The file is not a session of this program: its first line is not &quot;Mirelto session&quot;.</source>
+        <translation>Le fichier n&apos;est pas une session de ce programme&#xa0;: sa première ligne n&apos;est pas «&#xa0;Mirelto session&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Ligne %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;format=&quot; is missing</source>
+        <translation>«&#xa0;format=&#xa0;» manque</translation>
+    </message>
+    <message>
+        <source>the session is of format %1, which this program does not read (it reads format %2)</source>
+        <translation>la session est au format %1, que ce programme ne lit pas (il lit le format %2)</translation>
+    </message>
+    <message>
+        <source>&quot;program=&quot; is missing</source>
+        <translation>«&#xa0;program=&#xa0;» manque</translation>
+    </message>
+    <message>
+        <source>&quot;saved=&quot; is missing</source>
+        <translation>«&#xa0;saved=&#xa0;» manque</translation>
+    </message>
+    <message>
+        <source>&quot;result&quot; was expected</source>
+        <translation>«&#xa0;result&#xa0;» était attendu</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;tab=&quot; does not name a tab of the comparison window</source>
+        <translation>résultat %1&#xa0;: «&#xa0;tab=&#xa0;» ne désigne pas un onglet de la fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;label=&quot; is missing, empty or not UTF-8</source>
+        <translation>résultat %1&#xa0;: «&#xa0;label=&#xa0;» manque, est vide ou n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;notes=&quot; is missing, not UTF-8 or longer than %2 characters</source>
+        <translation>résultat %1&#xa0;: «&#xa0;notes=&#xa0;» manque, n&apos;est pas en UTF-8 ou dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;%2=&quot; is missing, not UTF-8 or not one short line</source>
+        <translation>résultat %1&#xa0;: «&#xa0;%2=&#xa0;» manque, n&apos;est pas en UTF-8 ou n&apos;est pas une seule ligne courte</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;visible=&quot; must be 0 or 1</source>
+        <translation>résultat %1&#xa0;: «&#xa0;visible=&#xa0;» doit valoir 0 ou 1</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;form=&quot; must be comparison or tuning</source>
+        <translation>résultat %1&#xa0;: «&#xa0;form=&#xa0;» doit valoir comparison ou tuning</translation>
+    </message>
+    <message>
+        <source>result %1: &quot;bytes=&quot; is missing or reaches beyond the end of the file</source>
+        <translation>résultat %1&#xa0;: «&#xa0;bytes=&#xa0;» manque ou dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>result %1: the embedded file is longer than its byte count</source>
+        <translation>résultat %1&#xa0;: le fichier incorporé est plus long que son nombre d&apos;octets</translation>
+    </message>
+    <message>
+        <source>result %1 (&quot;%2&quot;): %3</source>
+        <translation>résultat %1 («&#xa0;%2&#xa0;»)&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>result %1 (&quot;%2&quot;): its tuning curve is not of its tab</source>
+        <translation>résultat %1 («&#xa0;%2&#xa0;»)&#xa0;: sa courbe d&apos;accord n&apos;appartient pas à son onglet</translation>
+    </message>
+    <message>
+        <source>result %1 (&quot;%2&quot;): it is not one result of its tab</source>
+        <translation>résultat %1 («&#xa0;%2&#xa0;»)&#xa0;: ce n&apos;est pas un résultat unique de son onglet</translation>
+    </message>
+    <message>
+        <source>result %1 (&quot;%2&quot;) cannot be kept: %3</source>
+        <translation>résultat %1 («&#xa0;%2&#xa0;»)&#xa0;: il ne peut pas être conservé&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>result %1: the results of one tab must stand together</source>
+        <translation>résultat %1&#xa0;: les résultats d&apos;un même onglet doivent se suivre</translation>
+    </message>
+    <message>
+        <source>result %1: a tab holds at most %2 results</source>
+        <translation>résultat %1&#xa0;: un onglet contient au plus %2 résultats</translation>
+    </message>
+    <message>
+        <source>The session %1 could not be opened.
+%2</source>
+        <translation>La session %1 n&apos;a pas pu être ouverte.
+%2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>&quot;%1&quot; holds none of the settings&apos; sections: it is left as it is.</source>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucune des sections des réglages&#xa0;: il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the value of %2 is not a finite number.</source>
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: la valeur de %2 n&apos;est pas un nombre fini.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: no such file.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a parameter file (it holds none of the sections %2).</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: ce n&apos;est pas un fichier de paramètres (il ne contient aucune des sections %2).</translation>
     </message>
 </context>
 <context>
@@ -1733,10 +2439,520 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>TuningCsv</name>
+    <message>
+        <source>The file is larger than %1 MiB; it is not a tuning curve this program wrote.</source>
+        <translation>Le fichier dépasse %1 Mio&#xa0;; ce n&apos;est pas une courbe d&apos;accord écrite par ce programme.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Ligne %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Line 1: the file does not begin with &quot;# Mirelto&quot;; it is not a tuning curve this program wrote.</source>
+        <translation>Ligne 1&#xa0;: le fichier ne commence pas par «&#xa0;# Mirelto&#xa0;»&#xa0;; ce n&apos;est pas une courbe d&apos;accord écrite par ce programme.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>«&#xa0;%1&#xa0;» est donné deux fois</translation>
+    </message>
+    <message>
+        <source>The file has no &quot;# kind=&quot; line; it is not a tuning curve this program wrote.</source>
+        <translation>Le fichier n&apos;a pas de ligne «&#xa0;# kind=&#xa0;»&#xa0;; ce n&apos;est pas une courbe d&apos;accord écrite par ce programme.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no kind of tuning curve (%2)</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un type de courbe d&apos;accord (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a valid value</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas une valeur valide</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no entry of a %2 curve</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une entrée d&apos;une courbe %2</translation>
+    </message>
+    <message>
+        <source>The parameter %1 is missing.</source>
+        <translation>Le paramètre %1 manque.</translation>
+    </message>
+    <message>
+        <source>The summary value %1 is missing.</source>
+        <translation>La valeur de résumé %1 manque.</translation>
+    </message>
+    <message>
+        <source>The time scale must be a positive number.</source>
+        <translation>L&apos;échelle de temps doit être un nombre positif.</translation>
+    </message>
+    <message>
+        <source>The measurement window&apos;s ends in ms are too large to be represented.</source>
+        <translation>Les bornes en ms de la fenêtre de mesure sont trop grandes pour être représentées.</translation>
+    </message>
+    <message>
+        <source>A custom window needs window_begin_ms below window_end_ms.</source>
+        <translation>Une fenêtre personnalisée exige window_begin_ms inférieur à window_end_ms.</translation>
+    </message>
+    <message>
+        <source>The file has no header line; it may be truncated.</source>
+        <translation>Le fichier n&apos;a pas de ligne d&apos;en-tête&#xa0;; il est peut-être tronqué.</translation>
+    </message>
+    <message>
+        <source>the header should be &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;</source>
+        <translation>l&apos;en-tête devrait être «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» ou «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>standard errors without the trials that gave them</source>
+        <translation>des erreurs standard sans les essais qui les ont données</translation>
+    </message>
+    <message>
+        <source>trials are given but no standard errors</source>
+        <translation>des essais sont donnés mais pas d&apos;erreurs standard</translation>
+    </message>
+    <message>
+        <source>%1 fields where %2 belong</source>
+        <translation>%1 champs là où %2 sont attendus</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot; is not a finite number</source>
+        <translation>«&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;» n&apos;est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is not above 0</source>
+        <translation>la valeur %1 %2 n&apos;est pas supérieure à 0</translation>
+    </message>
+    <message>
+        <source>%1 does not follow %2: the points must ascend</source>
+        <translation>%1 ne suit pas %2&#xa0;: les points doivent être croissants</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>plus de %1 points</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a standard error</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une erreur standard</translation>
+    </message>
+    <message>
+        <source>The file holds %1 points; a tuning curve has at least 2.</source>
+        <translation>Le fichier contient %1 points&#xa0;; une courbe d&apos;accord en a au moins 2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: it is not a regular file</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TuningKind</name>
+    <message>
+        <source>Response</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>PSTH</source>
+        <translation>PSTH</translation>
+    </message>
+    <message>
+        <source>Preferred orientation (degrees)</source>
+        <translation>Orientation préférée (degrés)</translation>
+    </message>
+    <message>
+        <source>Orientation selectivity index</source>
+        <translation>Indice de sélectivité à l&apos;orientation</translation>
+    </message>
+    <message>
+        <source>Orientation (degrees)</source>
+        <translation>Orientation (degrés)</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>degrés</translation>
+    </message>
+    <message>
+        <source>Peak position (pixels)</source>
+        <translation>Position du pic (pixels)</translation>
+    </message>
+    <message>
+        <source>Centre width (pixels)</source>
+        <translation>Largeur du centre (pixels)</translation>
+    </message>
+    <message>
+        <source>Surround minimum R (spikes/s)</source>
+        <translation>R minimal du pourtour (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Surround minimum position (pixels)</source>
+        <translation>Position du minimum du pourtour (pixels)</translation>
+    </message>
+    <message>
+        <source>y_px</source>
+        <translation>y_px</translation>
+    </message>
+    <message>
+        <source>Position (pixels)</source>
+        <translation>Position (pixels)</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>pixels along the line at --position-angle</source>
+        <translation>pixels le long de la droite à --position-angle</translation>
+    </message>
+    <message>
+        <source>Optimal radius (pixels)</source>
+        <translation>Rayon optimal (pixels)</translation>
+    </message>
+    <message>
+        <source>Peak (spikes/s)</source>
+        <translation>Pic (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Final (spikes/s)</source>
+        <translation>Final (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Trough radius (pixels)</source>
+        <translation>Rayon du creux (pixels)</translation>
+    </message>
+    <message>
+        <source>Trough (spikes/s)</source>
+        <translation>Creux (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Suppression index</source>
+        <translation>Indice de suppression</translation>
+    </message>
+    <message>
+        <source>Radius (pixels)</source>
+        <translation>Rayon (pixels)</translation>
+    </message>
+    <message>
+        <source>Size tuning</source>
+        <translation>Accord en taille</translation>
+    </message>
+    <message>
+        <source>Stimulus size</source>
+        <translation>Taille du stimulus</translation>
+    </message>
+    <message>
+        <source>radius, pixels</source>
+        <translation>rayon, pixels</translation>
+    </message>
+    <message>
+        <source>Preferred frequency (cycles per degree)</source>
+        <translation>Fréquence préférée (cycles par degré)</translation>
+    </message>
+    <message>
+        <source>Peak R (spikes/s)</source>
+        <translation>R du pic (spikes/s)</translation>
+    </message>
+    <message>
+        <source>L50 (cycles per degree)</source>
+        <translation>L50 (cycles par degré)</translation>
+    </message>
+    <message>
+        <source>H50 (cycles per degree)</source>
+        <translation>H50 (cycles par degré)</translation>
+    </message>
+    <message>
+        <source>Bandwidth (octaves)</source>
+        <translation>Largeur de bande (octaves)</translation>
+    </message>
+    <message>
+        <source>Low-frequency attenuation</source>
+        <translation>Atténuation des basses fréquences</translation>
+    </message>
+    <message>
+        <source>Spatial frequency (cycles per degree)</source>
+        <translation>Fréquence spatiale (cycles par degré)</translation>
+    </message>
+    <message>
+        <source>Spatial frequency</source>
+        <translation>Fréquence spatiale</translation>
+    </message>
+    <message>
+        <source>cycles per degree</source>
+        <translation>cycles par degré</translation>
+    </message>
+    <message>
+        <source>spatial frequencies</source>
+        <translation>fréquences spatiales</translation>
+    </message>
+</context>
+<context>
     <name>mirelto::BackgroundRun</name>
     <message>
         <source>The computation failed.</source>
         <translation>Le calcul a échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ClickPlayer</name>
+    <message>
+        <source>No sound output was found on this computer.</source>
+        <translation>Aucune sortie audio n&apos;a été trouvée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The sound output cannot play 16-bit mono sound at 44.1 kHz.</source>
+        <translation>La sortie audio ne peut pas lire de son mono 16 bits à 44.1 kHz.</translation>
+    </message>
+    <message>
+        <source>The sound output stopped (error %1).</source>
+        <translation>La sortie audio s&apos;est arrêtée (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The sound output could not be opened.</source>
+        <translation>La sortie audio n&apos;a pas pu être ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ComparisonFeature</name>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Keep PSTH for comparison</source>
+        <translation>Conserver le PSTH pour comparaison</translation>
+    </message>
+    <message>
+        <source>Show comparison window</source>
+        <translation>Afficher la fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>Clear kept results</source>
+        <translation>Effacer les résultats conservés</translation>
+    </message>
+    <message>
+        <source>Save session...</source>
+        <translation>Enregistrer la session...</translation>
+    </message>
+    <message>
+        <source>Save session: writes every kept result of every tab, with its label and notes, into one session file.</source>
+        <translation>Enregistrer la session&#xa0;: écrit tous les résultats conservés de chaque onglet, avec leur étiquette et leurs notes, dans un seul fichier de session.</translation>
+    </message>
+    <message>
+        <source>Open session...</source>
+        <translation>Ouvrir une session...</translation>
+    </message>
+    <message>
+        <source>Open session: replaces the kept results by those of a session file.</source>
+        <translation>Ouvrir une session&#xa0;: remplace les résultats conservés par ceux d&apos;un fichier de session.</translation>
+    </message>
+    <message>
+        <source>Lab report...</source>
+        <translation>Compte rendu...</translation>
+    </message>
+    <message>
+        <source>Lab report: writes a PDF or HTML report of every tab&apos;s plot, summary, notes and parameters.</source>
+        <translation>Compte rendu&#xa0;: écrit un compte rendu de TP en PDF ou HTML avec le graphique, le résumé, les notes et les paramètres de chaque onglet.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help: opens the user guide at the section on comparing results.</source>
+        <translation>Aide&#xa0;: ouvre le guide de l&apos;utilisateur à la section sur la comparaison des résultats.</translation>
+    </message>
+    <message>
+        <source>The experiment was not kept for comparison: %1</source>
+        <translation>L&apos;expérience n&apos;a pas été conservée pour comparaison&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>conservé</translation>
+    </message>
+    <message>
+        <source>The PSTH was not kept: %1</source>
+        <translation>Le PSTH n&apos;a pas été conservé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ComparisonPage</name>
+    <message>
+        <source>The plot of the ticked results. Point at a curve for its values; drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
+        <translation>Le graphique des résultats cochés. Pointez une courbe pour voir ses valeurs&#xa0;; tracez un rectangle ou tournez la molette pour zoomer&#xa0;; le clic droit fait un zoom arrière.</translation>
+    </message>
+    <message>
+        <source>Point under the pointer</source>
+        <translation>Point sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Point at a curve for its values. Wheel or drag a rectangle to zoom; right-click zooms out.</source>
+        <translation>Pointez une courbe pour voir ses valeurs. Molette ou rectangle pour zoomer&#xa0;; le clic droit fait un zoom arrière.</translation>
+    </message>
+    <message>
+        <source>Export plot...</source>
+        <translation>Exporter le graphique...</translation>
+    </message>
+    <message>
+        <source>Export plot: writes the plot as an SVG, a PDF or a PNG picture.</source>
+        <translation>Exporter le graphique&#xa0;: écrit le graphique sous forme d&apos;image SVG, PDF ou PNG.</translation>
+    </message>
+    <message>
+        <source>Copy plot</source>
+        <translation>Copier le graphique</translation>
+    </message>
+    <message>
+        <source>Copy plot: puts the plot on the clipboard as a picture.</source>
+        <translation>Copier le graphique&#xa0;: place le graphique dans le presse-papiers sous forme d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Export data...</source>
+        <translation>Exporter les données...</translation>
+    </message>
+    <message>
+        <source>Export data: writes results of this tab to a CSV file.</source>
+        <translation>Exporter les données&#xa0;: écrit les résultats de cet onglet dans un fichier CSV.</translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation>Copier les données</translation>
+    </message>
+    <message>
+        <source>Copy data: puts the ticked results of this tab on the clipboard as text.</source>
+        <translation>Copier les données&#xa0;: place les résultats cochés de cet onglet dans le presse-papiers sous forme de texte.</translation>
+    </message>
+    <message>
+        <source>Load data...</source>
+        <translation>Charger des données...</translation>
+    </message>
+    <message>
+        <source>Load data: adds the results of a CSV file to the kept results.</source>
+        <translation>Charger des données&#xa0;: ajoute les résultats d&apos;un fichier CSV aux résultats conservés.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove: takes the selected results out of the list.</source>
+        <translation>Retirer&#xa0;: retire de la liste les résultats sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Clear: takes every result of this tab out of the list.</source>
+        <translation>Vider&#xa0;: retire de la liste tous les résultats de cet onglet.</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notes...</translation>
+    </message>
+    <message>
+        <source>Notes: your notes on the selected result, which the lab report prints with it.</source>
+        <translation>Notes&#xa0;: vos notes sur le résultat sélectionné, que le compte rendu imprime avec lui.</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message>
+        <source>Reset zoom: shows the whole of every curve again.</source>
+        <translation>Réinitialiser le zoom&#xa0;: affiche de nouveau chaque courbe en entier.</translation>
+    </message>
+    <message>
+        <source>Kept results</source>
+        <translation>Résultats conservés</translation>
+    </message>
+    <message>
+        <source>Tick a result to plot it; double-click its label to rename it.</source>
+        <translation>Cochez un résultat pour le tracer&#xa0;; double-cliquez sur son étiquette pour le renommer.</translation>
+    </message>
+    <message>
+        <source>Size-tuning summary</source>
+        <translation>Résumé de l&apos;accord en taille</translation>
+    </message>
+    <message>
+        <source>%1 summary</source>
+        <translation>Résumé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The summary of each kept result, one row a result: its label and what its curve shows, and how its parameters differ from the first result&apos;s.</source>
+        <translation>Le résumé de chaque résultat conservé, une ligne par résultat&#xa0;: son étiquette et ce que montre sa courbe, et en quoi ses paramètres diffèrent de ceux du premier résultat.</translation>
+    </message>
+    <message>
+        <source>The plot could not be drawn.</source>
+        <translation>Le graphique n&apos;a pas pu être tracé.</translation>
+    </message>
+    <message>
+        <source>No result is kept on this tab.</source>
+        <translation>Aucun résultat n&apos;est conservé dans cet onglet.</translation>
+    </message>
+    <message>
+        <source>A tuning file holds one run: select the result to export in the list.</source>
+        <translation>Un fichier d&apos;accord contient une seule mesure&#xa0;: sélectionnez dans la liste le résultat à exporter.</translation>
+    </message>
+    <message>
+        <source>Select the result whose notes to write in the list.</source>
+        <translation>Sélectionnez dans la liste le résultat dont vous voulez écrire les notes.</translation>
+    </message>
+    <message>
+        <source>Notes - Mirelto</source>
+        <translation>Notes - Mirelto</translation>
+    </message>
+    <message>
+        <source>Notes on &quot;%1&quot;:</source>
+        <translation>Notes sur «&#xa0;%1&#xa0;»&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The result &quot;%1&quot; has no run to write.</source>
+        <translation>Le résultat «&#xa0;%1&#xa0;» n&apos;a pas de mesure à écrire.</translation>
+    </message>
+    <message>
+        <source>No result is shown: tick the results to export in the list.</source>
+        <translation>Aucun résultat n&apos;est affiché&#xa0;: cochez dans la liste les résultats à exporter.</translation>
+    </message>
+    <message>
+        <source>No result is shown: tick the results to copy in the list.</source>
+        <translation>Aucun résultat n&apos;est affiché&#xa0;: cochez dans la liste les résultats à copier.</translation>
+    </message>
+    <message>
+        <source>Select the results to remove in the list.</source>
+        <translation>Sélectionnez dans la liste les résultats à retirer.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ComparisonWindow</name>
+    <message>
+        <source>Compare results - Mirelto</source>
+        <translation>Comparer les résultats - Mirelto</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: no tab holds its results.</source>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: aucun onglet ne contient ses résultats.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1760,6 +2976,121 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>No experiment has completed yet.</source>
         <translation>Aucune expérience n&apos;est encore terminée.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::FieldMapWindow</name>
+    <message>
+        <source>PNG picture</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Image SVG</translation>
+    </message>
+    <message>
+        <source>Receptive field map - Mirelto</source>
+        <translation>Carte du champ récepteur - Mirelto</translation>
+    </message>
+    <message>
+        <source>Spot radius</source>
+        <translation>Rayon du spot</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Espacement</translation>
+    </message>
+    <message>
+        <source>Spot radius (pixels)</source>
+        <translation>Rayon du spot (pixels)</translation>
+    </message>
+    <message>
+        <source>Spacing (pixels)</source>
+        <translation>Espacement (pixels)</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Measured map</source>
+        <translation>Carte mesurée</translation>
+    </message>
+    <message>
+        <source>True field</source>
+        <translation>Champ réel</translation>
+    </message>
+    <message>
+        <source>Save map...</source>
+        <translation>Enregistrer la carte...</translation>
+    </message>
+    <message>
+        <source>Spot radius: the radius of the small spot flashed at each place of the grid, in pixels, %1 to %2.</source>
+        <translation>Rayon du spot&#xa0;: le rayon du petit spot flashé à chaque position de la grille, en pixels, de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Spacing: the distance between two places of the grid, in pixels, %1 to %2. A finer grid takes longer.</source>
+        <translation>Espacement&#xa0;: la distance entre deux positions de la grille, en pixels, de %1 à %2. Une grille plus fine prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>Measured map: the response to the spot at each place of the grid, above or below the spontaneous activity.</source>
+        <translation>Carte mesurée&#xa0;: la réponse au spot à chaque position de la grille, au-dessus ou au-dessous de l&apos;activité spontanée.</translation>
+    </message>
+    <message>
+        <source>True field: the receptive field the map is measured from, to compare with.</source>
+        <translation>Champ réel&#xa0;: le champ récepteur à partir duquel la carte est mesurée, pour comparaison.</translation>
+    </message>
+    <message>
+        <source>Save map: writes the measured map as a CSV table, a PNG or an SVG picture.</source>
+        <translation>Enregistrer la carte&#xa0;: écrit la carte mesurée sous forme de tableau CSV, d&apos;image PNG ou SVG.</translation>
+    </message>
+    <message>
+        <source>Spot radius: &quot;%1&quot; is not a number.</source>
+        <translation>Rayon du spot&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Spacing: %1</source>
+        <translation>Espacement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Measuring %1 x %1 points...</source>
+        <translation>Mesure de %1 x %1 points...</translation>
+    </message>
+    <message>
+        <source>The map did not complete: %1</source>
+        <translation>La carte n&apos;a pas abouti&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The map did not complete.</source>
+        <translation>La carte n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>Completed: %1 points. Window: %2.</source>
+        <translation>Terminé&#xa0;: %1 points. Fenêtre&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 points.</source>
+        <translation>Arrêté après %1 points sur %2.</translation>
+    </message>
+    <message>
+        <source>Correlation with the true field: hidden.</source>
+        <translation>Corrélation avec le champ réel&#xa0;: masquée.</translation>
+    </message>
+    <message>
+        <source>Correlation with the field&apos;s response at the same points: %1</source>
+        <translation>Corrélation avec la réponse du champ aux mêmes points&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has been mapped yet: run a map first.</source>
+        <translation>Rien n&apos;a encore été cartographié&#xa0;: lancez d&apos;abord une carte.</translation>
+    </message>
+    <message>
+        <source>The map can be saved once its run has ended.</source>
+        <translation>La carte pourra être enregistrée une fois sa mesure terminée.</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +3286,70 @@ Mesure&#xa0;: %3</translation>
     </message>
 </context>
 <context>
+    <name>mirelto::Laboratory</name>
+    <message>
+        <source>Experiments</source>
+        <translation>Expériences</translation>
+    </message>
+    <message>
+        <source>Circular stimulus of variable radius experiment</source>
+        <translation>Expérience du stimulus circulaire de rayon variable</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.
+%1</source>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::MeasureChoice</name>
+    <message>
+        <source>Rate</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>The exact average of the signed linear response over the measurement window: it falls below zero where the surround outweighs the centre, which no spikes can</source>
+        <translation>La moyenne exacte de la réponse linéaire signée sur la fenêtre de mesure&#xa0;: elle passe sous zéro là où le pourtour l&apos;emporte sur le centre, ce qu&apos;aucun train de PA ne peut faire</translation>
+    </message>
+    <message>
+        <source>Firing rate</source>
+        <translation>Fréquence de décharge</translation>
+    </message>
+    <message>
+        <source>The exact average of max(rate, 0) over the measurement window: the rate the spikes are drawn at, which &quot;With spikes&quot; scatters around</source>
+        <translation>La moyenne exacte de max(rate, 0) sur la fenêtre de mesure&#xa0;: la fréquence à laquelle les PA sont tirés, autour de laquelle «&#xa0;Avec PA&#xa0;» se disperse</translation>
+    </message>
+    <message>
+        <source>With spikes</source>
+        <translation>Avec PA</translation>
+    </message>
+    <message>
+        <source>The mean rate of spike trains drawn from the rate, with its standard error</source>
+        <translation>La fréquence moyenne des trains de PA tirés à partir de la fréquence, avec son erreur standard</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Trials: how many spike trains are drawn at each point, %1 to %2.</source>
+        <translation>Essais&#xa0;: nombre de trains de PA tirés à chaque point, de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Seed: the number the random spike trains are drawn from, 0 to %1. The same seed gives the same result again.</source>
+        <translation>Graine&#xa0;: le nombre à partir duquel les trains de PA aléatoires sont tirés, de 0 à %1. La même graine redonne le même résultat.</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Graine&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>mirelto::MeasuringWindow</name>
     <message>
         <source>Stopped when the window was closed.</source>
@@ -1986,12 +3381,6 @@ Mesure&#xa0;: %3</translation>
 %1</translation>
     </message>
     <message>
-        <source>
-Nothing was changed.</source>
-        <translation>
-Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
         <source>The mystery cell of the last session could not be read again: %1.
 The window shows the neuron of the settings file.</source>
         <translation>La cellule mystère de la dernière session n&apos;a pas pu être relue&#xa0;: %1.
@@ -2004,6 +3393,16 @@ La fenêtre affiche le neurone du fichier de réglages.</translation>
     <message>
         <source>That is not the password of this mystery cell.</source>
         <translation>Ce n&apos;est pas le mot de passe de cette cellule mystère.</translation>
+    </message>
+    <message>
+        <source>TXT file</source>
+        <translation>Fichier TXT</translation>
+    </message>
+    <message>
+        <source>%1
+Nothing was changed.</source>
+        <translation>%1
+Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -2068,6 +3467,26 @@ La fenêtre affiche le neurone du fichier de réglages.</translation>
         <source>The two passwords differ.</source>
         <translation>Les deux mots de passe diffèrent.</translation>
     </message>
+    <message>
+        <source>Reveal mystery cell</source>
+        <translation>Révéler la cellule mystère</translation>
+    </message>
+    <message>
+        <source>The mystery cell&apos;s password:</source>
+        <translation>Mot de passe de la cellule mystère&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The password the teacher gave the mystery cell; the right one reveals its receptive field.</source>
+        <translation>Le mot de passe que l&apos;enseignant a donné à la cellule mystère&#xa0;; le bon mot de passe révèle son champ récepteur.</translation>
+    </message>
+    <message>
+        <source>OK: tries the password.</source>
+        <translation>OK&#xa0;: essaie le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Cancel: leaves the cell hidden.</source>
+        <translation>Annuler&#xa0;: laisse la cellule masquée.</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::ParameterHistory</name>
@@ -2128,6 +3547,500 @@ La fenêtre affiche le neurone du fichier de réglages.</translation>
     <message>
         <source>Show data</source>
         <translation>Afficher les données</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::RecordingFeature</name>
+    <message>
+        <source>Record spikes</source>
+        <translation>Enregistrer les PA</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::RecordingWindow</name>
+    <message>
+        <source>WAV sound</source>
+        <translation>Son WAV</translation>
+    </message>
+    <message>
+        <source>mean %1, variance %2, Fano factor %3</source>
+        <translation>moyenne %1, variance %2, facteur de Fano %3</translation>
+    </message>
+    <message>
+        <source>Recording - Mirelto</source>
+        <translation>Enregistrement - Mirelto</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Time unit (ms)</source>
+        <translation>Unité de temps (ms)</translation>
+    </message>
+    <message>
+        <source>Bin width (points)</source>
+        <translation>Largeur des classes (points)</translation>
+    </message>
+    <message>
+        <source>Refractory period (ms)</source>
+        <translation>Période réfractaire (ms)</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>Nouvelle graine</translation>
+    </message>
+    <message>
+        <source>Raster plot and spike PSTH</source>
+        <translation>Diagramme en raster et PSTH des PA</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Slow down</source>
+        <translation>Ralentir</translation>
+    </message>
+    <message>
+        <source>Save spikes...</source>
+        <translation>Enregistrer les PA...</translation>
+    </message>
+    <message>
+        <source>Save sound...</source>
+        <translation>Enregistrer le son...</translation>
+    </message>
+    <message>
+        <source>Export plot...</source>
+        <translation>Exporter le graphique...</translation>
+    </message>
+    <message>
+        <source>Keep PSTH for comparison</source>
+        <translation>Conserver le PSTH pour comparaison</translation>
+    </message>
+    <message>
+        <source>Record the flash</source>
+        <translation>Enregistrer le flash</translation>
+    </message>
+    <message>
+        <source>Recording the main window&apos;s stimulus.</source>
+        <translation>Enregistrement du stimulus de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Trials: how many times the stimulus is shown, %1 to %2. Each trial draws its own spike train from the same rate. Press Return to apply.</source>
+        <translation>Essais&#xa0;: nombre de présentations du stimulus, de %1 à %2. Chaque essai tire son propre train de PA à partir de la même fréquence. Appuyez sur Entrée pour appliquer.</translation>
+    </message>
+    <message>
+        <source>Time unit: how many milliseconds one time unit of the model lasts, %1 to %2. It sets the time axis and how many spikes a rate gives. Press Return to apply.</source>
+        <translation>Unité de temps&#xa0;: nombre de millisecondes que dure une unité de temps du modèle, de %1 à %2. Elle fixe l&apos;axe du temps et le nombre de PA que donne une fréquence. Appuyez sur Entrée pour appliquer.</translation>
+    </message>
+    <message>
+        <source>Bin width: how many PSTH points one bar of the spike PSTH spans, %1 to %2. Press Return to apply.</source>
+        <translation>Largeur des classes&#xa0;: nombre de points du PSTH couverts par une barre du PSTH des PA, de %1 à %2. Appuyez sur Entrée pour appliquer.</translation>
+    </message>
+    <message>
+        <source>Refractory period: the time after a spike in which no other can follow, in milliseconds, %1 to %2. Press Return to apply.</source>
+        <translation>Période réfractaire&#xa0;: le temps après un PA pendant lequel aucun autre ne peut suivre, en millisecondes, de %1 à %2. Appuyez sur Entrée pour appliquer.</translation>
+    </message>
+    <message>
+        <source>Seed: the number the random spike trains are drawn from, 0 to %1. The same seed gives the same spikes again. Press Return to apply.</source>
+        <translation>Graine&#xa0;: le nombre à partir duquel les trains de PA aléatoires sont tirés, de 0 à %1. La même graine redonne les mêmes PA. Appuyez sur Entrée pour appliquer.</translation>
+    </message>
+    <message>
+        <source>New seed: draws a new seed and records the spikes again.</source>
+        <translation>Nouvelle graine&#xa0;: tire une nouvelle graine et enregistre de nouveau les PA.</translation>
+    </message>
+    <message>
+        <source>Raster plot: a row per trial, a tick per spike. Spike PSTH: the spikes of all trials counted in bins, with the exact rate drawn over it. The signal-ON period is shaded.</source>
+        <translation>Diagramme en raster&#xa0;: une ligne par essai, un trait par PA. PSTH des PA&#xa0;: les PA de tous les essais comptés par classes, avec la fréquence exacte tracée par-dessus. La période signal ON est ombrée.</translation>
+    </message>
+    <message>
+        <source>Stop: ends the clicks.</source>
+        <translation>Arrêter&#xa0;: arrête les clics.</translation>
+    </message>
+    <message>
+        <source>Volume of the clicks, 0 to 100 percent.</source>
+        <translation>Volume des clics, de 0 à 100 pour cent.</translation>
+    </message>
+    <message>
+        <source>Slow down: plays the spikes this many times slower, 1 to 20, so that the clicks of a strong response can be told apart.</source>
+        <translation>Ralentir&#xa0;: joue les PA autant de fois plus lentement, de 1 à 20, pour que les clics d&apos;une réponse forte puissent être distingués.</translation>
+    </message>
+    <message>
+        <source>Save spikes: writes every trial&apos;s spike times to a CSV file.</source>
+        <translation>Enregistrer les PA&#xa0;: écrit les instants des PA de chaque essai dans un fichier CSV.</translation>
+    </message>
+    <message>
+        <source>Save sound: writes the spikes of every trial as clicks to a WAV file.</source>
+        <translation>Enregistrer le son&#xa0;: écrit les PA de chaque essai sous forme de clics dans un fichier WAV.</translation>
+    </message>
+    <message>
+        <source>Export plot: writes both plots as an SVG, a PDF or a PNG picture.</source>
+        <translation>Exporter le graphique&#xa0;: écrit les deux graphiques sous forme d&apos;image SVG, PDF ou PNG.</translation>
+    </message>
+    <message>
+        <source>Keep PSTH for comparison: adds the spike PSTH to the PSTH tab of the Compare window.</source>
+        <translation>Conserver le PSTH pour comparaison&#xa0;: ajoute le PSTH des PA à l&apos;onglet PSTH de la fenêtre Comparer.</translation>
+    </message>
+    <message>
+        <source>Record the flash: records the main window&apos;s stimulus again, in place of the stimulus in time sent from the Stimuli in time window.</source>
+        <translation>Enregistrer le flash&#xa0;: enregistre de nouveau le stimulus de la fenêtre principale, à la place du stimulus dans le temps envoyé par la fenêtre Stimuli dans le temps.</translation>
+    </message>
+    <message>
+        <source>Recording the stimulus in time %1.</source>
+        <translation>Enregistrement du stimulus dans le temps %1.</translation>
+    </message>
+    <message>
+        <source>The response is zero everywhere: no spikes were recorded.</source>
+        <translation>La réponse est nulle partout&#xa0;: aucun PA n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Spikes per trial, whole trial: %1.</source>
+        <translation>PA par essai, essai entier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Spikes per trial, averaging window (points %1 to %2): %3.
+Whole trial: %4.</source>
+        <translation>PA par essai, fenêtre de moyennage (points %1 à %2)&#xa0;: %3.
+Essai entier&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>Play the spikes as clicks, trial after trial, until Stop</source>
+        <translation>Joue les PA sous forme de clics, essai après essai, jusqu&apos;à Arrêter</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet.</source>
+        <translation>Rien n&apos;a encore été enregistré.</translation>
+    </message>
+    <message>
+        <source>The PSTH tab keeps the flash&apos;s PSTH; keep a response to a stimulus in time from the Stimuli in time window.</source>
+        <translation>L&apos;onglet PSTH conserve le PSTH du flash&#xa0;; conservez une réponse à un stimulus dans le temps depuis la fenêtre Stimuli dans le temps.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ReverseCorrelationFeature</name>
+    <message>
+        <source>Reverse correlation...</source>
+        <translation>Corrélation inverse...</translation>
+    </message>
+    <message>
+        <source>Wait for the experiment in the main window to end.</source>
+        <translation>Attendez la fin de l&apos;expérience dans la fenêtre principale.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::ReverseCorrelationWindow</name>
+    <message>
+        <source>Reverse correlation - Mirelto</source>
+        <translation>Corrélation inverse - Mirelto</translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation>Taille des blocs</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Noise seed</source>
+        <translation>Graine du bruit</translation>
+    </message>
+    <message>
+        <source>Recording length</source>
+        <translation>Durée d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Lags</source>
+        <translation>Retards</translation>
+    </message>
+    <message>
+        <source>Spike seed</source>
+        <translation>Graine des PA</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
+        <source>Gaussian</source>
+        <translation>Gaussienne</translation>
+    </message>
+    <message>
+        <source>Block size (pixels)</source>
+        <translation>Taille des blocs (pixels)</translation>
+    </message>
+    <message>
+        <source>Frame (ms)</source>
+        <translation>Trame (ms)</translation>
+    </message>
+    <message>
+        <source>Recording length (s)</source>
+        <translation>Durée d&apos;enregistrement (s)</translation>
+    </message>
+    <message>
+        <source>Lags (frames)</source>
+        <translation>Retards (trames)</translation>
+    </message>
+    <message>
+        <source>Spike-triggered average by lag</source>
+        <translation>Moyenne déclenchée par les PA, par retard</translation>
+    </message>
+    <message>
+        <source>True kernel by lag</source>
+        <translation>Noyau réel, par retard</translation>
+    </message>
+    <message>
+        <source>Correlation against minutes recorded</source>
+        <translation>Corrélation en fonction des minutes enregistrées</translation>
+    </message>
+    <message>
+        <source>Nonlinearity</source>
+        <translation>Non-linéarité</translation>
+    </message>
+    <message>
+        <source>Spike-triggered average, lag 0 on the left</source>
+        <translation>Moyenne déclenchée par les PA, retard 0 à gauche</translation>
+    </message>
+    <message>
+        <source>True kernel at the same lags</source>
+        <translation>Noyau réel aux mêmes retards</translation>
+    </message>
+    <message>
+        <source>Correlation as the recording grew</source>
+        <translation>Corrélation à mesure que l&apos;enregistrement s&apos;allonge</translation>
+    </message>
+    <message>
+        <source>Spike rate against the STA&apos;s prediction</source>
+        <translation>Fréquence de décharge en fonction de la prédiction de la STA</translation>
+    </message>
+    <message>
+        <source>Space-time slice through the centre</source>
+        <translation>Coupe espace-temps passant par le centre</translation>
+    </message>
+    <message>
+        <source>Time courses of centre and surround</source>
+        <translation>Décours temporels du centre et du pourtour</translation>
+    </message>
+    <message>
+        <source>STA through the centre row, lag 0 at the top</source>
+        <translation>STA le long de la ligne centrale, retard 0 en haut</translation>
+    </message>
+    <message>
+        <source>STA of the centre and of the surround by lag</source>
+        <translation>STA du centre et du pourtour, par retard</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Block size: %1</source>
+        <translation>Taille des blocs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Frame: &quot;%1&quot; is not a number.</source>
+        <translation>Trame&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Contrast: &quot;%1&quot; is not a number.</source>
+        <translation>Contraste&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Recording length: &quot;%1&quot; is not a number.</source>
+        <translation>Durée d&apos;enregistrement&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Lags: %1</source>
+        <translation>Retards&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Noise seed: %1</source>
+        <translation>Graine du bruit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Spike seed: %1</source>
+        <translation>Graine des PA&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Recording %1 s of white noise...</source>
+        <translation>Enregistrement de %1 s de bruit blanc...</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>%1 spikes in %2 frames.</source>
+        <translation>%1 PA en %2 trames.</translation>
+    </message>
+    <message>
+        <source>The true kernel of a mystery cell stays hidden: read its polarity and centre from the STA.</source>
+        <translation>Le noyau réel d&apos;une cellule mystère reste masqué&#xa0;: lisez sa polarité et son centre sur la STA.</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indéfini</translation>
+    </message>
+    <message>
+        <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
+        <translation>Corrélation entre la STA et le noyau sur tous les retards et tous les blocs&#xa0;: %1. Pour la STA sommée sur les retards avec les poids du champ par bloc&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>minutes recorded</source>
+        <translation>minutes enregistrées</translation>
+    </message>
+    <message>
+        <source>correlation</source>
+        <translation>corrélation</translation>
+    </message>
+    <message>
+        <source>STA prediction</source>
+        <translation>prédiction de la STA</translation>
+    </message>
+    <message>
+        <source>spikes/s</source>
+        <translation>spikes/s</translation>
+    </message>
+    <message>
+        <source>centre (ON blocks)</source>
+        <translation>centre (blocs ON)</translation>
+    </message>
+    <message>
+        <source>surround (ON blocks)</source>
+        <translation>pourtour (blocs ON)</translation>
+    </message>
+    <message>
+        <source>surround (OFF blocks)</source>
+        <translation>pourtour (blocs OFF)</translation>
+    </message>
+    <message>
+        <source>centre (OFF blocks)</source>
+        <translation>centre (blocs OFF)</translation>
+    </message>
+    <message>
+        <source>lag (ms)</source>
+        <translation>retard (ms)</translation>
+    </message>
+    <message>
+        <source>mean STA</source>
+        <translation>STA moyenne</translation>
+    </message>
+    <message>
+        <source>STA and kernel, CSV</source>
+        <translation>STA et noyau, CSV</translation>
+    </message>
+    <message>
+        <source>Spikes, CSV</source>
+        <translation>Potentiels d&apos;action, CSV</translation>
+    </message>
+    <message>
+        <source>Noise frames, CSV</source>
+        <translation>Trames de bruit, CSV</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Image SVG</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: run a recording first.</source>
+        <translation>Rien n&apos;a encore été enregistré&#xa0;: lancez d&apos;abord un enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::RunBar</name>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Run: measures every point with the main window&apos;s neuron as it is now.</source>
+        <translation>Lancer&#xa0;: mesure chaque point avec le neurone de la fenêtre principale dans son état actuel.</translation>
+    </message>
+    <message>
+        <source>Stop: ends the run after the point being measured.</source>
+        <translation>Arrêter&#xa0;: termine la mesure après le point en cours.</translation>
+    </message>
+    <message>
+        <source>Progress of the run, 0 to 100 percent of the points measured.</source>
+        <translation>Progression de la mesure, de 0 à 100 pour cent des points mesurés.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::SessionFeature</name>
+    <message>
+        <source>Mirelto session</source>
+        <translation>Session Mirelto</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>Fichier PDF</translation>
+    </message>
+    <message>
+        <source>HTML file</source>
+        <translation>Fichier HTML</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Nouvelle session</translation>
+    </message>
+    <message>
+        <source>Open session...</source>
+        <translation>Ouvrir une session...</translation>
+    </message>
+    <message>
+        <source>Save session...</source>
+        <translation>Enregistrer la session...</translation>
+    </message>
+    <message>
+        <source>Undo clear kept results</source>
+        <translation>Annuler l&apos;effacement des résultats conservés</translation>
+    </message>
+    <message>
+        <source>Lab report...</source>
+        <translation>Compte rendu...</translation>
+    </message>
+    <message>
+        <source>The kept results have not been saved in a session.
+Do you want to save them before they are closed?</source>
+        <translation>Les résultats conservés n&apos;ont pas été enregistrés dans une session.
+Voulez-vous les enregistrer avant leur fermeture&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No result is kept: keep some results for the report first.</source>
+        <translation>Aucun résultat n&apos;est conservé&#xa0;: conservez d&apos;abord des résultats pour le compte rendu.</translation>
     </message>
 </context>
 <context>
@@ -2450,6 +4363,584 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     </message>
 </context>
 <context>
+    <name>mirelto::TimeLabFeature</name>
+    <message>
+        <source>Gratings and flicker...</source>
+        <translation>Réseaux et scintillement...</translation>
+    </message>
+    <message>
+        <source>Wait for the experiment in the main window to end.</source>
+        <translation>Attendez la fin de l&apos;expérience dans la fenêtre principale.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TimeResponseChart</name>
+    <message>
+        <source>Time (ms)</source>
+        <translation>Temps (ms)</translation>
+    </message>
+    <message>
+        <source>Spike frequency</source>
+        <translation>Fréquence de décharge</translation>
+    </message>
+    <message>
+        <source>Stimulus on</source>
+        <translation>Stimulus allumé</translation>
+    </message>
+    <message>
+        <source>Spontaneous activity</source>
+        <translation>Activité spontanée</translation>
+    </message>
+    <message>
+        <source>End of the transient</source>
+        <translation>Fin du transitoire</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Réponse</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TimeStimulusForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Form: a spot or an annulus, flashed or flickering; a grating, static, drifting or in counter-phase; a bar, flashed or moving.</source>
+        <translation>Forme&#xa0;: un spot ou un anneau, flashé ou scintillant&#xa0;; un réseau, statique, défilant ou en contre-phase&#xa0;; une barre, flashée ou en mouvement.</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Contrast: from -1 (black, darker than the gray background) to 1 (white). 0 is the background itself.</source>
+        <translation>Contraste&#xa0;: de -1 (noir, plus sombre que le fond gris) à 1 (blanc). 0 est le fond lui-même.</translation>
+    </message>
+    <message>
+        <source>X offset (pixels)</source>
+        <translation>Décalage X (pixels)</translation>
+    </message>
+    <message>
+        <source>X offset: how far the stimulus&apos;s centre lies right of the field&apos;s centre, in pixels.</source>
+        <translation>Décalage X&#xa0;: distance entre le centre du stimulus et le centre du champ, vers la droite, en pixels.</translation>
+    </message>
+    <message>
+        <source>Y offset (pixels)</source>
+        <translation>Décalage Y (pixels)</translation>
+    </message>
+    <message>
+        <source>Y offset: how far the stimulus&apos;s centre lies above the field&apos;s centre, in pixels.</source>
+        <translation>Décalage Y&#xa0;: distance entre le centre du stimulus et le centre du champ, vers le haut, en pixels.</translation>
+    </message>
+    <message>
+        <source>Onset (ms)</source>
+        <translation>Début (ms)</translation>
+    </message>
+    <message>
+        <source>Onset: when the stimulus comes on, in ms from the start of the response (0 to 60000).</source>
+        <translation>Début&#xa0;: instant où le stimulus apparaît, en ms depuis le début de la réponse (de 0 à 60000).</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Durée (ms)</translation>
+    </message>
+    <message>
+        <source>Duration: how long the stimulus stays on, in ms (0 to 60000). Empty: the field&apos;s signal-ON period; for a moving bar, the time it takes to cross the field.</source>
+        <translation>Durée&#xa0;: temps pendant lequel le stimulus reste allumé, en ms (de 0 à 60000). Vide&#xa0;: la période signal ON du champ&#xa0;; pour une barre en mouvement, le temps qu&apos;elle met à traverser le champ.</translation>
+    </message>
+    <message>
+        <source>Radius (pixels)</source>
+        <translation>Rayon (pixels)</translation>
+    </message>
+    <message>
+        <source>Radius: the spot&apos;s radius, in pixels.</source>
+        <translation>Rayon&#xa0;: le rayon du spot, en pixels.</translation>
+    </message>
+    <message>
+        <source>Inner radius (pixels)</source>
+        <translation>Rayon intérieur (pixels)</translation>
+    </message>
+    <message>
+        <source>Inner radius: the annulus lights the points farther than this from its centre, in pixels (0 up to the outer radius).</source>
+        <translation>Rayon intérieur&#xa0;: l&apos;anneau éclaire les points situés plus loin que cette distance de son centre, en pixels (de 0 jusqu&apos;au rayon extérieur).</translation>
+    </message>
+    <message>
+        <source>Outer radius (pixels)</source>
+        <translation>Rayon extérieur (pixels)</translation>
+    </message>
+    <message>
+        <source>Outer radius: the annulus lights the points up to this far from its centre, in pixels.</source>
+        <translation>Rayon extérieur&#xa0;: l&apos;anneau éclaire les points jusqu&apos;à cette distance de son centre, en pixels.</translation>
+    </message>
+    <message>
+        <source>Flicker (Hz)</source>
+        <translation>Scintillement (Hz)</translation>
+    </message>
+    <message>
+        <source>Flicker: how many times a second the contrast turns from bright to dark and back. 0: flashed once.</source>
+        <translation>Scintillement&#xa0;: nombre de fois par seconde où le contraste passe du clair au sombre et revient. 0&#xa0;: un seul flash.</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Onde</translation>
+    </message>
+    <message>
+        <source>Wave: a sine wave changes smoothly; a square wave jumps between +contrast and -contrast.</source>
+        <translation>Onde&#xa0;: une onde sinusoïdale varie en douceur&#xa0;; une onde carrée saute entre +contraste et -contraste.</translation>
+    </message>
+    <message>
+        <source>Spatial frequency (cycles/degree)</source>
+        <translation>Fréquence spatiale (cycles/degré)</translation>
+    </message>
+    <message>
+        <source>Spatial frequency: the grating&apos;s cycles per degree, from 0 up to half the pixels per degree (half a cycle on one pixel).</source>
+        <translation>Fréquence spatiale&#xa0;: les cycles par degré du réseau, de 0 jusqu&apos;à la moitié des pixels par degré (un demi-cycle sur un pixel).</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Motion: static (flashed), drifting across the field, or in counter-phase (standing still while its contrast reverses).</source>
+        <translation>Mouvement&#xa0;: statique (flashé), défilant à travers le champ, ou en contre-phase (immobile tandis que son contraste s&apos;inverse).</translation>
+    </message>
+    <message>
+        <source>Temporal frequency (Hz)</source>
+        <translation>Fréquence temporelle (Hz)</translation>
+    </message>
+    <message>
+        <source>Temporal frequency: cycles a second of the drift or of the contrast reversal.</source>
+        <translation>Fréquence temporelle&#xa0;: cycles par seconde du défilement ou de l&apos;inversion de contraste.</translation>
+    </message>
+    <message>
+        <source>Spatial phase (degrees)</source>
+        <translation>Phase spatiale (degrés)</translation>
+    </message>
+    <message>
+        <source>Spatial phase: shifts the grating&apos;s bars across the field; 0 puts a bright bar on the stimulus&apos;s centre, 90 puts the centre between a bright and a dark bar.</source>
+        <translation>Phase spatiale&#xa0;: décale les barres du réseau à travers le champ&#xa0;; 0 place une barre claire sur le centre du stimulus, 90 place le centre entre une barre claire et une barre sombre.</translation>
+    </message>
+    <message>
+        <source>Orientation (degrees)</source>
+        <translation>Orientation (degrés)</translation>
+    </message>
+    <message>
+        <source>Orientation: 0 gives vertical bars; positive turns them.</source>
+        <translation>Orientation&#xa0;: 0 donne des barres verticales&#xa0;; une valeur positive les fait tourner.</translation>
+    </message>
+    <message>
+        <source>Aperture radius (pixels)</source>
+        <translation>Rayon de l&apos;ouverture (pixels)</translation>
+    </message>
+    <message>
+        <source>Aperture radius: only the points this close to the stimulus&apos;s centre see the grating. 0: no aperture.</source>
+        <translation>Rayon de l&apos;ouverture&#xa0;: seuls les points situés à cette distance du centre du stimulus, ou plus près, voient le réseau. 0&#xa0;: pas d&apos;ouverture.</translation>
+    </message>
+    <message>
+        <source>Width (pixels)</source>
+        <translation>Largeur (pixels)</translation>
+    </message>
+    <message>
+        <source>Width: the bar&apos;s width across, in pixels.</source>
+        <translation>Largeur&#xa0;: la largeur de la barre, en travers, en pixels.</translation>
+    </message>
+    <message>
+        <source>Length (pixels)</source>
+        <translation>Longueur (pixels)</translation>
+    </message>
+    <message>
+        <source>Length: the bar&apos;s length along, in pixels.</source>
+        <translation>Longueur&#xa0;: la longueur de la barre, dans son axe, en pixels.</translation>
+    </message>
+    <message>
+        <source>Speed (degrees/s)</source>
+        <translation>Vitesse (degrés/s)</translation>
+    </message>
+    <message>
+        <source>Speed: how fast the bar moves across the field, in degrees a second; 0 flashes it in place. A moving bar starts just outside the field.</source>
+        <translation>Vitesse&#xa0;: vitesse à laquelle la barre traverse le champ, en degrés par seconde&#xa0;; 0 la flashe sur place. Une barre en mouvement part juste à l&apos;extérieur du champ.</translation>
+    </message>
+    <message>
+        <source>Response (ms)</source>
+        <translation>Réponse (ms)</translation>
+    </message>
+    <message>
+        <source>Response: how long the response is computed, in ms (at most 60000). Empty: until it is back at rest.</source>
+        <translation>Réponse&#xa0;: durée sur laquelle la réponse est calculée, en ms (au plus 60000). Vide&#xa0;: jusqu&apos;à son retour au repos.</translation>
+    </message>
+    <message>
+        <source>Time step (ms)</source>
+        <translation>Pas de temps (ms)</translation>
+    </message>
+    <message>
+        <source>Time step: how often the response is sampled, in ms; at least 4 samples a cycle of the temporal frequency. Empty: the PSTH&apos;s time scale.</source>
+        <translation>Pas de temps&#xa0;: intervalle d&apos;échantillonnage de la réponse, en ms&#xa0;; au moins 4 échantillons par cycle de la fréquence temporelle. Vide&#xa0;: l&apos;échelle de temps du PSTH.</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Annulus</source>
+        <translation>Anneau</translation>
+    </message>
+    <message>
+        <source>Grating</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Barre</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinusoïdale</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carrée</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>Drifting</source>
+        <translation>Défilant</translation>
+    </message>
+    <message>
+        <source>Counter-phase</source>
+        <translation>Contre-phase</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>automatique</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TimeStimulusWindow</name>
+    <message>
+        <source>Stimuli in time - Mirelto</source>
+        <translation>Stimuli dans le temps - Mirelto</translation>
+    </message>
+    <message>
+        <source>Stimulus</source>
+        <translation>Stimulus</translation>
+    </message>
+    <message>
+        <source>Stimulus: the contrast on every point of the picture as it plays, over the gray background (white is contrast 1, black -1); the dashed circle is the receptive field&apos;s edge.</source>
+        <translation>Stimulus&#xa0;: le contraste en chaque point de l&apos;image pendant la lecture, sur le fond gris (blanc&#xa0;: contraste 1, noir&#xa0;: -1)&#xa0;; le cercle en pointillés est le bord du champ récepteur.</translation>
+    </message>
+    <message>
+        <source>Response over time</source>
+        <translation>Réponse au cours du temps</translation>
+    </message>
+    <message>
+        <source>Response over time: the spike frequency grows as the stimulus plays. The shading is the stimulus&apos;s time on; the dashed red line ends the transient, when the signals of every field point have arrived. Drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
+        <translation>Réponse au cours du temps&#xa0;: la fréquence de décharge se construit à mesure que le stimulus est joué. La zone ombrée correspond au temps d&apos;allumage du stimulus&#xa0;; la ligne rouge en pointillés marque la fin du transitoire, lorsque les signaux de tous les points du champ sont arrivés. Tracez un rectangle ou tournez la molette pour zoomer&#xa0;; le clic droit fait un zoom arrière.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Play: plays the stimulus and the response from where they stand, or pauses.</source>
+        <translation>Lecture&#xa0;: joue le stimulus et la réponse à partir de leur position actuelle, ou les met en pause.</translation>
+    </message>
+    <message>
+        <source>From the start</source>
+        <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>From the start: plays the stimulus and the response again from time 0.</source>
+        <translation>Depuis le début&#xa0;: rejoue le stimulus et la réponse à partir du temps 0.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Speed: how many times faster than real time the stimulus plays; below 1 it plays slower, so that a fast flicker or drift can be followed by eye.</source>
+        <translation>Vitesse&#xa0;: combien de fois plus vite que le temps réel le stimulus est joué&#xa0;; en dessous de 1, il est joué plus lentement, pour qu&apos;un scintillement ou un défilement rapide puisse être suivi à l&apos;œil.</translation>
+    </message>
+    <message>
+        <source>Keep for comparison</source>
+        <translation>Conserver pour comparaison</translation>
+    </message>
+    <message>
+        <source>Keep for comparison: adds the response to the Response tab of the Compare window.</source>
+        <translation>Conserver pour comparaison&#xa0;: ajoute la réponse à l&apos;onglet Réponse de la fenêtre Comparer.</translation>
+    </message>
+    <message>
+        <source>Record spikes</source>
+        <translation>Enregistrer les PA</translation>
+    </message>
+    <message>
+        <source>Record spikes: the recording window draws spike trains from this response and plays them as clicks, locked to the stimulus.</source>
+        <translation>Enregistrer les PA&#xa0;: la fenêtre d&apos;enregistrement tire des trains de potentiels d&apos;action de cette réponse et les fait entendre sous forme de clics, calés sur le stimulus.</translation>
+    </message>
+    <message>
+        <source>Computing the response...</source>
+        <translation>Calcul de la réponse...</translation>
+    </message>
+    <message>
+        <source>The response was not computed: %1</source>
+        <translation>La réponse n&apos;a pas été calculée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The response was not computed.</source>
+        <translation>La réponse n&apos;a pas été calculée.</translation>
+    </message>
+    <message>
+        <source>Computed: %1 samples, %2 ms apart.</source>
+        <translation>Calculée&#xa0;: %1 échantillons, espacés de %2 ms.</translation>
+    </message>
+    <message>
+        <source>Computed: %1 samples, %2 ms apart; the transient lasts until %3 ms.</source>
+        <translation>Calculée&#xa0;: %1 échantillons, espacés de %2 ms&#xa0;; le transitoire dure jusqu&apos;à %3 ms.</translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2 ms, lowest %3 at %4 ms, mean while the stimulus is on %5.</source>
+        <translation>Pic %1 à %2 ms, minimum %3 à %4 ms, moyenne pendant que le stimulus est allumé %5.</translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2 ms, lowest %3 at %4 ms.</source>
+        <translation>Pic %1 à %2 ms, minimum %3 à %4 ms.</translation>
+    </message>
+    <message>
+        <source>The stimulus does not repeat in time: no harmonics.</source>
+        <translation>Le stimulus ne se répète pas dans le temps&#xa0;: pas d&apos;harmoniques.</translation>
+    </message>
+    <message>
+        <source>Harmonics at %1 Hz over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5 degrees    F2 %6 at phase %7 degrees    F1/F0 %8</source>
+        <translation>Harmoniques à %1 Hz sur %2 cycles entiers du régime permanent&#xa0;: F0 (moyenne) %3    F1 %4 à la phase %5 degrés    F2 %6 à la phase %7 degrés    F1/F0 %8</translation>
+    </message>
+    <message>
+        <source>- (F0 is 0)</source>
+        <translation>- (F0 vaut 0)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Kept for comparison on the &quot;%1&quot; tab.</source>
+        <translation>Conservée pour comparaison dans l&apos;onglet «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Not kept for comparison: %1</source>
+        <translation>Non conservée pour comparaison&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TuningFeature</name>
+    <message>
+        <source>Tuning curves</source>
+        <translation>Courbes d&apos;accord</translation>
+    </message>
+    <message>
+        <source>Map receptive field</source>
+        <translation>Cartographier le champ récepteur</translation>
+    </message>
+    <message>
+        <source>Wait for the experiment in the main window to end.</source>
+        <translation>Attendez la fin de l&apos;expérience dans la fenêtre principale.</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::TuningWindow</name>
+    <message>
+        <source>Tuning curves - Mirelto</source>
+        <translation>Courbes d&apos;accord - Mirelto</translation>
+    </message>
+    <message>
+        <source>Vary</source>
+        <translation>Varier</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, both ends included</source>
+        <translation>De %1 à %2, bornes incluses</translation>
+    </message>
+    <message>
+        <source>Logarithmic</source>
+        <translation>Logarithmique</translation>
+    </message>
+    <message>
+        <source>Points evenly spaced in the logarithm (both ends above 0)</source>
+        <translation>Points régulièrement espacés sur une échelle logarithmique (les deux bornes au-dessus de 0)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>The line the spot moves along: 0 along X, 90 along Y (upward)</source>
+        <translation>La droite le long de laquelle le spot se déplace&#xa0;: 0 selon X, 90 selon Y (vers le haut)</translation>
+    </message>
+    <message>
+        <source>Pixels per degree</source>
+        <translation>Pixels par degré</translation>
+    </message>
+    <message>
+        <source>How many pixels of the picture make one degree of visual angle</source>
+        <translation>Nombre de pixels de l&apos;image correspondant à un degré d&apos;angle visuel</translation>
+    </message>
+    <message>
+        <source>Angle (degrees)</source>
+        <translation>Angle (degrés)</translation>
+    </message>
+    <message>
+        <source>Stimulus</source>
+        <translation>Stimulus</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Tuning plot</source>
+        <translation>Graphique d&apos;accord</translation>
+    </message>
+    <message>
+        <source>Export data...</source>
+        <translation>Exporter les données...</translation>
+    </message>
+    <message>
+        <source>Export data: writes the last curve, its summary and its fit when one is shown, to a CSV file as the batch runner writes it.</source>
+        <translation>Exporter les données&#xa0;: écrit la dernière courbe, son résumé et son ajustement s&apos;il est affiché, dans un fichier CSV tel que l&apos;écrit le programme de traitement par lots.</translation>
+    </message>
+    <message>
+        <source>Vary: what the run changes from point to point, while everything else stays as the main window has it.</source>
+        <translation>Varier&#xa0;: ce que la mesure change d&apos;un point à l&apos;autre, tout le reste restant tel que dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>From: the first value of the sweep. Choosing what to vary puts its usual range here.</source>
+        <translation>De&#xa0;: la première valeur du balayage. Choisir ce qui varie place ici sa plage habituelle.</translation>
+    </message>
+    <message>
+        <source>To: the last value of the sweep.</source>
+        <translation>À&#xa0;: la dernière valeur du balayage.</translation>
+    </message>
+    <message>
+        <source>No curve has been measured yet: Run first.</source>
+        <translation>Aucune courbe n&apos;a encore été mesurée&#xa0;: lancez d&apos;abord une mesure.</translation>
+    </message>
+    <message>
+        <source>the main window&apos;s %1; each point sets its %2</source>
+        <translation>le %1 de la fenêtre principale&#xa0;; chaque point fixe sa %2</translation>
+    </message>
+    <message>
+        <source>Tuning plot: the response at each point of the sweep, with its standard error when measured with spikes. Drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
+        <translation>Graphique d&apos;accord&#xa0;: la réponse à chaque point du balayage, avec son erreur standard lorsqu&apos;elle est mesurée avec des PA. Tracez un rectangle ou tournez la molette pour zoomer&#xa0;; le clic droit fait un zoom arrière.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Points: %1</source>
+        <translation>Points&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>Cette mesure</translation>
+    </message>
+    <message>
+        <source>Measuring %1 points...</source>
+        <translation>Mesure de %1 points...</translation>
+    </message>
+    <message>
+        <source>The run did not complete: %1</source>
+        <translation>La mesure n&apos;a pas abouti&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The run did not complete.</source>
+        <translation>La mesure n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 points. A stopped run is not kept for comparison.</source>
+        <translation>Arrêté après %1 points sur %2. Une mesure arrêtée n&apos;est pas conservée pour comparaison.</translation>
+    </message>
+    <message>
+        <source>Completed: %1 points.</source>
+        <translation>Terminé&#xa0;: %1 points.</translation>
+    </message>
+    <message>
+        <source>%1 Kept for comparison on the &quot;%2&quot; tab.</source>
+        <translation>%1 Conservée pour comparaison dans l&apos;onglet «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 Not kept for comparison: %2</source>
+        <translation>%1 Non conservée pour comparaison&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustement</translation>
+    </message>
+    <message>
+        <source>Centre: %1 (a centred spot of %2 pixels)</source>
+        <translation>Centre&#xa0;: %1 (un spot centré de %2 pixels)</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>no sign</source>
+        <translation>sans signe</translation>
+    </message>
+    <message>
+        <source>Window: %1</source>
+        <translation>Fenêtre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Whole field lit R (spikes/s): %1; the figures are those of the pattern, R - R_field / 2</source>
+        <translation>R avec tout le champ éclairé (spikes/s)&#xa0;: %1&#xa0;; les valeurs sont celles du motif, R - R_field / 2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>- (%1)</source>
+        <translation>- (%1)</translation>
+    </message>
+    <message>
+        <source>Stopped when the window was closed. A stopped run is not kept for comparison.</source>
+        <translation>Arrêté à la fermeture de la fenêtre. Une mesure arrêtée n&apos;est pas conservée pour comparaison.</translation>
+    </message>
+</context>
+<context>
     <name>mirelto::UserGuideWindow</name>
     <message>
         <source>User guide - Mirelto</source>
@@ -2533,6 +5024,93 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     <message>
         <source>Full screen</source>
         <translation>Plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>mirelto::WindowChoiceBox</name>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Steady response</source>
+        <translation>Réponse stable</translation>
+    </message>
+    <message>
+        <source>Whole signal-ON period</source>
+        <translation>Toute la période signal ON</translation>
+    </message>
+    <message>
+        <source>The PSTH page&apos;s window</source>
+        <translation>La fenêtre de la page PSTH</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Window from (ms)</source>
+        <translation>Fenêtre à partir de (ms)</translation>
+    </message>
+    <message>
+        <source>Window to (ms)</source>
+        <translation>Fenêtre jusqu&apos;à (ms)</translation>
+    </message>
+    <message>
+        <source>Window: the part of each point&apos;s response that is averaged. Steady response: from the moment the signal of the field&apos;s farthest point has arrived to the switch-off, where every lit point adds its weight. Whole signal-ON period: from the onset. The PSTH page&apos;s window: its points, early in the response, which only the inner field reaches. Custom: from-to in milliseconds of model time (the recording&apos;s time unit).</source>
+        <translation>Fenêtre&#xa0;: la partie de la réponse de chaque point qui est moyennée. Réponse stable&#xa0;: depuis l&apos;instant où le signal du point le plus éloigné du champ est arrivé jusqu&apos;à l&apos;extinction, là où chaque point éclairé apporte son poids. Toute la période signal ON&#xa0;: depuis l&apos;apparition. La fenêtre de la page PSTH&#xa0;: ses points, au début de la réponse, que seule la partie interne du champ atteint. Personnalisée&#xa0;: de-à en millisecondes de temps du modèle (l&apos;unité de temps de l&apos;enregistrement).</translation>
+    </message>
+    <message>
+        <source>Window from: where a custom window begins, in milliseconds, 0 or more.</source>
+        <translation>Fenêtre à partir de&#xa0;: là où commence une fenêtre personnalisée, en millisecondes, 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>Window to: where a custom window ends, in milliseconds, after it begins; the points whose time lies in [from, to) are averaged.</source>
+        <translation>Fenêtre jusqu&apos;à&#xa0;: là où se termine une fenêtre personnalisée, en millisecondes, après son début&#xa0;; les points dont le temps est dans [de, à) sont moyennés.</translation>
+    </message>
+    <message>
+        <source>From (ms)</source>
+        <translation>De (ms)</translation>
+    </message>
+    <message>
+        <source>To (ms)</source>
+        <translation>À (ms)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
+        <translation>la réponse du signe du centre ne dépasse pas l&apos;activité spontanée</translation>
+    </message>
+    <message>
+        <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
+        <translation>la réponse ne descend pas à la moitié de son pic en dessous de la fréquence préférée dans le balayage</translation>
+    </message>
+    <message>
+        <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
+        <translation>la réponse ne descend pas à la moitié de son pic au-dessus de la fréquence préférée dans le balayage</translation>
+    </message>
+    <message>
+        <source>it needs both L50 and H50</source>
+        <translation>il faut à la fois L50 et H50</translation>
+    </message>
+    <message>
+        <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
+        <translation>le pic du signe du centre ne dépasse pas l&apos;activité spontanée</translation>
+    </message>
+    <message>
+        <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
+        <translation>la réponse du signe du centre ne croise pas zéro des deux côtés de son pic dans le balayage</translation>
+    </message>
+    <message>
+        <source>the response equals the spontaneous activity at every orientation</source>
+        <translation>la réponse est égale à l&apos;activité spontanée à toutes les orientations</translation>
+    </message>
+    <message>
+        <source>the curve does not define it</source>
+        <translation>la courbe ne le définit pas</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "core/spikes/spike_train.h"
 #include "io/language/catalogues.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -17,6 +18,11 @@
 namespace mirelto {
 
 namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(LabSettings)
+};
 
 const QString Recording = QStringLiteral("Recording");
 const QString Rig = QStringLiteral("Rig");
@@ -156,7 +162,7 @@ LabSettings readLabSettings(const QString& path, QString* error)
                                   [&ini](const QString* name) { return ini.hasSection(*name); });
     if (!ini.toText().isEmpty() && !ours) {
         if (error)
-            *error = QStringLiteral("\"%1\" holds none of the laboratory settings' sections: it is left as it is.")
+            *error = Text::tr("\"%1\" holds none of the laboratory settings' sections: it is left as it is.")
                          .arg(QDir::toNativeSeparators(path));
         return {};
     }
