@@ -3187,6 +3187,38 @@ Gemessen: %3</translation>
         <source>none</source>
         <translation>keine</translation>
     </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Optimal radius</source>
+        <translation>Optimaler Radius</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Endwert</translation>
+    </message>
+    <message>
+        <source>Trough radius</source>
+        <translation>Radius des Minimums</translation>
+    </message>
+    <message>
+        <source>Trough</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Suppression index</source>
+        <translation>Suppressionsindex</translation>
+    </message>
+    <message>
+        <source>Differs from the first run</source>
+        <translation>Unterschiede zum ersten Lauf</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::KeptResultsPlot</name>

@@ -3106,6 +3106,38 @@ Measured: %3</source>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trough radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppression index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differs from the first run</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>mirelto::KeptResultsPlot</name>

@@ -2873,11 +2873,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Reset zoom</source>
-        <translation>Réinitialiser le zoom</translation>
+        <translation>Zoom initial</translation>
     </message>
     <message>
         <source>Reset zoom: shows the whole of every curve again.</source>
-        <translation>Réinitialiser le zoom&#xa0;: affiche de nouveau chaque courbe en entier.</translation>
+        <translation>Zoom initial&#xa0;: affiche de nouveau chaque courbe en entier.</translation>
     </message>
     <message>
         <source>Kept results</source>
@@ -3224,6 +3224,38 @@ Mesure&#xa0;: %3</translation>
     <message>
         <source>none</source>
         <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Optimal radius</source>
+        <translation>Rayon optimal</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pic</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Valeur finale</translation>
+    </message>
+    <message>
+        <source>Trough radius</source>
+        <translation>Rayon du creux</translation>
+    </message>
+    <message>
+        <source>Trough</source>
+        <translation>Creux</translation>
+    </message>
+    <message>
+        <source>Suppression index</source>
+        <translation>Indice de suppression</translation>
+    </message>
+    <message>
+        <source>Differs from the first run</source>
+        <translation>Diffère de la première mesure</translation>
     </message>
 </context>
 <context>
@@ -3900,7 +3932,7 @@ Essai entier&#xa0;: %4.</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation>indéfini</translation>
+        <translation>non définie</translation>
     </message>
     <message>
         <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
