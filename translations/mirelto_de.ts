@@ -1102,6 +1102,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The language changes the next time Mirelto starts.</source>
         <translation>Die Sprache wechselt beim nächsten Start von Mirelto.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemsprache</translation>
+    </message>
 </context>
 <context>
     <name>Mirelto</name>

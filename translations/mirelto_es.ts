@@ -1024,6 +1024,14 @@ Do you want to replace it?</source>
         <source>The language changes the next time Mirelto starts.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mirelto</name>

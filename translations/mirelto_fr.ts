@@ -1140,6 +1140,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The language changes the next time Mirelto starts.</source>
         <translation>La langue changera au prochain démarrage de Mirelto.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
 </context>
 <context>
     <name>Mirelto</name>

@@ -38,15 +38,29 @@ namespace {
 
 const QChar Open(0x27e6), Close(0x27e7);
 
-// Wraps every text that asks for a translation in markers, the program's and Qt's own alike:
-// a text shown without them never asked.
+// Wraps in markers every text that asks for its translation and that a catalogue holds (the
+// German ones, complete, stand for all): a text shown without them never asked, or asked
+// in a way lupdate cannot see (a context held in a variable), so no translator has it.
 class MarkingTranslator : public QTranslator {
 public:
-    QString translate(const char*, const char* source, const char*, int) const override
+    MarkingTranslator()
     {
-        return source && *source ? Open + QString::fromUtf8(source) + Close : QString();
+        if (!program_.load(QStringLiteral(":/i18n/mirelto_de.qm")))
+            qFatal("no German catalogue");
+        (void)qt_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        if (!source || !*source)
+            return {};
+        const bool held = !program_.translate(context, source, disambiguation, n).isEmpty()
+                       || !qt_.translate(context, source, disambiguation, n).isEmpty();
+        return held ? Open + QString::fromUtf8(source) + Close : QString();
     }
     bool isEmpty() const override { return false; }
+
+private:
+    QTranslator program_, qt_;
 };
 
 // What is left of a text once every marked part is taken out: what no catalogue could reach.
