@@ -10,6 +10,7 @@
 #include "app/lab/tuning_window.h"
 #include "app/noise/reverse_correlation_window.h"
 #include "app/time_lab/time_stimulus_window.h"
+#include "io/lab_settings.h"
 #include "ui/page_tabs.h"
 
 #include <QAbstractItemView>
@@ -389,6 +390,41 @@ private slots:
         QCOMPARE(cutOff(fits), QString());
         wrapped->resize(60, 400);
         QCOMPARE(cutOff(wrapped), QString());
+    }
+
+    // View > Language keeps the choice for the next start and says so in both languages; the
+    // window itself does not change.
+    void languageChoiceIsKeptForTheNextStart()
+    {
+        {
+            Window w = makeWindow();
+            auto* system = w.child<QAction>("MenuLanguageSystem");
+            auto* german = w.child<QAction>("MenuLanguage_de");
+            QVERIFY(system->isChecked() && !german->isChecked());
+            QCOMPARE(w.child<QMenu>("MenuLanguage")->actions().size(), 6); // the system's, a line, four languages
+            german->trigger();
+            QVERIFY(german->isChecked() && !system->isChecked());
+            QCOMPARE(w.log->messages.size(), 1);
+            const QString said = w.log->messages.constFirst();
+            QVERIFY2(said.startsWith(QStringLiteral("The language changes the next time Mirelto starts.\n\n")), qPrintable(said));
+            QTranslator de;
+            QVERIFY(de.load(QStringLiteral(":/i18n/mirelto_de.qm")));
+            QVERIFY(said.endsWith(de.translate("LanguageMenu", "The language changes the next time Mirelto starts.")));
+            QCOMPARE(w.child<QPushButton>("ResetNeuronButton")->text(), QStringLiteral("Reset neuron  settings"));
+            german->trigger(); // the same again: nothing more to say
+            QCOMPARE(w.log->messages.size(), 1);
+            QVERIFY(w->close());
+        }
+        QCOMPARE(readLabSettings(labSettingsFilePath()).language, QStringLiteral("de"));
+        QCOMPARE(storedUiLanguage(), QStringLiteral("de"));
+        {
+            Window w = makeWindow();
+            QVERIFY(w.child<QAction>("MenuLanguage_de")->isChecked());
+            w.child<QAction>("MenuLanguageSystem")->trigger();
+            QVERIFY(w->close());
+        }
+        QCOMPARE(readLabSettings(labSettingsFilePath()).language, QString());
+        QVERIFY(!readAll(labSettingsFilePath()).contains("Language"));
     }
 
 private:
