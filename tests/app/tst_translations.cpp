@@ -279,6 +279,26 @@ QStringList cutOffIn(QWidget* window)
                                                                      ? static_cast<QAbstractButton*>(w)->text()
                                                                      : QString()) + QStringLiteral("\": ") + why;
     };
+    // Captions placed by hand, beside each other without a layout, that a longer word pushes
+    // over a neighbour: the text under the other is as lost as a cut one.
+    const auto text = [](const QWidget* w) {
+        return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)
+            || qobject_cast<const QGroupBox*>(w);
+    };
+    QList<QWidget*> parents = window->findChildren<QWidget*>();
+    parents << window;
+    for (QWidget* parent : parents) {
+        if (parent->layout() || parent->window() != window)
+            continue;
+        QList<QWidget*> placed;
+        for (QObject* o : parent->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisibleTo(window) && text(w))
+                placed << w;
+        for (qsizetype i = 0; i < placed.size(); ++i)
+            for (qsizetype j = i + 1; j < placed.size(); ++j)
+                if (placed[i]->geometry().intersects(placed[j]->geometry()))
+                    found << where(placed[i]) + QStringLiteral(" overlaps ") + where(placed[j]);
+    }
     const QList<QTabWidget*> tabs = window->findChildren<QTabWidget*>();
     check();
     for (QTabWidget* t : tabs)
@@ -390,6 +410,17 @@ private slots:
         QCOMPARE(cutOff(fits), QString());
         wrapped->resize(60, 400);
         QCOMPARE(cutOff(wrapped), QString());
+
+        // Two captions that fit their own widths, one over the other.
+        QWidget window;
+        auto* first = new QLabel(QStringLiteral("Farbmarkierungen"), &window);
+        first->setGeometry(0, 0, 200, 17);
+        auto* second = new QLabel(QStringLiteral("Reiz"), &window);
+        second->setGeometry(150, 5, 60, 17);
+        window.show();
+        QCOMPARE(cutOffIn(&window).size(), 1);
+        second->move(210, 5);
+        QCOMPARE(cutOffIn(&window), QStringList());
     }
 
     // View > Language keeps the choice for the next start and says so in both languages; the
