@@ -4306,7 +4306,8 @@ Möchten Sie sie speichern, bevor sie geschlossen werden?</translation>
     <message>
         <source>Error: stimulus does not cover the receptive field of neuron.<byte value="xd"/>
 Please create new stimulus which covers the receptive field of neuron.</source>
-        <translation>Fehler: Der Reiz deckt das rezeptive Feld des Neurons nicht ab.</translation>
+        <translation>Fehler: Der Reiz deckt das rezeptive Feld des Neurons nicht ab.
+Bitte erzeugen Sie einen neuen Reiz, der das rezeptive Feld des Neurons abdeckt.</translation>
     </message>
     <message>
         <source>Parameter #1</source>

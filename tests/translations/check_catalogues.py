@@ -24,6 +24,20 @@ SEP = ARGS.index('--')
 LUPDATE, SOURCES, CATALOGUES, OPTIONS = ARGS[0], ARGS[1], ARGS[2:SEP], ARGS[SEP + 1:]
 
 
+def text_of(element):
+    """The whole text of a <source> or <translation>: lupdate writes the characters XML
+    cannot carry (a carriage return) as <byte value="xd"/> inside it."""
+    if element is None:
+        return ''
+    out = element.text or ''
+    for child in element:
+        if child.tag == 'byte':
+            value = child.get('value', '0')
+            out += chr(int(value[1:], 16) if value.startswith('x') else int(value))
+        out += child.tail or ''
+    return out
+
+
 def messages(path):
     """(context, source) -> (translation text, type) for every message of a catalogue."""
     out = {}
@@ -31,8 +45,7 @@ def messages(path):
         name = context.findtext('name') or ''
         for m in context.iter('message'):
             t = m.find('translation')
-            out[(name, m.findtext('source') or '')] = ((t.text or '') if t is not None else '',
-                                                      t.get('type') if t is not None else 'unfinished')
+            out[(name, text_of(m.find('source')))] = (text_of(t), t.get('type') if t is not None else 'unfinished')
     return out
 
 
@@ -140,6 +153,10 @@ class CheckerTest(unittest.TestCase):
         self.assertEqual(problems_of(('C', 'Fish && &Chips %1...'), 'Fisch && &Pommes %1\u2026', None), [])
         self.assertEqual(problems_of(('C', 'run,<keys>,<columns>'), 'run,<Schl\u00fcssel>,<Spalten>', None), [])
         self.assertEqual(problems_of(('C', 'x'), 'y', 'unfinished'), ['C / \'x\': unfinished'])
+
+    def test_a_carriage_return_is_part_of_the_text(self):
+        element = ET.fromstring('<source>one.<byte value="xd"/>\ntwo</source>')
+        self.assertEqual(text_of(element), 'one.\r\ntwo')
 
     def test_clashes_are_found_within_a_context_only(self):
         catalogue = {('Menu', '&Open'): ('Ö&ffnen', None), ('Menu', '&File'): ('&Fichier', None),
