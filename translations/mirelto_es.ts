@@ -2668,10 +2668,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>kept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The PSTH was not kept: %1</source>
         <translation type="unfinished"></translation>
     </message>

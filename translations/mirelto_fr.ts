@@ -867,19 +867,19 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
     </message>
     <message>
         <source>Parameter #1, the signal&apos;s speed along the dendrite, 0 to 26. With Parameter #2 it sets the wavelength of the field&apos;s rings: faster signals give wider zones. 0 is refused when the field is computed.</source>
-        <translation>Paramètre n° 1, la vitesse du signal le long de la dendrite, de 0 à 26. Avec le paramètre n° 2, il fixe la longueur d&apos;onde des anneaux du champ&#xa0;: des signaux plus rapides donnent des zones plus larges. La valeur 0 est refusée lors du calcul du champ.</translation>
+        <translation>Paramètre n°&#xa0;1, la vitesse du signal le long de la dendrite, de 0 à 26. Avec le paramètre n°&#xa0;2, il fixe la longueur d&apos;onde des anneaux du champ&#xa0;: des signaux plus rapides donnent des zones plus larges. La valeur 0 est refusée lors du calcul du champ.</translation>
     </message>
     <message>
         <source>Parameter #1 (speed), 0 to 26. Larger values give a larger receptive field, until the field no longer fits and vanishes. Release the slider to apply.</source>
-        <translation>Paramètre n° 1 (vitesse), de 0 à 26. Des valeurs plus grandes donnent un champ récepteur plus grand, jusqu&apos;à ce que le champ ne tienne plus et disparaisse. Relâchez le curseur pour appliquer.</translation>
+        <translation>Paramètre n°&#xa0;1 (vitesse), de 0 à 26. Des valeurs plus grandes donnent un champ récepteur plus grand, jusqu&apos;à ce que le champ ne tienne plus et disparaisse. Relâchez le curseur pour appliquer.</translation>
     </message>
     <message>
         <source>Parameter #2, the period of the signal&apos;s wave, 0 to 15. Speed times period is the wavelength of the field&apos;s rings. 0 is refused when the field is computed.</source>
-        <translation>Paramètre n° 2, la période de l&apos;onde du signal, de 0 à 15. La vitesse multipliée par la période donne la longueur d&apos;onde des anneaux du champ. La valeur 0 est refusée lors du calcul du champ.</translation>
+        <translation>Paramètre n°&#xa0;2, la période de l&apos;onde du signal, de 0 à 15. La vitesse multipliée par la période donne la longueur d&apos;onde des anneaux du champ. La valeur 0 est refusée lors du calcul du champ.</translation>
     </message>
     <message>
         <source>Parameter #2 (period), 0 to 15. Larger values widen the ON and OFF zones. Release the slider to apply.</source>
-        <translation>Paramètre n° 2 (période), de 0 à 15. Des valeurs plus grandes élargissent les zones ON et OFF. Relâchez le curseur pour appliquer.</translation>
+        <translation>Paramètre n°&#xa0;2 (période), de 0 à 15. Des valeurs plus grandes élargissent les zones ON et OFF. Relâchez le curseur pour appliquer.</translation>
     </message>
     <message>
         <source>Reset neuron settings: puts the four receptive-field parameters back to their defaults and recomputes everything.</source>
@@ -1177,11 +1177,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The receptive field cannot be computed: Parameter #1 (speed) is not a finite number.</source>
-        <translation>Le champ récepteur ne peut pas être calculé&#xa0;: le paramètre n° 1 (vitesse) n&apos;est pas un nombre fini.</translation>
+        <translation>Le champ récepteur ne peut pas être calculé&#xa0;: le paramètre n°&#xa0;1 (vitesse) n&apos;est pas un nombre fini.</translation>
     </message>
     <message>
         <source>The receptive field cannot be computed: Parameter #2 (period) is not a finite number.</source>
-        <translation>Le champ récepteur ne peut pas être calculé&#xa0;: le paramètre n° 2 (période) n&apos;est pas un nombre fini.</translation>
+        <translation>Le champ récepteur ne peut pas être calculé&#xa0;: le paramètre n°&#xa0;2 (période) n&apos;est pas un nombre fini.</translation>
     </message>
     <message>
         <source>The receptive field cannot be computed: the dendritic attenuation is not a finite number.</source>
@@ -1189,15 +1189,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The receptive field cannot be computed: a value overflows. Choose a smaller distance to soma or dendritic attenuation, or a larger Parameter #1 (speed) or Parameter #2 (period).</source>
-        <translation>Le champ récepteur ne peut pas être calculé&#xa0;: une valeur déborde. Choisissez une distance au soma ou une atténuation dendritique plus petite, ou un paramètre n° 1 (vitesse) ou un paramètre n° 2 (période) plus grand.</translation>
+        <translation>Le champ récepteur ne peut pas être calculé&#xa0;: une valeur déborde. Choisissez une distance au soma ou une atténuation dendritique plus petite, ou un paramètre n°&#xa0;1 (vitesse) ou un paramètre n°&#xa0;2 (période) plus grand.</translation>
     </message>
     <message>
         <source>Parameter #1 (speed) and Parameter #2 (period) must not be 0.</source>
-        <translation>Le paramètre n° 1 (vitesse) et le paramètre n° 2 (période) ne doivent pas valoir 0.</translation>
+        <translation>Le paramètre n°&#xa0;1 (vitesse) et le paramètre n°&#xa0;2 (période) ne doivent pas valoir 0.</translation>
     </message>
     <message>
         <source>The product of Parameter #1 (speed) and Parameter #2 (period) is too close to 0.</source>
-        <translation>Le produit du paramètre n° 1 (vitesse) et du paramètre n° 2 (période) est trop proche de 0.</translation>
+        <translation>Le produit du paramètre n°&#xa0;1 (vitesse) et du paramètre n°&#xa0;2 (période) est trop proche de 0.</translation>
     </message>
     <message>
         <source>The grating&apos;s bars are too narrow to be drawn; choose a larger stimulus size.</source>
@@ -2633,7 +2633,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Final (spikes/s)</source>
-        <translation>Final (spikes/s)</translation>
+        <translation>Valeur finale (spikes/s)</translation>
     </message>
     <message>
         <source>Trough radius (pixels)</source>
@@ -2783,10 +2783,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The experiment was not kept for comparison: %1</source>
         <translation>L&apos;expérience n&apos;a pas été conservée pour comparaison&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>kept</source>
-        <translation>conservé</translation>
     </message>
     <message>
         <source>The PSTH was not kept: %1</source>
@@ -3676,7 +3672,7 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Slow down: plays the spikes this many times slower, 1 to 20, so that the clicks of a strong response can be told apart.</source>
-        <translation>Ralentir&#xa0;: joue les PA autant de fois plus lentement, de 1 à 20, pour que les clics d&apos;une réponse forte puissent être distingués.</translation>
+        <translation>Ralentir&#xa0;: joue les PA ce nombre de fois plus lentement, de 1 à 20, pour que l&apos;on puisse distinguer les clics d&apos;une réponse forte.</translation>
     </message>
     <message>
         <source>Save spikes: writes every trial&apos;s spike times to a CSV file.</source>
@@ -4309,11 +4305,11 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     </message>
     <message>
         <source>Parameter #1</source>
-        <translation>Paramètre n° 1</translation>
+        <translation>Paramètre n°&#xa0;1</translation>
     </message>
     <message>
         <source>Parameter #2</source>
-        <translation>Paramètre n° 2</translation>
+        <translation>Paramètre n°&#xa0;2</translation>
     </message>
     <message>
         <source>The settings could not be read.</source>
