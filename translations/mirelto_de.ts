@@ -1102,6 +1102,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The language changes the next time Mirelto starts.</source>
         <translation>Die Sprache wechselt beim nächsten Start von Mirelto.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemsprache</translation>
+    </message>
 </context>
 <context>
     <name>Mirelto</name>
@@ -3182,6 +3190,38 @@ Gemessen: %3</translation>
     <message>
         <source>none</source>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Optimal radius</source>
+        <translation>Optimaler Radius</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Endwert</translation>
+    </message>
+    <message>
+        <source>Trough radius</source>
+        <translation>Radius des Minimums</translation>
+    </message>
+    <message>
+        <source>Trough</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Suppression index</source>
+        <translation>Suppressionsindex</translation>
+    </message>
+    <message>
+        <source>Differs from the first run</source>
+        <translation>Unterschiede zum ersten Lauf</translation>
     </message>
 </context>
 <context>

@@ -1024,6 +1024,14 @@ Do you want to replace it?</source>
         <source>The language changes the next time Mirelto starts.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mirelto</name>
@@ -3100,6 +3108,38 @@ Measured: %3</source>
     </message>
     <message>
         <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trough radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppression index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differs from the first run</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1140,6 +1140,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The language changes the next time Mirelto starts.</source>
         <translation>La langue changera au prochain démarrage de Mirelto.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
 </context>
 <context>
     <name>Mirelto</name>
@@ -2869,11 +2877,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Reset zoom</source>
-        <translation>Réinitialiser le zoom</translation>
+        <translation>Zoom initial</translation>
     </message>
     <message>
         <source>Reset zoom: shows the whole of every curve again.</source>
-        <translation>Réinitialiser le zoom&#xa0;: affiche de nouveau chaque courbe en entier.</translation>
+        <translation>Zoom initial&#xa0;: affiche de nouveau chaque courbe en entier.</translation>
     </message>
     <message>
         <source>Kept results</source>
@@ -3220,6 +3228,38 @@ Mesure&#xa0;: %3</translation>
     <message>
         <source>none</source>
         <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Optimal radius</source>
+        <translation>Rayon optimal</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pic</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Valeur finale</translation>
+    </message>
+    <message>
+        <source>Trough radius</source>
+        <translation>Rayon du creux</translation>
+    </message>
+    <message>
+        <source>Trough</source>
+        <translation>Creux</translation>
+    </message>
+    <message>
+        <source>Suppression index</source>
+        <translation>Indice de suppression</translation>
+    </message>
+    <message>
+        <source>Differs from the first run</source>
+        <translation>Diffère de la première mesure</translation>
     </message>
 </context>
 <context>
@@ -3896,7 +3936,7 @@ Essai entier&#xa0;: %4.</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation>indéfini</translation>
+        <translation>non définie</translation>
     </message>
     <message>
         <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>

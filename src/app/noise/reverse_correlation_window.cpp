@@ -1,6 +1,7 @@
 #include "app/noise/reverse_correlation_window.h"
 
 #include "app/lab/lab_run_controls.h"
+#include "app/lab/window_choice.h"
 #include "app/shared/background_run.h"
 #include "io/export.h"
 #include "io/lab_settings.h"
@@ -53,6 +54,9 @@ ReverseCorrelationWindow::ReverseCorrelationWindow(Context context, QWidget* par
     setWindowTitle(tr("Reverse correlation - Mirelto"));
     setProperty("mireltoHelpSection", QStringLiteral("reverse-correlation")); // F1 opens the guide there
     measure_->hide(); // white noise is always measured with spikes, from its own seeds
+    // Its frames set their own times: the averaging window is not offered, and a box in no
+    // layout would sit over the window's corner and take the keyboard focus.
+    window_->hide();
 
     const NoiseStimulus noise;
     const ReverseCorrelationSettings settings;

@@ -1,6 +1,7 @@
 #include "app/time_lab/time_stimulus_window.h"
 
 #include "app/lab/lab_run_controls.h"
+#include "app/lab/window_choice.h"
 #include "app/shared/background_run.h"
 #include "app/shared/screen_fit.h"
 #include "app/time_lab/time_response_chart.h"
@@ -43,6 +44,9 @@ TimeStimulusWindow::TimeStimulusWindow(Context context, QWidget* parent)
     setObjectName(QStringLiteral("TimeStimulusWindow"));
     setWindowTitle(tr("Stimuli in time - Mirelto"));
     measure_->hide(); // the response is the rate itself; spikes are the recording window's
+    // Its frames set their own times: the averaging window is not offered, and a box in no
+    // layout would sit over the window's corner and take the keyboard focus.
+    window_->hide();
 
     form_ = new TimeStimulusForm(this);
     picture_ = named(new ScaledPicture(this), "TimeStimulusPicture", tr("Stimulus"));

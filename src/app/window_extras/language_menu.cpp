@@ -40,7 +40,7 @@ QString languageChangeMessage(const QString& chosen)
 LanguageMenu::LanguageMenu(WindowServices& window, Laboratory& lab, QMenu* view)
     : QObject(view), window_(window), lab_(lab)
 {
-    menu_ = view->addMenu(QCoreApplication::translate(kContext, "Language"));
+    menu_ = view->addMenu(QCoreApplication::translate("LanguageMenu", "Language"));
     menu_->setObjectName(QStringLiteral("MenuLanguage"));
     menu_->menuAction()->setObjectName(QStringLiteral("MenuLanguage"));
     choices_ = new QActionGroup(this);
@@ -52,7 +52,7 @@ LanguageMenu::LanguageMenu(WindowServices& window, Laboratory& lab, QMenu* view)
         item->setChecked(code == lab_.settings().language);
         choices_->addAction(item);
     };
-    add("MenuLanguageSystem", QCoreApplication::translate(kContext, "System default"), QString());
+    add("MenuLanguageSystem", QCoreApplication::translate("LanguageMenu", "System default"), QString());
     menu_->addSeparator();
     for (const UiLanguage& l : uiLanguages())
         add(qPrintable(QStringLiteral("MenuLanguage_%1").arg(QLatin1String(l.code))), QString::fromUtf8(l.ownName),

@@ -160,14 +160,16 @@ QVariant KeptResultsModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const captions[] = {"Label",  "Optimal radius",    "Peak", "Final", "Trough radius",
-                                           "Trough", "Suppression index", "Differs from the first run"};
+    static const char* const captions[] = {QT_TR_NOOP("Label"),         QT_TR_NOOP("Optimal radius"),
+                                           QT_TR_NOOP("Peak"),          QT_TR_NOOP("Final"),
+                                           QT_TR_NOOP("Trough radius"), QT_TR_NOOP("Trough"),
+                                           QT_TR_NOOP("Suppression index"), QT_TR_NOOP("Differs from the first run")};
     if (section < 0 || section >= columnCount())
         return {};
     if (store_.kind().isSizeTuning() || section == 0)
-        return QString::fromLatin1(captions[section]);
+        return tr(captions[section]);
     if (section == differsColumn())
-        return QString::fromLatin1(captions[Differs]);
+        return tr(captions[Differs]);
     return translatedText(store_.kind().tuning()->summaryKeys()[static_cast<std::size_t>(section - 1)].title);
 }
 
