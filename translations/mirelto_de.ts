@@ -2755,10 +2755,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Das Experiment wurde nicht zum Vergleich behalten: %1</translation>
     </message>
     <message>
-        <source>kept</source>
-        <translation>behalten</translation>
-    </message>
-    <message>
         <source>The PSTH was not kept: %1</source>
         <translation>Das PSTH wurde nicht behalten: %1</translation>
     </message>

@@ -2793,10 +2793,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>L&apos;expérience n&apos;a pas été conservée pour comparaison&#xa0;: %1</translation>
     </message>
     <message>
-        <source>kept</source>
-        <translation>conservé</translation>
-    </message>
-    <message>
         <source>The PSTH was not kept: %1</source>
         <translation>Le PSTH n&apos;a pas été conservé&#xa0;: %1</translation>
     </message>

@@ -252,8 +252,7 @@ bool IniFile::load()
     }
     if (bytes.size() > MaxFileSize) {
         error_ = Text::tr("Cannot read \"%1\": the file is larger than %2 MB.")
-                     .arg(shownPath(path_))
-                     .arg(MaxFileSize / (1024 * 1024));
+                     .arg(shownPath(path_), QString::number(MaxFileSize / (1024 * 1024)));
         return false;
     }
     QString why;

@@ -579,7 +579,7 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
             current->hasRows = true;
         }
         if (current->x.size() >= pointLimit)
-            return at(line, Text::tr("\"%1\" has more than %2 points").arg(label).arg(pointLimit));
+            return at(line, Text::tr("\"%1\" has more than %2 points").arg(label, QString::number(pointLimit)));
         const auto x = parseCsvReal(fields[1]);
         const auto y = parseCsvReal(fields[2]);
         if (!x || !y)
@@ -594,7 +594,8 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
         return fail(error, Text::tr("The file holds no results."));
     for (PendingResult& r : pending) {
         auto problem = [&](const QString& what) {
-            return fail(error, Text::tr("\"%1\" (from line %2): %3.").arg(r.label).arg(r.firstCommentLine).arg(what));
+            return fail(error, Text::tr("\"%1\" (from line %2): %3.")
+                                   .arg(r.label, QString::number(r.firstCommentLine), what));
         };
         if (!r.hasRows)
             return problem(Text::tr("there are no rows for it (the file may be truncated)"));

@@ -1,5 +1,6 @@
 #include "tuning_csv.h"
 
+#include "io/language/catalogues.h"
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
 #include "core/chain/neuron_model.h"
@@ -443,7 +444,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
         }
         if (variable->positiveXName() && !(*x > 0))
             return at(k, Text::tr("the %1 %2 is not above 0")
-                             .arg(translatedText(variable->varyLabel()).toLower(), fields[0]));
+                             .arg(nameInSentence(translatedText(variable->varyLabel())), fields[0]));
         if (!r.xs.empty() && !(*x > r.xs.back()))
             return at(k, Text::tr("%1 does not follow %2: the points must ascend").arg(fields[0], real(r.xs.back())));
         if (r.xs.size() >= static_cast<std::size_t>(TuningLimits::MaxPoints))

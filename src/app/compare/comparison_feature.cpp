@@ -100,7 +100,7 @@ void ComparisonFeature::keepPsth()
 {
     const NeuronModel& m = window_.model();
     if (const QString why = psthNotCurrent(window_.state(), window_.experimentRunning(), m.Timing.ComputedPointCount,
-                                           tr("kept"));
+                                           QStringLiteral("kept"));
         !why.isEmpty()) {
         window_.dialogs().showMessage(window_.mainWindow(), why);
         return;

@@ -8,6 +8,7 @@
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/tuning_csv.h"
+#include "io/language/catalogues.h"
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
 #include "app/shared/background_run.h"
@@ -193,7 +194,7 @@ void TuningWindow::exportData()
 void TuningWindow::showStimulus()
 {
     stimulus_->setText(tr("the main window's %1; each point sets its %2")
-                           .arg(stimulusDescription(parameters()), translatedText(variable().varyLabel()).toLower()));
+                           .arg(stimulusDescription(parameters()), nameInSentence(translatedText(variable().varyLabel()))));
 }
 
 void TuningWindow::setDefaultRange(const TuningVariable& v)

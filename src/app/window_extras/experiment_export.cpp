@@ -49,7 +49,7 @@ void ExperimentExport::saveData()
 {
     if (!haveExperiment())
         return;
-    const auto choice = askSaveFile(window_.dialogs(), window_.mainWindow(), CsvFileFilter, window_.lastSaveChoice(),
+    const auto choice = askSaveFile(window_.dialogs(), window_.mainWindow(), csvFileFilter(), window_.lastSaveChoice(),
                                     QStringLiteral("experiment.csv"));
     if (!choice)
         return;

@@ -163,8 +163,7 @@ std::optional<std::vector<SessionTab>> parseSession(const QByteArray& input, QSt
         return at(Text::tr("\"format=\" is missing"));
     if (number(*format) != SessionFormatVersion)
         return at(Text::tr("the session is of format %1, which this program does not read (it reads format %2)")
-                      .arg(QString::fromLatin1(format->left(20)))
-                      .arg(SessionFormatVersion));
+                      .arg(QString::fromLatin1(format->left(20)), QString::number(SessionFormatVersion)));
     if (!field("program"))
         return at(Text::tr("\"program=\" is missing"));
     if (!field("saved"))
