@@ -52,42 +52,6 @@
         <translation>; POINTS %1 bis %2, gleichmäßig verteilt oder mit :log gleichmäßig in log x</translation>
     </message>
     <message>
-        <source>Usage:
-  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
-                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
-                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
-                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
-                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
-                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]
-  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
-  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
-                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
-                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
-                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [the options of --tuning and --map as for run]
-  mirelto-batch --help | --version
-</source>
-        <translation>Aufruf:
-  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
-                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
-                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
-                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
-                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
-                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]
-  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
-  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
-                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
-                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
-                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [die Optionen von --tuning und --map wie bei run]
-  mirelto-batch --help | --version
-</translation>
-    </message>
-    <message>
         <source>Computes the neuron of a parameter file (as the window saves it, or its settings file)
 without a window, and writes the results as files.
 </source>
@@ -143,14 +107,6 @@ ohne Fenster und schreibt die Ergebnisse als Dateien.
         <source>  --sound FILE         the trials&apos; clicks back to back as a WAV file (16-bit mono, 44.1 kHz)
 </source>
         <translation>  --sound FILE         die Klicks der Durchgänge nacheinander als WAV-Datei (16 Bit mono, 44,1 kHz)
-</translation>
-    </message>
-    <message>
-        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
-                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift
-</source>
-        <translation>  --stimulus FORM      ein Reiz im Zeitverlauf für --response: spot, annulus, grating oder bar mit Werten,
-                       z. B. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift
 </translation>
     </message>
     <message>
@@ -335,6 +291,52 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
 </source>
         <translation>Exit-Codes: 0 fertig, 2 Aufruffehler, 3 eine Datei kann nicht gelesen oder geschrieben werden,
 4 ein Lauf ist fehlgeschlagen (die übrigen Läufe werden trotzdem geschrieben).
+</translation>
+    </message>
+    <message>
+        <source>Usage:
+  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
+                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
+                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
+                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
+                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
+                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
+  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
+                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
+                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
+                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
+                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [the options of --tuning and --map as for run]
+  mirelto-batch --help | --version
+</source>
+        <translation>Aufruf:
+  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
+                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
+                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
+                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
+                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
+                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
+  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
+                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
+                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
+                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
+                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [die Optionen von --tuning und --map wie bei run]
+  mirelto-batch --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
+                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes and --sound are then drawn from its response, --tuning varies its value
+</source>
+        <translation>  --stimulus FORM      ein Reiz im Zeitverlauf für --response: spot, annulus, grating oder bar mit Werten,
+                       z. B. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes und --sound werden dann aus seiner Antwort erzeugt, --tuning variiert seinen Wert
 </translation>
     </message>
 </context>
@@ -584,18 +586,6 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
         <translation>--response braucht --stimulus FORM:key=value:...</translation>
     </message>
     <message>
-        <source>--stimulus is for --response only</source>
-        <translation>--stimulus gilt nur für --response</translation>
-    </message>
-    <message>
-        <source>--stimulus is for --response only; --spikes, --sound and --tuning take the parameter file&apos;s stimulus</source>
-        <translation>--stimulus gilt nur für --response; --spikes, --sound und --tuning verwenden den Reiz der Parameterdatei</translation>
-    </message>
-    <message>
-        <source>%1 is for --response only</source>
-        <translation>%1 gilt nur für --response</translation>
-    </message>
-    <message>
         <source>--duration-ms %1 lies outside its range 0 to %2</source>
         <translation>--duration-ms %1 liegt außerhalb seines Bereichs 0 bis %2</translation>
     </message>
@@ -706,6 +696,18 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
     <message>
         <source>--map: %1</source>
         <translation>--map: %1</translation>
+    </message>
+    <message>
+        <source>--stimulus is for --response, --spikes, --sound or --tuning</source>
+        <translation>--stimulus gilt nur für --response, --spikes, --sound oder --tuning</translation>
+    </message>
+    <message>
+        <source>--stimulus in a sweep is for --tuning only; its --spikes are drawn from each run&apos;s PSTH</source>
+        <translation>--stimulus gilt in einem sweep nur für --tuning; seine --spikes werden aus dem PSTH jedes Laufs erzeugt</translation>
+    </message>
+    <message>
+        <source>%1 is for --response (or --spikes and --sound with --stimulus) only</source>
+        <translation>%1 gilt nur für --response (oder für --spikes und --sound mit --stimulus)</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1591,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
     </message>
+    <message>
+        <source>The curve of &quot;%1&quot; cannot vary a stimulus of the form %2.</source>
+        <translation>Die Kurve „%1“ kann keinen Reiz der Form %2 variieren.</translation>
+    </message>
+    <message>
+        <source>The curve of &quot;%1&quot; is measured by the harmonics of the response at every point: it needs a stimulus that repeats in time (a drifting or counter-phase grating, or a flickering spot or annulus).</source>
+        <translation>Die Kurve „%1“ wird über die Harmonischen der Antwort an jedem Punkt gemessen: Sie braucht einen Reiz, der sich zeitlich wiederholt (ein driftendes oder gegenphasiges Gitter oder einen flackernden Lichtpunkt oder Ring).</translation>
+    </message>
+    <message>
+        <source>The curve of &quot;%1&quot; is measured by the rate over the averaging window: it needs a stimulus that does not repeat in time (a flash, or a static grating).</source>
+        <translation>Die Kurve „%1“ wird über die Rate im Mittelungsfenster gemessen: Sie braucht einen Reiz, der sich zeitlich nicht wiederholt (einen Blitz oder ein statisches Gitter).</translation>
+    </message>
+    <message>
+        <source>The %1 curve was measured on a stimulus in time (%2): the difference-of-Gaussians fit models the responses to the parameters&apos; own stimulus, not these.</source>
+        <translation>Die %1-Kurve wurde an einem Reiz im Zeitverlauf gemessen (%2): Die DoG-Anpassung (Differenz zweier Gauß-Funktionen) modelliert die Antworten auf den eigenen Reiz der Parameter, nicht auf diesen.</translation>
+    </message>
 </context>
 <context>
     <name>MireltoApplication</name>
@@ -1977,10 +1995,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>; Zentrum OFF</translation>
     </message>
     <message>
-        <source>spikes: %1 trials, seed %2; window: %3%4</source>
-        <translation>Spikes: %1 Durchgänge, Startwert %2; Messfenster: %3%4</translation>
-    </message>
-    <message>
         <source>%1; window: %2%3</source>
         <translation>%1; Messfenster: %2%3</translation>
     </message>
@@ -2019,6 +2033,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>source: %1 → %2</source>
         <translation>Quelle: %1 → %2</translation>
+    </message>
+    <message>
+        <source>spikes: %1 trials, seed %2</source>
+        <translation>Spikes: %1 Durchgänge, Startwert %2</translation>
+    </message>
+    <message>
+        <source>, measured by F1</source>
+        <translation>, gemessen über F1</translation>
+    </message>
+    <message>
+        <source>; stimulus %1</source>
+        <translation>; Reiz %1</translation>
     </message>
 </context>
 <context>
@@ -3281,6 +3307,10 @@ Gemessen: %3</translation>
     <message>
         <source>%1: time %2, spike frequency %3</source>
         <translation>%1: Zeit %2, Spikefrequenz %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, F1 %4</source>
+        <translation>%1: %2 %3, F1 %4</translation>
     </message>
 </context>
 <context>
@@ -4936,6 +4966,10 @@ Bitte erzeugen Sie einen neuen Reiz, der das rezeptive Feld des Neurons abdeckt.
     <message>
         <source>Stopped when the window was closed. A stopped run is not kept for comparison.</source>
         <translation>Beim Schließen des Fensters angehalten. Ein angehaltener Lauf wird nicht zum Vergleich behalten.</translation>
+    </message>
+    <message>
+        <source>a stimulus in time of its own, %1; each point sets its %2</source>
+        <translation>ein eigener Reiz im Zeitverlauf, %1; jeder Punkt setzt „%2“</translation>
     </message>
 </context>
 <context>

@@ -52,42 +52,6 @@
         <translation>; POINTS de %1 a %2, equiespaciados, o equiespaciados en log x con :log</translation>
     </message>
     <message>
-        <source>Usage:
-  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
-                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
-                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
-                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
-                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
-                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]
-  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
-  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
-                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
-                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
-                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [the options of --tuning and --map as for run]
-  mirelto-batch --help | --version
-</source>
-        <translation>Uso:
-  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
-                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
-                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
-                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
-                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
-                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]
-  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
-  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
-                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
-                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
-                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [las opciones de --tuning y --map, como en run]
-  mirelto-batch --help | --version
-</translation>
-    </message>
-    <message>
         <source>Computes the neuron of a parameter file (as the window saves it, or its settings file)
 without a window, and writes the results as files.
 </source>
@@ -143,14 +107,6 @@ sin ventana, y escribe los resultados en archivos.
         <source>  --sound FILE         the trials&apos; clicks back to back as a WAV file (16-bit mono, 44.1 kHz)
 </source>
         <translation>  --sound FILE         los clics de los ensayos uno tras otro como archivo WAV (16 bits mono, 44,1 kHz)
-</translation>
-    </message>
-    <message>
-        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
-                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift
-</source>
-        <translation>  --stimulus FORM      un estímulo en el tiempo para --response: spot, annulus, grating o bar y sus valores,
-                       p. ej. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift
 </translation>
     </message>
     <message>
@@ -335,6 +291,52 @@ todo argumento es un nombre de archivo, aunque empiece por -.
 </source>
         <translation>Códigos de salida: 0 terminado, 2 error de uso, 3 un archivo no se puede leer o escribir,
 4 una ejecución falló (las demás ejecuciones se escriben igualmente).
+</translation>
+    </message>
+    <message>
+        <source>Usage:
+  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
+                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
+                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
+                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
+                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
+                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
+  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
+                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
+                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
+                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
+                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [the options of --tuning and --map as for run]
+  mirelto-batch --help | --version
+</source>
+        <translation>Uso:
+  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
+                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
+                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
+                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
+                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
+                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
+  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
+                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
+                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
+                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
+                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [las opciones de --tuning y --map, como en run]
+  mirelto-batch --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
+                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes and --sound are then drawn from its response, --tuning varies its value
+</source>
+        <translation>  --stimulus FORM      un estímulo en el tiempo para --response: spot, annulus, grating o bar y sus valores,
+                       p. ej. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes y --sound se extraen entonces de su respuesta, --tuning varía su valor
 </translation>
     </message>
 </context>
@@ -584,18 +586,6 @@ todo argumento es un nombre de archivo, aunque empiece por -.
         <translation>--response necesita --stimulus FORM:key=value:...</translation>
     </message>
     <message>
-        <source>--stimulus is for --response only</source>
-        <translation>--stimulus es solo para --response</translation>
-    </message>
-    <message>
-        <source>--stimulus is for --response only; --spikes, --sound and --tuning take the parameter file&apos;s stimulus</source>
-        <translation>--stimulus es solo para --response; --spikes, --sound y --tuning usan el estímulo del archivo de parámetros</translation>
-    </message>
-    <message>
-        <source>%1 is for --response only</source>
-        <translation>%1 es solo para --response</translation>
-    </message>
-    <message>
         <source>--duration-ms %1 lies outside its range 0 to %2</source>
         <translation>--duration-ms %1 está fuera de su intervalo de 0 a %2</translation>
     </message>
@@ -706,6 +696,18 @@ todo argumento es un nombre de archivo, aunque empiece por -.
     <message>
         <source>--map: %1</source>
         <translation>--map: %1</translation>
+    </message>
+    <message>
+        <source>--stimulus is for --response, --spikes, --sound or --tuning</source>
+        <translation>--stimulus es para --response, --spikes, --sound o --tuning</translation>
+    </message>
+    <message>
+        <source>--stimulus in a sweep is for --tuning only; its --spikes are drawn from each run&apos;s PSTH</source>
+        <translation>--stimulus en un barrido es solo para --tuning; sus --spikes se extraen del PSTH de cada ejecución</translation>
+    </message>
+    <message>
+        <source>%1 is for --response (or --spikes and --sound with --stimulus) only</source>
+        <translation>%1 es solo para --response (o --spikes y --sound con --stimulus)</translation>
     </message>
 </context>
 <context>
@@ -845,7 +847,7 @@ todo argumento es un nombre de archivo, aunque empiece por -.
     </message>
     <message>
         <source>Reset neuron settings: puts the four receptive-field parameters back to their defaults and recomputes everything.</source>
-        <translation>Restablecer la neurona: devuelve los cuatro parámetros del campo receptivo a sus valores por omisión y lo recalcula todo.</translation>
+        <translation>Restablecer neurona: devuelve los cuatro parámetros del campo receptivo a sus valores por omisión y lo recalcula todo.</translation>
     </message>
     <message>
         <source>Create neuron: computes the receptive field from the parameters.</source>
@@ -897,7 +899,7 @@ todo argumento es un nombre de archivo, aunque empiece por -.
     </message>
     <message>
         <source>Reset stimulus settings: puts the stimulus back to its defaults and recomputes everything.</source>
-        <translation>Restablecer el estímulo: devuelve el estímulo a sus valores por omisión y lo recalcula todo.</translation>
+        <translation>Restablecer estímulo: devuelve el estímulo a sus valores por omisión y lo recalcula todo.</translation>
     </message>
     <message>
         <source>Create stimulus: lays the stimulus over the receptive field.</source>
@@ -937,7 +939,7 @@ todo argumento es un nombre de archivo, aunque empiece por -.
     </message>
     <message>
         <source>Reset circular experiment settings: puts the averaging window back to its defaults. Nothing is recomputed.</source>
-        <translation>Restablecer el experimento circular: devuelve la ventana de promediado a sus valores por omisión. No se recalcula nada.</translation>
+        <translation>Restablecer experimento circular: devuelve la ventana de promediado a sus valores por omisión. No se recalcula nada.</translation>
     </message>
     <message>
         <source>The PSTH as numbers: the spike frequency at each point. Point number times the time scale is the time since the stimulus was switched on.</source>
@@ -961,7 +963,7 @@ todo argumento es un nombre de archivo, aunque empiece por -.
     </message>
     <message>
         <source>Reset PSTH settings: puts spontaneous activity and time scale back to their defaults and recomputes the PSTH.</source>
-        <translation>Restablecer el PSTH: devuelve la actividad espontánea y la escala de tiempo a sus valores por omisión y recalcula el PSTH.</translation>
+        <translation>Restablecer PSTH: devuelve la actividad espontánea y la escala de tiempo a sus valores por omisión y recalcula el PSTH.</translation>
     </message>
     <message>
         <source>Calculate the PSTH: the neuron&apos;s response over time to the current stimulus.</source>
@@ -1108,7 +1110,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>System default</source>
-        <translation>Predeterminado del sistema</translation>
+        <translation>Idioma del sistema</translation>
     </message>
 </context>
 <context>
@@ -1447,7 +1449,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The result&apos;s %1 are not all above 0.</source>
-        <translation>Los valores de %1 del resultado no son todos mayores que 0.</translation>
+        <translation>Las %1 del resultado no son todas mayores que 0.</translation>
     </message>
     <message>
         <source>The result&apos;s standard errors do not match its points.</source>
@@ -1523,7 +1525,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The %1 has no value &quot;%2&quot;.</source>
-        <translation>El parámetro %1 no tiene el valor &quot;%2&quot;.</translation>
+        <translation>%1 no tiene ningún valor llamado &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The stimulus&apos;s %1 &quot;%2&quot; is not a finite number.</source>
@@ -1588,6 +1590,22 @@ Do you want to replace it?</source>
     <message>
         <source>%1 or %2</source>
         <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>The curve of &quot;%1&quot; cannot vary a stimulus of the form %2.</source>
+        <translation>La curva de &quot;%1&quot; no puede variar un estímulo de la forma %2.</translation>
+    </message>
+    <message>
+        <source>The curve of &quot;%1&quot; is measured by the harmonics of the response at every point: it needs a stimulus that repeats in time (a drifting or counter-phase grating, or a flickering spot or annulus).</source>
+        <translation>La curva de &quot;%1&quot; se mide por los armónicos de la respuesta en cada punto: necesita un estímulo que se repita en el tiempo (un enrejado en deriva o en contrafase, o un punto o un anillo con parpadeo).</translation>
+    </message>
+    <message>
+        <source>The curve of &quot;%1&quot; is measured by the rate over the averaging window: it needs a stimulus that does not repeat in time (a flash, or a static grating).</source>
+        <translation>La curva de &quot;%1&quot; se mide por la tasa en la ventana de promediado: necesita un estímulo que no se repita en el tiempo (un destello o un enrejado estático).</translation>
+    </message>
+    <message>
+        <source>The %1 curve was measured on a stimulus in time (%2): the difference-of-Gaussians fit models the responses to the parameters&apos; own stimulus, not these.</source>
+        <translation>La curva de %1 se midió con un estímulo en el tiempo (%2): el ajuste de diferencia de gaussianas modela las respuestas al estímulo propio de los parámetros, no a estas.</translation>
     </message>
 </context>
 <context>
@@ -1977,10 +1995,6 @@ Do you want to replace it?</source>
         <translation>; centro OFF</translation>
     </message>
     <message>
-        <source>spikes: %1 trials, seed %2; window: %3%4</source>
-        <translation>espigas: %1 ensayos, semilla %2; ventana: %3%4</translation>
-    </message>
-    <message>
         <source>%1; window: %2%3</source>
         <translation>%1; ventana: %2%3</translation>
     </message>
@@ -2019,6 +2033,18 @@ Do you want to replace it?</source>
     <message>
         <source>source: %1 → %2</source>
         <translation>origen: %1 → %2</translation>
+    </message>
+    <message>
+        <source>spikes: %1 trials, seed %2</source>
+        <translation>espigas: %1 ensayos, semilla %2</translation>
+    </message>
+    <message>
+        <source>, measured by F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; stimulus %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2755,10 +2781,6 @@ Do you want to replace it?</source>
         <translation>El experimento no se conservó para comparar: %1</translation>
     </message>
     <message>
-        <source>kept</source>
-        <translation>conservado</translation>
-    </message>
-    <message>
         <source>The PSTH was not kept: %1</source>
         <translation>El PSTH no se conservó: %1</translation>
     </message>
@@ -2767,7 +2789,7 @@ Do you want to replace it?</source>
     <name>mirelto::ComparisonPage</name>
     <message>
         <source>The plot of the ticked results. Point at a curve for its values; drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
-        <translation>El gráfico de los resultados marcados. Señale una curva para ver sus valores; arrastre un rectángulo o gire la rueda para ampliar; el clic derecho reduce.</translation>
+        <translation>El gráfico de los resultados marcados. Señale una curva para ver sus valores; arrastre un rectángulo o gire la rueda para acercar; el clic derecho aleja.</translation>
     </message>
     <message>
         <source>Point under the pointer</source>
@@ -2775,7 +2797,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Point at a curve for its values. Wheel or drag a rectangle to zoom; right-click zooms out.</source>
-        <translation>Señale una curva para ver sus valores. Use la rueda o arrastre un rectángulo para ampliar; el clic derecho reduce.</translation>
+        <translation>Señale una curva para ver sus valores. Use la rueda o arrastre un rectángulo para acercar; el clic derecho aleja.</translation>
     </message>
     <message>
         <source>Export plot...</source>
@@ -3286,6 +3308,10 @@ Medido: %3</translation>
         <source>%1: time %2, spike frequency %3</source>
         <translation>%1: tiempo %2, frecuencia de espigas %3</translation>
     </message>
+    <message>
+        <source>%1: %2 %3, F1 %4</source>
+        <translation>%1: %2 %3, F1 %4</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::Laboratory</name>
@@ -3451,7 +3477,7 @@ No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>&amp;Hint:</source>
-        <translation>P&amp;ista:</translation>
+        <translation>&amp;Pista:</translation>
     </message>
     <message>
         <source>OK: saves the mystery cell; possible once the password is typed the same twice.</source>
@@ -3536,15 +3562,15 @@ No se ha cambiado nada.</translation>
     <name>mirelto::PlotWithData</name>
     <message>
         <source>Data of the %1</source>
-        <translation>Datos de: %1</translation>
+        <translation>Datos del %1</translation>
     </message>
     <message>
         <source>The %1&apos;s points as numbers, one row a point.</source>
-        <translation>Los puntos de %1 en números, una fila por punto.</translation>
+        <translation>Los puntos del %1 en números, una fila por punto.</translation>
     </message>
     <message>
         <source>Show data: shows the %1&apos;s points as a table beside it, which a screen reader can read.</source>
-        <translation>Mostrar datos: muestra los puntos de %1 como una tabla a su lado, que un lector de pantalla puede leer.</translation>
+        <translation>Mostrar datos: muestra los puntos del %1 como una tabla a su lado, que un lector de pantalla puede leer.</translation>
     </message>
     <message>
         <source>Show data</source>
@@ -3894,11 +3920,11 @@ Ensayo completo: %4.</translation>
     </message>
     <message>
         <source>%1 spikes in %2 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espigas en %2 fotogramas.</translation>
     </message>
     <message>
         <source>The true kernel of a mystery cell stays hidden: read its polarity and centre from the STA.</source>
-        <translation type="unfinished"></translation>
+        <translation>El núcleo verdadero de una célula misteriosa permanece oculto: deduzca su polaridad y su centro a partir del STA.</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -3906,59 +3932,59 @@ Ensayo completo: %4.</translation>
     </message>
     <message>
         <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación del STA con el núcleo en todos los retardos y bloques: %1. Del STA sumado sobre los retardos con los pesos del campo por bloque: %2.</translation>
     </message>
     <message>
         <source>minutes recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos registrados</translation>
     </message>
     <message>
         <source>correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>correlación</translation>
     </message>
     <message>
         <source>STA prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>predicción del STA</translation>
     </message>
     <message>
         <source>spikes/s</source>
-        <translation type="unfinished"></translation>
+        <translation>espigas/s</translation>
     </message>
     <message>
         <source>centre (ON blocks)</source>
-        <translation type="unfinished"></translation>
+        <translation>centro (bloques ON)</translation>
     </message>
     <message>
         <source>surround (ON blocks)</source>
-        <translation type="unfinished"></translation>
+        <translation>periferia (bloques ON)</translation>
     </message>
     <message>
         <source>surround (OFF blocks)</source>
-        <translation type="unfinished"></translation>
+        <translation>periferia (bloques OFF)</translation>
     </message>
     <message>
         <source>centre (OFF blocks)</source>
-        <translation type="unfinished"></translation>
+        <translation>centro (bloques OFF)</translation>
     </message>
     <message>
         <source>lag (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>retardo (ms)</translation>
     </message>
     <message>
         <source>mean STA</source>
-        <translation type="unfinished"></translation>
+        <translation>STA medio</translation>
     </message>
     <message>
         <source>STA and kernel, CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>STA y núcleo, CSV</translation>
     </message>
     <message>
         <source>Spikes, CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Espigas, CSV</translation>
     </message>
     <message>
         <source>Noise frames, CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas de ruido, CSV</translation>
     </message>
     <message>
         <source>PNG picture</source>
@@ -3970,14 +3996,14 @@ Ensayo completo: %4.</translation>
     </message>
     <message>
         <source>Nothing has been recorded yet: run a recording first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha registrado nada: haga primero un registro.</translation>
     </message>
 </context>
 <context>
     <name>mirelto::RunBar</name>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3985,38 +4011,38 @@ Ensayo completo: %4.</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Run: measures every point with the main window&apos;s neuron as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar: mide cada punto con la neurona de la ventana principal tal como está ahora.</translation>
     </message>
     <message>
         <source>Stop: ends the run after the point being measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener: termina la ejecución tras el punto que se está midiendo.</translation>
     </message>
     <message>
         <source>Progress of the run, 0 to 100 percent of the points measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la ejecución, de 0 a 100 por ciento de los puntos medidos.</translation>
     </message>
 </context>
 <context>
     <name>mirelto::SessionFeature</name>
     <message>
         <source>Mirelto session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión de Mirelto</translation>
     </message>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo PDF</translation>
     </message>
     <message>
         <source>HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo HTML</translation>
     </message>
     <message>
         <source>New session</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva sesión</translation>
     </message>
     <message>
         <source>Open session...</source>
@@ -4028,7 +4054,7 @@ Ensayo completo: %4.</translation>
     </message>
     <message>
         <source>Undo clear kept results</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer el borrado de resultados</translation>
     </message>
     <message>
         <source>Lab report...</source>
@@ -4037,50 +4063,51 @@ Ensayo completo: %4.</translation>
     <message>
         <source>The kept results have not been saved in a session.
 Do you want to save them before they are closed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados conservados no se han guardado en una sesión.
+¿Desea guardarlos antes de cerrarlos?</translation>
     </message>
     <message>
         <source>No result is kept: keep some results for the report first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún resultado conservado: conserve primero algunos resultados para el informe.</translation>
     </message>
 </context>
 <context>
     <name>mirelto::TMireltoMainForm</name>
     <message>
         <source>The parameters were not applied: %1 is not a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aplicaron los parámetros: %1 no es un número finito.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: activado</translation>
     </message>
     <message>
         <source>%1 off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: desactivado</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: %1</translation>
     </message>
     <message>
         <source>This value is hidden: the cell is a mystery cell. Find it out by experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este valor está oculto: la célula es una célula misteriosa. Descúbralo experimentando.</translation>
     </message>
     <message>
         <source>Output picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de salida</translation>
     </message>
     <message>
         <source>Receptive field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo receptivo</translation>
     </message>
     <message>
         <source>Stimulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Estímulo</translation>
     </message>
     <message>
         <source>Circular stimulus of variable radius experiment</source>
@@ -4088,47 +4115,47 @@ Do you want to save them before they are closed?</source>
     </message>
     <message>
         <source>Peri-stimulus-time-histogram (PSTH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma peri-estímulo (PSTH)</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Create neuron</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear neurona</translation>
     </message>
     <message>
         <source>Reset neuron  settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer neurona</translation>
     </message>
     <message>
         <source>Stimulus type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de estímulo</translation>
     </message>
     <message>
         <source>Circular stimulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Estímulo circular</translation>
     </message>
     <message>
         <source>Grating stimulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Estímulo de enrejado</translation>
     </message>
     <message>
         <source>Create stimulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear estímulo</translation>
     </message>
     <message>
         <source>Inverted stimulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Estímulo invertido</translation>
     </message>
     <message>
         <source>Reset stimulus  settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer estímulo</translation>
     </message>
     <message>
         <source>Radius of stimulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del estímulo</translation>
     </message>
     <message>
         <source>Average spike frequency</source>
@@ -4136,23 +4163,23 @@ Do you want to save them before they are closed?</source>
     </message>
     <message>
         <source>Range of PSTH output for calculation of average spike frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de la salida del PSTH para calcular la frecuencia media de espigas</translation>
     </message>
     <message>
         <source>Run experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar experimento</translation>
     </message>
     <message>
         <source>Stop experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener experimento</translation>
     </message>
     <message>
         <source>Experiment progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso del experimento</translation>
     </message>
     <message>
         <source>Reset circular experiment settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer experimento circular</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4164,107 +4191,107 @@ Do you want to save them before they are closed?</source>
     </message>
     <message>
         <source>Calculate peri-stimulus-time-histogram (PSTH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular el histograma peri-estímulo (PSTH)</translation>
     </message>
     <message>
         <source>Reset PSTH settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer PSTH</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Color markings and their meanings</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de color y su significado</translation>
     </message>
     <message>
         <source>Stimulus signal field (white)</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de señal del estímulo (blanco)</translation>
     </message>
     <message>
         <source>Peri-stimulus-time-histogram (PSTH):</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma peri-estímulo (PSTH):</translation>
     </message>
     <message>
         <source>signal ON (yellow)</source>
-        <translation type="unfinished"></translation>
+        <translation>señal ON (amarillo)</translation>
     </message>
     <message>
         <source>signal OFF (gray)</source>
-        <translation type="unfinished"></translation>
+        <translation>señal OFF (gris)</translation>
     </message>
     <message>
         <source>Receptive field of the neuron:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo receptivo de la neurona:</translation>
     </message>
     <message>
         <source>ON field (green)</source>
-        <translation type="unfinished"></translation>
+        <translation>campo ON (verde)</translation>
     </message>
     <message>
         <source>OFF field (red)</source>
-        <translation type="unfinished"></translation>
+        <translation>campo OFF (rojo)</translation>
     </message>
     <message>
         <source>end of field (blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>fin del campo (azul)</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>New neuron</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva neurona</translation>
     </message>
     <message>
         <source>Load neuron parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar parámetros de la neurona</translation>
     </message>
     <message>
         <source>Save neuron parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar parámetros de la neurona</translation>
     </message>
     <message>
         <source>Save neuron receptive field image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen del campo receptivo</translation>
     </message>
     <message>
         <source>Save stimulus image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen del estímulo</translation>
     </message>
     <message>
         <source>Save PSTH image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen del PSTH</translation>
     </message>
     <message>
         <source>Save PSTH data</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar datos del PSTH</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Copy neuron receptive field image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen del campo receptivo al portapapeles</translation>
     </message>
     <message>
         <source>Copy stimulus image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen del estímulo al portapapeles</translation>
     </message>
     <message>
         <source>Copy PSTH image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen del PSTH al portapapeles</translation>
     </message>
     <message>
         <source>Copy PSTH data to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar datos del PSTH al portapapeles</translation>
     </message>
     <message>
         <source>Help</source>
@@ -4272,52 +4299,53 @@ Do you want to save them before they are closed?</source>
     </message>
     <message>
         <source>Mirelto v. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelto v. %1</translation>
     </message>
     <message>
         <source>A teaching tool for students, teachers and scientists of neuroscience, biophysics, biomedical engineering and artificial intelligence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una herramienta didáctica para estudiantes, docentes y científicos de neurociencia, biofísica, ingeniería biomédica e inteligencia artificial.</translation>
     </message>
     <message>
         <source>Mirelto simulates the following features of real biological neuron:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelto simula las siguientes propiedades de una neurona biológica real:</translation>
     </message>
     <message>
         <source>1) antagonistic Receptive Fields (RF)</source>
-        <translation type="unfinished"></translation>
+        <translation>1) campos receptivos (CR) antagónicos</translation>
     </message>
     <message>
         <source>2) Peristimulus Time Histogram (PSTH output signal).</source>
-        <translation type="unfinished"></translation>
+        <translation>2) histograma peri-estímulo (señal de salida PSTH).</translation>
     </message>
     <message>
         <source>Full description is available at the address:</source>
-        <translation type="unfinished"></translation>
+        <translation>La descripción completa está disponible en la dirección:</translation>
     </message>
     <message>
         <source>Last updated: 2021-06-27</source>
-        <translation type="unfinished"></translation>
+        <translation>Última actualización: 2021-06-27</translation>
     </message>
     <message>
         <source>INI file location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del archivo INI:</translation>
     </message>
     <message>
         <source>Error: stimulus does not cover the receptive field of neuron.<byte value="xd"/>
 Please create new stimulus which covers the receptive field of neuron.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el estímulo no cubre el campo receptivo de la neurona.
+Cree un estímulo nuevo que cubra el campo receptivo de la neurona.</translation>
     </message>
     <message>
         <source>Parameter #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro n.º 1</translation>
     </message>
     <message>
         <source>Parameter #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro n.º 2</translation>
     </message>
     <message>
         <source>The settings could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la configuración.</translation>
     </message>
     <message>
         <source>The settings could not be saved.
@@ -4327,46 +4355,46 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Mystery cell - Mirelto</source>
-        <translation type="unfinished"></translation>
+        <translation>Célula misteriosa - Mirelto</translation>
     </message>
     <message>
         <source>Loading... Mirelto</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando... Mirelto</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número entero. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>%1 (hidden)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (oculto)</translation>
     </message>
     <message>
         <source>Hidden receptive field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo receptivo oculto</translation>
     </message>
     <message>
         <source>ON field (orange)</source>
-        <translation type="unfinished"></translation>
+        <translation>campo ON (naranja)</translation>
     </message>
     <message>
         <source>OFF field (blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>campo OFF (azul)</translation>
     </message>
     <message>
         <source>end of field (gray)</source>
-        <translation type="unfinished"></translation>
+        <translation>fin del campo (gris)</translation>
     </message>
 </context>
 <context>
     <name>mirelto::TimeLabFeature</name>
     <message>
         <source>Gratings and flicker...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrejados y parpadeo...</translation>
     </message>
     <message>
         <source>Wait for the experiment in the main window to end.</source>
@@ -4385,7 +4413,7 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Stimulus on</source>
-        <translation type="unfinished"></translation>
+        <translation>Estímulo encendido</translation>
     </message>
     <message>
         <source>Spontaneous activity</source>
@@ -4393,7 +4421,7 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>End of the transient</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del transitorio</translation>
     </message>
     <message>
         <source>Response</source>
@@ -4404,11 +4432,11 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     <name>mirelto::TimeStimulusForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Form: a spot or an annulus, flashed or flickering; a grating, static, drifting or in counter-phase; a bar, flashed or moving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma: un punto o un anillo, destellante o con parpadeo; un enrejado, estático, en deriva o en contrafase; una barra, destellante o en movimiento.</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -4416,39 +4444,39 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Contrast: from -1 (black, darker than the gray background) to 1 (white). 0 is the background itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste: de -1 (negro, más oscuro que el fondo gris) a 1 (blanco). 0 es el propio fondo.</translation>
     </message>
     <message>
         <source>X offset (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento X (píxeles)</translation>
     </message>
     <message>
         <source>X offset: how far the stimulus&apos;s centre lies right of the field&apos;s centre, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento X: cuánto se aleja el centro del estímulo a la derecha del centro del campo, en píxeles.</translation>
     </message>
     <message>
         <source>Y offset (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento Y (píxeles)</translation>
     </message>
     <message>
         <source>Y offset: how far the stimulus&apos;s centre lies above the field&apos;s centre, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento Y: cuánto está el centro del estímulo por encima del centro del campo, en píxeles.</translation>
     </message>
     <message>
         <source>Onset (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio (ms)</translation>
     </message>
     <message>
         <source>Onset: when the stimulus comes on, in ms from the start of the response (0 to 60000).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio: cuándo se enciende el estímulo, en ms desde el comienzo de la respuesta (0 a 60000).</translation>
     </message>
     <message>
         <source>Duration (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración (ms)</translation>
     </message>
     <message>
         <source>Duration: how long the stimulus stays on, in ms (0 to 60000). Empty: the field&apos;s signal-ON period; for a moving bar, the time it takes to cross the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración: cuánto tiempo permanece encendido el estímulo, en ms (0 a 60000). Vacío: el período de señal ON del campo; para una barra en movimiento, el tiempo que tarda en cruzar el campo.</translation>
     </message>
     <message>
         <source>Radius (pixels)</source>
@@ -4456,71 +4484,71 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Radius: the spot&apos;s radius, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio: el radio del punto, en píxeles.</translation>
     </message>
     <message>
         <source>Inner radius (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio interior (píxeles)</translation>
     </message>
     <message>
         <source>Inner radius: the annulus lights the points farther than this from its centre, in pixels (0 up to the outer radius).</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio interior: el anillo ilumina los puntos más alejados de su centro que este valor, en píxeles (de 0 hasta el radio exterior).</translation>
     </message>
     <message>
         <source>Outer radius (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio exterior (píxeles)</translation>
     </message>
     <message>
         <source>Outer radius: the annulus lights the points up to this far from its centre, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio exterior: el anillo ilumina los puntos hasta esta distancia de su centro, en píxeles.</translation>
     </message>
     <message>
         <source>Flicker (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parpadeo (Hz)</translation>
     </message>
     <message>
         <source>Flicker: how many times a second the contrast turns from bright to dark and back. 0: flashed once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parpadeo: cuántas veces por segundo el contraste pasa de claro a oscuro y vuelve. 0: un solo destello.</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Onda</translation>
     </message>
     <message>
         <source>Wave: a sine wave changes smoothly; a square wave jumps between +contrast and -contrast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onda: una onda sinusoidal cambia de forma suave; una onda cuadrada salta entre +contraste y -contraste.</translation>
     </message>
     <message>
         <source>Spatial frequency (cycles/degree)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia espacial (ciclos/grado)</translation>
     </message>
     <message>
         <source>Spatial frequency: the grating&apos;s cycles per degree, from 0 up to half the pixels per degree (half a cycle on one pixel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia espacial: los ciclos por grado del enrejado, desde 0 hasta la mitad de los píxeles por grado (medio ciclo en un píxel).</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <source>Motion: static (flashed), drifting across the field, or in counter-phase (standing still while its contrast reverses).</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento: estático (destellante), en deriva a través del campo, o en contrafase (quieto mientras su contraste se invierte).</translation>
     </message>
     <message>
         <source>Temporal frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia temporal (Hz)</translation>
     </message>
     <message>
         <source>Temporal frequency: cycles a second of the drift or of the contrast reversal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia temporal: ciclos por segundo de la deriva o de la inversión de contraste.</translation>
     </message>
     <message>
         <source>Spatial phase (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase espacial (grados)</translation>
     </message>
     <message>
         <source>Spatial phase: shifts the grating&apos;s bars across the field; 0 puts a bright bar on the stimulus&apos;s centre, 90 puts the centre between a bright and a dark bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase espacial: desplaza las barras del enrejado a través del campo; 0 pone una barra clara en el centro del estímulo, 90 pone el centro entre una barra clara y una oscura.</translation>
     </message>
     <message>
         <source>Orientation (degrees)</source>
@@ -4528,138 +4556,138 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Orientation: 0 gives vertical bars; positive turns them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación: 0 da barras verticales; los valores positivos las giran.</translation>
     </message>
     <message>
         <source>Aperture radius (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de apertura (píxeles)</translation>
     </message>
     <message>
         <source>Aperture radius: only the points this close to the stimulus&apos;s centre see the grating. 0: no aperture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de apertura: solo los puntos a esta distancia del centro del estímulo o menos ven el enrejado. 0: sin apertura.</translation>
     </message>
     <message>
         <source>Width (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura (píxeles)</translation>
     </message>
     <message>
         <source>Width: the bar&apos;s width across, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura: la anchura transversal de la barra, en píxeles.</translation>
     </message>
     <message>
         <source>Length (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud (píxeles)</translation>
     </message>
     <message>
         <source>Length: the bar&apos;s length along, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud: la longitud de la barra a lo largo de su eje, en píxeles.</translation>
     </message>
     <message>
         <source>Speed (degrees/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad (grados/s)</translation>
     </message>
     <message>
         <source>Speed: how fast the bar moves across the field, in degrees a second; 0 flashes it in place. A moving bar starts just outside the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad: lo rápido que se mueve la barra a través del campo, en grados por segundo; 0 la hace destellar en su sitio. Una barra en movimiento empieza justo fuera del campo.</translation>
     </message>
     <message>
         <source>Response (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta (ms)</translation>
     </message>
     <message>
         <source>Response: how long the response is computed, in ms (at most 60000). Empty: until it is back at rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta: durante cuánto tiempo se calcula la respuesta, en ms (como máximo 60000). Vacío: hasta que vuelve al reposo.</translation>
     </message>
     <message>
         <source>Time step (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso temporal (ms)</translation>
     </message>
     <message>
         <source>Time step: how often the response is sampled, in ms; at least 4 samples a cycle of the temporal frequency. Empty: the PSTH&apos;s time scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso temporal: cada cuánto se muestrea la respuesta, en ms; al menos 4 muestras por ciclo de la frecuencia temporal. Vacío: la escala de tiempo del PSTH.</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Annulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillo</translation>
     </message>
     <message>
         <source>Grating</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrejado</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinusoidal</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrada</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Estático</translation>
     </message>
     <message>
         <source>Drifting</source>
-        <translation type="unfinished"></translation>
+        <translation>En deriva</translation>
     </message>
     <message>
         <source>Counter-phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrafase</translation>
     </message>
     <message>
         <source>automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>automático</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; no es un número.</translation>
     </message>
 </context>
 <context>
     <name>mirelto::TimeStimulusWindow</name>
     <message>
         <source>Stimuli in time - Mirelto</source>
-        <translation type="unfinished"></translation>
+        <translation>Estímulos en el tiempo - Mirelto</translation>
     </message>
     <message>
         <source>Stimulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Estímulo</translation>
     </message>
     <message>
         <source>Stimulus: the contrast on every point of the picture as it plays, over the gray background (white is contrast 1, black -1); the dashed circle is the receptive field&apos;s edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estímulo: el contraste en cada punto de la imagen mientras se reproduce, sobre el fondo gris (blanco es contraste 1, negro -1); el círculo discontinuo es el borde del campo receptivo.</translation>
     </message>
     <message>
         <source>Response over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta en el tiempo</translation>
     </message>
     <message>
         <source>Response over time: the spike frequency grows as the stimulus plays. The shading is the stimulus&apos;s time on; the dashed red line ends the transient, when the signals of every field point have arrived. Drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta en el tiempo: la frecuencia de espigas crece a medida que se reproduce el estímulo. El sombreado es el tiempo de encendido del estímulo; la línea roja discontinua marca el fin del transitorio, cuando han llegado las señales de todos los puntos del campo. Arrastre un rectángulo o gire la rueda para acercar; el clic derecho aleja.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Play: plays the stimulus and the response from where they stand, or pauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir: reproduce el estímulo y la respuesta desde donde están, o los pausa.</translation>
     </message>
     <message>
         <source>From the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el inicio</translation>
     </message>
     <message>
         <source>From the start: plays the stimulus and the response again from time 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el inicio: vuelve a reproducir el estímulo y la respuesta desde el tiempo 0.</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -4667,19 +4695,19 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <source>Speed: how many times faster than real time the stimulus plays; below 1 it plays slower, so that a fast flicker or drift can be followed by eye.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad: cuántas veces más rápido que el tiempo real se reproduce el estímulo; por debajo de 1 se reproduce más despacio, para poder seguir con la vista un parpadeo o una deriva rápidos.</translation>
     </message>
     <message>
         <source>Keep for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar para comparar</translation>
     </message>
     <message>
         <source>Keep for comparison: adds the response to the Response tab of the Compare window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar para comparar: añade la respuesta a la pestaña Respuesta de la ventana Comparar.</translation>
     </message>
     <message>
         <source>Record spikes</source>
@@ -4687,70 +4715,70 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Record spikes: the recording window draws spike trains from this response and plays them as clicks, locked to the stimulus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar espigas: la ventana de registro genera trenes de espigas a partir de esta respuesta y los reproduce como clics, sincronizados con el estímulo.</translation>
     </message>
     <message>
         <source>Computing the response...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la respuesta...</translation>
     </message>
     <message>
         <source>The response was not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se calculó la respuesta: %1</translation>
     </message>
     <message>
         <source>The response was not computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se calculó la respuesta.</translation>
     </message>
     <message>
         <source>Computed: %1 samples, %2 ms apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculado: %1 muestras, separadas %2 ms.</translation>
     </message>
     <message>
         <source>Computed: %1 samples, %2 ms apart; the transient lasts until %3 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculado: %1 muestras, separadas %2 ms; el transitorio dura hasta %3 ms.</translation>
     </message>
     <message>
         <source>Peak %1 at %2 ms, lowest %3 at %4 ms, mean while the stimulus is on %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico %1 a los %2 ms, mínimo %3 a los %4 ms, media mientras el estímulo está encendido %5.</translation>
     </message>
     <message>
         <source>Peak %1 at %2 ms, lowest %3 at %4 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico %1 a los %2 ms, mínimo %3 a los %4 ms.</translation>
     </message>
     <message>
         <source>The stimulus does not repeat in time: no harmonics.</source>
-        <translation type="unfinished"></translation>
+        <translation>El estímulo no se repite en el tiempo: no hay armónicos.</translation>
     </message>
     <message>
         <source>Harmonics at %1 Hz over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5 degrees    F2 %6 at phase %7 degrees    F1/F0 %8</source>
-        <translation type="unfinished"></translation>
+        <translation>Armónicos a %1 Hz en %2 ciclos completos del estado estacionario: F0 (media) %3    F1 %4 con fase %5 grados    F2 %6 con fase %7 grados    F1/F0 %8</translation>
     </message>
     <message>
         <source>- (F0 is 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>- (F0 es 0)</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Kept for comparison on the &quot;%1&quot; tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservado para comparar en la pestaña &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not kept for comparison: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No conservado para comparar: %1</translation>
     </message>
 </context>
 <context>
     <name>mirelto::TuningFeature</name>
     <message>
         <source>Tuning curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas de sintonía</translation>
     </message>
     <message>
         <source>Map receptive field</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapear campo receptivo</translation>
     </message>
     <message>
         <source>Wait for the experiment in the main window to end.</source>
@@ -4761,59 +4789,59 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     <name>mirelto::TuningWindow</name>
     <message>
         <source>Tuning curves - Mirelto</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas de sintonía - Mirelto</translation>
     </message>
     <message>
         <source>Vary</source>
-        <translation type="unfinished"></translation>
+        <translation>Variar</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>From %1 to %2, both ends included</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 a %2, ambos extremos incluidos</translation>
     </message>
     <message>
         <source>Logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarítmico</translation>
     </message>
     <message>
         <source>Points evenly spaced in the logarithm (both ends above 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos equiespaciados en el logaritmo (ambos extremos mayores que 0)</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>The line the spot moves along: 0 along X, 90 along Y (upward)</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea a lo largo de la cual se mueve el punto: 0 a lo largo de X, 90 a lo largo de Y (hacia arriba)</translation>
     </message>
     <message>
         <source>Pixels per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles por grado</translation>
     </message>
     <message>
         <source>How many pixels of the picture make one degree of visual angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos píxeles de la imagen forman un grado de ángulo visual</translation>
     </message>
     <message>
         <source>Angle (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo (grados)</translation>
     </message>
     <message>
         <source>Stimulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Estímulo</translation>
     </message>
     <message>
         <source>Measure</source>
@@ -4825,7 +4853,7 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Tuning plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de sintonía</translation>
     </message>
     <message>
         <source>Export data...</source>
@@ -4833,197 +4861,201 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Export data: writes the last curve, its summary and its fit when one is shown, to a CSV file as the batch runner writes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos: escribe la última curva, su resumen y su ajuste, si se muestra, en un archivo CSV tal como lo escribe el ejecutor por lotes.</translation>
     </message>
     <message>
         <source>Vary: what the run changes from point to point, while everything else stays as the main window has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Variar: lo que la ejecución cambia de un punto a otro, mientras todo lo demás queda como en la ventana principal.</translation>
     </message>
     <message>
         <source>From: the first value of the sweep. Choosing what to vary puts its usual range here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde: el primer valor del barrido. Al elegir qué variar, aquí aparece su intervalo habitual.</translation>
     </message>
     <message>
         <source>To: the last value of the sweep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta: el último valor del barrido.</translation>
     </message>
     <message>
         <source>No curve has been measured yet: Run first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha medido ninguna curva: pulse primero Ejecutar.</translation>
     </message>
     <message>
         <source>the main window&apos;s %1; each point sets its %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el estímulo de la ventana principal (%1); cada punto fija su %2</translation>
     </message>
     <message>
         <source>Tuning plot: the response at each point of the sweep, with its standard error when measured with spikes. Drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de sintonía: la respuesta en cada punto del barrido, con su error estándar cuando se mide con espigas. Arrastre un rectángulo o gire la rueda para acercar; el clic derecho aleja.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; no es un número.</translation>
     </message>
     <message>
         <source>Points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos: %1</translation>
     </message>
     <message>
         <source>This run</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ejecución</translation>
     </message>
     <message>
         <source>Measuring %1 points...</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo %1 puntos...</translation>
     </message>
     <message>
         <source>The run did not complete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La ejecución no se completó: %1</translation>
     </message>
     <message>
         <source>The run did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ejecución no se completó.</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2 points. A stopped run is not kept for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido tras %1 de %2 puntos. Una ejecución detenida no se conserva para comparar.</translation>
     </message>
     <message>
         <source>Completed: %1 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado: %1 puntos.</translation>
     </message>
     <message>
         <source>%1 Kept for comparison on the &quot;%2&quot; tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Conservado para comparar en la pestaña &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>%1 Not kept for comparison: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 No conservado para comparar: %2</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Centre: %1 (a centred spot of %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: %1 (un punto centrado de %2 píxeles)</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>no sign</source>
-        <translation type="unfinished"></translation>
+        <translation>sin signo</translation>
     </message>
     <message>
         <source>Window: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana: %1</translation>
     </message>
     <message>
         <source>Whole field lit R (spikes/s): %1; the figures are those of the pattern, R - R_field / 2</source>
-        <translation type="unfinished"></translation>
+        <translation>R con todo el campo iluminado (espigas/s): %1; las cifras son las del patrón, R - R_field / 2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>- (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>- (%1)</translation>
     </message>
     <message>
         <source>Stopped when the window was closed. A stopped run is not kept for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido al cerrar la ventana. Una ejecución detenida no se conserva para comparar.</translation>
+    </message>
+    <message>
+        <source>a stimulus in time of its own, %1; each point sets its %2</source>
+        <translation>un estímulo en el tiempo propio (%1); cada punto fija su %2</translation>
     </message>
 </context>
 <context>
     <name>mirelto::UserGuideWindow</name>
     <message>
         <source>User guide - Mirelto</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía del usuario - Mirelto</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Find a word in the guide (Ctrl+F). Return or F3 goes to the next match, Shift+Return or Shift+F3 to the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busque una palabra en la guía (Ctrl+F). Intro o F3 va a la siguiente coincidencia; Mayús+Intro o Mayús+F3, a la anterior.</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Go to the previous match (Shift+F3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la coincidencia anterior (Mayús+F3).</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Go to the next match (F3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la coincidencia siguiente (F3).</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin coincidencias</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF...</translation>
     </message>
     <message>
         <source>Save the whole guide as a PDF file, to print or read elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la guía completa como archivo PDF, para imprimirla o leerla en otro lugar.</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía del usuario</translation>
     </message>
     <message>
         <source>The user guide: what the program simulates, how to read its pictures and exercises to try. Links lead to other parts of the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guía del usuario: qué simula el programa, cómo leer sus imágenes y ejercicios que probar. Los enlaces llevan a otras partes de la guía.</translation>
     </message>
     <message>
         <source>the guide could not be typeset as PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo componer la guía como PDF.</translation>
     </message>
 </context>
 <context>
     <name>mirelto::ViewMenu</name>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Live response while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta en vivo al arrastrar</translation>
     </message>
     <message>
         <source>Colour-blind safe colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores aptos para daltónicos</translation>
     </message>
     <message>
         <source>Projector mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo proyector</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
 </context>
 <context>
@@ -5034,39 +5066,39 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>Steady response</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta estacionaria</translation>
     </message>
     <message>
         <source>Whole signal-ON period</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el período de señal ON</translation>
     </message>
     <message>
         <source>The PSTH page&apos;s window</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de la página PSTH</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizada</translation>
     </message>
     <message>
         <source>Window from (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana desde (ms)</translation>
     </message>
     <message>
         <source>Window to (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana hasta (ms)</translation>
     </message>
     <message>
         <source>Window: the part of each point&apos;s response that is averaged. Steady response: from the moment the signal of the field&apos;s farthest point has arrived to the switch-off, where every lit point adds its weight. Whole signal-ON period: from the onset. The PSTH page&apos;s window: its points, early in the response, which only the inner field reaches. Custom: from-to in milliseconds of model time (the recording&apos;s time unit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana: la parte de la respuesta de cada punto que se promedia. Respuesta estacionaria: desde el momento en que ha llegado la señal del punto más lejano del campo hasta el apagado, cuando cada punto iluminado aporta su peso. Todo el período de señal ON: desde el encendido. La ventana de la página PSTH: sus puntos, al principio de la respuesta, a los que solo llega la parte interior del campo. Personalizada: desde-hasta en milisegundos de tiempo del modelo (la unidad de tiempo del registro).</translation>
     </message>
     <message>
         <source>Window from: where a custom window begins, in milliseconds, 0 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana desde: dónde empieza una ventana personalizada, en milisegundos, 0 o más.</translation>
     </message>
     <message>
         <source>Window to: where a custom window ends, in milliseconds, after it begins; the points whose time lies in [from, to) are averaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana hasta: dónde termina una ventana personalizada, en milisegundos, después de empezar; se promedian los puntos cuyo tiempo está en [desde, hasta).</translation>
     </message>
     <message>
         <source>From (ms)</source>
@@ -5078,39 +5110,39 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; no es un número.</translation>
     </message>
     <message>
         <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del signo del centro no supera la actividad espontánea</translation>
     </message>
     <message>
         <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta no cae a la mitad de su pico por debajo de la frecuencia preferida dentro del barrido</translation>
     </message>
     <message>
         <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta no cae a la mitad de su pico por encima de la frecuencia preferida dentro del barrido</translation>
     </message>
     <message>
         <source>it needs both L50 and H50</source>
-        <translation type="unfinished"></translation>
+        <translation>necesita tanto L50 como H50</translation>
     </message>
     <message>
         <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
-        <translation type="unfinished"></translation>
+        <translation>el pico del signo del centro no supera la actividad espontánea</translation>
     </message>
     <message>
         <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del signo del centro no cruza el cero a ambos lados de su pico dentro del barrido</translation>
     </message>
     <message>
         <source>the response equals the spontaneous activity at every orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta es igual a la actividad espontánea en todas las orientaciones</translation>
     </message>
     <message>
         <source>the curve does not define it</source>
-        <translation type="unfinished"></translation>
+        <translation>la curva no lo define</translation>
     </message>
 </context>
 </TS>

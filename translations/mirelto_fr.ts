@@ -55,42 +55,6 @@ de FILE, - pour l&apos;entrée standard)&#xa0;:
         <translation>&#xa0;; POINTS de %1 à %2, régulièrement espacés, ou régulièrement en log x avec :log</translation>
     </message>
     <message>
-        <source>Usage:
-  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
-                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
-                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
-                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
-                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
-                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]
-  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
-  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
-                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
-                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
-                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [the options of --tuning and --map as for run]
-  mirelto-batch --help | --version
-</source>
-        <translation>Utilisation&#xa0;:
-  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
-                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
-                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
-                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
-                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
-                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]
-  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
-  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
-                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
-                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
-                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [les options de --tuning et de --map, comme pour run]
-  mirelto-batch --help | --version
-</translation>
-    </message>
-    <message>
         <source>Computes the neuron of a parameter file (as the window saves it, or its settings file)
 without a window, and writes the results as files.
 </source>
@@ -155,15 +119,6 @@ fichiers.
 </source>
         <translation>  --sound FILE         les clics des essais bout à bout dans un fichier WAV
                        (mono 16 bits, 44.1 kHz)
-</translation>
-    </message>
-    <message>
-        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
-                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift
-</source>
-        <translation>  --stimulus FORM      un stimulus dans le temps pour --response&#xa0;: spot,
-                       annulus, grating ou bar et ses valeurs, par ex.
-                       grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift
 </translation>
     </message>
     <message>
@@ -373,6 +328,54 @@ commence par -.
         <translation>Codes de sortie&#xa0;: 0 terminé, 2 erreur d&apos;utilisation, 3 un fichier ne peut être
 lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
 écrits).
+</translation>
+    </message>
+    <message>
+        <source>Usage:
+  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
+                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
+                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
+                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
+                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
+                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
+  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
+                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
+                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
+                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
+                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [the options of --tuning and --map as for run]
+  mirelto-batch --help | --version
+</source>
+        <translation>Utilisation&#xa0;:
+  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
+                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
+                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
+                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
+                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
+                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
+  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
+                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
+                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
+                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
+                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [les options de --tuning et de --map, comme pour run]
+  mirelto-batch --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
+                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes and --sound are then drawn from its response, --tuning varies its value
+</source>
+        <translation>  --stimulus FORM      un stimulus dans le temps pour --response&#xa0;: spot,
+                       annulus, grating ou bar et ses valeurs, par ex.
+                       grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift&#xa0;;
+                       --spikes et --sound sont alors tirés de sa réponse,
+                       --tuning en fait varier une valeur
 </translation>
     </message>
 </context>
@@ -622,18 +625,6 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
         <translation>--response demande --stimulus FORM:key=value:...</translation>
     </message>
     <message>
-        <source>--stimulus is for --response only</source>
-        <translation>--stimulus est réservé à --response</translation>
-    </message>
-    <message>
-        <source>--stimulus is for --response only; --spikes, --sound and --tuning take the parameter file&apos;s stimulus</source>
-        <translation>--stimulus est réservé à --response&#xa0;; --spikes, --sound et --tuning prennent le stimulus du fichier de paramètres</translation>
-    </message>
-    <message>
-        <source>%1 is for --response only</source>
-        <translation>%1 est réservé à --response</translation>
-    </message>
-    <message>
         <source>--duration-ms %1 lies outside its range 0 to %2</source>
         <translation>--duration-ms %1 sort de sa plage, de 0 à %2</translation>
     </message>
@@ -744,6 +735,18 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
     <message>
         <source>--map: %1</source>
         <translation>--map&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>--stimulus is for --response, --spikes, --sound or --tuning</source>
+        <translation>--stimulus est réservé à --response, --spikes, --sound ou --tuning</translation>
+    </message>
+    <message>
+        <source>--stimulus in a sweep is for --tuning only; its --spikes are drawn from each run&apos;s PSTH</source>
+        <translation>--stimulus dans un sweep est réservé à --tuning&#xa0;; ses --spikes sont tirés du PSTH de chaque calcul</translation>
+    </message>
+    <message>
+        <source>%1 is for --response (or --spikes and --sound with --stimulus) only</source>
+        <translation>%1 est réservé à --response (ou à --spikes et --sound avec --stimulus)</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1630,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>%1 or %2</source>
         <translation>%1 ou %2</translation>
     </message>
+    <message>
+        <source>The curve of &quot;%1&quot; cannot vary a stimulus of the form %2.</source>
+        <translation>La courbe «&#xa0;%1&#xa0;» ne peut pas faire varier un stimulus de la forme %2.</translation>
+    </message>
+    <message>
+        <source>The curve of &quot;%1&quot; is measured by the harmonics of the response at every point: it needs a stimulus that repeats in time (a drifting or counter-phase grating, or a flickering spot or annulus).</source>
+        <translation>La courbe «&#xa0;%1&#xa0;» se mesure par les harmoniques de la réponse en chaque point&#xa0;: elle exige un stimulus qui se répète dans le temps (un réseau défilant ou en contre-phase, ou un spot ou un anneau scintillant).</translation>
+    </message>
+    <message>
+        <source>The curve of &quot;%1&quot; is measured by the rate over the averaging window: it needs a stimulus that does not repeat in time (a flash, or a static grating).</source>
+        <translation>La courbe «&#xa0;%1&#xa0;» se mesure par la fréquence sur la fenêtre de moyennage&#xa0;: elle exige un stimulus qui ne se répète pas dans le temps (un flash, ou un réseau statique).</translation>
+    </message>
+    <message>
+        <source>The %1 curve was measured on a stimulus in time (%2): the difference-of-Gaussians fit models the responses to the parameters&apos; own stimulus, not these.</source>
+        <translation>La courbe %1 a été mesurée sur un stimulus dans le temps (%2)&#xa0;: l&apos;ajustement par une différence de gaussiennes modélise les réponses au stimulus propre des paramètres, et non celles-ci.</translation>
+    </message>
 </context>
 <context>
     <name>MireltoApplication</name>
@@ -2015,10 +2034,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>&#xa0;; centre OFF</translation>
     </message>
     <message>
-        <source>spikes: %1 trials, seed %2; window: %3%4</source>
-        <translation>PA&#xa0;: %1 essais, graine %2&#xa0;; fenêtre&#xa0;: %3%4</translation>
-    </message>
-    <message>
         <source>%1; window: %2%3</source>
         <translation>%1&#xa0;; fenêtre&#xa0;: %2%3</translation>
     </message>
@@ -2057,6 +2072,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>source: %1 → %2</source>
         <translation>source&#xa0;: %1 → %2</translation>
+    </message>
+    <message>
+        <source>spikes: %1 trials, seed %2</source>
+        <translation>PA&#xa0;: %1 essais, graine %2</translation>
+    </message>
+    <message>
+        <source>, measured by F1</source>
+        <translation>, mesurée par F1</translation>
+    </message>
+    <message>
+        <source>; stimulus %1</source>
+        <translation>&#xa0;; stimulus %1</translation>
     </message>
 </context>
 <context>
@@ -2677,7 +2704,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Peak R (spikes/s)</source>
-        <translation>R du pic (spikes/s)</translation>
+        <translation>R maximal (spikes/s)</translation>
     </message>
     <message>
         <source>L50 (cycles per degree)</source>
@@ -3319,6 +3346,10 @@ Mesure&#xa0;: %3</translation>
     <message>
         <source>%1: time %2, spike frequency %3</source>
         <translation>%1&#xa0;: temps %2, fréquence de décharge %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, F1 %4</source>
+        <translation>%1&#xa0;: %2 %3, F1 %4</translation>
     </message>
 </context>
 <context>
@@ -4889,7 +4920,7 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     </message>
     <message>
         <source>the main window&apos;s %1; each point sets its %2</source>
-        <translation>le %1 de la fenêtre principale&#xa0;; chaque point fixe sa %2</translation>
+        <translation>le %1 de la fenêtre principale&#xa0;; varie d&apos;un point à l&apos;autre&#xa0;: %2</translation>
     </message>
     <message>
         <source>Tuning plot: the response at each point of the sweep, with its standard error when measured with spikes. Drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
@@ -4974,6 +5005,10 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     <message>
         <source>Stopped when the window was closed. A stopped run is not kept for comparison.</source>
         <translation>Arrêté à la fermeture de la fenêtre. Une mesure arrêtée n&apos;est pas conservée pour comparaison.</translation>
+    </message>
+    <message>
+        <source>a stimulus in time of its own, %1; each point sets its %2</source>
+        <translation>un stimulus dans le temps qui lui est propre, %1&#xa0;; varie d&apos;un point à l&apos;autre&#xa0;: %2</translation>
     </message>
 </context>
 <context>
