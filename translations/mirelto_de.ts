@@ -2699,6 +2699,106 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>spatial frequencies</source>
         <translation>Ortsfrequenzen</translation>
     </message>
+    <message>
+        <source>R of the widest annulus (spikes/s)</source>
+        <translation>R des breitesten Rings (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>Strongest R (spikes/s)</source>
+        <translation>Stärkstes R (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>Inner radius of the strongest R (pixels)</source>
+        <translation>Innenradius beim stärksten R (Pixel)</translation>
+    </message>
+    <message>
+        <source>Inner radius (pixels)</source>
+        <translation>Innenradius (Pixel)</translation>
+    </message>
+    <message>
+        <source>Annulus</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Annulus inner radius</source>
+        <translation>Innenradius des Rings</translation>
+    </message>
+    <message>
+        <source>inner radius, pixels, the outer at the field&apos;s edge</source>
+        <translation>Innenradius, Pixel, der äußere am Rand des Felds</translation>
+    </message>
+    <message>
+        <source>R at the lowest contrast (spikes/s)</source>
+        <translation>R beim niedrigsten Kontrast (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>R at the highest contrast (spikes/s)</source>
+        <translation>R beim höchsten Kontrast (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>Asymmetry (R high + R low) / (|R high| + |R low|)</source>
+        <translation>Asymmetrie (R hoch + R niedrig) / (|R hoch| + |R niedrig|)</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>(the background is 0)</source>
+        <translation>(der Hintergrund ist 0)</translation>
+    </message>
+    <message>
+        <source>-1 dark to 1 bright; the rate of a flashed spot</source>
+        <translation>-1 dunkel bis 1 hell; die Rate eines geblitzten Lichtpunkts</translation>
+    </message>
+    <message>
+        <source>Null phase (degrees)</source>
+        <translation>Nullphase (Grad)</translation>
+    </message>
+    <message>
+        <source>F1 at the null / largest F1</source>
+        <translation>F1 bei der Nullphase / größtes F1</translation>
+    </message>
+    <message>
+        <source>Spatial phase (degrees)</source>
+        <translation>Räumliche Phase (Grad)</translation>
+    </message>
+    <message>
+        <source>Spatial phase</source>
+        <translation>Räumliche Phase</translation>
+    </message>
+    <message>
+        <source>degrees; F1 and F2 of a counter-phase grating</source>
+        <translation>Grad; F1 und F2 eines gegenphasigen Gitters</translation>
+    </message>
+    <message>
+        <source>Preferred temporal frequency (Hz)</source>
+        <translation>Bevorzugte Zeitfrequenz (Hz)</translation>
+    </message>
+    <message>
+        <source>Peak F1 (spikes/s)</source>
+        <translation>Maximales F1 (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>High cut-off at half height (Hz)</source>
+        <translation>Obere Grenzfrequenz bei halber Höhe (Hz)</translation>
+    </message>
+    <message>
+        <source>Temporal frequency (Hz)</source>
+        <translation>Zeitfrequenz (Hz)</translation>
+    </message>
+    <message>
+        <source>Temporal frequency</source>
+        <translation>Zeitfrequenz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Hz; F1 of a drifting grating or a flicker</source>
+        <translation>Hz; F1 eines driftenden Gitters oder eines Flackerns</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::BackgroundRun</name>

@@ -2040,11 +2040,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>, measured by F1</source>
-        <translation type="unfinished"></translation>
+        <translation>, medido por F1</translation>
     </message>
     <message>
         <source>; stimulus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; estímulo %1</translation>
     </message>
 </context>
 <context>
@@ -2698,6 +2698,106 @@ Do you want to replace it?</source>
     <message>
         <source>spatial frequencies</source>
         <translation>frecuencias espaciales</translation>
+    </message>
+    <message>
+        <source>R of the widest annulus (spikes/s)</source>
+        <translation>R del anillo más ancho (espigas/s)</translation>
+    </message>
+    <message>
+        <source>Strongest R (spikes/s)</source>
+        <translation>R más intensa (espigas/s)</translation>
+    </message>
+    <message>
+        <source>Inner radius of the strongest R (pixels)</source>
+        <translation>Radio interior de la R más intensa (píxeles)</translation>
+    </message>
+    <message>
+        <source>Inner radius (pixels)</source>
+        <translation>Radio interior (píxeles)</translation>
+    </message>
+    <message>
+        <source>Annulus</source>
+        <translation>Anillo</translation>
+    </message>
+    <message>
+        <source>Annulus inner radius</source>
+        <translation>Radio interior del anillo</translation>
+    </message>
+    <message>
+        <source>inner radius, pixels, the outer at the field&apos;s edge</source>
+        <translation>radio interior, píxeles, el exterior en el borde del campo</translation>
+    </message>
+    <message>
+        <source>R at the lowest contrast (spikes/s)</source>
+        <translation>R con el contraste más bajo (espigas/s)</translation>
+    </message>
+    <message>
+        <source>R at the highest contrast (spikes/s)</source>
+        <translation>R con el contraste más alto (espigas/s)</translation>
+    </message>
+    <message>
+        <source>Asymmetry (R high + R low) / (|R high| + |R low|)</source>
+        <translation>Asimetría (R alto + R bajo) / (|R alto| + |R bajo|)</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>(the background is 0)</source>
+        <translation>(el fondo es 0)</translation>
+    </message>
+    <message>
+        <source>-1 dark to 1 bright; the rate of a flashed spot</source>
+        <translation>de -1 oscuro a 1 claro; la tasa de un punto destellante</translation>
+    </message>
+    <message>
+        <source>Null phase (degrees)</source>
+        <translation>Fase nula (grados)</translation>
+    </message>
+    <message>
+        <source>F1 at the null / largest F1</source>
+        <translation>F1 en la fase nula / F1 máxima</translation>
+    </message>
+    <message>
+        <source>Spatial phase (degrees)</source>
+        <translation>Fase espacial (grados)</translation>
+    </message>
+    <message>
+        <source>Spatial phase</source>
+        <translation>Fase espacial</translation>
+    </message>
+    <message>
+        <source>degrees; F1 and F2 of a counter-phase grating</source>
+        <translation>grados; F1 y F2 de un enrejado en contrafase</translation>
+    </message>
+    <message>
+        <source>Preferred temporal frequency (Hz)</source>
+        <translation>Frecuencia temporal preferida (Hz)</translation>
+    </message>
+    <message>
+        <source>Peak F1 (spikes/s)</source>
+        <translation>F1 de pico (espigas/s)</translation>
+    </message>
+    <message>
+        <source>High cut-off at half height (Hz)</source>
+        <translation>Corte superior a media altura (Hz)</translation>
+    </message>
+    <message>
+        <source>Temporal frequency (Hz)</source>
+        <translation>Frecuencia temporal (Hz)</translation>
+    </message>
+    <message>
+        <source>Temporal frequency</source>
+        <translation>Frecuencia temporal</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Hz; F1 of a drifting grating or a flicker</source>
+        <translation>Hz; F1 de un enrejado en deriva o de un parpadeo</translation>
     </message>
 </context>
 <context>

@@ -2738,6 +2738,106 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>spatial frequencies</source>
         <translation>fréquences spatiales</translation>
     </message>
+    <message>
+        <source>R of the widest annulus (spikes/s)</source>
+        <translation>R de l&apos;anneau le plus large (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Strongest R (spikes/s)</source>
+        <translation>R le plus fort (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Inner radius of the strongest R (pixels)</source>
+        <translation>Rayon intérieur du R le plus fort (pixels)</translation>
+    </message>
+    <message>
+        <source>Inner radius (pixels)</source>
+        <translation>Rayon intérieur (pixels)</translation>
+    </message>
+    <message>
+        <source>Annulus</source>
+        <translation>Anneau</translation>
+    </message>
+    <message>
+        <source>Annulus inner radius</source>
+        <translation>Rayon intérieur de l&apos;anneau</translation>
+    </message>
+    <message>
+        <source>inner radius, pixels, the outer at the field&apos;s edge</source>
+        <translation>rayon intérieur, pixels, l&apos;extérieur au bord du champ</translation>
+    </message>
+    <message>
+        <source>R at the lowest contrast (spikes/s)</source>
+        <translation>R au contraste le plus bas (spikes/s)</translation>
+    </message>
+    <message>
+        <source>R at the highest contrast (spikes/s)</source>
+        <translation>R au contraste le plus élevé (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Asymmetry (R high + R low) / (|R high| + |R low|)</source>
+        <translation>Asymétrie (R haut + R bas) / (|R haut| + |R bas|)</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>(the background is 0)</source>
+        <translation>(le fond vaut 0)</translation>
+    </message>
+    <message>
+        <source>-1 dark to 1 bright; the rate of a flashed spot</source>
+        <translation>de -1 sombre à 1 clair&#xa0;; la fréquence d&apos;un spot flashé</translation>
+    </message>
+    <message>
+        <source>Null phase (degrees)</source>
+        <translation>Phase nulle (degrés)</translation>
+    </message>
+    <message>
+        <source>F1 at the null / largest F1</source>
+        <translation>F1 à la phase nulle / F1 maximal</translation>
+    </message>
+    <message>
+        <source>Spatial phase (degrees)</source>
+        <translation>Phase spatiale (degrés)</translation>
+    </message>
+    <message>
+        <source>Spatial phase</source>
+        <translation>Phase spatiale</translation>
+    </message>
+    <message>
+        <source>degrees; F1 and F2 of a counter-phase grating</source>
+        <translation>degrés&#xa0;; F1 et F2 d&apos;un réseau en contre-phase</translation>
+    </message>
+    <message>
+        <source>Preferred temporal frequency (Hz)</source>
+        <translation>Fréquence temporelle préférée (Hz)</translation>
+    </message>
+    <message>
+        <source>Peak F1 (spikes/s)</source>
+        <translation>F1 maximal (spikes/s)</translation>
+    </message>
+    <message>
+        <source>High cut-off at half height (Hz)</source>
+        <translation>Coupure haute à mi-hauteur (Hz)</translation>
+    </message>
+    <message>
+        <source>Temporal frequency (Hz)</source>
+        <translation>Fréquence temporelle (Hz)</translation>
+    </message>
+    <message>
+        <source>Temporal frequency</source>
+        <translation>Fréquence temporelle</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Hz; F1 of a drifting grating or a flicker</source>
+        <translation>Hz&#xa0;; F1 d&apos;un réseau défilant ou d&apos;un scintillement</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::BackgroundRun</name>

@@ -288,7 +288,8 @@ QStringList cutOffIn(QWidget* window)
     QList<QWidget*> parents = window->findChildren<QWidget*>();
     parents << window;
     for (QWidget* parent : parents) {
-        if (parent->layout() || parent->window() != window)
+        // Qt's own parts (a tab bar's scroll arrows) are laid out by Qt, over each other at will.
+        if (parent->layout() || parent->window() != window || qobject_cast<QTabBar*>(parent))
             continue;
         QList<QWidget*> placed;
         for (QObject* o : parent->children())

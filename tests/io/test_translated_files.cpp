@@ -185,7 +185,7 @@ TEST(TranslatedFiles, RefusalsComeFromTheCatalogueWhole)
 // The names the core holds for people reach a sentence through the catalogue.
 TEST(TranslatedFiles, CoreNamesInSentencesAreTranslated)
 {
-    EXPECT_EQ(tuningVariableNameList(), QStringLiteral("size, spatial-frequency, position or orientation"));
+    EXPECT_EQ(tuningVariableNameList(), QStringLiteral("size, spatial-frequency, position, orientation, temporal-frequency, spatial-phase, contrast or annulus"));
     const Translated translated;
     auto sentence = [](const std::function<void()>& failing) {
         try {
@@ -205,5 +205,5 @@ TEST(TranslatedFiles, CoreNamesInSentencesAreTranslated)
     const QString sweep = sentence([&] { makeTuningKind(tooLarge, TuningSettings{}, ModelDefaults); });
     EXPECT_TRUE(sweep.contains(bracketed("Stimulus size")) && sweep.contains(bracketed("pixels"))) << sweep.toStdString();
 
-    EXPECT_EQ(tuningVariableNameList(), bracketed("size, spatial-frequency, position or orientation"));
+    EXPECT_EQ(tuningVariableNameList(), bracketed("size, spatial-frequency, position, orientation, temporal-frequency, spatial-phase, contrast or annulus"));
 }
