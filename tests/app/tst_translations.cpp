@@ -279,8 +279,8 @@ QStringList cutOffIn(QWidget* window)
                                                                      ? static_cast<QAbstractButton*>(w)->text()
                                                                      : QString()) + QStringLiteral("\": ") + why;
     };
-    // Captions placed by hand, beside each other without a layout, that a longer word pushes
-    // over a neighbour: the text under the other is as lost as a cut one.
+    // Captions placed by hand, without a layout, that a longer word pushes over a neighbour
+    // (another caption, the pages, the picture): the text under it is as lost as a cut one.
     const auto text = [](const QWidget* w) {
         return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)
             || qobject_cast<const QGroupBox*>(w);
@@ -293,11 +293,13 @@ QStringList cutOffIn(QWidget* window)
             continue;
         QList<QWidget*> placed;
         for (QObject* o : parent->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisibleTo(window) && text(w))
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisibleTo(window))
                 placed << w;
         for (qsizetype i = 0; i < placed.size(); ++i)
             for (qsizetype j = i + 1; j < placed.size(); ++j)
-                if (placed[i]->geometry().intersects(placed[j]->geometry()))
+                // The designed layout lets a caption's last pixel row touch its text box.
+                if (const QRect both = placed[i]->geometry() & placed[j]->geometry();
+                    (text(placed[i]) || text(placed[j])) && both.width() > 2 && both.height() > 2)
                     found << where(placed[i]) + QStringLiteral(" overlaps ") + where(placed[j]);
     }
     const QList<QTabWidget*> tabs = window->findChildren<QTabWidget*>();
@@ -389,6 +391,9 @@ private slots:
         QStringList found;
         for (QWidget* window : all.windows())
             found << cutOffIn(window);
+        // The legend's words for the colour-blind-safe colours are others again.
+        all.w.child<QAction>("MenuColourBlindSafe")->setChecked(true);
+        found << cutOffIn(all.w.form.get());
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 

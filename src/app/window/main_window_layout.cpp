@@ -58,6 +58,27 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, 
     return l;
 }
 
+// The legend's right column (swatches from x = 280 on) in a language whose captions are
+// longer than English ones would run into the page control: it moves left as far as it
+// must, and as far as the left column's captions leave room. In English nothing moves.
+void fitLegendColumns(const QList<QWidget*>& legend, int right)
+{
+    constexpr int RightColumn = 280, Gap = 8;
+    int overflow = 0, leftEnd = 0;
+    for (const QWidget* w : legend) {
+        if (w->x() >= RightColumn)
+            overflow = std::max(overflow, w->geometry().right() + 1 - right);
+        else
+            leftEnd = std::max(leftEnd, w->geometry().right() + 1);
+    }
+    const int shift = std::min(overflow, RightColumn - Gap - leftEnd);
+    if (shift <= 0)
+        return;
+    for (QWidget* w : legend)
+        if (w->x() >= RightColumn)
+            w->move(w->x() - shift, w->y());
+}
+
 } // namespace
 
 void TMireltoMainForm::buildWindow()
@@ -227,6 +248,7 @@ void TMireltoMainForm::buildWindow()
     shape("Shape4", 280, 616, QColor(0, 0, 255));
     shape("Shape5", 8, 584, QColor(255, 255, 0));
     shape("Shape6", 8, 608, QColor(192, 192, 192));
+    fitLegendColumns(legend, OutputImage->geometry().right() + 1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
