@@ -2737,7 +2737,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Asymmetry (R high + R low) / (|R high| + |R low|)</source>
-        <translation>Asimetría (R alto + R bajo) / (|R alto| + |R bajo|)</translation>
+        <translation>Asimetría (R alta + R baja) / (|R alta| + |R baja|)</translation>
     </message>
     <message>
         <source>Contrast</source>
