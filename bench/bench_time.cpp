@@ -4,7 +4,9 @@
 // against them the literal sum over every field point at every sample, on 100 ms.
 #include "core/chain/neuron_chain.h"
 #include "core/params/parameters.h"
+#include "core/experiment/tuning_run.h"
 #include "core/time/response_trace.h"
+#include "core/tuning/tuning_registry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -121,6 +123,20 @@ BENCHMARK(DriftingSquare2s)->Unit(benchmark::kMillisecond);
 BENCHMARK(MovingBar2s)->Unit(benchmark::kMillisecond);
 BENCHMARK(FlickeringSpot2s)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(TemporalFrequencyCurve20)->Unit(benchmark::kMillisecond);
+// The registry's temporal-frequency kind as the tuning window, the batch runner and Python
+// run it: 20 points from 1 to 1000 Hz (log), each its own steady state of at least 1 s.
+void TemporalFrequencyKind20(benchmark::State& state)
+{
+    auto m = wideField();
+    const ModelParameters p = m->P;
+    if (p.RadiusOfReceptiveField != 225)
+        state.SkipWithError("the field's radius is not 225");
+    const TuningSweep sweep{&tuningVariable("temporal-frequency"), 1, 1000, 20, true};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runTuning(*m, p, sweep, {}).result.averages.data());
+}
+
+BENCHMARK(TemporalFrequencyKind20)->Unit(benchmark::kMillisecond);
 BENCHMARK(LiteralDriftingSine100ms)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -302,19 +302,26 @@ public:
     // parameters, on a model of its own.
     py::dict tuning(const std::string& kind, double start, double stop, const py::object& points, bool log,
                     const py::object& trials, const py::object& seed, double pixelsPerDegree, double positionAngle,
-                    double timeUnitMs, double refractoryMs, const std::string& window, double fromMs, double toMs,
-                    const std::string& measure, const py::object& progress)
+                    double timeUnitMs, double refractoryMs, const std::optional<std::string>& stimulus,
+                    const std::string& window, double fromMs, double toMs, const std::string& measure,
+                    const py::object& progress)
     {
         const TuningVariable* variable = findTuningVariable(kind);
         if (!variable)
             throw py::value_error("unknown kind \"" + kind + "\"; choose " + tuningVariableNameList().toStdString());
         const int count = boundedIndex<int>(points, "points", 0);
         const auto spikes = spikeSettings(trials, seed, timeUnitMs, refractoryMs);
+        TuningSettings settings;
+        settings.pixelsPerDegree = pixelsPerDegree;
+        settings.positionAngleDegrees = positionAngle;
+        if (stimulus)
+            settings.stimulus = parseTimeStimulus(*stimulus);
+        settings.timeUnitMs = timeUnitMs;
         const LabMeasurement lab = labMeasurement(window, fromMs, toMs, measure, timeUnitMs, spikes.has_value());
         ProgressCount done;
         const TuningRun run = onOwnModel([&](NeuronModel& own, const ModelParameters& computed, const std::atomic<bool>& halt) {
             done.total = count;
-            return runTuning(own, computed, {variable, start, stop, count, log}, {pixelsPerDegree, positionAngle}, spikes,
+            return runTuning(own, computed, {variable, start, stop, count, log}, settings, spikes,
                              [&](std::int32_t, const ExperimentPoint&, int) { return ++done.done, !halt; }, lab);
         }, progress, &done);
         py::dict summary;
@@ -329,10 +336,14 @@ public:
                                                               : run.result.standardErrors))
                                      : py::object(py::none());
         d["summary"] = summary;
+        d["stimulus"] = run.settings.stimulus ? py::object(py::str(timeStimulusText(*run.settings.stimulus)))
+                                              : py::object(py::none());
+        d["f0"] = run.harmonic ? py::object(toArray(run.f0)) : py::object(py::none());
+        d["f2"] = run.harmonic ? py::object(toArray(run.f2)) : py::object(py::none());
         addWindow(d, run.window, run.measurement, spikes.has_value(), run.result.params.FieldHidden);
         d["centre"] = run.centreSign > 0 ? py::object(py::str("ON")) : run.centreSign < 0 ? py::object(py::str("OFF")) : py::object(py::none());
         d["field_response"] = optionalReal(run.fieldResponse);
-        d["pattern_response"] = variable->measuresPattern() ? py::object(toArray(run.patternResponse)) : py::object(py::none());
+        d["pattern_response"] = variable->measuresPattern() && !run.settings.stimulus ? py::object(toArray(run.patternResponse)) : py::object(py::none());
         py::object xPx = py::none(), yPx = py::none();
         if (variable->pointColumns().size() == 2 && run.pointColumns.size() == run.result.xs.size()) {
             std::vector<double> xs, ys;
@@ -347,6 +358,41 @@ public:
         d["y_px"] = yPx;
         python::addFit(d, [&] { return fitDataOf(run); });
         return d;
+    }
+
+    // Spike trains drawn from the response to a stimulus in time, as mirelto-batch run
+    // --stimulus FORM --spikes FILE draws them: one point of the trace lasts a step.
+    py::list responseSpikes(const std::string& spec, const py::object& duration, const py::object& step,
+                            double pixelsPerDegree, const py::object& trials, const py::object& seed, double timeUnitMs,
+                            double refractoryMs)
+    {
+        const int count = boundedIndex<int>(trials, "trials", 0);
+        const std::uint64_t seedValue = boundedIndex<std::uint64_t>(seed, "seed", std::numeric_limits<std::uint64_t>::max());
+        const TimeStimulus s = parseTimeStimulus(spec);
+        ResponseSampling r;
+        if (!duration.is_none())
+            r.durationMs = duration.cast<double>();
+        if (!step.is_none())
+            r.stepMs = step.cast<double>();
+        if ((!duration.is_none() && std::isnan(r.durationMs)) || (!step.is_none() && std::isnan(r.stepMs)))
+            throw ModelError(ErrorCode::TimeValueNotFinite,
+                             {std::string(!duration.is_none() && std::isnan(r.durationMs) ? "response duration (ms)"
+                                                                                            : "time step (ms)")});
+        r.pixelsPerDegree = pixelsPerDegree;
+        r.timeUnitMs = timeUnitMs;
+        std::vector<std::vector<double>> drawn;
+        {
+            Computing c(*this);
+            const SpikeSettings spikes{timeUnitMs, refractoryMs};
+            // The recording's own checks first, as the batch runner's options make them.
+            drawTrials(std::vector<double>{0.0}, 1.0, spikes, seedValue, count);
+            const ResponseTrace trace = computeRunResponse(model(), in_, s, r);
+            drawn = drawTrials(trace.rate, trace.stepMs / timeUnitMs, spikes, seedValue, count);
+        }
+        py::list out;
+        for (const auto& trial : drawn)
+            out.append(toArray(trial));
+        return out;
     }
 
     // The receptive-field map as mirelto-batch --map computes it.
@@ -703,8 +749,11 @@ PYBIND11_MODULE(_core, m)
              py::arg("refractory_ms"))
         .def("tuning", &Model::tuning, py::arg("kind"), py::arg("start"), py::arg("stop"), py::arg("points"),
              py::arg("log"), py::arg("trials"), py::arg("seed"), py::arg("pixels_per_degree"),
-             py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("window"),
-             py::arg("from_ms"), py::arg("to_ms"), py::arg("measure"), py::arg("progress") = py::none())
+             py::arg("position_angle"), py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("stimulus"),
+             py::arg("window"), py::arg("from_ms"), py::arg("to_ms"), py::arg("measure"), py::arg("progress") = py::none())
+        .def("response_spikes", &Model::responseSpikes, py::arg("spec"), py::arg("duration_ms"), py::arg("step_ms"),
+             py::arg("pixels_per_degree"), py::arg("trials"), py::arg("seed"), py::arg("time_unit_ms"),
+             py::arg("refractory_ms"))
         .def("field_map", &Model::fieldMap, py::arg("spot"), py::arg("spacing"), py::arg("trials"), py::arg("seed"),
              py::arg("time_unit_ms"), py::arg("refractory_ms"), py::arg("window"), py::arg("from_ms"),
              py::arg("to_ms"), py::arg("measure"), py::arg("pixels_per_degree"), py::arg("progress") = py::none())

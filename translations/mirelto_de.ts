@@ -52,42 +52,6 @@
         <translation>; POINTS %1 bis %2, gleichmäßig verteilt oder mit :log gleichmäßig in log x</translation>
     </message>
     <message>
-        <source>Usage:
-  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
-                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
-                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
-                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
-                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
-                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]
-  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
-  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
-                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
-                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
-                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [the options of --tuning and --map as for run]
-  mirelto-batch --help | --version
-</source>
-        <translation>Aufruf:
-  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
-                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
-                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
-                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
-                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
-                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]
-  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
-  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
-                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
-                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
-                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [die Optionen von --tuning und --map wie bei run]
-  mirelto-batch --help | --version
-</translation>
-    </message>
-    <message>
         <source>Computes the neuron of a parameter file (as the window saves it, or its settings file)
 without a window, and writes the results as files.
 </source>
@@ -143,14 +107,6 @@ ohne Fenster und schreibt die Ergebnisse als Dateien.
         <source>  --sound FILE         the trials&apos; clicks back to back as a WAV file (16-bit mono, 44.1 kHz)
 </source>
         <translation>  --sound FILE         die Klicks der Durchgänge nacheinander als WAV-Datei (16 Bit mono, 44,1 kHz)
-</translation>
-    </message>
-    <message>
-        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
-                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift
-</source>
-        <translation>  --stimulus FORM      ein Reiz im Zeitverlauf für --response: spot, annulus, grating oder bar mit Werten,
-                       z. B. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift
 </translation>
     </message>
     <message>
@@ -335,6 +291,56 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
 </source>
         <translation>Exit-Codes: 0 fertig, 2 Aufruffehler, 3 eine Datei kann nicht gelesen oder geschrieben werden,
 4 ein Lauf ist fehlgeschlagen (die übrigen Läufe werden trotzdem geschrieben).
+</translation>
+    </message>
+    <message>
+        <source>. A curve on a stimulus in time that repeats is &lt;x&gt;,f1,f0,f2: its harmonics over whole cycles of the steady state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage:
+  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
+                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
+                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
+                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
+                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
+                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
+  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
+                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
+                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
+                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
+                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [the options of --tuning and --map as for run]
+  mirelto-batch --help | --version
+</source>
+        <translation>Aufruf:
+  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
+                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
+                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
+                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
+                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
+                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
+  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
+                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
+                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
+                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
+                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [die Optionen von --tuning und --map wie bei run]
+  mirelto-batch --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
+                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes and --sound are then drawn from its response, --tuning varies its value
+</source>
+        <translation>  --stimulus FORM      ein Reiz im Zeitverlauf für --response: spot, annulus, grating oder bar mit Werten,
+                       z. B. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes und --sound werden dann aus seiner Antwort erzeugt, --tuning variiert seinen Wert
 </translation>
     </message>
 </context>
@@ -584,18 +590,6 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
         <translation>--response braucht --stimulus FORM:key=value:...</translation>
     </message>
     <message>
-        <source>--stimulus is for --response only</source>
-        <translation>--stimulus gilt nur für --response</translation>
-    </message>
-    <message>
-        <source>--stimulus is for --response only; --spikes, --sound and --tuning take the parameter file&apos;s stimulus</source>
-        <translation>--stimulus gilt nur für --response; --spikes, --sound und --tuning verwenden den Reiz der Parameterdatei</translation>
-    </message>
-    <message>
-        <source>%1 is for --response only</source>
-        <translation>%1 gilt nur für --response</translation>
-    </message>
-    <message>
         <source>--duration-ms %1 lies outside its range 0 to %2</source>
         <translation>--duration-ms %1 liegt außerhalb seines Bereichs 0 bis %2</translation>
     </message>
@@ -706,6 +700,18 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
     <message>
         <source>--map: %1</source>
         <translation>--map: %1</translation>
+    </message>
+    <message>
+        <source>--stimulus is for --response, --spikes, --sound or --tuning</source>
+        <translation>--stimulus gilt nur für --response, --spikes, --sound oder --tuning</translation>
+    </message>
+    <message>
+        <source>--stimulus in a sweep is for --tuning only; its --spikes are drawn from each run&apos;s PSTH</source>
+        <translation>--stimulus gilt in einem sweep nur für --tuning; seine --spikes werden aus dem PSTH jedes Laufs erzeugt</translation>
+    </message>
+    <message>
+        <source>%1 is for --response (or --spikes and --sound with --stimulus) only</source>
+        <translation>%1 gilt nur für --response (oder für --spikes und --sound mit --stimulus)</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1595,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
     </message>
+    <message>
+        <source>The curve of &quot;%1&quot; cannot vary a stimulus of the form %2.</source>
+        <translation>Die Kurve „%1“ kann keinen Reiz der Form %2 variieren.</translation>
+    </message>
+    <message>
+        <source>The curve of &quot;%1&quot; is measured by the harmonics of the response at every point: it needs a stimulus that repeats in time (a drifting or counter-phase grating, or a flickering spot or annulus).</source>
+        <translation>Die Kurve „%1“ wird über die Harmonischen der Antwort an jedem Punkt gemessen: Sie braucht einen Reiz, der sich zeitlich wiederholt (ein driftendes oder gegenphasiges Gitter oder einen flackernden Lichtpunkt oder Ring).</translation>
+    </message>
+    <message>
+        <source>The curve of &quot;%1&quot; is measured by the rate over the averaging window: it needs a stimulus that does not repeat in time (a flash, or a static grating).</source>
+        <translation>Die Kurve „%1“ wird über die Rate im Mittelungsfenster gemessen: Sie braucht einen Reiz, der sich zeitlich nicht wiederholt (einen Blitz oder ein statisches Gitter).</translation>
+    </message>
+    <message>
+        <source>The %1 curve was measured on a stimulus in time (%2): the difference-of-Gaussians fit models the responses to the parameters&apos; own stimulus, not these.</source>
+        <translation>Die %1-Kurve wurde an einem Reiz im Zeitverlauf gemessen (%2): Die DoG-Anpassung (Differenz zweier Gauß-Funktionen) modelliert die Antworten auf den eigenen Reiz der Parameter, nicht auf diesen.</translation>
+    </message>
 </context>
 <context>
     <name>MireltoApplication</name>
@@ -1977,10 +1999,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>; Zentrum OFF</translation>
     </message>
     <message>
-        <source>spikes: %1 trials, seed %2; window: %3%4</source>
-        <translation>Spikes: %1 Durchgänge, Startwert %2; Messfenster: %3%4</translation>
-    </message>
-    <message>
         <source>%1; window: %2%3</source>
         <translation>%1; Messfenster: %2%3</translation>
     </message>
@@ -2019,6 +2037,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>source: %1 → %2</source>
         <translation>Quelle: %1 → %2</translation>
+    </message>
+    <message>
+        <source>spikes: %1 trials, seed %2</source>
+        <translation>Spikes: %1 Durchgänge, Startwert %2</translation>
+    </message>
+    <message>
+        <source>%1, measured by F1</source>
+        <translation>%1, gemessen über F1</translation>
+    </message>
+    <message>
+        <source>%1; stimulus %2</source>
+        <translation>%1; Reiz %2</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +2556,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&quot;%1&quot;: %2</source>
         <translation>„%1“: %2</translation>
     </message>
+    <message>
+        <source>the stimulus &quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>harmonics without the stimulus in time that gave them</source>
+        <translation>Harmonische ohne den Reiz im Zeitverlauf, aus dem sie stammen</translation>
+    </message>
 </context>
 <context>
     <name>TuningKind</name>
@@ -2672,6 +2710,110 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>spatial frequencies</source>
         <translation>Ortsfrequenzen</translation>
+    </message>
+    <message>
+        <source>R of the widest annulus (spikes/s)</source>
+        <translation>R des breitesten Rings (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>Strongest R (spikes/s)</source>
+        <translation>Stärkstes R (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>Inner radius of the strongest R (pixels)</source>
+        <translation>Innenradius beim stärksten R (Pixel)</translation>
+    </message>
+    <message>
+        <source>Inner radius (pixels)</source>
+        <translation>Innenradius (Pixel)</translation>
+    </message>
+    <message>
+        <source>Annulus</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Annulus inner radius</source>
+        <translation>Innenradius des Rings</translation>
+    </message>
+    <message>
+        <source>inner radius, pixels, the outer at the field&apos;s edge</source>
+        <translation>Innenradius, Pixel, der äußere am Rand des Felds</translation>
+    </message>
+    <message>
+        <source>R at the lowest contrast (spikes/s)</source>
+        <translation>R beim niedrigsten Kontrast (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>R at the highest contrast (spikes/s)</source>
+        <translation>R beim höchsten Kontrast (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>Asymmetry (R high + R low) / (|R high| + |R low|)</source>
+        <translation>Asymmetrie (R hoch + R niedrig) / (|R hoch| + |R niedrig|)</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>(the background is 0)</source>
+        <translation>(der Hintergrund ist 0)</translation>
+    </message>
+    <message>
+        <source>-1 dark to 1 bright; the rate of a flashed spot</source>
+        <translation>-1 dunkel bis 1 hell; die Rate eines geblitzten Lichtpunkts</translation>
+    </message>
+    <message>
+        <source>Null phase (degrees)</source>
+        <translation>Nullphase (Grad)</translation>
+    </message>
+    <message>
+        <source>F1 at the null / largest F1</source>
+        <translation>F1 bei der Nullphase / größtes F1</translation>
+    </message>
+    <message>
+        <source>Spatial phase (degrees)</source>
+        <translation>Räumliche Phase (Grad)</translation>
+    </message>
+    <message>
+        <source>Spatial phase</source>
+        <translation>Räumliche Phase</translation>
+    </message>
+    <message>
+        <source>degrees; F1 and F2 of a counter-phase grating</source>
+        <translation>Grad; F1 und F2 eines gegenphasigen Gitters</translation>
+    </message>
+    <message>
+        <source>Preferred temporal frequency (Hz)</source>
+        <translation>Bevorzugte Zeitfrequenz (Hz)</translation>
+    </message>
+    <message>
+        <source>Peak F1 (spikes/s)</source>
+        <translation>Maximales F1 (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>High cut-off at half height (Hz)</source>
+        <translation>Obere Grenzfrequenz bei halber Höhe (Hz)</translation>
+    </message>
+    <message>
+        <source>Temporal frequency (Hz)</source>
+        <translation>Zeitfrequenz (Hz)</translation>
+    </message>
+    <message>
+        <source>Temporal frequency</source>
+        <translation>Zeitfrequenz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Hz; F1 of a drifting grating or a flicker</source>
+        <translation>Hz; F1 eines driftenden Gitters oder eines Flackerns</translation>
+    </message>
+    <message>
+        <source>temporal frequencies</source>
+        <translation>Zeitfrequenzen</translation>
     </message>
 </context>
 <context>
@@ -3281,6 +3423,18 @@ Gemessen: %3</translation>
     <message>
         <source>%1: time %2, spike frequency %3</source>
         <translation>%1: Zeit %2, Spikefrequenz %3</translation>
+    </message>
+    <message>
+        <source>F1 (spikes/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average spike frequency or F1 (spikes/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, F1 %4</source>
+        <translation>%1: %2 %3, F1 %4</translation>
     </message>
 </context>
 <context>
@@ -4302,7 +4456,8 @@ Möchten Sie sie speichern, bevor sie geschlossen werden?</translation>
     <message>
         <source>Error: stimulus does not cover the receptive field of neuron.<byte value="xd"/>
 Please create new stimulus which covers the receptive field of neuron.</source>
-        <translation>Fehler: Der Reiz deckt das rezeptive Feld des Neurons nicht ab.</translation>
+        <translation>Fehler: Der Reiz deckt das rezeptive Feld des Neurons nicht ab.
+Bitte erzeugen Sie einen neuen Reiz, der das rezeptive Feld des Neurons abdeckt.</translation>
     </message>
     <message>
         <source>Parameter #1</source>
@@ -4935,6 +5090,10 @@ Please create new stimulus which covers the receptive field of neuron.</source>
     <message>
         <source>Stopped when the window was closed. A stopped run is not kept for comparison.</source>
         <translation>Beim Schließen des Fensters angehalten. Ein angehaltener Lauf wird nicht zum Vergleich behalten.</translation>
+    </message>
+    <message>
+        <source>a stimulus in time of its own, %1; each point sets its %2</source>
+        <translation>ein eigener Reiz im Zeitverlauf, %1; jeder Punkt setzt „%2“</translation>
     </message>
 </context>
 <context>

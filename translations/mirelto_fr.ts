@@ -55,42 +55,6 @@ de FILE, - pour l&apos;entrée standard)&#xa0;:
         <translation>&#xa0;; POINTS de %1 à %2, régulièrement espacés, ou régulièrement en log x avec :log</translation>
     </message>
     <message>
-        <source>Usage:
-  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
-                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
-                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
-                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
-                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
-                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]
-  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
-  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
-                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
-                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
-                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [the options of --tuning and --map as for run]
-  mirelto-batch --help | --version
-</source>
-        <translation>Utilisation&#xa0;:
-  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
-                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
-                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
-                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
-                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
-                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]
-  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
-  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
-                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
-                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
-                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
-                [les options de --tuning et de --map, comme pour run]
-  mirelto-batch --help | --version
-</translation>
-    </message>
-    <message>
         <source>Computes the neuron of a parameter file (as the window saves it, or its settings file)
 without a window, and writes the results as files.
 </source>
@@ -155,15 +119,6 @@ fichiers.
 </source>
         <translation>  --sound FILE         les clics des essais bout à bout dans un fichier WAV
                        (mono 16 bits, 44.1 kHz)
-</translation>
-    </message>
-    <message>
-        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
-                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift
-</source>
-        <translation>  --stimulus FORM      un stimulus dans le temps pour --response&#xa0;: spot,
-                       annulus, grating ou bar et ses valeurs, par ex.
-                       grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift
 </translation>
     </message>
     <message>
@@ -373,6 +328,58 @@ commence par -.
         <translation>Codes de sortie&#xa0;: 0 terminé, 2 erreur d&apos;utilisation, 3 un fichier ne peut être
 lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
 écrits).
+</translation>
+    </message>
+    <message>
+        <source>. A curve on a stimulus in time that repeats is &lt;x&gt;,f1,f0,f2: its harmonics over whole cycles of the steady state</source>
+        <translation>. Une courbe sur un stimulus dans le temps qui se répète est &lt;x&gt;,f1,f0,f2&#xa0;: ses harmoniques sur des cycles entiers du régime permanent</translation>
+    </message>
+    <message>
+        <source>Usage:
+  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
+                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
+                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
+                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
+                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
+                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
+  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
+                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
+                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
+                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
+                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [the options of --tuning and --map as for run]
+  mirelto-batch --help | --version
+</source>
+        <translation>Utilisation&#xa0;:
+  mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
+                [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
+                [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]
+                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]
+                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
+                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
+  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
+                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
+                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
+                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
+                [--no-header] [--jobs N] [--trials N] [--seed S] [--time-unit-ms U] [--refractory-ms R]
+                [les options de --tuning et de --map, comme pour run]
+  mirelto-batch --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
+                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes and --sound are then drawn from its response, --tuning varies its value
+</source>
+        <translation>  --stimulus FORM      un stimulus dans le temps pour --response&#xa0;: spot,
+                       annulus, grating ou bar et ses valeurs, par ex.
+                       grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift&#xa0;;
+                       --spikes et --sound sont alors tirés de sa réponse,
+                       --tuning en fait varier une valeur
 </translation>
     </message>
 </context>
@@ -622,18 +629,6 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
         <translation>--response demande --stimulus FORM:key=value:...</translation>
     </message>
     <message>
-        <source>--stimulus is for --response only</source>
-        <translation>--stimulus est réservé à --response</translation>
-    </message>
-    <message>
-        <source>--stimulus is for --response only; --spikes, --sound and --tuning take the parameter file&apos;s stimulus</source>
-        <translation>--stimulus est réservé à --response&#xa0;; --spikes, --sound et --tuning prennent le stimulus du fichier de paramètres</translation>
-    </message>
-    <message>
-        <source>%1 is for --response only</source>
-        <translation>%1 est réservé à --response</translation>
-    </message>
-    <message>
         <source>--duration-ms %1 lies outside its range 0 to %2</source>
         <translation>--duration-ms %1 sort de sa plage, de 0 à %2</translation>
     </message>
@@ -744,6 +739,18 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
     <message>
         <source>--map: %1</source>
         <translation>--map&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>--stimulus is for --response, --spikes, --sound or --tuning</source>
+        <translation>--stimulus est réservé à --response, --spikes, --sound ou --tuning</translation>
+    </message>
+    <message>
+        <source>--stimulus in a sweep is for --tuning only; its --spikes are drawn from each run&apos;s PSTH</source>
+        <translation>--stimulus dans un sweep est réservé à --tuning&#xa0;; ses --spikes sont tirés du PSTH de chaque calcul</translation>
+    </message>
+    <message>
+        <source>%1 is for --response (or --spikes and --sound with --stimulus) only</source>
+        <translation>%1 est réservé à --response (ou à --spikes et --sound avec --stimulus)</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1634,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>%1 or %2</source>
         <translation>%1 ou %2</translation>
     </message>
+    <message>
+        <source>The curve of &quot;%1&quot; cannot vary a stimulus of the form %2.</source>
+        <translation>La courbe «&#xa0;%1&#xa0;» ne peut pas faire varier un stimulus de la forme %2.</translation>
+    </message>
+    <message>
+        <source>The curve of &quot;%1&quot; is measured by the harmonics of the response at every point: it needs a stimulus that repeats in time (a drifting or counter-phase grating, or a flickering spot or annulus).</source>
+        <translation>La courbe «&#xa0;%1&#xa0;» se mesure par les harmoniques de la réponse en chaque point&#xa0;: elle exige un stimulus qui se répète dans le temps (un réseau défilant ou en contre-phase, ou un spot ou un anneau scintillant).</translation>
+    </message>
+    <message>
+        <source>The curve of &quot;%1&quot; is measured by the rate over the averaging window: it needs a stimulus that does not repeat in time (a flash, or a static grating).</source>
+        <translation>La courbe «&#xa0;%1&#xa0;» se mesure par la fréquence sur la fenêtre de moyennage&#xa0;: elle exige un stimulus qui ne se répète pas dans le temps (un flash, ou un réseau statique).</translation>
+    </message>
+    <message>
+        <source>The %1 curve was measured on a stimulus in time (%2): the difference-of-Gaussians fit models the responses to the parameters&apos; own stimulus, not these.</source>
+        <translation>La courbe %1 a été mesurée sur un stimulus dans le temps (%2)&#xa0;: l&apos;ajustement par une différence de gaussiennes modélise les réponses au stimulus propre des paramètres, et non celles-ci.</translation>
+    </message>
 </context>
 <context>
     <name>MireltoApplication</name>
@@ -2015,10 +2038,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>&#xa0;; centre OFF</translation>
     </message>
     <message>
-        <source>spikes: %1 trials, seed %2; window: %3%4</source>
-        <translation>PA&#xa0;: %1 essais, graine %2&#xa0;; fenêtre&#xa0;: %3%4</translation>
-    </message>
-    <message>
         <source>%1; window: %2%3</source>
         <translation>%1&#xa0;; fenêtre&#xa0;: %2%3</translation>
     </message>
@@ -2057,6 +2076,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>source: %1 → %2</source>
         <translation>source&#xa0;: %1 → %2</translation>
+    </message>
+    <message>
+        <source>spikes: %1 trials, seed %2</source>
+        <translation>PA&#xa0;: %1 essais, graine %2</translation>
+    </message>
+    <message>
+        <source>%1, measured by F1</source>
+        <translation>%1, mesurée par F1</translation>
+    </message>
+    <message>
+        <source>%1; stimulus %2</source>
+        <translation>%1&#xa0;; stimulus %2</translation>
     </message>
 </context>
 <context>
@@ -2564,6 +2595,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>&quot;%1&quot;: %2</source>
         <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the stimulus &quot;%1&quot; cannot be read: %2</source>
+        <translation>le stimulus «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>harmonics without the stimulus in time that gave them</source>
+        <translation>des harmoniques sans le stimulus dans le temps qui les a produites</translation>
+    </message>
 </context>
 <context>
     <name>TuningKind</name>
@@ -2677,7 +2716,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Peak R (spikes/s)</source>
-        <translation>R du pic (spikes/s)</translation>
+        <translation>R maximal (spikes/s)</translation>
     </message>
     <message>
         <source>L50 (cycles per degree)</source>
@@ -2710,6 +2749,110 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>spatial frequencies</source>
         <translation>fréquences spatiales</translation>
+    </message>
+    <message>
+        <source>R of the widest annulus (spikes/s)</source>
+        <translation>R de l&apos;anneau le plus large (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Strongest R (spikes/s)</source>
+        <translation>R le plus fort (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Inner radius of the strongest R (pixels)</source>
+        <translation>Rayon intérieur du R le plus fort (pixels)</translation>
+    </message>
+    <message>
+        <source>Inner radius (pixels)</source>
+        <translation>Rayon intérieur (pixels)</translation>
+    </message>
+    <message>
+        <source>Annulus</source>
+        <translation>Anneau</translation>
+    </message>
+    <message>
+        <source>Annulus inner radius</source>
+        <translation>Rayon intérieur de l&apos;anneau</translation>
+    </message>
+    <message>
+        <source>inner radius, pixels, the outer at the field&apos;s edge</source>
+        <translation>rayon intérieur, pixels, l&apos;extérieur au bord du champ</translation>
+    </message>
+    <message>
+        <source>R at the lowest contrast (spikes/s)</source>
+        <translation>R au contraste le plus bas (spikes/s)</translation>
+    </message>
+    <message>
+        <source>R at the highest contrast (spikes/s)</source>
+        <translation>R au contraste le plus élevé (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Asymmetry (R high + R low) / (|R high| + |R low|)</source>
+        <translation>Asymétrie (R haut + R bas) / (|R haut| + |R bas|)</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>(the background is 0)</source>
+        <translation>(le fond vaut 0)</translation>
+    </message>
+    <message>
+        <source>-1 dark to 1 bright; the rate of a flashed spot</source>
+        <translation>de -1 sombre à 1 clair&#xa0;; la fréquence d&apos;un spot flashé</translation>
+    </message>
+    <message>
+        <source>Null phase (degrees)</source>
+        <translation>Phase nulle (degrés)</translation>
+    </message>
+    <message>
+        <source>F1 at the null / largest F1</source>
+        <translation>F1 à la phase nulle / F1 maximal</translation>
+    </message>
+    <message>
+        <source>Spatial phase (degrees)</source>
+        <translation>Phase spatiale (degrés)</translation>
+    </message>
+    <message>
+        <source>Spatial phase</source>
+        <translation>Phase spatiale</translation>
+    </message>
+    <message>
+        <source>degrees; F1 and F2 of a counter-phase grating</source>
+        <translation>degrés&#xa0;; F1 et F2 d&apos;un réseau en contre-phase</translation>
+    </message>
+    <message>
+        <source>Preferred temporal frequency (Hz)</source>
+        <translation>Fréquence temporelle préférée (Hz)</translation>
+    </message>
+    <message>
+        <source>Peak F1 (spikes/s)</source>
+        <translation>F1 maximal (spikes/s)</translation>
+    </message>
+    <message>
+        <source>High cut-off at half height (Hz)</source>
+        <translation>Coupure haute à mi-hauteur (Hz)</translation>
+    </message>
+    <message>
+        <source>Temporal frequency (Hz)</source>
+        <translation>Fréquence temporelle (Hz)</translation>
+    </message>
+    <message>
+        <source>Temporal frequency</source>
+        <translation>Fréquence temporelle</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Hz; F1 of a drifting grating or a flicker</source>
+        <translation>Hz&#xa0;; F1 d&apos;un réseau défilant ou d&apos;un scintillement</translation>
+    </message>
+    <message>
+        <source>temporal frequencies</source>
+        <translation>fréquences temporelles</translation>
     </message>
 </context>
 <context>
@@ -3319,6 +3462,18 @@ Mesure&#xa0;: %3</translation>
     <message>
         <source>%1: time %2, spike frequency %3</source>
         <translation>%1&#xa0;: temps %2, fréquence de décharge %3</translation>
+    </message>
+    <message>
+        <source>F1 (spikes/s)</source>
+        <translation>F1 (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Average spike frequency or F1 (spikes/s)</source>
+        <translation>Fréquence de décharge moyenne ou F1 (spikes/s)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, F1 %4</source>
+        <translation>%1&#xa0;: %2 %3, F1 %4</translation>
     </message>
 </context>
 <context>
@@ -4889,7 +5044,7 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     </message>
     <message>
         <source>the main window&apos;s %1; each point sets its %2</source>
-        <translation>le %1 de la fenêtre principale&#xa0;; chaque point fixe sa %2</translation>
+        <translation>le %1 de la fenêtre principale&#xa0;; varie d&apos;un point à l&apos;autre&#xa0;: %2</translation>
     </message>
     <message>
         <source>Tuning plot: the response at each point of the sweep, with its standard error when measured with spikes. Drag a rectangle or turn the wheel to zoom; right-click zooms out.</source>
@@ -4974,6 +5129,10 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     <message>
         <source>Stopped when the window was closed. A stopped run is not kept for comparison.</source>
         <translation>Arrêté à la fermeture de la fenêtre. Une mesure arrêtée n&apos;est pas conservée pour comparaison.</translation>
+    </message>
+    <message>
+        <source>a stimulus in time of its own, %1; each point sets its %2</source>
+        <translation>un stimulus dans le temps qui lui est propre, %1&#xa0;; varie d&apos;un point à l&apos;autre&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@ __all__ = [
     "SpatialFrequencySummary",
     "PositionSummary",
     "OrientationSummary",
+    "TemporalFrequencySummary",
+    "SpatialPhaseSummary",
+    "ContrastSummary",
+    "AnnulusSummary",
     "TuningSummary",
     "AnyTuning",
     "Window",
@@ -75,7 +79,8 @@ __all__ = [
 #: The kinds of tuning curve, by the names ``mirelto-batch --tuning`` takes. The names are
 #: the registry's (``TUNING_KINDS``); a kind registered there is named here too, for the
 #: type checker, and the tests hold the two together.
-TuningKind = Union[Literal["size"], Literal["spatial-frequency"], Literal["position"], Literal["orientation"]]
+TuningKind = Union[Literal["size"], Literal["spatial-frequency"], Literal["position"], Literal["orientation"],
+                   Literal["temporal-frequency"], Literal["spatial-phase"], Literal["contrast"], Literal["annulus"]]
 
 # The tuning kinds by the names ``Neuron.tuning``, ``mirelto-batch --tuning`` and the
 # tuning CSV use, in the tuning window's order.
@@ -162,8 +167,44 @@ class OrientationSummary(TypedDict):
     orientation_selectivity_index: Optional[float]
 
 
-TuningSummary = Union[SizeSummary, SpatialFrequencySummary, PositionSummary, OrientationSummary]
-_S = TypeVar("_S", SizeSummary, SpatialFrequencySummary, PositionSummary, OrientationSummary)
+class TemporalFrequencySummary(TypedDict):
+    """The summary of a "temporal-frequency" tuning curve, on F1 (None where undefined)."""
+
+    preferred_temporal_frequency_hz: Optional[float]
+    peak_f1: Optional[float]
+    high_cutoff_hz: Optional[float]
+
+
+class SpatialPhaseSummary(TypedDict):
+    """The summary of a "spatial-phase" tuning curve, on F1 (None where undefined):
+    null_f1_ratio is 0 for a cell that sums linearly."""
+
+    null_phase_deg: Optional[float]
+    null_f1_ratio: Optional[float]
+
+
+class ContrastSummary(TypedDict):
+    """The summary of a "contrast" tuning curve: R at both ends and (R high + R low) /
+    (|R high| + |R low|), 0 for a curve that is odd about 0 (None where undefined)."""
+
+    darkest_response: Optional[float]
+    brightest_response: Optional[float]
+    asymmetry_index: Optional[float]
+
+
+class AnnulusSummary(TypedDict):
+    """The summary of an "annulus" tuning curve: R of the widest annulus and the strongest R
+    with its inner radius, the surround's once the centre is left out (None where undefined)."""
+
+    widest_response: Optional[float]
+    strongest_response: Optional[float]
+    strongest_inner_radius_px: Optional[float]
+
+
+TuningSummary = Union[SizeSummary, SpatialFrequencySummary, PositionSummary, OrientationSummary,
+                      TemporalFrequencySummary, SpatialPhaseSummary, ContrastSummary, AnnulusSummary]
+_S = TypeVar("_S", SizeSummary, SpatialFrequencySummary, PositionSummary, OrientationSummary,
+             TemporalFrequencySummary, SpatialPhaseSummary, ContrastSummary, AnnulusSummary)
 
 #: A parameter's value: the whole-numbered ones are ints.
 Value = Union[float, int]
@@ -371,6 +412,10 @@ class Tuning(_Result, typing.Generic[_S]):
     field_response, pattern_response: for spatial frequency and orientation, R with the
         whole field lit and each point's R - field_response / 2, which the summary takes.
     x_px, y_px: for position, the whole-pixel offsets the spot was put at.
+    stimulus: the stimulus in time the curve varied (``mirelto.stimuli`` text), or None.
+    f0, f2: float64 for a curve measured by harmonics (a stimulus in time that repeats),
+        whose ``response`` is then F1 and whose summary takes F1 as it is, whatever the
+        centre's sign; else None.
     """
 
     kind: TuningKind
@@ -386,6 +431,9 @@ class Tuning(_Result, typing.Generic[_S]):
     pattern_response: Optional[npt.NDArray[np.float64]] = None
     x_px: Optional[npt.NDArray[np.float64]] = None
     y_px: Optional[npt.NDArray[np.float64]] = None
+    stimulus: Optional[str] = None
+    f0: Optional[npt.NDArray[np.float64]] = None
+    f2: Optional[npt.NDArray[np.float64]] = None
     _fit: Optional[dict[str, Any]] = dataclasses.field(default=None, repr=False)
     _fit_error: Optional[str] = dataclasses.field(default=None, repr=False)
 
@@ -401,7 +449,8 @@ class Tuning(_Result, typing.Generic[_S]):
         gain or a radius is wider than the value: the curve cannot pin it down). The fit
         is taken on R of the centre's sign (the pattern's response for spatial frequency).
         ``ValueError`` with the reason when the curve has no fit (too few points, flat,
-        NaN standard errors, no convergence, the orientation)."""
+        NaN standard errors, no convergence, the orientation and the kinds measured in
+        time, a curve on a stimulus in time)."""
         if self._fit is None:
             raise ValueError(self._fit_error or "The curve has no fit.")
         return dict(self._fit)
@@ -409,7 +458,8 @@ class Tuning(_Result, typing.Generic[_S]):
 
 #: A tuning curve of any kind; its ``kind`` tells which summary it has.
 AnyTuning = Union[Tuning[SizeSummary], Tuning[SpatialFrequencySummary], Tuning[PositionSummary],
-                  Tuning[OrientationSummary]]
+                  Tuning[OrientationSummary], Tuning[TemporalFrequencySummary], Tuning[SpatialPhaseSummary],
+                  Tuning[ContrastSummary], Tuning[AnnulusSummary]]
 
 
 # The kinds are the registry's, named once.
@@ -547,7 +597,9 @@ class Neuron:
         """The variable-radius experiment: radius, average and the size-tuning summary."""
         return Experiment(**self._model.experiment())
 
-    def spikes(self, trials: int, seed: int, time_unit_ms: float = 1, refractory_ms: float = 0) -> list[npt.NDArray[np.float64]]:
+    def spikes(self, trials: int, seed: int, time_unit_ms: float = 1, refractory_ms: float = 0, *,
+               stimulus: Optional["stimuli.TimeStimulus"] = None, duration_ms: Optional[float] = None,
+               step_ms: Optional[float] = None, pixels_per_degree: float = 100) -> list[npt.NDArray[np.float64]]:
         """Spike trains drawn from the PSTH: a list of ``trials`` float64 arrays of spike
         times in milliseconds from the stimulus onset, one per trial.
 
@@ -556,43 +608,94 @@ class Neuron:
         unit; ``refractory_ms`` removes every spike closer than that to the last one kept.
         Raises ``ValueError`` for trials outside 1..1000, a seed outside 0..2**63-1, a time
         unit outside 0.1..1000 ms or a refractory period outside 0..5 ms.
+
+        With ``stimulus`` (``mirelto.stimuli``) the spikes are drawn from its response as
+        ``response`` computes it with ``duration_ms``, ``step_ms`` and ``pixels_per_degree``
+        (``mirelto-batch run --stimulus FORM --spikes FILE``).
         """
-        return self._model.spikes(trials, seed, _real("time_unit_ms", time_unit_ms),
-                                  _real("refractory_ms", refractory_ms))
+        if stimulus is None:
+            if duration_ms is not None or step_ms is not None:
+                raise ValueError("duration_ms and step_ms are for a stimulus in time (stimulus=...)")
+            return self._model.spikes(trials, seed, _real("time_unit_ms", time_unit_ms),
+                                      _real("refractory_ms", refractory_ms))
+        if not isinstance(stimulus, stimuli.TimeStimulus):
+            raise TypeError(f"stimulus must come from mirelto.stimuli, not {type(stimulus).__name__}")
+        for key, value in {"duration_ms": duration_ms, "step_ms": step_ms,
+                           "pixels_per_degree": pixels_per_degree}.items():
+            if value is not None and (isinstance(value, bool) or not isinstance(value, (int, float))):
+                raise TypeError(f"{key} must be a number, not {type(value).__name__}")
+        return self._model.response_spikes(stimulus.spec, None if duration_ms is None else float(duration_ms),
+                                           None if step_ms is None else float(step_ms), float(pixels_per_degree),
+                                           trials, seed, _real("time_unit_ms", time_unit_ms),
+                                           _real("refractory_ms", refractory_ms))
 
     @overload
     def tuning(self, kind: Literal["size"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
+               time_unit_ms: float = 1, refractory_ms: float = 0,
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
                measure: Measure = "rate", progress: _Progress = None) -> Tuning[SizeSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["spatial-frequency"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
+               time_unit_ms: float = 1, refractory_ms: float = 0,
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
                measure: Measure = "rate", progress: _Progress = None) -> Tuning[SpatialFrequencySummary]: ...
 
     @overload
     def tuning(self, kind: Literal["position"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
+               time_unit_ms: float = 1, refractory_ms: float = 0,
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
                measure: Measure = "rate", progress: _Progress = None) -> Tuning[PositionSummary]: ...
 
     @overload
     def tuning(self, kind: Literal["orientation"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
+               time_unit_ms: float = 1, refractory_ms: float = 0,
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
                measure: Measure = "rate", progress: _Progress = None) -> Tuning[OrientationSummary]: ...
+
+    @overload
+    def tuning(self, kind: Literal["temporal-frequency"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
+               seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
+               time_unit_ms: float = 1, refractory_ms: float = 0,
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[TemporalFrequencySummary]: ...
+
+    @overload
+    def tuning(self, kind: Literal["spatial-phase"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
+               seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
+               time_unit_ms: float = 1, refractory_ms: float = 0,
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[SpatialPhaseSummary]: ...
+
+    @overload
+    def tuning(self, kind: Literal["contrast"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
+               seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
+               time_unit_ms: float = 1, refractory_ms: float = 0,
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[ContrastSummary]: ...
+
+    @overload
+    def tuning(self, kind: Literal["annulus"], start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
+               seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
+               time_unit_ms: float = 1, refractory_ms: float = 0,
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
+               measure: Measure = "rate", progress: _Progress = None) -> Tuning[AnnulusSummary]: ...
 
     @overload
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
+               time_unit_ms: float = 1, refractory_ms: float = 0,
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
                measure: Measure = "rate", progress: _Progress = None) -> AnyTuning: ...
 
     def tuning(self, kind: TuningKind, start: float, stop: float, points: int, log: bool = False, *, trials: int = 0,
                seed: int = 1, pixels_per_degree: float = 100, position_angle: float = 0,
-               time_unit_ms: float = 1, refractory_ms: float = 0, window: Window = "steady",
+               time_unit_ms: float = 1, refractory_ms: float = 0,
+               stimulus: Optional["stimuli.TimeStimulus"] = None, window: Window = "steady",
                measure: Measure = "rate", progress: _Progress = None) -> Tuning[Any]:
         """A tuning curve, as ``mirelto-batch run --tuning KIND:START:STOP:POINTS[:log]`` writes it.
 
@@ -608,16 +711,29 @@ class Neuron:
         while the curve is computed (an exception it raises ends the run and is raised
         here). Raises ``ValueError`` naming the range for anything out of it, ``TypeError``
         for a window that is neither a name nor two numbers.
+
+        On a stimulus in time: "temporal-frequency" (Hz) the F1 of a drifting grating (or of
+        the flicker of ``stimulus``), "spatial-phase" (degrees) the F1 and F2 of a
+        counter-phase grating, "contrast" (-1 to 1) the rate of a flashed spot, "annulus"
+        the rate of a flashed annulus against its inner radius, the outer at the field's
+        edge; those two are measured over ``window`` as the other rate kinds are.
+        ``stimulus`` (``mirelto.stimuli``) replaces the stimulus those vary, and the
+        other kinds vary its value instead of the parameters' stimulus (a drifting
+        grating's spatial frequency is then measured by F1); its delays count
+        ``time_unit_ms`` a model time unit.
         """
         if not (isinstance(log, (bool, np.bool_)) or (isinstance(log, numbers.Integral) and log in (0, 1))):
             raise TypeError(f"log must be True or False, not {log!r}")
+        if stimulus is not None and not isinstance(stimulus, stimuli.TimeStimulus):
+            raise TypeError(f"stimulus must come from mirelto.stimuli, not {type(stimulus).__name__}")
         name, from_ms, to_ms = _window(window)
         # The fit travels beside the curve's fields, under names of its own.
         d = cast(dict[str, Any], self._model.tuning(
             _text("kind", kind), _real("start", start), _real("stop", stop), points, bool(log), trials, seed,
             _real("pixels_per_degree", pixels_per_degree), _real("position_angle", position_angle),
-            _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms), name, from_ms, to_ms,
-            _measure(measure), _callable("progress", progress)))
+            _real("time_unit_ms", time_unit_ms), _real("refractory_ms", refractory_ms),
+            None if stimulus is None else stimulus.spec, name, from_ms, to_ms, _measure(measure),
+            _callable("progress", progress)))
         fit, fit_error = d.pop("fit", None), d.pop("fit_error", None)
         return Tuning(**d, _fit=fit, _fit_error=fit_error)
 

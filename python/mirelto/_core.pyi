@@ -41,6 +41,9 @@ class _TuningDict(TypedDict):
     response: _Reals
     standard_error: Optional[_Reals]
     summary: TuningSummary
+    stimulus: Optional[str]
+    f0: Optional[_Reals]
+    f2: Optional[_Reals]
     window: str
     window_ms: Optional[tuple[float, float]]
     measure: str
@@ -113,8 +116,11 @@ class Model:
     def spikes(self, trials: int, seed: int, time_unit_ms: float, refractory_ms: float) -> list[_Reals]: ...
     def tuning(self, kind: str, start: float, stop: float, points: int, log: bool, trials: int, seed: int,
                pixels_per_degree: float, position_angle: float, time_unit_ms: float,
-               refractory_ms: float, window: str, from_ms: float, to_ms: float, measure: str,
-               progress: Optional[Callable[[int, int], object]] = None) -> _TuningDict: ...
+               refractory_ms: float, stimulus: Optional[str], window: str, from_ms: float, to_ms: float,
+               measure: str, progress: Optional[Callable[[int, int], object]] = None) -> _TuningDict: ...
+    def response_spikes(self, spec: str, duration_ms: Optional[float], step_ms: Optional[float],
+                        pixels_per_degree: float, trials: int, seed: int, time_unit_ms: float,
+                        refractory_ms: float) -> list[_Reals]: ...
     def field_map(self, spot: float, spacing: int, trials: int, seed: int, time_unit_ms: float,
                   refractory_ms: float, window: str, from_ms: float, to_ms: float, measure: str,
                   pixels_per_degree: float, progress: Optional[Callable[[int, int], object]] = None) -> _FieldMapDict: ...

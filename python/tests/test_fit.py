@@ -126,6 +126,13 @@ def test_curves_without_a_fit_say_why():
         mirelto.Neuron().tuning("orientation", 0, 180, 7).fit()
     with pytest.raises(ValueError, match="pixels_per_degree"):
         mirelto.Neuron().map(pixels_per_degree=0)
+    # The kinds measured in time have no model; F1 of drifting gratings is not what it fits.
+    n = mirelto.Neuron()
+    with pytest.raises(ValueError, match="temporal-frequency curve has no difference-of-Gaussians fit"):
+        n.tuning("temporal-frequency", 1, 50, 6, log=True).fit()
+    drifting = mirelto.stimuli.grating(1, tf=4, motion="drift")
+    with pytest.raises(ValueError, match=r"spatial-frequency curve was measured on a stimulus in time \(grating\)"):
+        n.tuning("spatial-frequency", 0.5, 4, 6, stimulus=drifting).fit()
 
 
 def test_fit_equals_the_batch(tmp_path, run_batch):

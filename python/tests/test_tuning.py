@@ -126,7 +126,8 @@ def test_exact_rate_and_the_default_cell():
 
 @pytest.mark.parametrize("call, message", [
     (lambda n: n.tuning("colour", 1, 2, 3),
-     'unknown kind "colour"; choose size, spatial-frequency, position or orientation'),
+     'unknown kind "colour"; choose size, spatial-frequency, position, orientation, temporal-frequency, '
+     'spatial-phase, contrast or annulus'),
     (lambda n: n.tuning("size", 1, 2, 1), "from 2 to 1000"),
     (lambda n: n.tuning("size", 0, 2, 3, log=True), "above 0"),
     (lambda n: n.tuning("spatial-frequency", 1, 80, 3), "at most 50 cycles per degree"),
@@ -142,8 +143,10 @@ def test_refusals(call, message):
 
 
 def test_kinds_are_named_by_the_program():
-    assert mirelto.TUNING_KINDS == ("size", "spatial-frequency", "position", "orientation")
-    kinds = '"size", "spatial-frequency", "position" or "orientation"'
+    assert mirelto.TUNING_KINDS == ("size", "spatial-frequency", "position", "orientation", "temporal-frequency",
+                                    "spatial-phase", "contrast", "annulus")
+    kinds = ('"size", "spatial-frequency", "position", "orientation", "temporal-frequency", "spatial-phase", '
+             '"contrast" or "annulus"')
     assert kinds in mirelto.Tuning.__doc__
     assert kinds in mirelto.Neuron.tuning.__doc__
 

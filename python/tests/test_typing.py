@@ -14,7 +14,9 @@ import pytest
 import mirelto
 
 SUMMARIES = {"size": mirelto.SizeSummary, "spatial-frequency": mirelto.SpatialFrequencySummary,
-             "position": mirelto.PositionSummary, "orientation": mirelto.OrientationSummary}
+             "position": mirelto.PositionSummary, "orientation": mirelto.OrientationSummary,
+             "temporal-frequency": mirelto.TemporalFrequencySummary, "spatial-phase": mirelto.SpatialPhaseSummary,
+             "contrast": mirelto.ContrastSummary, "annulus": mirelto.AnnulusSummary}
 
 
 def literal_names(alias) -> list[str]:
@@ -35,8 +37,8 @@ def test_kind_names_are_the_ones_the_batch_runner_lists(run_batch):
 
 @pytest.mark.parametrize("kind", list(SUMMARIES))
 def test_each_kind_gives_the_summary_its_type_names(kind):
-    start = -20 if kind == "position" else 1
-    curve = mirelto.Neuron().tuning(kind, start, 20, 3)
+    start, stop = {"position": (-20, 20), "contrast": (-1, 1)}.get(kind, (1, 20))
+    curve = mirelto.Neuron().tuning(kind, start, stop, 3)
     assert curve.kind == kind
     assert list(curve.summary) == list(typing.get_type_hints(SUMMARIES[kind]))
     assert all(v is None or isinstance(v, float) for v in curve.summary.values())

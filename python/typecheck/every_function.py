@@ -50,8 +50,16 @@ def main() -> None:
     orientation = n.tuning("orientation", 0, 90, 3)
     selectivity: Optional[float] = orientation.summary["orientation_selectivity_index"]
     for kind in mirelto.TUNING_KINDS:
-        curve: mirelto.AnyTuning = n.tuning(kind, 1, 20, 2)
+        curve: mirelto.AnyTuning = n.tuning(kind, 0.5 if kind == "contrast" else 1, 1 if kind == "contrast" else 20, 2)
         assert curve.kind == kind
+    temporal = n.tuning("temporal-frequency", 1, 100, 3, log=True)
+    cutoff: Optional[float] = temporal.summary["high_cutoff_hz"]
+    f0: Optional[npt.NDArray[np.float64]] = temporal.f0
+    null = n.tuning("spatial-phase", 0, 90, 2, stimulus=mirelto.stimuli.grating(0.5, tf=2, motion="counterphase"))
+    ratio: Optional[float] = null.summary["null_f1_ratio"]
+    dark: Optional[float] = n.tuning("contrast", -1, 1, 3).summary["darkest_response"]
+    strongest: Optional[float] = n.tuning("annulus", 0, 100, 3).summary["strongest_response"]
+    drifting: list[npt.NDArray[np.float64]] = n.spikes(2, 1, stimulus=mirelto.stimuli.grating(1, tf=4, motion="drift"))
     field_map = n.map(spot=4, spacing=60, pixels_per_degree=50)
     correlation: Optional[float] = field_map.correlation
     fitted: dict[str, Any] = n.tuning("size", 1, 60, 12).fit()

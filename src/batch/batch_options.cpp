@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -399,26 +400,31 @@ Options parseArguments(const QStringList& args)
     else {
     if (!o.response.isEmpty() && o.stimulusText.isEmpty())
         usage(QCoreApplication::translate("BatchOptions", "--response needs --stimulus FORM:key=value:..."));
-    if (!o.stimulusText.isEmpty() && o.response.isEmpty())
-        usage(QCoreApplication::translate("BatchOptions", "--stimulus is for --response only"));
-    if (!o.stimulusText.isEmpty() && (!o.spikes.isEmpty() || !o.sound.isEmpty() || o.tuning.wanted()))
-        usage(QCoreApplication::translate("BatchOptions", "--stimulus is for --response only; --spikes, --sound and --tuning take the "
-                             "parameter file's stimulus"));
-    if ((!std::isnan(o.durationMs) || !std::isnan(o.stepMs)) && o.response.isEmpty())
-        usage(QCoreApplication::translate("BatchOptions", "%1 is for --response only")
+    // --stimulus stands in for the parameter file's stimulus in what follows it in time:
+    // the response, the recording and the tuning curves (the map stays the file's).
+    const bool inTime = !o.stimulusText.isEmpty();
+    const bool recorded = !o.spikes.isEmpty() || !o.sound.isEmpty();
+    if (inTime && o.response.isEmpty() && !recorded && o.tuning.tunings.empty())
+        usage(QCoreApplication::translate("BatchOptions", "--stimulus is for --response, --spikes, --sound or --tuning"));
+    // A sweep draws each run's spikes from its PSTH.
+    if (!run && inTime && !o.spikes.isEmpty())
+        usage(QCoreApplication::translate("BatchOptions", "--stimulus in a sweep is for --tuning only; its --spikes are drawn from each run's PSTH"));
+    if ((!std::isnan(o.durationMs) || !std::isnan(o.stepMs)) && !(inTime && (!o.response.isEmpty() || recorded)))
+        usage(QCoreApplication::translate("BatchOptions", "%1 is for --response (or --spikes and --sound with --stimulus) only")
                   .arg(!std::isnan(o.durationMs) ? QStringLiteral("--duration-ms") : QStringLiteral("--step-ms")));
     if (o.durationMs > MaxTraceMs)
         usage(QCoreApplication::translate("BatchOptions", "--duration-ms %1 lies outside its range 0 to %2").arg(shown(durationText), shortestReal(MaxTraceMs)));
     // The rig's scale and the time unit serve the response as they serve the tuning curves
     // and the recording.
     TuningOptions tuningChecked = o.tuning;
-    if (!o.response.isEmpty())
+    if (inTime)
         tuningChecked.given.removeAll(QStringLiteral("--pixels-per-degree"));
     checkTuningOptions(tuningChecked);
     // The laboratory's window is in milliseconds of model time.
     if (o.tuning.wanted())
         recordingGiven.remove(QStringLiteral("--time-unit-ms"));
-    if (!o.response.isEmpty()) {
+    if (inTime) {
+        o.tuning.settings.stimulus = o.stimulus;
         recordingGiven.remove(QStringLiteral("--time-unit-ms"));
         try {
             checkTimeStimulus(o.stimulus, o.tuning.settings.pixelsPerDegree);
@@ -426,6 +432,11 @@ Options parseArguments(const QStringList& args)
             usage(QCoreApplication::translate("BatchOptions", "--stimulus: %1").arg(errorText(e)));
         }
     }
+    // A curve on a stimulus in time counts its delays in the recording's time unit.
+    o.tuning.settings.timeUnitMs = o.recording.spikes.timeUnitMs;
+    if (std::any_of(o.tuning.tunings.begin(), o.tuning.tunings.end(),
+                    [](const TuningOutput& t) { return t.sweep.variable->ownTimeStimulus(ModelParameters{}).has_value(); }))
+        recordingGiven.remove(QStringLiteral("--time-unit-ms"));
     if (recordingGiven.contains(QStringLiteral("--trials")) && o.spikes.isEmpty() && o.sound.isEmpty())
         usage(QCoreApplication::translate("BatchOptions", "--trials is for --spikes or --sound only; --with-spikes N gives the trials of tuning "
                              "curves and maps"));
@@ -467,6 +478,8 @@ QString tuningKindsHelp()
     text += QCoreApplication::translate("BatchHelp", "; POINTS %1 to %2, evenly spaced, or evenly in log x with :log")
                 .arg(TuningLimits::MinPoints)
                 .arg(TuningLimits::MaxPoints);
+    text += QCoreApplication::translate("BatchHelp", ". A curve on a stimulus in time that repeats is <x>,f1,f0,f2: its "
+                                                     "harmonics over whole cycles of the steady state");
     // Wrapped as the rest of the help: words to 79 columns, under the option's description.
     const QString indent(23, QLatin1Char(' '));
     QString out, line;
@@ -495,7 +508,7 @@ QString usageText()
                           "                [--tuning KIND:FROM:TO:POINTS[:log]=FILE]... [--pixels-per-degree P] [--position-angle A]\n"
                           "                [--map FILE [--map-spot R] [--map-spacing G]] [--with-spikes N] [--fit]\n"
                           "                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]\n"
-                          "                [--stimulus FORM:key=value:... --response FILE [--duration-ms D] [--step-ms S]]\n"
+                          "                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]\n"
                           "  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]\n"
                           "                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]\n"
                           "  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...\n"
@@ -528,7 +541,8 @@ QString usageText()
                           "  --sound FILE         the trials' clicks back to back as a WAV file (16-bit mono, 44.1 kHz)\n"),
         QT_TRANSLATE_NOOP("BatchHelp",
                           "  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,\n"
-                          "                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift\n"),
+                          "                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;\n"
+                          "                       --spikes and --sound are then drawn from its response, --tuning varies its value\n"),
         QT_TRANSLATE_NOOP("BatchHelp",
                           "  --response FILE      the response to --stimulus as CSV time_ms,rate (a stimulus that repeats adds\n"
                           "                       its harmonics F0, F1, F2 and F1/F0 as comments)\n"),

@@ -7,6 +7,7 @@
 #include "io/fit/fit_lines.h"
 #include "core/fit/curve_fit.h"
 #include "core/params/model_error.h"
+#include "core/time/time_tuning.h"
 #include "core/tuning/tuning_registry.h"
 #include "core/chain/neuron_chain.h"
 
@@ -186,11 +187,15 @@ void checkTuningOptions(const TuningOptions& t)
         usage(QCoreApplication::translate("BatchOptions", "--measure is for curves without spikes: --with-spikes measures the spikes"));
 }
 
-void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double timeUnitMs)
+void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double timeUnitMs, double maximalDelay)
 {
     for (const TuningOutput& o : t.tunings) {
         try {
             makeTuningKind(o.sweep, t.settings, run);
+            const auto stimulus = tuningStimulus(*o.sweep.variable, t.settings, run);
+            if (stimulus && measuredByHarmonics(*o.sweep.variable, *stimulus, o.sweep.from, t.settings))
+                checkTuningDuration(*o.sweep.variable, *stimulus, o.sweep.from, o.sweep.to, t.settings,
+                                    maximalDelay * t.settings.timeUnitMs);
         } catch (const ModelError& e) {
             usage(QCoreApplication::translate("BatchOptions", "--tuning %1: %2").arg(QLatin1String(o.sweep.variable->batchName()), errorText(e)));
         }
@@ -290,7 +295,18 @@ std::vector<QByteArray> sweepTuningHeaders(const TuningOptions& t, const ModelPa
         described.settings = t.settings;
         described.spikes = spikes;
         described.measurement = tuningMeasurement(t, recording);
-        headers.push_back(header(tuningSettingLines(described) + tuningWindowLines(described), tuningColumns(described)));
+        // On a stimulus in time the columns follow its measure. A kind's own stimulus may
+        // follow each run's parameters (the annulus reaches the field's edge), so only a
+        // given one is shared.
+        described.settings.stimulus = tuningStimulus(*o.sweep.variable, t.settings, base);
+        if (spikes)
+            described.settings.timeUnitMs = spikes->spikes.timeUnitMs;
+        described.harmonic = described.settings.stimulus
+                             && measuredByHarmonics(*o.sweep.variable, *described.settings.stimulus, o.sweep.from,
+                                                    described.settings);
+        headers.push_back(header(tuningSettingLines(described, t.settings.stimulus.has_value())
+                                     + tuningWindowLines(described),
+                                 tuningColumns(described)));
     }
     if (!t.map.isEmpty()) {
         FieldMap described;

@@ -53,7 +53,8 @@ struct TuningFile {
 // grating, the highest frequency the picture shows) and the map's grid against the field's
 // radius, and the window against the cell's PSTH (times in units of timeUnitMs), before
 // anything else is computed: UsageError naming the option and the range.
-void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double timeUnitMs);
+// maximalDelay (model time units) refuses a stimulus in time too short for a whole cycle.
+void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double timeUnitMs, double maximalDelay = 0);
 
 // --with-spikes as the recording's settings with its trials; none for the exact rate.
 std::optional<RecordingSettings> tuningSpikes(const TuningOptions& t, const RecordingSettings& recording);

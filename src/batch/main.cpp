@@ -125,9 +125,12 @@ int runCommand(const Options& o)
     const bool needExperiment = !o.experiment.isEmpty() ||
                                 std::any_of(o.pictures.begin(), o.pictures.end(),
                                             [](const PictureOutput& p) { return p.kind == PictureKind::Experiment; });
-    const bool onlyResponse = !o.response.isEmpty() && o.psth.isEmpty() && o.experiment.isEmpty()
-                              && o.pictures.empty() && o.spikes.isEmpty() && o.sound.isEmpty() && !o.tuning.wanted();
-    if (!o.response.isEmpty()) {
+    // With --stimulus the recording is drawn from its response rather than the PSTH.
+    const bool recordResponse = !o.stimulusText.isEmpty() && (!o.spikes.isEmpty() || !o.sound.isEmpty());
+    const bool onlyResponse = (!o.response.isEmpty() || recordResponse) && o.psth.isEmpty() && o.experiment.isEmpty()
+                              && o.pictures.empty() && (recordResponse || (o.spikes.isEmpty() && o.sound.isEmpty()))
+                              && !o.tuning.wanted();
+    if (!o.response.isEmpty() || recordResponse) {
         // The stimulus's values were checked with the options; what depends on the
         // parameters (the step's default, the samples a cycle) is checked here, still as
         // input.
@@ -144,14 +147,40 @@ int runCommand(const Options& o)
                 return RunFailed;
             }
             std::optional<Harmonics> h;
-            if (trace.frequencyHz > 0) {
+            if (trace.frequencyHz > 0 && !o.response.isEmpty()) {
                 try {
                     h = harmonics(trace);
                 } catch (const ModelError& e) {
                     say(QCoreApplication::translate("BatchRun", "note: %1").arg(errorText(e)));
                 }
             }
-            responseText = responseCsv(rm->P, o.stimulusText, trace, h ? &*h : nullptr, Program, now);
+            if (!o.response.isEmpty())
+                responseText = responseCsv(rm->P, o.stimulusText, trace, h ? &*h : nullptr, Program, now);
+            if (recordResponse) {
+                // One point of the trace lasts a step: that many model time units a point.
+                const double timeScale = trace.stepMs / o.recording.spikes.timeUnitMs;
+                // Named as the recording window names it.
+                const QString stimulus = QString::fromStdString(timeStimulusText(o.stimulus));
+                try {
+                    if (!o.sound.isEmpty()) {
+                        const auto trials = drawTrials(trace.rate, timeScale, o.recording.spikes, o.recording.seed,
+                                                       o.recording.trials);
+                        if (!o.spikes.isEmpty())
+                            spikesText = spikesCsv(rm->P, o.recording, trials, Program, now, stimulus);
+                        const double trialMs = trialDurationMs(trace.rate.size(), timeScale, o.recording.spikes);
+                        soundBytes = wavBytes(clickTrack(trials, trialMs), SoundSampleRate);
+                    } else {
+                        streamed.emplace(StreamedSpikes{
+                            spikesCsvHeader(rm->P, o.recording, Program, now, stimulus),
+                            trace.rate, timeScale, {}});
+                        streamed->first = drawTrial(streamed->rate, streamed->timeScale, o.recording.spikes,
+                                                    o.recording.seed, 1);
+                    }
+                } catch (const ModelError& e) {
+                    say(QCoreApplication::translate("BatchRun", "the run failed: %1").arg(errorText(e)));
+                    return RunFailed;
+                }
+            }
         } catch (const std::exception& e) {
             say(errorText(e));
             return Usage;
@@ -175,13 +204,15 @@ int runCommand(const Options& o)
         const ModelParameters computed = m->P;
         if (o.tuning.wanted()) {
             try {
-                checkTuningRanges(o.tuning, computed, o.recording.spikes.timeUnitMs);
+                checkTuningRanges(o.tuning, computed, o.recording.spikes.timeUnitMs, m->MaximalDelay);
             } catch (const UsageError& e) {
                 say(errorText(e));
                 return Usage;
             }
         }
-        if (!o.sound.isEmpty()) {
+        if (recordResponse) {
+            // drawn from the stimulus's response above
+        } else if (!o.sound.isEmpty()) {
             const Recording rec = recordComputed(*m, o.recording);
             if (!o.spikes.isEmpty())
                 spikesText = spikesCsv(m->P, o.recording, rec.trials, Program, now);

@@ -28,11 +28,13 @@ QByteArray spikeTrialRows(const QByteArray& prefix, std::uint64_t k, const std::
 }
 
 QByteArray spikesCsvHeader(const ModelParameters& p, const RecordingSettings& r, const QString& programAndVersion,
-                           const QDateTime& when)
+                           const QDateTime& when, const QString& timeStimulus)
 {
     QByteArray out = resultsHeaderLines(programAndVersion, when);
     out += parameterCommentLines(p);
     out += recordingCommentLines(r);
+    if (!timeStimulus.isEmpty())
+        out += "# Stimulus=" + timeStimulus.toUtf8() + Eol;
     return out + SweepSpikeColumns.toLatin1() + Eol;
 }
 
@@ -56,12 +58,7 @@ QByteArray spikesCsv(const ModelParameters& p, const RecordingSettings& r,
                      const std::vector<std::vector<double>>& trials, const QString& programAndVersion,
                      const QDateTime& when, const QString& timeStimulus)
 {
-    QByteArray header = spikesCsvHeader(p, r, programAndVersion, when);
-    if (!timeStimulus.isEmpty()) {
-        const QByteArray columns = SweepSpikeColumns.toLatin1() + Eol;
-        header.insert(header.size() - columns.size(), "# Stimulus=" + timeStimulus.toUtf8() + Eol);
-    }
-    return header + spikeRows({}, trials);
+    return spikesCsvHeader(p, r, programAndVersion, when, timeStimulus) + spikeRows({}, trials);
 }
 
 QByteArray sweepSpikeRows(std::int64_t run, const std::vector<double>& values,

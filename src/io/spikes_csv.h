@@ -26,7 +26,7 @@ QByteArray spikesCsv(const ModelParameters& p, const RecordingSettings& r,
 // The same file in parts, for one written as its trials are drawn: the lines before the
 // rows, then trial k's rows (k from 1), each row starting with prefix.
 QByteArray spikesCsvHeader(const ModelParameters& p, const RecordingSettings& r, const QString& programAndVersion,
-                           const QDateTime& when);
+                           const QDateTime& when, const QString& timeStimulus = {});
 QByteArray spikeTrialRows(const QByteArray& prefix, std::uint64_t k, const std::vector<double>& trial);
 // The prefix of a sweep's rows of one run.
 QByteArray sweepRowPrefix(std::int64_t run, const std::vector<double>& values);

@@ -6,6 +6,7 @@
 #include "core/chain/neuron_model.h"
 #include "core/params/parameter_keys.h"
 #include "core/spikes/spike_train.h"
+#include "core/time/time_tuning.h"
 #include "core/tuning/tuning_registry.h"
 #include "results_csv.h"
 #include "io/fit/fit_lines.h"
@@ -39,6 +40,8 @@ const char* const TrialsKey = "trials";
 const char* const SeedKey = "seed";
 const char* const TimeUnitKey = "time_unit_ms";
 const char* const RefractoryKey = "refractory_ms";
+const char* const StimulusKey = "stimulus";
+const char* const StimulusUnitKey = "stimulus_time_unit_ms";
 
 QByteArray measureLines(const std::optional<RecordingSettings>& spikes)
 {
@@ -120,7 +123,7 @@ bool looksLogarithmic(const std::vector<double>& x)
 
 } // namespace
 
-QByteArray tuningSettingLines(const TuningRun& run)
+QByteArray tuningSettingLines(const TuningRun& run, bool withStimulus)
 {
     const TuningVariable& v = *run.sweep.variable;
     QByteArray out = commentLine(QStringLiteral("kind"), QLatin1String(v.batchName()));
@@ -128,6 +131,13 @@ QByteArray tuningSettingLines(const TuningRun& run)
         out += commentLine(QLatin1String(PixelsPerDegreeKey), real(run.settings.pixelsPerDegree));
     if (v.usesPositionAngle())
         out += commentLine(QLatin1String(AngleKey), real(run.settings.positionAngleDegrees));
+    if (run.settings.stimulus) {
+        if (withStimulus)
+            out += commentLine(QLatin1String(StimulusKey), QString::fromStdString(timeStimulusText(*run.settings.stimulus)));
+        out += commentLine(QLatin1String(StimulusUnitKey), real(run.settings.timeUnitMs));
+    }
+    if (run.harmonic)
+        out += "# " + QByteArray::fromStdString(harmonicSamplingNote()) + Eol;
     return out + measureLines(run.spikes);
 }
 
@@ -139,6 +149,7 @@ QByteArray tuningWindowLines(const TuningRun& run)
 // The kind's own columns and the pattern's response go with points that have them (a file
 // from before they existed has neither); the standard error with the measure, as one
 // trial gives none and the file must still carry the column its trials line promises.
+// A run on a stimulus in time measures no pattern: its contrasts average to the background.
 QByteArray tuningColumns(const TuningRun& run)
 {
     const TuningVariable& v = *run.sweep.variable;
@@ -146,8 +157,8 @@ QByteArray tuningColumns(const TuningRun& run)
     if (!v.pointColumns().empty() && run.pointColumns.size() == run.result.pointCount())
         for (const char* c : v.pointColumns())
             header += QByteArray(",") + c;
-    header += QByteArray(",average_spike_frequency") + (run.spikes ? ",standard_error" : "");
-    if (v.measuresPattern() && run.patternResponse.size() == run.result.pointCount())
+    header += QByteArray(run.harmonic ? ",f1,f0,f2" : ",average_spike_frequency") + (run.spikes ? ",standard_error" : "");
+    if (v.measuresPattern() && !run.settings.stimulus && run.patternResponse.size() == run.result.pointCount())
         header += QByteArray(",") + PatternColumn;
     return header;
 }
@@ -156,7 +167,7 @@ QByteArray tuningRows(const TuningRun& run, const QByteArray& prefix)
 {
     const TuningVariable& v = *run.sweep.variable;
     const bool columns = !v.pointColumns().empty() && run.pointColumns.size() == run.result.pointCount();
-    const bool pattern = v.measuresPattern() && run.patternResponse.size() == run.result.pointCount();
+    const bool pattern = v.measuresPattern() && !run.settings.stimulus && run.patternResponse.size() == run.result.pointCount();
     QByteArray out;
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         const ExperimentPoint p = run.result.point(i);
@@ -165,6 +176,9 @@ QByteArray tuningRows(const TuningRun& run, const QByteArray& prefix)
             for (const double c : run.pointColumns[i])
                 out += ',' + real(c).toLatin1();
         out += ',' + real(p.value).toLatin1();
+        if (run.harmonic)
+            out += ',' + (i < run.f0.size() ? real(run.f0[i]) : QString()).toLatin1() + ','
+                   + (i < run.f2.size() ? real(run.f2[i]) : QString()).toLatin1();
         if (run.spikes)
             out += ',' + optionalReal(p.standardError).toLatin1();
         if (pattern)
@@ -182,7 +196,7 @@ QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, con
     out += tuningSettingLines(run);
     out += windowLines(run.measurement, run.window, run.spikes, run.result.params);
     out += commentLine(QLatin1String(CentreKey), centreText(run.centreSign));
-    if (run.sweep.variable->measuresPattern())
+    if (run.sweep.variable->measuresPattern() && !run.settings.stimulus)
         out += commentLine(QLatin1String(FieldResponseKey), optionalReal(run.fieldResponse));
     for (const TuningSummaryField& f : run.summary)
         out += commentLine(QLatin1String(f.key), optionalReal(f.value));
@@ -270,6 +284,16 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             if (!number || *number < TuningLimits::MinAngle || *number > TuningLimits::MaxAngle)
                 return bad();
             run.settings.positionAngleDegrees = *number;
+        } else if (key == QLatin1String(StimulusKey)) {
+            try {
+                run.settings.stimulus = parseTimeStimulus(value.toStdString());
+            } catch (const ModelError& e) {
+                return at(line, Text::tr("the stimulus \"%1\" cannot be read: %2").arg(value, errorText(e)));
+            }
+        } else if (key == QLatin1String(StimulusUnitKey)) {
+            if (!number || !(*number > 0))
+                return bad();
+            run.settings.timeUnitMs = *number;
         } else if (key == QLatin1String(TrialsKey)) {
             if (!number || *number != std::floor(*number) || *number < SpikeLimits::MinTrials
                 || *number > SpikeLimits::MaxTrials)
@@ -392,33 +416,41 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     const QString withErrors = plain + QStringLiteral(",standard_error");
     const QString current = column + own + QStringLiteral(",average_spike_frequency");
     const QString& header = lines[headerLine];
-    bool errors = false, columns = false, patterns = false;
+    // A curve on a stimulus in time that repeats is measured by its harmonics, and has no
+    // pattern's response.
+    bool errors = false, columns = false, patterns = false, harmonic = false;
     bool known = false;
-    for (const bool c : {false, true})
-        for (const bool e : {false, true})
-            for (const bool q : {false, true}) {
-                if ((c && own.isEmpty()) || (q && pattern.isEmpty()))
-                    continue;
-                const QString h = (c ? current : plain) + (e ? QStringLiteral(",standard_error") : QString())
-                                  + (q ? pattern : QString());
-                if (header == h) {
-                    known = true;
-                    errors = e;
-                    columns = c;
-                    patterns = q;
+    for (const bool f : {false, true})
+        for (const bool c : {false, true})
+            for (const bool e : {false, true})
+                for (const bool q : {false, true}) {
+                    if ((c && own.isEmpty()) || (q && (pattern.isEmpty() || f)))
+                        continue;
+                    const QString values = f ? QStringLiteral(",f1,f0,f2") : QStringLiteral(",average_spike_frequency");
+                    const QString h = column + (c ? own : QString()) + values
+                                      + (e ? QStringLiteral(",standard_error") : QString()) + (q ? pattern : QString());
+                    if (header == h) {
+                        known = true;
+                        errors = e;
+                        columns = c;
+                        patterns = q;
+                        harmonic = f;
+                    }
                 }
-            }
     if (!known) {
         const QString now = current + QStringLiteral("[,standard_error]") + pattern;
         return at(headerLine, Text::tr("the header should be \"%1\", \"%2\" or \"%3\"").arg(plain, withErrors, now));
     }
+    if (harmonic && !run.settings.stimulus)
+        return at(headerLine, Text::tr("harmonics without the stimulus in time that gave them"));
+    run.harmonic = harmonic;
     if (errors != hasSpikes)
         return at(headerLine, errors ? Text::tr("standard errors without the trials that gave them")
                                      : Text::tr("trials are given but no standard errors"));
     const int ownCount = columns ? static_cast<int>(variable->pointColumns().size()) : 0;
-    const int fieldCount = 2 + ownCount + (errors ? 1 : 0) + (patterns ? 1 : 0);
+    const int fieldCount = 2 + ownCount + (harmonic ? 2 : 0) + (errors ? 1 : 0) + (patterns ? 1 : 0);
     const int valueAt = 1 + ownCount;
-    const int errorAt = valueAt + 1;
+    const int errorAt = valueAt + 1 + (harmonic ? 2 : 0);
     const int patternAt = errorAt + (errors ? 1 : 0);
     ExperimentResult& r = run.result;
     for (qsizetype k = headerLine + 1; k < lines.size(); ++k) {
@@ -449,6 +481,15 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             return at(k, Text::tr("%1 does not follow %2: the points must ascend").arg(fields[0], real(r.xs.back())));
         if (r.xs.size() >= static_cast<std::size_t>(TuningLimits::MaxPoints))
             return at(k, Text::tr("more than %1 points").arg(TuningLimits::MaxPoints));
+        if (harmonic) {
+            const auto f0 = parseCsvReal(fields[valueAt + 1]);
+            const auto f2 = parseCsvReal(fields[valueAt + 2]);
+            if (!f0 || !f2)
+                return at(k, Text::tr("\"%1\" or \"%2\" is not a finite number")
+                                 .arg(fields[valueAt + 1], fields[valueAt + 2]));
+            run.f0.push_back(*f0);
+            run.f2.push_back(*f2);
+        }
         r.xs.push_back(*x);
         r.averages.push_back(*y);
         if (columns)

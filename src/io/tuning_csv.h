@@ -37,8 +37,10 @@ QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, con
 // The pieces of that file which a sweep's long table shares, so that each of its runs has
 // the lone file's rows bit for bit. What the run varied and how it measured (kind,
 // pixels per degree, position angle, measure lines: the same for every run of a sweep);
-// the column line without its line end; one row per point, each after prefix.
-QByteArray tuningSettingLines(const TuningRun& run);
+// the column line without its line end; one row per point, each after prefix. A run on
+// a stimulus in time adds the stimulus (unless withStimulus is false: a kind's own stimulus
+// may follow each run's parameters), its time unit and, measured by harmonics, how.
+QByteArray tuningSettingLines(const TuningRun& run, bool withStimulus = true);
 // The window lines a sweep's runs share (the choice, a custom window's ends, the measure);
 // the lone file gives each run's own ends.
 QByteArray tuningWindowLines(const TuningRun& run);

@@ -337,7 +337,9 @@ private slots:
         for (int i = 0; i < cw->tabs()->count(); ++i)
             tabs << cw->tabs()->tabText(i);
         QCOMPARE(tabs, (QStringList{QStringLiteral("Size tuning"), QStringLiteral("Spatial frequency"),
-                                    QStringLiteral("Position"), QStringLiteral("Orientation"), QStringLiteral("PSTH"),
+                                    QStringLiteral("Position"), QStringLiteral("Orientation"),
+                                    QStringLiteral("Temporal frequency"), QStringLiteral("Spatial phase"),
+                                    QStringLiteral("Contrast"), QStringLiteral("Annulus"), QStringLiteral("PSTH"),
                                     QStringLiteral("Response")}));
         ComparisonPage* page = cw->sizeTuningPage();
         QCOMPARE(page->chartView()->accessibleName(), QStringLiteral("Size tuning plot"));

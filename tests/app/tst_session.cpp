@@ -7,8 +7,8 @@
 
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
-#include "app/compare/session_feature.h"
 #include "app/compare/lab_report.h"
+#include "app/compare/session_feature.h"
 #include "core/tuning/tuning_registry.h"
 
 #include <QAction>
@@ -219,6 +219,23 @@ private slots:
               QStringLiteral("<b>Source :</b> Recording window."), QStringLiteral("<b>Notes &amp; remarques :</b><br>mine"),
               QStringLiteral("SpontaneousActivity=30"), QStringLiteral("<p>Mirelto 2.6, 2027-01-02 14:00</p>")})
             QVERIFY2(html.contains(part), qPrintable(part));
+    }
+
+    // A curve on a stimulus in time says in the report what it shows and of what.
+    void theReportNamesAStimulusInTime()
+    {
+        auto m = std::make_unique<NeuronModel>();
+        const KeptResult tf = keptFromTuning(
+            runTuning(*m, ModelDefaults, {&tuningVariable("temporal-frequency"), 1, 10, 2, true}, {}));
+        QCOMPARE(measureDescription(tf, ResultKind::of(tuningVariable("temporal-frequency"))),
+                 QStringLiteral("rate, measured by F1; stimulus grating:sf=0.5:tf=1:motion=drift; centre ON"));
+        // A contrast curve is a rate over the laboratory's window, as every rate kind is.
+        const KeptResult contrast =
+            keptFromTuning(runTuning(*m, ModelDefaults, {&tuningVariable("contrast"), -1, 1, 3, false}, {}));
+        const QString said = measureDescription(contrast, ResultKind::of(tuningVariable("contrast")));
+        QVERIFY2(said.startsWith(QStringLiteral("rate; stimulus spot")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("; window: steady response, ")) && said.endsWith(QStringLiteral("; centre ON")),
+                 qPrintable(said));
     }
 
 private:

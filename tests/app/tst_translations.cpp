@@ -288,7 +288,8 @@ QStringList cutOffIn(QWidget* window)
     QList<QWidget*> parents = window->findChildren<QWidget*>();
     parents << window;
     for (QWidget* parent : parents) {
-        if (parent->layout() || parent->window() != window)
+        // A tab bar's scroll buttons are Qt's own, laid a pixel over each other by design.
+        if (parent->layout() || parent->window() != window || qobject_cast<QTabBar*>(parent))
             continue;
         QList<QWidget*> placed;
         for (QObject* o : parent->children())

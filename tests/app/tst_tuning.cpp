@@ -20,7 +20,10 @@
 #include "ui/plot/kept_results_plot.h"
 #include "ui/scaled_picture.h"
 
+#include <QAbstractAxis>
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -122,6 +125,10 @@ private slots:
         QTest::newRow("spatial frequency, spikes") << &tuningVariable("spatial-frequency") << "0.1" << "10" << 9 << true << 5 << false;
         QTest::newRow("position, OFF centre") << &tuningVariable("position") << "-60" << "60" << 13 << false << 0 << true;
         QTest::newRow("orientation") << &tuningVariable("orientation") << "0" << "180" << 7 << false << 0 << false;
+        QTest::newRow("temporal frequency") << &tuningVariable("temporal-frequency") << "1" << "300" << 6 << true << 0 << false;
+        QTest::newRow("spatial phase, spikes") << &tuningVariable("spatial-phase") << "0" << "180" << 5 << false << 4 << false;
+        QTest::newRow("contrast, spikes") << &tuningVariable("contrast") << "-1" << "1" << 5 << false << 5 << true;
+        QTest::newRow("annulus") << &tuningVariable("annulus") << "0" << "100" << 6 << false << 0 << false;
     }
     void eachKindRunsAsTheModelRunsIt()
     {
@@ -186,6 +193,11 @@ private slots:
         QCOMPARE(comparison->comparisonWindow()->tabs()->tabText(comparison->comparisonWindow()->tabs()->indexOf(page)),
                  QString::fromUtf8(kind->caption()));
         QCOMPARE(page->chartView()->drawnCurveCount(), 1);
+        // A curve measured by harmonics says so on its axis, in the window and on its tab.
+        const QString yTitle = expected.harmonic ? QStringLiteral("F1 (spikes/s)") : QStringLiteral("Average spike frequency");
+        for (QChartView* view : {static_cast<QChartView*>(t->findChild<KeptResultsPlot*>(QStringLiteral("TuningPlot"))),
+                                 static_cast<QChartView*>(page->chartView())})
+            QCOMPARE(view->chart()->axes(Qt::Vertical).front()->titleText(), yTitle);
         const QAbstractItemModel* table = page->summaryTable()->model();
         if (kind != &tuningVariable("size")) {
             for (std::size_t i = 0; i < expected.summary.size(); ++i) {
@@ -210,6 +222,10 @@ private slots:
         w->CircularStimulusOfVariableRadiusExperimentButtonClick();
         QVERIFY2(stimulus->text().startsWith(QStringLiteral("the main window's spot of radius 106 px at offsets 0, 0 px")),
                  qPrintable(stimulus->text()));
+        // A kind measured in time says which stimulus of its own it varies instead.
+        chooseKind(t, &tuningVariable("temporal-frequency"));
+        QCOMPARE(stimulus->text(), QStringLiteral("a stimulus in time of its own, grating:sf=0.5:tf=1:motion=drift; each "
+                                                  "point sets its temporal frequency"));
         chooseKind(t, &tuningVariable("position"));
         QVERIFY(runToEnd(t, [t] { return t->running(); }));
         auto* summary = in<QLabel>(t, "TuningSummary");

@@ -84,6 +84,40 @@ private slots:
         QVERIFY2(parseTuningCsv(bytes, &error), qPrintable(error));
     }
 
+    // The kinds measured in time have no model, and a curve on a stimulus in time is not of
+    // the lit pixels the model sums (F1 even less so): each file says so rather than fit.
+    void curvesInTimeAreNotFitted_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("says");
+        const auto s = [](const char* text) { return QString::fromLatin1(text).split(u' '); };
+        for (const char* kind : {"temporal-frequency:1:50:3", "spatial-phase:0:180:3", "contrast:-1:1:3", "annulus:0:50:3"}) {
+            const QByteArray name = QByteArray(kind).left(QByteArray(kind).indexOf(':'));
+            QTest::newRow(name.constData()) << s(kind) << "# fit=none:The " + name + " curve has no difference-of-Gaussians fit.\r\n";
+        }
+        QTest::newRow("F1 of drifting gratings")
+            << s("spatial-frequency:0.5:4:6 --stimulus grating:tf=4:motion=drift")
+            << QByteArray("# fit=none:The spatial-frequency curve was measured on a stimulus in time (grating): the "
+                          "difference-of-Gaussians fit models the responses to the parameters' own stimulus, not these.\r\n");
+        QTest::newRow("a flashed spot") << s("size:1:60:8 --stimulus spot:contrast=-0.5")
+                                        << QByteArray("# fit=none:The size curve was measured on a stimulus in time (spot)");
+    }
+
+    void curvesInTimeAreNotFitted()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, says);
+        args[0] += QStringLiteral("=a.csv");
+        const Result r = batch(QStringList{QStringLiteral("run"), QStringLiteral("neuron.txt"), QStringLiteral("--tuning")}
+                               + args + QStringList{QStringLiteral("--fit")});
+        QVERIFY2(r.code == 0, r.err.constData());
+        const QByteArray bytes = readAll(dir_.filePath(QStringLiteral("a.csv")));
+        QVERIFY2(bytes.contains(says), bytes.constData());
+        QVERIFY(!bytes.contains("# fit_"));
+        QString error;
+        QVERIFY2(parseTuningCsv(bytes, &error), qPrintable(error));
+    }
+
     void badOptions_data()
     {
         QTest::addColumn<QStringList>("args");

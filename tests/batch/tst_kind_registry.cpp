@@ -100,7 +100,7 @@ private slots:
         } catch (const ModelError& e) {
             QCOMPARE(e.code(), ErrorCode::KindTextMissing);
         }
-        QCOMPARE(tuningVariables().size(), std::size_t(5));
+        QCOMPARE(tuningVariables().size(), std::size_t(9));
     }
 
     void batchHelpAndOptionKnowTheKind()
@@ -108,7 +108,11 @@ private slots:
         const QString help = unwrapped(batch::usageText());
         QVERIFY2(help.contains(QStringLiteral("KIND is size (radius, pixels), spatial-frequency (cycles per degree), "
                                               "position (pixels along the line at --position-angle), orientation "
-                                              "(degrees) or spot-height (pixels above the centre); POINTS 2 to 1000,")),
+                                              "(degrees), temporal-frequency (Hz; F1 of a drifting grating or a flicker), spatial-phase "
+                                              "(degrees; F1 and F2 of a counter-phase grating), contrast (-1 dark to 1 "
+                                              "bright; the rate of a flashed spot), annulus (inner radius, pixels, the "
+                                              "outer at the field's edge) or spot-height (pixels above the centre); POINTS "
+                                              "2 to 1000,")),
                  qPrintable(help));
         // Wrapped under the option as before: no line of the description grows past the others.
         for (const QString& line : batch::tuningKindsHelp().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
@@ -168,9 +172,9 @@ private slots:
         auto* t = w->findChild<TuningWindow*>();
         QVERIFY(t);
         auto* vary = t->findChild<QComboBox*>(QStringLiteral("VaryCombo"));
-        QCOMPARE(vary->count(), 5);
-        QCOMPARE(vary->itemText(4), QStringLiteral("Height of the spot"));
-        vary->setCurrentIndex(4);
+        QCOMPARE(vary->count(), 9);
+        QCOMPARE(vary->itemText(8), QStringLiteral("Height of the spot"));
+        vary->setCurrentIndex(8);
         QCOMPARE(t->findChild<QLineEdit*>(QStringLiteral("FromEdit"))->text(), QStringLiteral("-40"));
         QCOMPARE(t->findChild<QLineEdit*>(QStringLiteral("ToEdit"))->text(), QStringLiteral("40"));
         QCOMPARE(t->findChild<QLineEdit*>(QStringLiteral("PointsEdit"))->text(), QStringLiteral("9"));
@@ -187,12 +191,12 @@ private slots:
         QCOMPARE(store.size(), 1);
         ComparisonWindow* window = comparison->comparisonWindow();
         // Its tab comes after today's tuning kinds, before the PSTHs and the responses.
-        QCOMPARE(window->tabs()->count(), 7);
-        QCOMPARE(window->tabs()->tabText(4), QStringLiteral("Spot height"));
-        QCOMPARE(window->tabs()->tabText(5), QStringLiteral("PSTH"));
-        QCOMPARE(window->tabs()->tabText(6), QStringLiteral("Response"));
+        QCOMPARE(window->tabs()->count(), 11);
+        QCOMPARE(window->tabs()->tabText(8), QStringLiteral("Spot height"));
+        QCOMPARE(window->tabs()->tabText(9), QStringLiteral("PSTH"));
+        QCOMPARE(window->tabs()->tabText(10), QStringLiteral("Response"));
         ComparisonPage* page = window->pageFor(ResultKind::of(*Kind));
-        QCOMPARE(window->tabs()->indexOf(page), 4);
+        QCOMPARE(window->tabs()->indexOf(page), 8);
         QCOMPARE(page->chartView()->drawnCurveCount(), 1);
         const QAbstractItemModel* table = page->summaryTable()->model();
         QCOMPARE(table->columnCount(), 3);

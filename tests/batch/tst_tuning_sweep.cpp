@@ -118,6 +118,47 @@ private slots:
         }
     }
 
+    // On a stimulus in time the table has the lone file's columns (F1, F0, F2 for one that
+    // repeats) and rows; only a given stimulus is said once, a kind's own following each
+    // run's parameters.
+    void sweptCurvesInTimeAreTheirLoneRuns()
+    {
+        const QStringList own = words("--tuning temporal-frequency:1:50:3:log=s.csv --tuning annulus:0:50:3=f.csv");
+        const QStringList given = words("--tuning spatial-frequency:0.5:2:3=p.csv --stimulus grating:tf=4:motion=drift");
+        for (const QStringList& what : {own, given}) {
+            const Result r = batch(words("sweep neuron.txt --vary Parameter2=6:9:2") + what + words("--jobs 2"));
+            QVERIFY2(r.code == 0, r.err.constData());
+        }
+        QList<QByteArray> swept[3];
+        QByteArray comment[3];
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray bytes = readAll(dir_.filePath(Outputs[i]));
+            swept[i] = table(bytes);
+            comment[i] = comments(bytes);
+        }
+        QCOMPARE(swept[0].front(), QByteArray("run,Parameter2,temporal_frequency_hz,f1,f0,f2\r\n"));
+        QVERIFY(comment[0].contains("# F0, F1 and F2 over the whole cycles"));
+        QVERIFY(!comment[0].contains("# stimulus=") && !comment[1].contains("# stimulus="));
+        QVERIFY(comment[2].contains("# stimulus=grating:tf=4:motion=drift\r\n"));
+        for (const char* p2 : {"6", "9"}) {
+            for (const QStringList& what : {own, given}) {
+                const Result r =
+                    batch(words("run neuron.txt --set") + QStringList{QStringLiteral("Parameter2=") + QLatin1String(p2)} + what);
+                QVERIFY2(r.code == 0, r.err.constData());
+            }
+            const QByteArray prefix = QByteArray(p2) == "6" ? "1,6," : "2,9,";
+            for (int i = 0; i < 3; ++i) {
+                const QList<QByteArray> rows = table(readAll(dir_.filePath(Outputs[i])));
+                QCOMPARE(swept[i].front(), "run,Parameter2," + rows.front());
+                QList<QByteArray> mine;
+                for (const QByteArray& line : swept[i])
+                    if (line.startsWith(prefix))
+                        mine << line.mid(prefix.size());
+                QCOMPARE(mine, rows.mid(1));
+            }
+        }
+    }
+
     // The field's radius bounds the map's grid: refused for the first run it is a usage
     // error, for a later one that run fails and the others are written.
     void rangesTheFieldRefuses()
@@ -146,6 +187,8 @@ private slots:
         QTest::newRow("same file twice") << s("--tuning size:1:2:3=a.csv --experiment a.csv") << "named twice";
         QTest::newRow("trials of the recording") << s("--map a.csv --with-spikes 3 --trials 4") << "--with-spikes N gives";
         QTest::newRow("picture") << s("--map a.csv --picture field=a.png") << "--picture is for run only";
+        QTest::newRow("spikes of a stimulus in time")
+            << s("--stimulus spot:contrast=-1 --spikes a.csv") << "--stimulus in a sweep is for --tuning only";
     }
 
     void badInvocations()

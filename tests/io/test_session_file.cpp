@@ -118,6 +118,21 @@ TEST(SessionFile, EveryResultReadsBackExactly)
     EXPECT_TRUE(none->empty());
 }
 
+// A curve measured by harmonics keeps its stimulus in time, F0 and F2 through a session.
+TEST(SessionFile, HarmonicCurvesKeepTheirStimulusAndHarmonics)
+{
+    const std::vector<SessionTab> tabs{
+        {ResultKind::of(tuningVariable("temporal-frequency")), {tuning("temporal-frequency", 1, 100, 3, true)}}};
+    QString error;
+    const auto back = parseSession(sessionText(tabs, QStringLiteral("Mirelto 2.6"), When), &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    const TuningRun& a = *tabs[0].results[0].run;
+    const TuningRun& b = *(*back)[0].results[0].run;
+    EXPECT_TRUE(b.harmonic && b.settings.stimulus);
+    EXPECT_TRUE(sameBits(b.f0, a.f0) && sameBits(b.f2, a.f2));
+    EXPECT_TRUE(sameBits((*back)[0].results[0].standardErrors, tabs[0].results[0].standardErrors));
+}
+
 TEST(SessionFile, HostileFilesAreRefusedWithAMessage)
 {
     const QByteArray good = sessionText(sample(), QStringLiteral("Mirelto 2.6"), When);

@@ -1,5 +1,6 @@
 // Tuning curves and field maps as CSV: what a run writes reads back to the same run, and
 // a damaged file is refused naming its line.
+#include "core/time/time_stimulus.h"
 #include "core/tuning/tuning_registry.h"
 #include "io/results_csv.h"
 #include "io/tuning_csv.h"
@@ -102,6 +103,61 @@ TEST(TuningCsv, RunsReadBackBitForBit)
                 EXPECT_TRUE(sameBits(*back->summary[i].value, *run.summary[i].value)) << run.summary[i].key;
             }
         }
+    }
+}
+
+// A curve on a stimulus in time keeps its stimulus, its time unit and, measured by
+// harmonics, F0 and F2 beside F1; a damaged stimulus or harmonics with no stimulus are refused.
+TEST(TuningCsv, CurvesInTimeReadBackWithTheirStimulusAndHarmonics)
+{
+    TuningSettings settings;
+    settings.timeUnitMs = 3;
+    auto m = std::make_unique<NeuronModel>();
+    const TuningRun tf = runTuning(*m, ModelDefaults, {&tuningVariable("temporal-frequency"), 2, 40, 3, true}, settings);
+    const TuningRun contrast = runTuning(*m, ModelDefaults, {&tuningVariable("contrast"), -1, 1, 3, false}, {});
+    RecordingSettings spikes;
+    spikes.trials = 3;
+    const TuningRun noisy =
+        runTuning(*m, ModelDefaults, {&tuningVariable("temporal-frequency"), 2, 40, 3, true}, settings, spikes);
+    for (const TuningRun* run : {&tf, &contrast, &noisy}) {
+        const QByteArray bytes = tuningCsv(*run, QStringLiteral("Mirelto 2.6"), When);
+        QString error;
+        const auto back = parseTuningCsv(bytes, &error);
+        ASSERT_TRUE(back) << error.toStdString();
+        ASSERT_TRUE(back->settings.stimulus);
+        EXPECT_EQ(timeStimulusText(*back->settings.stimulus), timeStimulusText(*run->settings.stimulus));
+        EXPECT_EQ(back->settings.timeUnitMs, run->settings.timeUnitMs);
+        EXPECT_EQ(back->harmonic, run->harmonic);
+        EXPECT_TRUE(sameBits(back->result.averages, run->result.averages));
+        EXPECT_TRUE(sameBits(back->f0, run->f0));
+        EXPECT_TRUE(sameBits(back->f2, run->f2));
+        EXPECT_TRUE(sameBits(back->result.standardErrors, run->result.standardErrors));
+        for (std::size_t i = 0; i < run->summary.size(); ++i)
+            EXPECT_EQ(back->summary[i].value, run->summary[i].value) << run->summary[i].key;
+    }
+    const QByteArray bytes = tuningCsv(tf, QStringLiteral("Mirelto 2.6"), When);
+    // Only the keys that differ from the form's start; a file that gives every key (as
+    // written before) reads to the same stimulus and so to the same file.
+    EXPECT_TRUE(bytes.contains("\r\n# stimulus=grating:sf=0.5:tf=1:motion=drift\r\n")) << bytes.toStdString();
+    const QByteArray everyKey = QByteArray(bytes).replace(
+        "# stimulus=grating:sf=0.5:tf=1:motion=drift\r\n",
+        "# stimulus=grating:contrast=1:x=0:y=0:onset_ms=0:wave=sine:sf=0.5:tf=1:phase=0:orientation=0:motion=drift:"
+        "aperture=0\r\n");
+    QString everyKeyError;
+    const auto everyKeyBack = parseTuningCsv(everyKey, &everyKeyError);
+    ASSERT_TRUE(everyKeyBack) << everyKeyError.toStdString();
+    EXPECT_EQ(tuningCsv(*everyKeyBack, QStringLiteral("Mirelto 2.6"), When), bytes);
+    EXPECT_TRUE(bytes.contains("\r\n# stimulus_time_unit_ms=3\r\n# F0, F1 and F2 over the whole cycles"));
+    EXPECT_TRUE(bytes.contains("\r\ntemporal_frequency_hz,f1,f0,f2\r\n2,"));
+    const qsizetype stimulusLine = bytes.indexOf("# stimulus=");
+    const QByteArray withoutStimulus =
+        bytes.left(stimulusLine) + bytes.mid(bytes.indexOf("\r\n", stimulusLine) + 2);
+    const QByteArray badStimulus = QByteArray(bytes).replace("# stimulus=grating:", "# stimulus=hexagon:");
+    for (const auto& [damaged, says] : {std::pair{withoutStimulus, "harmonics without the stimulus"},
+                                        std::pair{badStimulus, "cannot be read"}}) {
+        QString error;
+        EXPECT_FALSE(parseTuningCsv(damaged, &error));
+        EXPECT_TRUE(error.contains(QLatin1String(says))) << error.toStdString();
     }
 }
 

@@ -597,6 +597,25 @@ void tuningExercises(Facts& f)
         EXPECT_NEAR(valueOf(run, "peak_average_spike_frequency"), ModelDefaults.SpontaneousActivity + lit, 1e-6);
     }
     {
+        // The tuning section's kinds on stimuli in time, at their default sweeps.
+        const TuningVariable& tf = tuningVariable("temporal-frequency");
+        const TuningSweep sweep = tf.defaultSweep(tf.range({}, ModelDefaults), 106);
+        auto m = newModel();
+        const TuningRun fast = runTuning(*m, ModelDefaults, sweep, {});
+        f.set("tf-preferred", fixed(valueOf(fast, "preferred_temporal_frequency_hz"), 2));
+        f.set("tf-cutoff", fixed(valueOf(fast, "high_cutoff_hz"), 1));
+        TuningSettings slow;
+        slow.timeUnitMs = 2;
+        f.set("tf-slow-unit", plain(slow.timeUnitMs));
+        f.set("tf-slow-cutoff", fixed(valueOf(runTuning(*m, ModelDefaults, sweep, slow), "high_cutoff_hz"), 1));
+        const TuningVariable& phase = tuningVariable("spatial-phase");
+        ModelParameters centred = ModelDefaults;
+        centred.StimulusXOffset = centred.StimulusYOffset = 0;
+        const TuningRun null = runTuning(*m, centred, phase.defaultSweep(phase.range({}, centred), 106), {});
+        f.set("phase-null", plain(valueOf(null, "null_phase_deg")));
+        f.set("phase-ratio", fixed(valueOf(null, "null_f1_ratio"), 3));
+    }
+    {
         const MapSettings settings{5, 10};
         f.set("ex14-spot", plain(settings.spotRadius));
         f.set("ex14-spacing", plain(settings.spacing));

@@ -10,6 +10,7 @@
 #include "core/params/parameter_keys.h"
 #include "core/params/shortest_real.h"
 #include "core/picture/field_pixels.h"
+#include "core/time/time_tuning.h"
 #include "core/tuning/tuning_registry.h"
 
 #include <algorithm>
@@ -343,6 +344,12 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
         out += comment("pixels_per_degree", real(run.settings.pixelsPerDegree));
     if (v.usesPositionAngle())
         out += comment("position_angle_deg", real(run.settings.positionAngleDegrees));
+    if (run.settings.stimulus) {
+        out += comment("stimulus", timeStimulusText(*run.settings.stimulus));
+        out += comment("stimulus_time_unit_ms", real(run.settings.timeUnitMs));
+        if (run.harmonic)
+            out += "# " + harmonicSamplingNote() + Eol;
+    }
     // The laboratory's window and measure, the centre's sign and the grating's mean light,
     // as the desktop's tuning file writes them (a run of the page has no spikes).
     out += comment("window", windowChoiceName(run.window.choice));
@@ -354,17 +361,19 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
     out += comment("measure", rateMeasureName(run.measurement.measure));
     out += comment("time_unit_ms", real(run.measurement.timeUnitMs));
     out += comment("centre", run.centreSign > 0 ? "ON" : run.centreSign < 0 ? "OFF" : "");
-    if (v.measuresPattern())
+    // A run on a stimulus in time measures no pattern: its contrasts average to the background.
+    const bool patternKind = v.measuresPattern() && !run.settings.stimulus;
+    if (patternKind)
         out += comment("field_response", optionalReal(run.fieldResponse));
     for (const TuningSummaryField& f : run.summary)
         out += comment(f.key, optionalReal(f.value));
     const bool columns = !v.pointColumns().empty() && run.pointColumns.size() == run.result.pointCount();
-    const bool pattern = v.measuresPattern() && run.patternResponse.size() == run.result.pointCount();
+    const bool pattern = patternKind && run.patternResponse.size() == run.result.pointCount();
     out += v.csvColumn();
     if (columns)
         for (const char* c : v.pointColumns())
             out += std::string(",") + c;
-    out += std::string(",average_spike_frequency") + (pattern ? ",pattern_response" : "") + Eol;
+    out += std::string(run.harmonic ? ",f1,f0,f2" : ",average_spike_frequency") + (pattern ? ",pattern_response" : "") + Eol;
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         const ExperimentPoint p = run.result.point(i);
         out += real(p.x);
@@ -372,6 +381,9 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
             for (const double c : run.pointColumns[i])
                 out += ',' + real(c);
         out += ',' + real(p.value);
+        if (run.harmonic)
+            out += ',' + (i < run.f0.size() ? real(run.f0[i]) : std::string()) + ','
+                   + (i < run.f2.size() ? real(run.f2[i]) : std::string());
         if (pattern)
             out += ',' + real(run.patternResponse[i]);
         out += Eol;

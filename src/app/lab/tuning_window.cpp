@@ -20,6 +20,7 @@
 #include "core/params/model_error.h"
 #include "io/text/number_form.h"
 #include "core/params/parameter_ranges.h"
+#include "core/time/time_stimulus.h"
 #include "core/tuning/tuning_registry.h"
 #include "ui/accessible.h"
 #include "ui/plot/kept_results_plot.h"
@@ -193,8 +194,13 @@ void TuningWindow::exportData()
 
 void TuningWindow::showStimulus()
 {
-    stimulus_->setText(tr("the main window's %1; each point sets its %2")
-                           .arg(stimulusDescription(parameters()), nameInSentence(translatedText(variable().varyLabel()))));
+    const QString sets = nameInSentence(translatedText(variable().varyLabel()));
+    // A kind measured only in time brings its own stimulus, whatever the main window shows.
+    if (const auto own = variable().ownTimeStimulus(parameters()))
+        stimulus_->setText(tr("a stimulus in time of its own, %1; each point sets its %2")
+                               .arg(QString::fromStdString(timeStimulusText(*own)), sets));
+    else
+        stimulus_->setText(tr("the main window's %1; each point sets its %2").arg(stimulusDescription(parameters()), sets));
 }
 
 void TuningWindow::setDefaultRange(const TuningVariable& v)
@@ -275,6 +281,8 @@ std::optional<TuningWindow::Request> TuningWindow::readRequest()
     r.sweep.logarithmic = logarithmic_->isChecked();
     r.settings.pixelsPerDegree = context_.lab ? context_.lab->pixelsPerDegree : pixelsPerDegree_->value();
     r.settings.positionAngleDegrees = *angle;
+    // Curves on stimuli in time count the delays in the recording's time unit.
+    r.settings.timeUnitMs = context_.lab ? context_.lab->timeUnitMs : LabSettings{}.timeUnitMs;
     QString error;
     r.spikes = measure_->spikes(context_.lab, &error);
     if (!error.isEmpty())

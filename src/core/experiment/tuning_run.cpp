@@ -5,6 +5,7 @@
 #include "core/chain/simulation.h"
 #include "core/spikes/spike_measure.h"
 #include "core/params/parameters.h"
+#include "core/time/time_tuning.h"
 
 #include <limits>
 
@@ -124,7 +125,7 @@ void TuningRun::summaryInput(std::vector<double>& x, std::vector<double>& respon
     for (const double value : result.xs)
         x.push_back(ownColumns ? v.summaryX(value, settings) : value);
     response = result.averages;
-    if (v.measuresPattern() && patternResponse.size() == response.size())
+    if (!harmonic && v.measuresPattern() && patternResponse.size() == response.size())
         for (std::size_t i = 0; i < response.size(); ++i)
             response[i] = result.params.SpontaneousActivity + patternResponse[i];
 }
@@ -135,21 +136,33 @@ int TuningRun::responseSign() const
     ModelParameters shown = result.params;
     sweep.variable->begin(shown);
     const int sign = centreSign < 0 ? -1 : 1;
-    return shown.InvertedStimulus != 0 ? -sign : sign;
+    // On a stimulus in time a dark stimulus is one of negative contrast.
+    const bool inverted = settings.stimulus ? settings.stimulus->contrast < 0 : shown.InvertedStimulus != 0;
+    return inverted ? -sign : sign;
 }
 
 void TuningRun::summarize()
 {
     std::vector<double> x, response;
     summaryInput(x, response);
-    summary = tuningSummary(*sweep.variable, x, response, result.params.SpontaneousActivity, responseSign());
+    if (harmonic)
+        summary = tuningSummary(*sweep.variable, x, response, 0.0, +1);
+    else
+        summary = tuningSummary(*sweep.variable, x, response, result.params.SpontaneousActivity, responseSign());
 }
 
 TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep& sweep,
-                    const TuningSettings& settings, const std::optional<RecordingSettings>& spikes,
+                    const TuningSettings& given, const std::optional<RecordingSettings>& spikes,
                     const TuningProgress& progress, const LabMeasurement& measurement)
 {
+    // With spikes the recording's time unit counts the delays, as it counts the spikes.
+    TuningSettings settings = given;
+    if (spikes)
+        settings.timeUnitMs = spikes->spikes.timeUnitMs;
     auto kind = makeTuningKind(sweep, settings, p);
+    const TuningVariable& variable = kind->variable();
+    const std::optional<TimeStimulus> stimulus = tuningStimulus(variable, settings, p);
+    const bool harmonic = stimulus && measuredByHarmonics(variable, *stimulus, sweep.from, settings);
     LabMeasurement asked = measurement;
     if (spikes)
         asked.timeUnitMs = spikes->spikes.timeUnitMs;
@@ -159,7 +172,10 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
     NeuronChain(m).response();
     if (asked.window.choice == WindowChoice::Psth)
         ExperimentEngine::orderAveragingWindow(m, windowOnTrackBars(m.P));
-    // The field, and with it the timing, stays the same from point to point.
+    if (harmonic) // refused before the first point rather than at it
+        checkTuningDuration(variable, *stimulus, sweep.from, sweep.to, settings, m.MaximalDelay * settings.timeUnitMs);
+    // The field, and with it the timing, stays the same from point to point; a point on a
+    // stimulus in time is sampled at the PSTH's own time scale, over the same points.
     const ResolvedWindow window = resolveWindow(asked, m);
     const RateMeasure how = asked.measure;
     ExperimentMeasure measure;
@@ -173,30 +189,49 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
             return Measurement{windowValue(at.PSTHSeries.data(), window, how), {}};
         };
     }
-    const ExperimentEngine engine(kind, measure, AveragingWindow{window.begin, window.end});
+    TuningRun run;
     ExperimentHost host;
     // Only the grating changes from point to point in these sweeps, never the field.
     std::optional<GratingSweep> gratings;
-    if (kind->variable().gratingOnly()) {
+    double pointValue = 0;
+    std::optional<Harmonics> pointHarmonics;
+    ResponseTrace pointTrace;
+    if (stimulus) {
+        // The field stays as the parameters made it; each point is the stimulus in time.
+        host.setValue = [&](double v) { pointValue = v; };
+        host.compute = [&] {
+            pointHarmonics = computeTimePoint(m, pointStimulus(variable, *stimulus, pointValue, settings), harmonic,
+                                              settings, spikes ? &pointTrace : nullptr);
+        };
+        if (harmonic)
+            measure = [&](const NeuronModel&, std::int32_t step) {
+                std::optional<double> error;
+                const Harmonics h = spikes ? spikeHarmonics(pointTrace, *spikes, step, error) : *pointHarmonics;
+                run.f0.push_back(h.F0);
+                run.f2.push_back(h.F2);
+                return Measurement{h.F1, error};
+            };
+    } else if (variable.gratingOnly()) {
         gratings.emplace(m);
         host.compute = [&] {
             if (!gratings->compute(m))
                 NeuronChain(m).response();
         };
     }
+    const ExperimentEngine engine(kind, std::move(measure), AveragingWindow{window.begin, window.end});
     if (progress)
         host.afterStep = [&](std::int32_t step, const ExperimentPoint& point, int percent) {
             return progress(step, point, percent);
         };
-    TuningRun run;
     run.sweep = sweep;
     run.settings = settings;
+    run.settings.stimulus = stimulus;
     run.spikes = spikes;
+    run.harmonic = harmonic;
     run.measurement = asked;
     run.window = window;
     run.result = engine.run(m, host);
 
-    const TuningVariable& v = kind->variable();
     const double spontaneous = run.result.params.SpontaneousActivity;
     // R of one more stimulus over the same window, on the run's parameters.
     const auto responseTo = [&](double radius, RateMeasure rate) {
@@ -212,7 +247,7 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
     const double centre = responseTo(CentreSpotRadius, RateMeasure::Rate);
     run.centreResponse = centre;
     run.centreSign = centre > 0 ? 1 : centre < 0 ? -1 : 0;
-    if (v.measuresPattern()) {
+    if (variable.measuresPattern() && !stimulus) {
         // A spot reaching past every corner of the picture lights the whole field.
         const double whole = responseTo(NeuronModel::PictureWidth + NeuronModel::PictureHeight,
                                         spikes ? RateMeasure::FiringRate : how);
@@ -220,9 +255,9 @@ TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep&
         for (const double a : run.result.averages)
             run.patternResponse.push_back(a - spontaneous - whole / 2);
     }
-    if (!v.pointColumns().empty())
+    if (!variable.pointColumns().empty())
         for (const double x : run.result.xs)
-            run.pointColumns.push_back(v.pointColumnValues(x, settings));
+            run.pointColumns.push_back(variable.pointColumnValues(x, settings));
     run.summarize();
     return run;
 }

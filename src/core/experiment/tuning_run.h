@@ -48,6 +48,12 @@ struct TuningRun {
     std::optional<RecordingSettings> spikes; // set for a run "With spikes"
     ExperimentResult result; // params as the run began; xs, averages (and standardErrors with spikes)
     std::vector<TuningSummaryField> summary; // of the points measured
+    // Measured on a stimulus in time (settings.stimulus, the kind's own when it brings one)
+    // by the harmonics of its response: result.averages holds F1, f0 and f2 the other two
+    // of each point; the summary takes F1 as it is, with no spontaneous rate to subtract
+    // and whatever the centre's sign, as an amplitude has none.
+    bool harmonic = false;
+    std::vector<double> f0, f2;
     // What was measured and over which points of the PSTH (the time unit is the spikes'
     // with spikes).
     LabMeasurement measurement;
@@ -82,7 +88,10 @@ using TuningProgress = std::function<bool(std::int32_t step, const ExperimentPoi
 
 // Runs the sweep on m with the parameters p: first the chain for p itself (the averaging
 // window is then ordered and checked as the experiment page does it), then one PSTH per
-// point. Kinds that change only the grating over an unchanging field (gratingOnly, as the
+// point. On a stimulus in time (time/time_tuning.h) each point is its response instead,
+// measured by harmonics (with spikes: of the spikes' mean rate, spikeHarmonics) or put in
+// place of the PSTH for the run's measure; with spikes the recording's time unit replaces
+// the settings' one. Kinds that change only the grating over an unchanging field (gratingOnly, as the
 // spatial frequency and the orientation): their points test just the field's pixels against the grating, with
 // the stimulus computation's own test, and sum the lit ones in the chain's order, which
 // gives the chain's series without drawing the picture (bars under a pixel wide go
@@ -97,7 +106,8 @@ using TuningProgress = std::function<bool(std::int32_t step, const ExperimentPoi
 // field, and with it the timing, is the same at every point) by its measure, or with
 // spikes over the same points; the PSTH page's averaging window is ordered and checked
 // only when measurement asks for it. After the points, the centre's sign and, for kinds
-// that measure the pattern, the whole field's response are measured on m too.
+// that measure the pattern, the whole field's response are measured on m too; a run on a
+// stimulus in time measures no pattern, its contrasts already averaging to the background.
 TuningRun runTuning(NeuronModel& m, const ModelParameters& p, const TuningSweep& sweep,
                     const TuningSettings& settings, const std::optional<RecordingSettings>& spikes = std::nullopt,
                     const TuningProgress& progress = {}, const LabMeasurement& measurement = {});

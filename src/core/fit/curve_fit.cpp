@@ -1,6 +1,7 @@
 #include "core/fit/curve_fit.h"
 
 #include "core/params/model_error.h"
+#include "core/time/time_stimulus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +63,10 @@ FitData fitDataOf(const TuningRun& run)
     const TuningVariable& v = *run.sweep.variable;
     if (!modelOf(v, d.model))
         throw ModelError(ErrorCode::FitKindNotFitted, {std::string(v.batchName())});
+    // Contrasts about the background (and F1, an amplitude that the delays shape as much as
+    // the weights) are not the lit and unlit pixels the model sums.
+    if (run.settings.stimulus)
+        throw ModelError(ErrorCode::FitStimulusInTime, {std::string(v.batchName()), formName(run.settings.stimulus->form)});
     const ExperimentResult& r = run.result;
     // The points the summary is taken on: the distances of the pixels a position used, the
     // pattern's own response where the kind measures it.

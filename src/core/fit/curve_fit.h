@@ -12,7 +12,8 @@
 namespace mirelto {
 
 // The data of the fit of a tuning run, with the run's centre sign (an ON centre when it
-// has none); throws ModelError FitKindNotFitted for a kind without a model.
+// has none); throws ModelError FitKindNotFitted for a kind without a model, FitStimulusInTime
+// for a run on a stimulus in time.
 FitData fitDataOf(const TuningRun& run);
 // The data of the fit of a map's measured points; the degrees take pixelsPerDegree. The
 // centre's sign is the sign of the map's own centred spot (ON when it was not measured).

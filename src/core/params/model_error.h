@@ -113,6 +113,9 @@ namespace mirelto {
     X(TimeChoiceUnknown)                /* key, value, choices */\
     X(TimeKeyUnknown)                   /* form, key */\
     X(TimeTextNotANumber)               /* key, text */\
+    X(TuningStimulusNotVaried)          /* vary label, form */\
+    X(TuningNeedsRepeatingStimulus)     /* vary label */\
+    X(TuningNeedsStillStimulus)         /* vary label */\
     X(FitTooFewPoints)                  /* parameters, points (whole) */\
     X(FitTooFewFiringPoints)            /* parameters, silent points, points left (whole) */\
     X(FitDataNotFinite)\
@@ -121,6 +124,7 @@ namespace mirelto {
     X(FitPixelsPerDegree)               /* value */\
     X(FitNotConverged)\
     X(FitKindNotFitted)                 /* kind's batch name */\
+    X(FitStimulusInTime)                /* kind's batch name, form */\
     X(NoiseValueOutsideRange)           /* value's name, value, lowest, highest (real) */\
     X(NoiseValueNotWhole)               /* value's name, text, lowest, highest (whole) */\
     X(NoiseTooManyValues)               /* frames, blocks, most values (whole) */\

@@ -55,6 +55,15 @@ public:
 
     bool measuresPattern() const override { return true; }
 
+    // On a grating or a bar in time, its orientation.
+    bool applyInTime(TimeStimulus& s, double v, const TuningSettings&) const override
+    {
+        if (s.form != TimeForm::Grating && s.form != TimeForm::Bar)
+            return false;
+        s.orientationDeg = v;
+        return true;
+    }
+
     std::span<const TuningSummaryKey> summaryKeys() const override { return Keys; }
     std::vector<std::optional<double>> summarize(const std::vector<double>& x, const std::vector<double>& y,
                                                  double spontaneous) const override

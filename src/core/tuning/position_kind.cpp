@@ -102,6 +102,15 @@ public:
                || k.integer == &P::InvertedStimulus || k.real == &P::StimulusRotationAngle;
     }
     bool usesPositionAngle() const override { return true; }
+    // On any stimulus in time, its offsets along the same line.
+    bool applyInTime(TimeStimulus& s, double v, const TuningSettings& settings) const override
+    {
+        double c = 1, sn = 0;
+        cosSinDegrees(settings.positionAngleDegrees, c, sn);
+        s.x = asTyped(v * c);
+        s.y = asTyped(v * sn);
+        return true;
+    }
 
     std::span<const TuningSummaryKey> summaryKeys() const override { return Keys; }
     std::vector<std::optional<double>> summarize(const std::vector<double>& x, const std::vector<double>& y,

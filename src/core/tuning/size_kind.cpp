@@ -66,6 +66,16 @@ public:
         using P = ModelParameters;
         return k.real == &P::StimulusXOffset || k.real == &P::StimulusYOffset || k.real == &P::RadiusOfStimulus;
     }
+    // On a spot or an annulus in time, centred, its (outer) radius.
+    bool applyInTime(TimeStimulus& s, double v, const TuningSettings&) const override
+    {
+        if (s.form != TimeForm::Spot && s.form != TimeForm::Annulus)
+            return false;
+        s.x = 0;
+        s.y = 0;
+        s.radius = v;
+        return true;
+    }
     bool keepsExperiments() const override { return true; }
 
     std::span<const TuningSummaryKey> summaryKeys() const override { return Keys; }

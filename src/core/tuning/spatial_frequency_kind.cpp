@@ -78,6 +78,15 @@ public:
 
     bool measuresPattern() const override { return true; }
 
+    // On a grating in time, its own spatial frequency (a drifting one: measured by F1).
+    bool applyInTime(TimeStimulus& s, double v, const TuningSettings&) const override
+    {
+        if (s.form != TimeForm::Grating)
+            return false;
+        s.sf = v;
+        return true;
+    }
+
     std::span<const TuningSummaryKey> summaryKeys() const override { return Keys; }
     std::vector<std::optional<double>> summarize(const std::vector<double>& x, const std::vector<double>& y,
                                                  double spontaneous) const override

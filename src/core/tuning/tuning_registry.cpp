@@ -28,6 +28,10 @@ Registry& registry()
         made.add(tuning::makeSpatialFrequencyKind());
         made.add(tuning::makePositionKind());
         made.add(tuning::makeOrientationKind());
+        made.add(tuning::makeTemporalFrequencyKind());
+        made.add(tuning::makeSpatialPhaseKind());
+        made.add(tuning::makeContrastKind());
+        made.add(tuning::makeAnnulusKind());
         return made;
     }();
     return r;

@@ -6,6 +6,7 @@
 // are English source strings; the windows translate them.
 #include "core/params/model_error.h"
 #include "core/params/parameters.h"
+#include "core/time/time_stimulus.h"
 
 #include <optional>
 #include <span>
@@ -20,6 +21,11 @@ class TuningVariable;
 struct TuningSettings {
     double pixelsPerDegree = 100;      // the spatial frequency's scale
     double positionAngleDegrees = 0;   // the position's line: 0 along X, 90 along Y upward
+    // A stimulus in time whose value the kind varies, point by point, instead of the
+    // parameters' stimulus; kinds that are measured only in time take their own when none
+    // is given. Its delays are in milliseconds through the time unit.
+    std::optional<TimeStimulus> stimulus;
+    double timeUnitMs = 1;
 };
 
 struct TuningLimits {
@@ -106,6 +112,22 @@ public:
     // The comparison tab of this kind also holds the experiment page's size-tuning
     // curves: whole radii one pixel apart, with that page's summary.
     virtual bool keepsExperiments() const { return false; }
+
+    // On a stimulus in time (core/time/time_tuning.h): how the points are measured. By the
+    // stimulus: the harmonics when it repeats in time, otherwise the rate as the PSTH's.
+    enum class TimeMeasure { ByStimulus, Harmonics, Rate };
+    virtual TimeMeasure timeMeasure() const { return TimeMeasure::ByStimulus; }
+    // The stimulus in time of a kind that is measured only on one, when none is given;
+    // none for a kind that varies the parameters' stimulus then.
+    virtual std::optional<TimeStimulus> ownTimeStimulus(const ModelParameters& /*atStart*/) const
+    {
+        return std::nullopt;
+    }
+    // Sets the point's value v on a stimulus in time; false for a form the kind cannot vary.
+    virtual bool applyInTime(TimeStimulus& /*s*/, double /*v*/, const TuningSettings& /*settings*/) const
+    {
+        return false;
+    }
 
     // The summary's keys, in the order of the CSV's summary lines.
     virtual std::span<const TuningSummaryKey> summaryKeys() const = 0;

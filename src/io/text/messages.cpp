@@ -293,6 +293,17 @@ QString Sentences::of(const ModelError& error)
     case ErrorCode::TimeKeyUnknown: return tr("The %1 has no value \"%2\".").arg(a.text(0), a.text(1));
     case ErrorCode::TimeTextNotANumber:
         return tr("The stimulus's %1 \"%2\" is not a finite number.").arg(a.text(0), a.text(1));
+    case ErrorCode::TuningStimulusNotVaried:
+        return tr("The curve of \"%1\" cannot vary a stimulus of the form %2.")
+            .arg(a.translated(0), a.text(1));
+    case ErrorCode::TuningNeedsRepeatingStimulus:
+        return tr("The curve of \"%1\" is measured by the harmonics of the response at every point: it needs a "
+                  "stimulus that repeats in time (a drifting or counter-phase grating, or a flickering spot or annulus).")
+            .arg(a.translated(0));
+    case ErrorCode::TuningNeedsStillStimulus:
+        return tr("The curve of \"%1\" is measured by the rate over the averaging window: it needs a stimulus that "
+                  "does not repeat in time (a flash, or a static grating).")
+            .arg(a.translated(0));
     case ErrorCode::FitTooFewPoints:
         return tr("A fit of %1 parameters needs more than %1 points; this curve has %2.")
             .arg(a.whole(0), a.whole(1));
@@ -312,6 +323,10 @@ QString Sentences::of(const ModelError& error)
         return tr("The fit did not converge from any of its starts: no parameters can be given for this curve.");
     case ErrorCode::FitKindNotFitted:
         return tr("The %1 curve has no difference-of-Gaussians fit.").arg(a.text(0));
+    case ErrorCode::FitStimulusInTime:
+        return tr("The %1 curve was measured on a stimulus in time (%2): the difference-of-Gaussians fit models "
+                  "the responses to the parameters' own stimulus, not these.")
+            .arg(a.text(0), a.text(1));
     case ErrorCode::NoiseValueOutsideRange:
         return tr("The white noise's %1 %2 lies outside its range %3 to %4.")
             .arg(a.valueName(0), a.real(1), a.real(2), a.real(3));

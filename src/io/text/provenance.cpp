@@ -1,6 +1,7 @@
 #include "io/text/provenance.h"
 
 #include "core/params/parameters.h"
+#include "core/time/time_stimulus.h"
 #include "io/text/number_form.h"
 
 #include <QCoreApplication>
@@ -73,15 +74,25 @@ QString measureDescription(const KeptResult& r, ResultKind kind)
         return measure;
     }
     if (r.run) {
-        // The window and the centre's sign belong to what the figures mean.
+        // The window and the centre's sign belong to what the figures mean; a curve on a
+        // stimulus in time names it, and F1 where that is what it shows (over whole cycles,
+        // not the window).
         const QString window = windowDescription(r.run->window, r.run->result.params.FieldHidden);
         const int sign = r.run->centreSign;
         const QString centre = sign > 0 ? Text::tr("; centre ON") : sign < 0 ? Text::tr("; centre OFF") : QString();
+        QString text;
         if (const auto& spikes = r.run->spikes)
-            return Text::tr("spikes: %1 trials, seed %2; window: %3%4")
-                .arg(QString::number(spikes->trials), QString::number(spikes->seed), window, centre);
-        const bool firing = r.run->measurement.measure == RateMeasure::FiringRate;
-        return Text::tr("%1; window: %2%3").arg(firing ? Text::tr("firing rate") : Text::tr("rate"), window, centre);
+            text = Text::tr("spikes: %1 trials, seed %2").arg(QString::number(spikes->trials), QString::number(spikes->seed));
+        else
+            text = r.run->measurement.measure == RateMeasure::FiringRate && !r.run->harmonic ? Text::tr("firing rate")
+                                                                                             : Text::tr("rate");
+        if (r.run->harmonic)
+            text = Text::tr("%1, measured by F1").arg(text);
+        if (r.run->settings.stimulus)
+            text = Text::tr("%1; stimulus %2").arg(text, QString::fromStdString(timeStimulusText(*r.run->settings.stimulus)));
+        if (r.run->harmonic)
+            return text + centre;
+        return Text::tr("%1; window: %2%3").arg(text, window, centre);
     }
     if (kind.isPsth())
         return Text::tr("rate");

@@ -69,6 +69,20 @@ QString plotName(ResultKind kind)
     return QString::fromUtf8(kind.caption()).remove(QLatin1Char(' '));
 }
 
+// Harmonic runs measure F1, the others the average spike frequency; a tab may hold both.
+bool measuresF1(const KeptResult& r) { return r.run && r.run->harmonic; }
+
+QString yTitleOf(const std::vector<KeptResult>& results, bool psth)
+{
+    if (psth)
+        return KeptResultsPlot::tr("Spike frequency");
+    const auto f1 = std::count_if(results.begin(), results.end(), measuresF1);
+    if (f1 == 0)
+        return KeptResultsPlot::tr("Average spike frequency");
+    return f1 == static_cast<std::ptrdiff_t>(results.size()) ? KeptResultsPlot::tr("F1 (spikes/s)")
+                                                              : KeptResultsPlot::tr("Average spike frequency or F1 (spikes/s)");
+}
+
 } // namespace
 
 void KeptResultsPlot::build()
@@ -152,6 +166,8 @@ void KeptResultsPlot::build()
 
 void KeptResultsPlot::refresh()
 {
+    if (const QString y = yTitleOf(results(), kind_.isTimeSeries()); axisY_->titleText() != y)
+        axisY_->setTitleText(y);
     if (!store_ && own_.empty() && curvesItem_->count() > 0) {
         // A curve about to grow again: the axes and the legend stay as they were, since
         // laying out a chart's labels anew costs more than a short run.
@@ -176,8 +192,10 @@ void KeptResultsPlot::refresh()
         for (std::size_t j = 0; j < r.x.size(); ++j)
             points[j] = QPointF(r.x[j], r.y[j]);
         const auto [yLow, yHigh] = std::minmax_element(r.y.begin(), r.y.end());
-        double lo = std::min(*yLow, r.params.SpontaneousActivity);
-        double hi = std::max(*yHigh, r.params.SpontaneousActivity);
+        // An amplitude's rest is 0, not the spontaneous rate.
+        const double rest = measuresF1(r) ? 0.0 : r.params.SpontaneousActivity;
+        double lo = std::min(*yLow, rest);
+        double hi = std::max(*yHigh, rest);
         const bool bars = r.standardErrors.size() == r.y.size();
         if (bars)
             for (std::size_t j = 0; j < r.y.size(); ++j)
@@ -192,7 +210,8 @@ void KeptResultsPlot::refresh()
             range = {std::min(range.xMin, r.x.front()), std::max(range.xMax, r.x.back()), std::min(range.yMin, lo),
                      std::max(range.yMax, hi)};
         }
-        levels.push_back(r.params.SpontaneousActivity);
+        if (!measuresF1(r)) // an amplitude has no spontaneous activity to be drawn against
+            levels.push_back(rest);
         if (r.signalOnDuration > 0) {
             periods.push_back(r.signalOnDuration);
             onPeriods.push_back({r.signalOnset, r.signalOnset + r.signalOnDuration});
@@ -335,7 +354,7 @@ QString KeptResultsPlot::hoverText(int index, double x) const
         return tr("%1: radius %2, average spike frequency %3")
             .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
     if (!kind_.isTimeSeries()) {
-        QString text = tr("%1: %2 %3, average spike frequency %4")
+        QString text = (measuresF1(r) ? tr("%1: %2 %3, F1 %4") : tr("%1: %2 %3, average spike frequency %4"))
                            .arg(labelOf(r), nameInSentence(translatedText(kind_.tuning()->varyLabel())),
                                 numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
         if (j < r.standardErrors.size() && std::isfinite(r.standardErrors[j]))
