@@ -295,7 +295,7 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
     </message>
     <message>
         <source>. A curve on a stimulus in time that repeats is &lt;x&gt;,f1,f0,f2: its harmonics over whole cycles of the steady state</source>
-        <translation type="unfinished"></translation>
+        <translation>. Eine Kurve an einem sich wiederholenden Reiz im Zeitverlauf ist &lt;x&gt;,f1,f0,f2: ihre Harmonischen über ganze Zyklen des eingeschwungenen Zustands</translation>
     </message>
     <message>
         <source>Usage:
@@ -2558,7 +2558,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>the stimulus &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Reiz „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>harmonics without the stimulus in time that gave them</source>
@@ -3426,11 +3426,11 @@ Gemessen: %3</translation>
     </message>
     <message>
         <source>F1 (spikes/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 (Spikes/s)</translation>
     </message>
     <message>
         <source>Average spike frequency or F1 (spikes/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Spikefrequenz oder F1 (Spikes/s)</translation>
     </message>
     <message>
         <source>%1: %2 %3, F1 %4</source>
