@@ -478,8 +478,8 @@ QString tuningKindsHelp()
     text += QCoreApplication::translate("BatchHelp", "; POINTS %1 to %2, evenly spaced, or evenly in log x with :log")
                 .arg(TuningLimits::MinPoints)
                 .arg(TuningLimits::MaxPoints);
-    text += QStringLiteral(". A curve on a stimulus in time that repeats is <x>,f1,f0,f2: its harmonics over "
-                           "whole cycles of the steady state");
+    text += QCoreApplication::translate("BatchHelp", ". A curve on a stimulus in time that repeats is <x>,f1,f0,f2: its "
+                                                     "harmonics over whole cycles of the steady state");
     // Wrapped as the rest of the help: words to 79 columns, under the option's description.
     const QString indent(23, QLatin1Char(' '));
     QString out, line;

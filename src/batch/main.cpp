@@ -177,7 +177,7 @@ int runCommand(const Options& o)
                                                     o.recording.seed, 1);
                     }
                 } catch (const ModelError& e) {
-                    say(QStringLiteral("the run failed: %1").arg(errorText(e)));
+                    say(QCoreApplication::translate("BatchRun", "the run failed: %1").arg(errorText(e)));
                     return RunFailed;
                 }
             }

@@ -288,7 +288,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             try {
                 run.settings.stimulus = parseTimeStimulus(value.toStdString());
             } catch (const ModelError& e) {
-                return at(line, QStringLiteral("the stimulus \"%1\" cannot be read: %2").arg(value, errorText(e)));
+                return at(line, Text::tr("the stimulus \"%1\" cannot be read: %2").arg(value, errorText(e)));
             }
         } else if (key == QLatin1String(StimulusUnitKey)) {
             if (!number || !(*number > 0))
@@ -442,7 +442,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
         return at(headerLine, Text::tr("the header should be \"%1\", \"%2\" or \"%3\"").arg(plain, withErrors, now));
     }
     if (harmonic && !run.settings.stimulus)
-        return at(headerLine, QStringLiteral("harmonics without the stimulus in time that gave them"));
+        return at(headerLine, Text::tr("harmonics without the stimulus in time that gave them"));
     run.harmonic = harmonic;
     if (errors != hasSpikes)
         return at(headerLine, errors ? Text::tr("standard errors without the trials that gave them")

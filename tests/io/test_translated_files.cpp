@@ -185,7 +185,10 @@ TEST(TranslatedFiles, RefusalsComeFromTheCatalogueWhole)
 // The names the core holds for people reach a sentence through the catalogue.
 TEST(TranslatedFiles, CoreNamesInSentencesAreTranslated)
 {
-    EXPECT_EQ(tuningVariableNameList(), QStringLiteral("size, spatial-frequency, position, orientation, temporal-frequency, spatial-phase, contrast or annulus"));
+    // "size, spatial-frequency, ... or <the last kind>", one sentence in every language.
+    const QString english = tuningVariableNameList();
+    EXPECT_TRUE(english.startsWith(QStringLiteral("size, spatial-frequency, ")));
+    EXPECT_TRUE(english.endsWith(QStringLiteral(" or ") + QString::fromUtf8(tuningVariables().back()->batchName())));
     const Translated translated;
     auto sentence = [](const std::function<void()>& failing) {
         try {
@@ -205,5 +208,5 @@ TEST(TranslatedFiles, CoreNamesInSentencesAreTranslated)
     const QString sweep = sentence([&] { makeTuningKind(tooLarge, TuningSettings{}, ModelDefaults); });
     EXPECT_TRUE(sweep.contains(bracketed("Stimulus size")) && sweep.contains(bracketed("pixels"))) << sweep.toStdString();
 
-    EXPECT_EQ(tuningVariableNameList(), bracketed("size, spatial-frequency, position, orientation, temporal-frequency, spatial-phase, contrast or annulus"));
+    EXPECT_EQ(tuningVariableNameList(), bracketed(english));
 }

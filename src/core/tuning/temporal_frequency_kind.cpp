@@ -47,7 +47,7 @@ public:
     void apply(ModelParameters&, double, const TuningSettings&) const override {}
     bool setsParameter(const ParameterKey&) const override { return false; }
     bool logarithmicAxis() const override { return true; }
-    const char* positiveXName() const override { return "temporal frequencies"; }
+    const char* positiveXName() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "temporal frequencies"); }
 
     TimeMeasure timeMeasure() const override { return TimeMeasure::Harmonics; }
     std::optional<TimeStimulus> ownTimeStimulus(const ModelParameters&) const override

@@ -87,9 +87,9 @@ QString measureDescription(const KeptResult& r, ResultKind kind)
             text = r.run->measurement.measure == RateMeasure::FiringRate && !r.run->harmonic ? Text::tr("firing rate")
                                                                                              : Text::tr("rate");
         if (r.run->harmonic)
-            text += Text::tr(", measured by F1");
+            text = Text::tr("%1, measured by F1").arg(text);
         if (r.run->settings.stimulus)
-            text += Text::tr("; stimulus %1").arg(QString::fromStdString(timeStimulusText(*r.run->settings.stimulus)));
+            text = Text::tr("%1; stimulus %2").arg(text, QString::fromStdString(timeStimulusText(*r.run->settings.stimulus)));
         if (r.run->harmonic)
             return text + centre;
         return Text::tr("%1; window: %2%3").arg(text, window, centre);

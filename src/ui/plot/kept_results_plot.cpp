@@ -75,12 +75,12 @@ bool measuresF1(const KeptResult& r) { return r.run && r.run->harmonic; }
 QString yTitleOf(const std::vector<KeptResult>& results, bool psth)
 {
     if (psth)
-        return QStringLiteral("Spike frequency");
+        return KeptResultsPlot::tr("Spike frequency");
     const auto f1 = std::count_if(results.begin(), results.end(), measuresF1);
     if (f1 == 0)
-        return QStringLiteral("Average spike frequency");
-    return f1 == static_cast<std::ptrdiff_t>(results.size()) ? QStringLiteral("F1 (spikes/s)")
-                                                              : QStringLiteral("Average spike frequency or F1 (spikes/s)");
+        return KeptResultsPlot::tr("Average spike frequency");
+    return f1 == static_cast<std::ptrdiff_t>(results.size()) ? KeptResultsPlot::tr("F1 (spikes/s)")
+                                                              : KeptResultsPlot::tr("Average spike frequency or F1 (spikes/s)");
 }
 
 } // namespace
