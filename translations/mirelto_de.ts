@@ -339,6 +339,10 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
                        --spikes und --sound werden dann aus seiner Antwort erzeugt, --tuning variiert seinen Wert
 </translation>
     </message>
+    <message>
+        <source>. A curve on a stimulus in time that repeats is &lt;x&gt;,f1,f0,f2: its harmonics over whole cycles of the steady state</source>
+        <translation>. Eine Kurve an einem sich wiederholenden Reiz im Zeitverlauf ist &lt;x&gt;,f1,f0,f2: ihre Harmonischen über ganze Zyklen des eingeschwungenen Zustands</translation>
+    </message>
 </context>
 <context>
     <name>BatchMystery</name>
@@ -2039,12 +2043,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Spikes: %1 Durchgänge, Startwert %2</translation>
     </message>
     <message>
-        <source>, measured by F1</source>
-        <translation>, gemessen über F1</translation>
+        <source>%1, measured by F1</source>
+        <translation>%1, gemessen über F1</translation>
     </message>
     <message>
-        <source>; stimulus %1</source>
-        <translation>; Reiz %1</translation>
+        <source>%1; stimulus %2</source>
+        <translation>%1; Reiz %2</translation>
     </message>
 </context>
 <context>
@@ -2552,6 +2556,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&quot;%1&quot;: %2</source>
         <translation>„%1“: %2</translation>
     </message>
+    <message>
+        <source>the stimulus &quot;%1&quot; cannot be read: %2</source>
+        <translation>der Reiz „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>harmonics without the stimulus in time that gave them</source>
+        <translation>Harmonische ohne den Reiz im Zeitverlauf, aus dem sie stammen</translation>
+    </message>
 </context>
 <context>
     <name>TuningKind</name>
@@ -2798,6 +2810,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Hz; F1 of a drifting grating or a flicker</source>
         <translation>Hz; F1 eines driftenden Gitters oder eines Flackerns</translation>
+    </message>
+    <message>
+        <source>temporal frequencies</source>
+        <translation>Zeitfrequenzen</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3427,14 @@ Gemessen: %3</translation>
     <message>
         <source>%1: %2 %3, F1 %4</source>
         <translation>%1: %2 %3, F1 %4</translation>
+    </message>
+    <message>
+        <source>F1 (spikes/s)</source>
+        <translation>F1 (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>Average spike frequency or F1 (spikes/s)</source>
+        <translation>Mittlere Spikefrequenz oder F1 (Spikes/s)</translation>
     </message>
 </context>
 <context>

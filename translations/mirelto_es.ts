@@ -339,6 +339,10 @@ todo argumento es un nombre de archivo, aunque empiece por -.
                        --spikes y --sound se extraen entonces de su respuesta, --tuning varía su valor
 </translation>
     </message>
+    <message>
+        <source>. A curve on a stimulus in time that repeats is &lt;x&gt;,f1,f0,f2: its harmonics over whole cycles of the steady state</source>
+        <translation>. Una curva con un estímulo en el tiempo que se repite es &lt;x&gt;,f1,f0,f2: sus armónicos en ciclos completos del estado estacionario</translation>
+    </message>
 </context>
 <context>
     <name>BatchMystery</name>
@@ -2039,12 +2043,12 @@ Do you want to replace it?</source>
         <translation>espigas: %1 ensayos, semilla %2</translation>
     </message>
     <message>
-        <source>, measured by F1</source>
-        <translation>, medido por F1</translation>
+        <source>%1, measured by F1</source>
+        <translation>%1, medido por F1</translation>
     </message>
     <message>
-        <source>; stimulus %1</source>
-        <translation>; estímulo %1</translation>
+        <source>%1; stimulus %2</source>
+        <translation>%1; estímulo %2</translation>
     </message>
 </context>
 <context>
@@ -2552,6 +2556,14 @@ Do you want to replace it?</source>
         <source>&quot;%1&quot;: %2</source>
         <translation>&quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>the stimulus &quot;%1&quot; cannot be read: %2</source>
+        <translation>no se puede leer el estímulo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>harmonics without the stimulus in time that gave them</source>
+        <translation>armónicos sin el estímulo en el tiempo que los produjo</translation>
+    </message>
 </context>
 <context>
     <name>TuningKind</name>
@@ -2798,6 +2810,10 @@ Do you want to replace it?</source>
     <message>
         <source>Hz; F1 of a drifting grating or a flicker</source>
         <translation>Hz; F1 de un enrejado en deriva o de un parpadeo</translation>
+    </message>
+    <message>
+        <source>temporal frequencies</source>
+        <translation>frecuencias temporales</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3427,14 @@ Medido: %3</translation>
     <message>
         <source>%1: %2 %3, F1 %4</source>
         <translation>%1: %2 %3, F1 %4</translation>
+    </message>
+    <message>
+        <source>F1 (spikes/s)</source>
+        <translation>F1 (espigas/s)</translation>
+    </message>
+    <message>
+        <source>Average spike frequency or F1 (spikes/s)</source>
+        <translation>Frecuencia media de espigas o F1 (espigas/s)</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,10 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
                        --tuning en fait varier une valeur
 </translation>
     </message>
+    <message>
+        <source>. A curve on a stimulus in time that repeats is &lt;x&gt;,f1,f0,f2: its harmonics over whole cycles of the steady state</source>
+        <translation>. Une courbe sur un stimulus dans le temps qui se répète est &lt;x&gt;,f1,f0,f2&#xa0;: ses harmoniques sur des cycles entiers du régime permanent</translation>
+    </message>
 </context>
 <context>
     <name>BatchMystery</name>
@@ -2078,12 +2082,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>PA&#xa0;: %1 essais, graine %2</translation>
     </message>
     <message>
-        <source>, measured by F1</source>
-        <translation>, mesurée par F1</translation>
+        <source>%1, measured by F1</source>
+        <translation>%1, mesurée par F1</translation>
     </message>
     <message>
-        <source>; stimulus %1</source>
-        <translation>&#xa0;; stimulus %1</translation>
+        <source>%1; stimulus %2</source>
+        <translation>%1&#xa0;; stimulus %2</translation>
     </message>
 </context>
 <context>
@@ -2591,6 +2595,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>&quot;%1&quot;: %2</source>
         <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the stimulus &quot;%1&quot; cannot be read: %2</source>
+        <translation>le stimulus «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>harmonics without the stimulus in time that gave them</source>
+        <translation>des harmoniques sans le stimulus dans le temps qui les a produites</translation>
+    </message>
 </context>
 <context>
     <name>TuningKind</name>
@@ -2837,6 +2849,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Hz; F1 of a drifting grating or a flicker</source>
         <translation>Hz&#xa0;; F1 d&apos;un réseau défilant ou d&apos;un scintillement</translation>
+    </message>
+    <message>
+        <source>temporal frequencies</source>
+        <translation>fréquences temporelles</translation>
     </message>
 </context>
 <context>
@@ -3240,7 +3256,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1: %2%3 (95 % interval %4)</source>
-        <translation>%1&#xa0;: %2%3 (intervalle à 95 % %4)</translation>
+        <translation>%1&#xa0;: %2%3 (intervalle à 95 %&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -3450,6 +3466,14 @@ Mesure&#xa0;: %3</translation>
     <message>
         <source>%1: %2 %3, F1 %4</source>
         <translation>%1&#xa0;: %2 %3, F1 %4</translation>
+    </message>
+    <message>
+        <source>F1 (spikes/s)</source>
+        <translation>F1 (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Average spike frequency or F1 (spikes/s)</source>
+        <translation>Fréquence de décharge moyenne ou F1 (spikes/s)</translation>
     </message>
 </context>
 <context>
