@@ -3114,6 +3114,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Select the results to remove in the list.</source>
         <translation>Wählen Sie die zu entfernenden Ergebnisse in der Liste aus.</translation>
     </message>
+    <message>
+        <source>Show fits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show fits: draws each curve&apos;s difference-of-Gaussians fit over its points, dashed in its colour, and adds the fit&apos;s parameters with their 95 % intervals, R² and whether the curve pins them down to the summary.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>mirelto::ComparisonWindow</name>
@@ -3270,6 +3278,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Fitted map: the difference-of-Gaussians fit of the measured map at the same places, in the same colours, each scaled to its own largest response.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save map: writes the measured map as a CSV table, a PNG or an SVG picture.</source>
+        <translation>Karte speichern: schreibt die gemessene Karte als CSV-Tabelle, als PNG- oder als SVG-Bild.</translation>
     </message>
 </context>
 <context>

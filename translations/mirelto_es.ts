@@ -3114,6 +3114,14 @@ Do you want to replace it?</source>
         <source>Select the results to remove in the list.</source>
         <translation>Seleccione en la lista los resultados que quitar.</translation>
     </message>
+    <message>
+        <source>Show fits</source>
+        <translation>Mostrar ajustes</translation>
+    </message>
+    <message>
+        <source>Show fits: draws each curve&apos;s difference-of-Gaussians fit over its points, dashed in its colour, and adds the fit&apos;s parameters with their 95 % intervals, R² and whether the curve pins them down to the summary.</source>
+        <translation>Mostrar ajustes: dibuja sobre los puntos de cada curva su ajuste de diferencia de gaussianas, discontinuo y en su color, y añade al resumen los parámetros del ajuste con sus intervalos al 95 %, el R² y si la curva permite determinarlos.</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::ComparisonWindow</name>
@@ -3270,6 +3278,10 @@ Do you want to replace it?</source>
     <message>
         <source>Fitted map: the difference-of-Gaussians fit of the measured map at the same places, in the same colours, each scaled to its own largest response.</source>
         <translation>Mapa ajustado: el ajuste de diferencia de gaussianas del mapa medido en los mismos lugares, con los mismos colores, cada uno escalado a su propia respuesta máxima.</translation>
+    </message>
+    <message>
+        <source>Save map: writes the measured map as a CSV table, a PNG or an SVG picture.</source>
+        <translation>Guardar mapa: escribe el mapa medido como tabla CSV o como imagen PNG o SVG.</translation>
     </message>
 </context>
 <context>

@@ -3153,6 +3153,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Select the results to remove in the list.</source>
         <translation>Sélectionnez dans la liste les résultats à retirer.</translation>
     </message>
+    <message>
+        <source>Show fits</source>
+        <translation>Afficher les ajustements</translation>
+    </message>
+    <message>
+        <source>Show fits: draws each curve&apos;s difference-of-Gaussians fit over its points, dashed in its colour, and adds the fit&apos;s parameters with their 95 % intervals, R² and whether the curve pins them down to the summary.</source>
+        <translation>Afficher les ajustements&#xa0;: trace en pointillés, dans sa couleur, l&apos;ajustement par une différence de gaussiennes de chaque courbe sur ses points, et ajoute au résumé les paramètres de l&apos;ajustement avec leurs intervalles à 95 %, le R² et si la courbe permet de les déterminer.</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::ComparisonWindow</name>
@@ -3304,11 +3312,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Fitted map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte ajustée</translation>
     </message>
     <message>
         <source>Fitted map: the difference-of-Gaussians fit of the measured map at the same places, in the same colours, each scaled to its own largest response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte ajustée&#xa0;: l&apos;ajustement par une différence de gaussiennes de la carte mesurée, aux mêmes positions et dans les mêmes couleurs, chacune mise à l&apos;échelle de sa propre réponse maximale.</translation>
+    </message>
+    <message>
+        <source>Save map: writes the measured map as a CSV table, a PNG or an SVG picture.</source>
+        <translation>Enregistrer la carte&#xa0;: écrit la carte mesurée sous forme de tableau CSV, d&apos;image PNG ou SVG.</translation>
     </message>
 </context>
 <context>
@@ -3524,11 +3536,11 @@ Mesure&#xa0;: %3</translation>
     </message>
     <message>
         <source>Spike frequency (spikes/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence de décharge (spikes/s)</translation>
     </message>
     <message>
         <source>Average spike frequency (spikes/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence de décharge moyenne (spikes/s)</translation>
     </message>
 </context>
 <context>
@@ -4635,7 +4647,7 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     </message>
     <message>
         <source>Spike frequency (spikes/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence de décharge (spikes/s)</translation>
     </message>
 </context>
 <context>
@@ -4961,23 +4973,23 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     </message>
     <message>
         <source>Computed: %1 samples, %2 apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculée&#xa0;: %1 échantillons, espacés de %2.</translation>
     </message>
     <message>
         <source>Computed: %1 samples, %2 apart; the transient lasts until %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculée&#xa0;: %1 échantillons, espacés de %2&#xa0;; le transitoire dure jusqu&apos;à %3.</translation>
     </message>
     <message>
         <source>Peak %1 at %2, lowest %3 at %4, mean while the stimulus is on %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic %1 à %2, minimum %3 à %4, moyenne pendant que le stimulus est allumé %5.</translation>
     </message>
     <message>
         <source>Peak %1 at %2, lowest %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic %1 à %2, minimum %3 à %4.</translation>
     </message>
     <message>
         <source>Harmonics at %1 over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniques à %1 sur %2 cycles entiers du régime permanent&#xa0;: F0 (moyenne) %3    F1 %4 à la phase %5    F2 %6 à la phase %7    F1/F0 %8</translation>
     </message>
     <message>
         <source>Hz</source>

@@ -90,9 +90,9 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
     buttonRow->addWidget(plotArea->showDataButton());
     if (keptKindFits(kind)) {
         // Fitted when first shown (a fit is the run's alone) and remembered while it is kept.
-        showFits_ = new QCheckBox(QStringLiteral("Show fits"), this);
+        showFits_ = new QCheckBox(tr("Show fits"), this);
         showFits_->setObjectName(QStringLiteral("ShowFitsCheck"));
-        setTip(showFits_, QStringLiteral("Show fits: draws each curve's difference-of-Gaussians fit over its points, "
+        setTip(showFits_, tr("Show fits: draws each curve's difference-of-Gaussians fit over its points, "
                                          "dashed in its colour, and adds the fit's parameters with their 95 % "
                                          "intervals, R\u00b2 and whether the curve pins them down to the summary."));
         connect(showFits_, &QCheckBox::toggled, this, [this](bool on) {

@@ -123,8 +123,8 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWind
                                      "with.")},
         {"FittedMap", tr("Fitted map: the difference-of-Gaussians fit of the measured map at the same "
                                      "places, in the same colours, each scaled to its own largest response.")},
-        {"SaveMapButton", QStringLiteral("Save map: writes the measured map as a CSV table, a PNG or an SVG "
-                                         "picture.")},
+        {"SaveMapButton", tr("Save map: writes the measured map as a CSV table, a PNG or an SVG "
+                             "picture.")},
     });
     openWithinScreen(this, QSize(900, 640));
 }
