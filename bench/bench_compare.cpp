@@ -1,9 +1,14 @@
 // Redrawing the comparison window's plots when they are full: 32 size-tuning curves of
 // 225 radii and 32 PSTHs of 1024 points. One iteration refreshes the series from the kept
 // doubles and renders the chart into a picture of its size on the screen, offscreen.
-// The target is a frame: under 16 ms.
+// The target is a frame: under 16 ms. With "Show fits": the first showing fits each of 32
+// measured size curves once (a fit's own target is 50 ms), a redraw after it only draws them.
 #include "ui/kept_results_store.h"
 #include "app/compare/comparison_window.h"
+#include "core/tuning/tuning_registry.h"
+#include "ui/plot/kept_fit.h"
+
+#include <QCheckBox>
 
 #include <QApplication>
 #include <QImage>
@@ -17,13 +22,30 @@ using namespace mirelto;
 
 namespace {
 
+// 32 size curves of 106 radii as the tuning window measures them, each of its own decay.
+std::vector<TuningRun> measuredRuns()
+{
+    std::vector<TuningRun> runs;
+    auto m = std::make_unique<NeuronModel>();
+    for (int k = 0; k < MaxKeptResults; ++k) {
+        ModelParameters p;
+        p.ExponentialDecay = 0.04 + 0.004 * k;
+        runs.push_back(runTuning(*m, p, {&tuningVariable("size"), 1, 106, 106, false}, {}));
+    }
+    return runs;
+}
+
 struct Full {
     KeptResults sizeTuning{ResultKind::sizeTuning()};
     KeptResults psth{ResultKind::psth()};
-    std::unique_ptr<ComparisonWindow> window;
+    KeptResults fitted{ResultKind::sizeTuning()};
+    std::vector<TuningRun> runs = measuredRuns();
+    std::unique_ptr<ComparisonWindow> window, fittedWindow;
 
     Full()
     {
+        for (const TuningRun& run : runs)
+            fitted.keep(keptFromTuning(run));
         for (int k = 0; k < MaxKeptResults; ++k) {
             KeptResult run;
             run.params.ExponentialDecay = 0.05 + 0.005 * k;
@@ -45,6 +67,9 @@ struct Full {
         }
         window = std::make_unique<ComparisonWindow>(std::vector<KeptResults*>{&sizeTuning, &psth}, [this]() -> DialogService& { return dialogs; });
         window->show();
+        fittedWindow = std::make_unique<ComparisonWindow>(std::vector<KeptResults*>{&fitted}, [this]() -> DialogService& { return dialogs; });
+        fittedWindow->sizeTuningPage()->showFitsCheck()->setChecked(true);
+        fittedWindow->show();
         QApplication::processEvents();
     }
 
@@ -84,12 +109,39 @@ void Psth32x1024(benchmark::State& state) { redraw(state, full().window->psthPag
 void SizeTuning32x225WithScreenRepaint(benchmark::State& state) { redraw(state, full().window->sizeTuningPage(), true); }
 void Psth32x1024WithScreenRepaint(benchmark::State& state) { redraw(state, full().window->psthPage(), true); }
 
+// Every iteration keeps the same 32 runs anew, so that each is fitted once as when shown first.
+void Fit32KeptSizeCurvesFirstShown(benchmark::State& state)
+{
+    const std::vector<TuningRun>& runs = full().runs;
+    for (auto _ : state) {
+        std::vector<KeptResult> kept;
+        for (const TuningRun& run : runs)
+            kept.push_back(keptFromTuning(run));
+        for (const KeptResult& r : kept)
+            benchmark::DoNotOptimize(keptFitOf(r, ResultKind::sizeTuning()).fit.get());
+    }
+}
+
+// The fits made: a redraw draws 32 curves and their 32 fitted curves.
+void SizeTuning32WithFits(benchmark::State& state)
+{
+    ComparisonPage* page = full().fittedWindow->sizeTuningPage();
+    for (auto _ : state) {
+        page->chartView()->refresh();
+        const QImage image = page->plotImage(1);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["curves"] = page->chartView()->drawnCurveCount();
+}
+
 } // namespace
 
 BENCHMARK(SizeTuning32x225)->Unit(benchmark::kMillisecond);
 BENCHMARK(Psth32x1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(SizeTuning32x225WithScreenRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(Psth32x1024WithScreenRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(Fit32KeptSizeCurvesFirstShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(SizeTuning32WithFits)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

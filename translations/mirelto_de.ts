@@ -1069,6 +1069,73 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>KeptFit</name>
+    <message>
+        <source>No fit: %1</source>
+        <translation>Keine Anpassung: %1</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spikes/s</source>
+        <translation>Spikes/s</translation>
+    </message>
+    <message>
+        <source>Fit kc (95 % interval)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit rc (95 % interval)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit ks (95 % interval)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit rs (95 % interval)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit x0 (95 % interval)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit R²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit identifiable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+    </message>
+    <message>
+        <source>No fit: a curve of the experiment page has no tuning run to fit (measure it in the Tuning curves window).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LabReport</name>
     <message>
         <source>Lab report</source>
@@ -3047,6 +3114,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Select the results to remove in the list.</source>
         <translation>Wählen Sie die zu entfernenden Ergebnisse in der Liste aus.</translation>
     </message>
+    <message>
+        <source>Show fits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show fits: draws each curve&apos;s difference-of-Gaussians fit over its points, dashed in its colour, and adds the fit&apos;s parameters with their 95 % intervals, R² and whether the curve pins them down to the summary.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>mirelto::ComparisonWindow</name>
@@ -3200,6 +3275,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The map can be saved once its run has ended.</source>
         <translation>Die Karte kann gespeichert werden, sobald ihr Lauf beendet ist.</translation>
     </message>
+    <message>
+        <source>Fitted map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitted map: the difference-of-Gaussians fit of the measured map at the same places, in the same colours, each scaled to its own largest response.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>mirelto::FitPanel</name>
@@ -3216,24 +3299,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Keine Anpassung: %1</translation>
     </message>
     <message>
-        <source>%1: %2%3 (95 % interval %4)</source>
-        <translation>%1: %2%3 (95-%-Intervall %4)</translation>
-    </message>
-    <message>
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>undefined</source>
         <translation>undefiniert</translation>
-    </message>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> deg</source>
-        <translation> Grad</translation>
     </message>
     <message>
         <source>Centre gain kc</source>
@@ -3278,6 +3349,22 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Not identifiable: a radius&apos;s 95 % interval is wider than the radius itself: this curve cannot pin it down; measure a wider range or use another curve.</source>
         <translation>Nicht identifizierbar: Das 95-%-Intervall eines Radius ist breiter als der Radius selbst: Diese Kurve kann ihn nicht festlegen; messen Sie einen größeren Bereich oder verwenden Sie eine andere Kurve.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (95 % interval %3)</source>
+        <translation type="unfinished">%1: %2%3 (95-%-Intervall %4) {1:?} {2 (95 ?} {3)?}</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spikes/s</source>
+        <translation>Spikes/s</translation>
     </message>
 </context>
 <context>
@@ -3336,30 +3423,6 @@ Gemessen: %3</translation>
     <message>
         <source>Label</source>
         <translation>Bezeichnung</translation>
-    </message>
-    <message>
-        <source>Optimal radius</source>
-        <translation>Optimaler Radius</translation>
-    </message>
-    <message>
-        <source>Peak</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>Final</source>
-        <translation>Endwert</translation>
-    </message>
-    <message>
-        <source>Trough radius</source>
-        <translation>Radius des Minimums</translation>
-    </message>
-    <message>
-        <source>Trough</source>
-        <translation>Minimum</translation>
-    </message>
-    <message>
-        <source>Suppression index</source>
-        <translation>Suppressionsindex</translation>
     </message>
     <message>
         <source>Differs from the first run</source>
@@ -3435,6 +3498,14 @@ Gemessen: %3</translation>
     <message>
         <source>Average spike frequency or F1 (spikes/s)</source>
         <translation>Mittlere Spikefrequenz oder F1 (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>Spike frequency (spikes/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average spike frequency (spikes/s)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4532,10 +4603,6 @@ Bitte erzeugen Sie einen neuen Reiz, der das rezeptive Feld des Neurons abdeckt.
         <translation>Zeit (ms)</translation>
     </message>
     <message>
-        <source>Spike frequency</source>
-        <translation>Spikefrequenz</translation>
-    </message>
-    <message>
         <source>Stimulus on</source>
         <translation>Reiz an</translation>
     </message>
@@ -4550,6 +4617,10 @@ Bitte erzeugen Sie einen neuen Reiz, der das rezeptive Feld des Neurons abdeckt.
     <message>
         <source>Response</source>
         <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Spike frequency (spikes/s)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4854,28 +4925,8 @@ Bitte erzeugen Sie einen neuen Reiz, der das rezeptive Feld des Neurons abdeckt.
         <translation>Die Antwort wurde nicht berechnet.</translation>
     </message>
     <message>
-        <source>Computed: %1 samples, %2 ms apart.</source>
-        <translation>Berechnet: %1 Abtastwerte im Abstand von %2 ms.</translation>
-    </message>
-    <message>
-        <source>Computed: %1 samples, %2 ms apart; the transient lasts until %3 ms.</source>
-        <translation>Berechnet: %1 Abtastwerte im Abstand von %2 ms; der Transient dauert bis %3 ms.</translation>
-    </message>
-    <message>
-        <source>Peak %1 at %2 ms, lowest %3 at %4 ms, mean while the stimulus is on %5.</source>
-        <translation>Maximum %1 bei %2 ms, Minimum %3 bei %4 ms, Mittelwert bei eingeschaltetem Reiz %5.</translation>
-    </message>
-    <message>
-        <source>Peak %1 at %2 ms, lowest %3 at %4 ms.</source>
-        <translation>Maximum %1 bei %2 ms, Minimum %3 bei %4 ms.</translation>
-    </message>
-    <message>
         <source>The stimulus does not repeat in time: no harmonics.</source>
         <translation>Der Reiz wiederholt sich zeitlich nicht: keine Harmonischen.</translation>
-    </message>
-    <message>
-        <source>Harmonics at %1 Hz over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5 degrees    F2 %6 at phase %7 degrees    F1/F0 %8</source>
-        <translation>Harmonische bei %1 Hz über %2 ganze Zyklen des eingeschwungenen Zustands: F0 (Mittelwert) %3    F1 %4 bei Phase %5 Grad    F2 %6 bei Phase %7 Grad    F1/F0 %8</translation>
     </message>
     <message>
         <source>- (F0 is 0)</source>
@@ -4892,6 +4943,26 @@ Bitte erzeugen Sie einen neuen Reiz, der das rezeptive Feld des Neurons abdeckt.
     <message>
         <source>Not kept for comparison: %1</source>
         <translation>Nicht zum Vergleich behalten: %1</translation>
+    </message>
+    <message>
+        <source>Computed: %1 samples, %2 apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computed: %1 samples, %2 apart; the transient lasts until %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2, lowest %3 at %4, mean while the stimulus is on %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2, lowest %3 at %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harmonics at %1 over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

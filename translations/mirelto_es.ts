@@ -1069,6 +1069,73 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>KeptFit</name>
+    <message>
+        <source>No fit: %1</source>
+        <translation>Sin ajuste: %1</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation>grados</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>spikes/s</source>
+        <translation>espigas/s</translation>
+    </message>
+    <message>
+        <source>Fit kc (95 % interval)</source>
+        <translation>Ajuste kc (intervalo al 95 %)</translation>
+    </message>
+    <message>
+        <source>Fit rc (95 % interval)</source>
+        <translation>Ajuste rc (intervalo al 95 %)</translation>
+    </message>
+    <message>
+        <source>Fit ks (95 % interval)</source>
+        <translation>Ajuste ks (intervalo al 95 %)</translation>
+    </message>
+    <message>
+        <source>Fit rs (95 % interval)</source>
+        <translation>Ajuste rs (intervalo al 95 %)</translation>
+    </message>
+    <message>
+        <source>Fit x0 (95 % interval)</source>
+        <translation>Ajuste x0 (intervalo al 95 %)</translation>
+    </message>
+    <message>
+        <source>Fit R²</source>
+        <translation>R² del ajuste</translation>
+    </message>
+    <message>
+        <source>Fit identifiable</source>
+        <translation>Ajuste identificable</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (%2 a %3)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+    </message>
+    <message>
+        <source>No fit: a curve of the experiment page has no tuning run to fit (measure it in the Tuning curves window).</source>
+        <translation>Sin ajuste: una curva de la página Experimento no tiene ninguna ejecución de sintonía que ajustar (mídala en la ventana Curvas de sintonía).</translation>
+    </message>
+</context>
+<context>
     <name>LabReport</name>
     <message>
         <source>Lab report</source>
@@ -3047,6 +3114,14 @@ Do you want to replace it?</source>
         <source>Select the results to remove in the list.</source>
         <translation>Seleccione en la lista los resultados que quitar.</translation>
     </message>
+    <message>
+        <source>Show fits</source>
+        <translation>Mostrar ajustes</translation>
+    </message>
+    <message>
+        <source>Show fits: draws each curve&apos;s difference-of-Gaussians fit over its points, dashed in its colour, and adds the fit&apos;s parameters with their 95 % intervals, R² and whether the curve pins them down to the summary.</source>
+        <translation>Mostrar ajustes: dibuja sobre los puntos de cada curva su ajuste de diferencia de gaussianas, discontinuo y en su color, y añade al resumen los parámetros del ajuste con sus intervalos al 95 %, el R² y si la curva permite determinarlos.</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::ComparisonWindow</name>
@@ -3200,6 +3275,14 @@ Do you want to replace it?</source>
         <source>The map can be saved once its run has ended.</source>
         <translation>El mapa se podrá guardar cuando termine su ejecución.</translation>
     </message>
+    <message>
+        <source>Fitted map</source>
+        <translation>Mapa ajustado</translation>
+    </message>
+    <message>
+        <source>Fitted map: the difference-of-Gaussians fit of the measured map at the same places, in the same colours, each scaled to its own largest response.</source>
+        <translation>Mapa ajustado: el ajuste de diferencia de gaussianas del mapa medido en los mismos lugares, con los mismos colores, cada uno escalado a su propia respuesta máxima.</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::FitPanel</name>
@@ -3216,24 +3299,12 @@ Do you want to replace it?</source>
         <translation>Sin ajuste: %1</translation>
     </message>
     <message>
-        <source>%1: %2%3 (95 % interval %4)</source>
-        <translation>%1: %2%3 (intervalo al 95 % %4)</translation>
-    </message>
-    <message>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
     <message>
         <source>undefined</source>
         <translation>indefinido</translation>
-    </message>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> deg</source>
-        <translation> grados</translation>
     </message>
     <message>
         <source>Centre gain kc</source>
@@ -3278,6 +3349,22 @@ Do you want to replace it?</source>
     <message>
         <source>Not identifiable: a radius&apos;s 95 % interval is wider than the radius itself: this curve cannot pin it down; measure a wider range or use another curve.</source>
         <translation>No identificable: el intervalo al 95 % de un radio es más ancho que el propio radio: esta curva no puede precisarlo; mida un intervalo más amplio o use otra curva.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (95 % interval %3)</source>
+        <translation>%1: %2 (intervalo al 95 % %3)</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation>grados</translation>
+    </message>
+    <message>
+        <source>spikes/s</source>
+        <translation>espigas/s</translation>
     </message>
 </context>
 <context>
@@ -3336,30 +3423,6 @@ Medido: %3</translation>
     <message>
         <source>Label</source>
         <translation>Etiqueta</translation>
-    </message>
-    <message>
-        <source>Optimal radius</source>
-        <translation>Radio óptimo</translation>
-    </message>
-    <message>
-        <source>Peak</source>
-        <translation>Pico</translation>
-    </message>
-    <message>
-        <source>Final</source>
-        <translation>Final</translation>
-    </message>
-    <message>
-        <source>Trough radius</source>
-        <translation>Radio del valle</translation>
-    </message>
-    <message>
-        <source>Trough</source>
-        <translation>Valle</translation>
-    </message>
-    <message>
-        <source>Suppression index</source>
-        <translation>Índice de supresión</translation>
     </message>
     <message>
         <source>Differs from the first run</source>
@@ -3435,6 +3498,14 @@ Medido: %3</translation>
     <message>
         <source>Average spike frequency or F1 (spikes/s)</source>
         <translation>Frecuencia media de espigas o F1 (espigas/s)</translation>
+    </message>
+    <message>
+        <source>Spike frequency (spikes/s)</source>
+        <translation>Frecuencia de espigas (espigas/s)</translation>
+    </message>
+    <message>
+        <source>Average spike frequency (spikes/s)</source>
+        <translation>Frecuencia media de espigas (espigas/s)</translation>
     </message>
 </context>
 <context>
@@ -4532,10 +4603,6 @@ Cree un estímulo nuevo que cubra el campo receptivo de la neurona.</translation
         <translation>Tiempo (ms)</translation>
     </message>
     <message>
-        <source>Spike frequency</source>
-        <translation>Frecuencia de espigas</translation>
-    </message>
-    <message>
         <source>Stimulus on</source>
         <translation>Estímulo encendido</translation>
     </message>
@@ -4550,6 +4617,10 @@ Cree un estímulo nuevo que cubra el campo receptivo de la neurona.</translation
     <message>
         <source>Response</source>
         <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Spike frequency (spikes/s)</source>
+        <translation>Frecuencia de espigas (espigas/s)</translation>
     </message>
 </context>
 <context>
@@ -4854,28 +4925,8 @@ Cree un estímulo nuevo que cubra el campo receptivo de la neurona.</translation
         <translation>No se calculó la respuesta.</translation>
     </message>
     <message>
-        <source>Computed: %1 samples, %2 ms apart.</source>
-        <translation>Calculado: %1 muestras, separadas %2 ms.</translation>
-    </message>
-    <message>
-        <source>Computed: %1 samples, %2 ms apart; the transient lasts until %3 ms.</source>
-        <translation>Calculado: %1 muestras, separadas %2 ms; el transitorio dura hasta %3 ms.</translation>
-    </message>
-    <message>
-        <source>Peak %1 at %2 ms, lowest %3 at %4 ms, mean while the stimulus is on %5.</source>
-        <translation>Pico %1 a los %2 ms, mínimo %3 a los %4 ms, media mientras el estímulo está encendido %5.</translation>
-    </message>
-    <message>
-        <source>Peak %1 at %2 ms, lowest %3 at %4 ms.</source>
-        <translation>Pico %1 a los %2 ms, mínimo %3 a los %4 ms.</translation>
-    </message>
-    <message>
         <source>The stimulus does not repeat in time: no harmonics.</source>
         <translation>El estímulo no se repite en el tiempo: no hay armónicos.</translation>
-    </message>
-    <message>
-        <source>Harmonics at %1 Hz over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5 degrees    F2 %6 at phase %7 degrees    F1/F0 %8</source>
-        <translation>Armónicos a %1 Hz en %2 ciclos completos del estado estacionario: F0 (media) %3    F1 %4 con fase %5 grados    F2 %6 con fase %7 grados    F1/F0 %8</translation>
     </message>
     <message>
         <source>- (F0 is 0)</source>
@@ -4892,6 +4943,26 @@ Cree un estímulo nuevo que cubra el campo receptivo de la neurona.</translation
     <message>
         <source>Not kept for comparison: %1</source>
         <translation>No conservado para comparar: %1</translation>
+    </message>
+    <message>
+        <source>Computed: %1 samples, %2 apart.</source>
+        <translation>Calculado: %1 muestras, separadas %2.</translation>
+    </message>
+    <message>
+        <source>Computed: %1 samples, %2 apart; the transient lasts until %3.</source>
+        <translation>Calculado: %1 muestras, separadas %2; el transitorio dura hasta %3.</translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2, lowest %3 at %4, mean while the stimulus is on %5.</source>
+        <translation>Pico %1 a los %2, mínimo %3 a los %4, media mientras el estímulo está encendido %5.</translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2, lowest %3 at %4.</source>
+        <translation>Pico %1 a los %2, mínimo %3 a los %4.</translation>
+    </message>
+    <message>
+        <source>Harmonics at %1 over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8</source>
+        <translation>Armónicos a %1 en %2 ciclos completos del estado estacionario: F0 (media) %3    F1 %4 con fase %5    F2 %6 con fase %7    F1/F0 %8</translation>
     </message>
 </context>
 <context>

@@ -1108,6 +1108,73 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>KeptFit</name>
+    <message>
+        <source>No fit: %1</source>
+        <translation>Pas d&apos;ajustement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>spikes/s</source>
+        <translation>spikes/s</translation>
+    </message>
+    <message>
+        <source>Fit kc (95 % interval)</source>
+        <translation>Ajustement kc (intervalle à 95 %)</translation>
+    </message>
+    <message>
+        <source>Fit rc (95 % interval)</source>
+        <translation>Ajustement rc (intervalle à 95 %)</translation>
+    </message>
+    <message>
+        <source>Fit ks (95 % interval)</source>
+        <translation>Ajustement ks (intervalle à 95 %)</translation>
+    </message>
+    <message>
+        <source>Fit rs (95 % interval)</source>
+        <translation>Ajustement rs (intervalle à 95 %)</translation>
+    </message>
+    <message>
+        <source>Fit x0 (95 % interval)</source>
+        <translation>Ajustement x0 (intervalle à 95 %)</translation>
+    </message>
+    <message>
+        <source>Fit R²</source>
+        <translation>Ajustement R²</translation>
+    </message>
+    <message>
+        <source>Fit identifiable</source>
+        <translation>Ajustement identifiable</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (%2 à %3)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indéfini</translation>
+    </message>
+    <message>
+        <source>No fit: a curve of the experiment page has no tuning run to fit (measure it in the Tuning curves window).</source>
+        <translation>Pas d&apos;ajustement&#xa0;: une courbe de la page Expérience n&apos;a pas de mesure d&apos;accord à ajuster (mesurez-la dans la fenêtre Courbes d&apos;accord).</translation>
+    </message>
+</context>
+<context>
     <name>LabReport</name>
     <message>
         <source>Lab report</source>
@@ -3086,6 +3153,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Select the results to remove in the list.</source>
         <translation>Sélectionnez dans la liste les résultats à retirer.</translation>
     </message>
+    <message>
+        <source>Show fits</source>
+        <translation>Afficher les ajustements</translation>
+    </message>
+    <message>
+        <source>Show fits: draws each curve&apos;s difference-of-Gaussians fit over its points, dashed in its colour, and adds the fit&apos;s parameters with their 95 % intervals, R² and whether the curve pins them down to the summary.</source>
+        <translation>Afficher les ajustements&#xa0;: trace en pointillés, dans sa couleur, l&apos;ajustement par une différence de gaussiennes de chaque courbe sur ses points, et ajoute au résumé les paramètres de l&apos;ajustement avec leurs intervalles à 95 %, le R² et si la courbe permet de les déterminer.</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::ComparisonWindow</name>
@@ -3239,6 +3314,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The map can be saved once its run has ended.</source>
         <translation>La carte pourra être enregistrée une fois sa mesure terminée.</translation>
     </message>
+    <message>
+        <source>Fitted map</source>
+        <translation>Carte ajustée</translation>
+    </message>
+    <message>
+        <source>Fitted map: the difference-of-Gaussians fit of the measured map at the same places, in the same colours, each scaled to its own largest response.</source>
+        <translation>Carte ajustée&#xa0;: l&apos;ajustement par une différence de gaussiennes de la carte mesurée, aux mêmes positions et dans les mêmes couleurs, chacune mise à l&apos;échelle de sa propre réponse maximale.</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::FitPanel</name>
@@ -3255,24 +3338,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Pas d&apos;ajustement&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1: %2%3 (95 % interval %4)</source>
-        <translation>%1&#xa0;: %2%3 (intervalle à 95 %&#xa0;: %4)</translation>
-    </message>
-    <message>
         <source>%1 to %2</source>
         <translation>%1 à %2</translation>
     </message>
     <message>
         <source>undefined</source>
         <translation>indéfini</translation>
-    </message>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-    <message>
-        <source> deg</source>
-        <translation> deg</translation>
     </message>
     <message>
         <source>Centre gain kc</source>
@@ -3317,6 +3388,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Not identifiable: a radius&apos;s 95 % interval is wider than the radius itself: this curve cannot pin it down; measure a wider range or use another curve.</source>
         <translation>Non identifiable&#xa0;: l&apos;intervalle à 95 % d&apos;un rayon est plus large que le rayon lui-même&#xa0;: cette courbe ne permet pas de le déterminer&#xa0;; mesurez une plage plus large ou utilisez une autre courbe.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (95 % interval %3)</source>
+        <translation>%1&#xa0;: %2 (intervalle à 95 %&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>spikes/s</source>
+        <translation>spikes/s</translation>
     </message>
 </context>
 <context>
@@ -3375,30 +3462,6 @@ Mesure&#xa0;: %3</translation>
     <message>
         <source>Label</source>
         <translation>Étiquette</translation>
-    </message>
-    <message>
-        <source>Optimal radius</source>
-        <translation>Rayon optimal</translation>
-    </message>
-    <message>
-        <source>Peak</source>
-        <translation>Pic</translation>
-    </message>
-    <message>
-        <source>Final</source>
-        <translation>Valeur finale</translation>
-    </message>
-    <message>
-        <source>Trough radius</source>
-        <translation>Rayon du creux</translation>
-    </message>
-    <message>
-        <source>Trough</source>
-        <translation>Creux</translation>
-    </message>
-    <message>
-        <source>Suppression index</source>
-        <translation>Indice de suppression</translation>
     </message>
     <message>
         <source>Differs from the first run</source>
@@ -3474,6 +3537,14 @@ Mesure&#xa0;: %3</translation>
     <message>
         <source>Average spike frequency or F1 (spikes/s)</source>
         <translation>Fréquence de décharge moyenne ou F1 (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Spike frequency (spikes/s)</source>
+        <translation>Fréquence de décharge (spikes/s)</translation>
+    </message>
+    <message>
+        <source>Average spike frequency (spikes/s)</source>
+        <translation>Fréquence de décharge moyenne (spikes/s)</translation>
     </message>
 </context>
 <context>
@@ -4571,10 +4642,6 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
         <translation>Temps (ms)</translation>
     </message>
     <message>
-        <source>Spike frequency</source>
-        <translation>Fréquence de décharge</translation>
-    </message>
-    <message>
         <source>Stimulus on</source>
         <translation>Stimulus allumé</translation>
     </message>
@@ -4589,6 +4656,10 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     <message>
         <source>Response</source>
         <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Spike frequency (spikes/s)</source>
+        <translation>Fréquence de décharge (spikes/s)</translation>
     </message>
 </context>
 <context>
@@ -4893,28 +4964,8 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
         <translation>La réponse n&apos;a pas été calculée.</translation>
     </message>
     <message>
-        <source>Computed: %1 samples, %2 ms apart.</source>
-        <translation>Calculée&#xa0;: %1 échantillons, espacés de %2 ms.</translation>
-    </message>
-    <message>
-        <source>Computed: %1 samples, %2 ms apart; the transient lasts until %3 ms.</source>
-        <translation>Calculée&#xa0;: %1 échantillons, espacés de %2 ms&#xa0;; le transitoire dure jusqu&apos;à %3 ms.</translation>
-    </message>
-    <message>
-        <source>Peak %1 at %2 ms, lowest %3 at %4 ms, mean while the stimulus is on %5.</source>
-        <translation>Pic %1 à %2 ms, minimum %3 à %4 ms, moyenne pendant que le stimulus est allumé %5.</translation>
-    </message>
-    <message>
-        <source>Peak %1 at %2 ms, lowest %3 at %4 ms.</source>
-        <translation>Pic %1 à %2 ms, minimum %3 à %4 ms.</translation>
-    </message>
-    <message>
         <source>The stimulus does not repeat in time: no harmonics.</source>
         <translation>Le stimulus ne se répète pas dans le temps&#xa0;: pas d&apos;harmoniques.</translation>
-    </message>
-    <message>
-        <source>Harmonics at %1 Hz over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5 degrees    F2 %6 at phase %7 degrees    F1/F0 %8</source>
-        <translation>Harmoniques à %1 Hz sur %2 cycles entiers du régime permanent&#xa0;: F0 (moyenne) %3    F1 %4 à la phase %5 degrés    F2 %6 à la phase %7 degrés    F1/F0 %8</translation>
     </message>
     <message>
         <source>- (F0 is 0)</source>
@@ -4931,6 +4982,26 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     <message>
         <source>Not kept for comparison: %1</source>
         <translation>Non conservée pour comparaison&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Computed: %1 samples, %2 apart.</source>
+        <translation>Calculée&#xa0;: %1 échantillons, espacés de %2.</translation>
+    </message>
+    <message>
+        <source>Computed: %1 samples, %2 apart; the transient lasts until %3.</source>
+        <translation>Calculée&#xa0;: %1 échantillons, espacés de %2&#xa0;; le transitoire dure jusqu&apos;à %3.</translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2, lowest %3 at %4, mean while the stimulus is on %5.</source>
+        <translation>Pic %1 à %2, minimum %3 à %4, moyenne pendant que le stimulus est allumé %5.</translation>
+    </message>
+    <message>
+        <source>Peak %1 at %2, lowest %3 at %4.</source>
+        <translation>Pic %1 à %2, minimum %3 à %4.</translation>
+    </message>
+    <message>
+        <source>Harmonics at %1 over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8</source>
+        <translation>Harmoniques à %1 sur %2 cycles entiers du régime permanent&#xa0;: F0 (moyenne) %3    F1 %4 à la phase %5    F2 %6 à la phase %7    F1/F0 %8</translation>
     </message>
 </context>
 <context>

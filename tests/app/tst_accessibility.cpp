@@ -233,15 +233,15 @@ private slots:
         const int bins = int(d.binRate.size()), exact = int(d.exactRate.size());
         QCOMPARE(m->rowCount(), bins + exact + int(spikes));
         QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("Spike PSTH"));
-        QCOMPARE(m->index(0, 3).data().toString(), numberform::formatReal(d.binRate[0]));
+        QCOMPARE(m->index(0, 3).data().toString(), numberform::formatReal(d.binRate[0], QChar('.'), 4));
         QCOMPARE(m->index(bins, 0).data().toString(), QStringLiteral("Exact rate"));
-        QCOMPARE(m->index(bins + 1, 1).data().toString(), numberform::formatReal(d.pointMs));
+        QCOMPARE(m->index(bins + 1, 1).data().toString(), numberform::formatReal(d.pointMs, QChar('.'), 4));
         // The last row is the last trial's last spike.
         std::size_t last = d.trials.size();
         while (d.trials[last - 1].empty())
             --last;
         QCOMPARE(m->index(m->rowCount() - 1, 0).data().toString(), QStringLiteral("Spike of trial %1").arg(last));
-        QCOMPARE(m->index(m->rowCount() - 1, 1).data().toString(), numberform::formatReal(d.trials[last - 1].back()));
+        QCOMPARE(m->index(m->rowCount() - 1, 1).data().toString(), numberform::formatReal(d.trials[last - 1].back(), QChar('.'), 4));
         QCOMPARE(m->index(m->rowCount() - 1, 3).data().toString(), QString());
     }
 

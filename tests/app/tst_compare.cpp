@@ -6,10 +6,13 @@
 
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
+#include "app/compare/lab_report.h"
+#include "ui/plot/kept_results_model.h"
 #include "io/results_csv.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QChart>
 #include <QClipboard>
 #include <QLabel>
@@ -214,6 +217,48 @@ private slots:
         QCOMPARE(third, QStringLiteral("source: Tuning curves window → File curve.csv"));
     }
 
+    void fitsAreShownOnRequestAndReported()
+    {
+        Window w = makeWindow();
+        auto m = std::make_unique<NeuronModel>();
+        KeptResults& store = feature(w)->store(ResultKind::sizeTuning());
+        QVERIFY(store.keep(keptFromTuning(runTuning(*m, w.m().P, {&tuningVariable("size"), 1, 60, 60, false}, {}))).isEmpty());
+        QVERIFY(store.keep(curve(0.05, {30, 50, 62, 45, 46})).isEmpty()); // as the experiment page keeps it
+        trigger(w, "MenuShowComparison");
+        ComparisonPage* page = feature(w)->comparisonWindow()->sizeTuningPage();
+        QVERIFY(!feature(w)->comparisonWindow()->pageFor(ResultKind::of(tuningVariable("orientation")))->showFitsCheck());
+        const int columns = summary(page)->columnCount();
+        QCOMPARE(shownCurves(page), 2);
+
+        auto fitNamed = [page] {
+            for (QLegendMarker* m : page->chartView()->chart()->legend()->markers())
+                if (m->isVisible() && m->label() == QStringLiteral("Difference-of-Gaussians fit"))
+                    return true;
+            return false;
+        };
+        QVERIFY(!fitNamed());
+        page->showFitsCheck()->setChecked(true);
+        QCOMPARE(summary(page)->columnCount(), columns + 6);
+        QCOMPARE(shownCurves(page), 3); // the run's fit; the page's curve has none
+        QVERIFY(fitNamed()); // the legend names the dashed lines
+        QVERIFY(cell(page, 0, 8).contains(QStringLiteral(" px (")));
+        QCOMPARE(cell(page, 1, 8), QStringLiteral("\u2014"));
+        // The differences stay last.
+        QVERIFY(cell(page, 1, summary(page)->columnCount() - 1).endsWith(QStringLiteral("source: Tuning curves window \u2192 Experiment page")));
+
+        ReportTab tab;
+        tab.kind = store.kind();
+        tab.summary = page->model();
+        tab.results = {&store.at(0), &store.at(1)};
+        const QString html = labReportHtml({tab}, QStringLiteral("Mirelto"), QDateTime(), true);
+        QVERIFY(html.contains(QStringLiteral("<th>Fit rc (95 % interval)</th>")));
+
+        page->showFitsCheck()->setChecked(false);
+        QCOMPARE(summary(page)->columnCount(), columns);
+        QCOMPARE(shownCurves(page), 2);
+        QVERIFY(!fitNamed());
+    }
+
     void completedRunsAreKeptStoppedOnesNot()
     {
         Window w = makeWindow();
@@ -352,18 +397,18 @@ private slots:
         QCOMPARE(listedCount(page), 3);
         QCOMPARE(shownCurves(page), 3);
 
-        // Summary: values of the summary function, index as a percentage, differences named.
+        // Summary: values of the summary function, the index as a ratio, differences named.
         QCOMPARE(summary(page)->rowCount(), 3);
         const auto s = summarizeSizeTuning({30, 50, 62, 45, 46}, 0, 30);
         QCOMPARE(cell(page, 0, 1), numberform::formatReal(s->optimalRadius));
         QCOMPARE(cell(page, 0, 2), numberform::formatReal(s->peak));
         QCOMPARE(cell(page, 0, 3), numberform::formatReal(s->final));
         QCOMPARE(cell(page, 0, 5), numberform::formatReal(s->trough));
-        QCOMPARE(cell(page, 0, 6), QStringLiteral("50.0 %")); // (62 - 46) / (62 - 30)
+        QCOMPARE(cell(page, 0, 6), QStringLiteral("0.5")); // (62 - 46) / (62 - 30), a ratio as everywhere
         QCOMPARE(cell(page, 1, 7), QStringLiteral("ExponentialDecay 0.05 \u2192 0.1"));
         QCOMPARE(cell(page, 2, 7), QStringLiteral("InvertedStimulus 0 \u2192 1"));
         QCOMPARE(cell(page, 2, 6), QString()); // the peak does not exceed the spontaneous level
-        QCOMPARE(page->chartView()->hoverText(1, 1.2), QStringLiteral("Run 2: radius 1, average spike frequency 70"));
+        QCOMPARE(page->chartView()->hoverText(1, 1.2), QStringLiteral("Run 2: radius 1 px, average spike frequency 70 spikes/s"));
 
         // Labels are edited in place; a taken one is refused and put back.
         renameInList(page, 1, QStringLiteral("strong decay"));

@@ -10,6 +10,7 @@
 #include "core/tuning/tuning_registry.h"
 #include "io/text/number_form.h"
 #include "ui/plot/kept_results_plot.h"
+#include "ui/plot/plot_export.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -77,10 +78,11 @@ private slots:
         QCOMPARE(plot->drawnCurveCount(), 2);
         const QString text = t->fitPanel()->text();
         const FitValue& rc = *expected.find("rc_px");
+        // Four significant digits, as every laboratory window shows its results.
         QVERIFY2(text.contains(QStringLiteral("Centre radius rc: %1 px (95 % interval %2 to %3)")
-                                   .arg(numberform::formatReal(rc.value, QChar('.'), 6),
-                                        numberform::formatReal(rc.low, QChar('.'), 6),
-                                        numberform::formatReal(rc.high, QChar('.'), 6))),
+                                   .arg(numberform::formatReal(rc.value, QChar('.'), 4),
+                                        numberform::formatReal(rc.low, QChar('.'), 4),
+                                        numberform::formatReal(rc.high, QChar('.'), 4))),
                  qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("Not identifiable")));
 
@@ -131,6 +133,28 @@ private slots:
         // The default cell's centre is at the grid's centre: 0, not a rounding error's digits.
         QVERIFY2(map->fitPanel()->text().contains(QStringLiteral("Centre y0: 0 px (95 % interval -")),
                  qPrintable(map->fitPanel()->text()));
+
+        // The fitted map beside the measured one: the core's model at the grid's points, in
+        // the palette chosen, with the same colour where both are strongest (the centre).
+        auto* fitted = in<QWidget>(map, "FittedMap");
+        QVERIFY(fitted->isVisible());
+        const FieldMap model = fittedMap(expected, *map->map());
+        QCOMPARE(model.response.size(), map->map()->pointCount());
+        const double sign = mapCentreSign(*map->map());
+        for (std::size_t i = 0; i < model.response.size(); i += 7)
+            QCOMPARE(model.response[i], sign * expected.at(map->map()->xs[i], map->map()->ys[i]));
+        auto centre = [](const QImage& image) { return image.pixel(image.width() / 2, image.height() / 2); };
+        const QRgb standard = centre(map->fittedPicture());
+        QCOMPARE(standard, centre(map->measuredPicture()));
+        w.child<QAction>("MenuColourBlindSafe")->trigger();
+        QCOMPARE(centre(map->fittedPicture()), centre(map->measuredPicture()));
+        QVERIFY(centre(map->fittedPicture()) != standard);
+        QCOMPARE(map->drawing().size, QSize(3 * 410 + 10, 460));
+
+        in<QCheckBox>(map, "FitCheck")->setChecked(false);
+        QVERIFY(map->fittedPicture().isNull());
+        QVERIFY(!fitted->isVisible());
+        QCOMPARE(map->drawing().size, QSize(830, 460)); // the two pictures, as without a fit
     }
 };
 

@@ -139,9 +139,9 @@ private slots:
         QVERIFY(t->result()->trace.timeMs == expected.timeMs);
         if (expected.frequencyHz > 0) {
             const Harmonics h = harmonics(expected);
-            QVERIFY2(t->harmonicsText().contains(QStringLiteral("F1 %1 at phase %2")
-                                                     .arg(numberform::formatReal(h.F1, QChar('.'), 6),
-                                                          numberform::formatReal(h.F1PhaseDeg, QChar('.'), 6))),
+            QVERIFY2(t->harmonicsText().contains(QStringLiteral("F1 %1 spikes/s at phase %2\u00b0")
+                                                     .arg(numberform::formatReal(h.F1, QChar('.'), 4),
+                                                          numberform::formatReal(h.F1PhaseDeg, QChar('.'), 4))),
                      qPrintable(t->harmonicsText()));
         } else {
             QVERIFY(t->harmonicsText().contains(QStringLiteral("no harmonics")));
@@ -323,7 +323,7 @@ private slots:
         TimeStimulusWindow t(std::move(c));
         t.show();
         QVERIFY(runToEnd(&t));
-        QVERIFY(t.status().contains(QStringLiteral("the transient lasts until 9.77431 ms")));
+        QVERIFY(t.status().contains(QStringLiteral("the transient lasts until 9.774 ms")));
         hidden = true;
         QVERIFY(runToEnd(&t));
         QVERIFY(dialogs.log->messages.isEmpty());

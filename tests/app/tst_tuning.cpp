@@ -204,8 +204,9 @@ private slots:
                 const int column = int(i) + 1;
                 QCOMPARE(table->headerData(column, Qt::Horizontal).toString(), translatedText(expected.summary[i].title));
                 const auto& v = expected.summary[i].value;
+                // Four digits, as the laboratory shows its results.
                 QCOMPARE(table->index(0, column).data().toString(),
-                         v ? numberform::formatReal(*v, QChar('.'), 6) : QString());
+                         v ? numberform::formatReal(*v, QChar('.'), 4) : QString());
             }
         }
     }
@@ -552,6 +553,11 @@ private slots:
         auto to = [&t] { return in<QLineEdit>(&t, "ToEdit")->text(); };
         auto* vary = in<QComboBox>(&t, "VaryCombo");
         QCOMPARE(to(), QStringLiteral("100"));
+        // The range's unit follows the kind.
+        QCOMPARE(in<QLabel>(&t, "RangeUnitLabel")->text(), QStringLiteral("pixels"));
+        chooseKind(&t, &tuningVariable("spatial-frequency"));
+        QCOMPARE(in<QLabel>(&t, "RangeUnitLabel")->text(), QStringLiteral("cycles per degree"));
+        chooseKind(&t, &tuningVariable("position"));
 
         p.RadiusOfReceptiveField = 60;
         t.hide();

@@ -92,13 +92,28 @@ private slots:
         QVERIFY(refused[0][0].toString().contains(QStringLiteral("PSTH 2")));
     }
 
+    void suppressionIndexIsARatio()
+    {
+        KeptResults store(ResultKind::sizeTuning());
+        KeptResultsModel model(store);
+        QCOMPARE(store.keep(curve({30, 40, 35})), QString());
+        const auto s = summaryOf(store.at(0));
+        QVERIFY(s && s->suppressionIndex);
+        const QString shown = text(model, 0, KeptResultsModel::SuppressionIndex);
+        QVERIFY2(!shown.contains(QLatin1Char('%')), qPrintable(shown));
+        QCOMPARE(shown, numberform::formatReal(*s->suppressionIndex, numberform::decimalSeparator(), 4));
+        QCOMPARE(model.headerData(KeptResultsModel::Peak, Qt::Horizontal).toString(), QStringLiteral("Peak (spikes/s)"));
+    }
+
     void summaryInTheProgramsNumberForm_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown"); // with a full stop
         QTest::newRow("a million") << 1e6 << "1E6";
-        QTest::newRow("seven digits") << 1234567.0 << "1.23457E6";
-        QTest::newRow("small") << 0.000012345 << "0.000012345";
+        QTest::newRow("seven digits") << 1234567.0 << "1.235E6"; // four significant digits
+        QTest::newRow("small") << 0.000012346 << "0.00001235";
+        // What is left of a cancellation is 0 beside the curve's scale (here the index's, 1).
+        QTest::newRow("a residue") << 6.7e-17 << "0";
         QTest::newRow("negative") << -0.5 << "-0.5";
         QTest::newRow("zero") << 0.0 << "0";
     }

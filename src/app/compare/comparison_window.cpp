@@ -7,12 +7,14 @@
 #include "io/save_file.h"
 #include "io/tuning_csv.h"
 #include "io/text/number_form.h"
+#include "ui/plot/kept_fit.h"
 #include "ui/plot/kept_results_model.h"
 #include "ui/accessible.h"
 #include "ui/plot/plot_data.h"
 #include "ui/plot/plot_export.h"
 
 #include <QChart>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -86,6 +88,19 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
     addButton(tr("Reset zoom"), tr("Reset zoom: shows the whole of every curve again."),
               [this] { plot_->resetZoom(); });
     buttonRow->addWidget(plotArea->showDataButton());
+    if (keptKindFits(kind)) {
+        // Fitted when first shown (a fit is the run's alone) and remembered while it is kept.
+        showFits_ = new QCheckBox(tr("Show fits"), this);
+        showFits_->setObjectName(QStringLiteral("ShowFitsCheck"));
+        setTip(showFits_, tr("Show fits: draws each curve's difference-of-Gaussians fit over its points, "
+                             "dashed in its colour, and adds the fit's parameters with their 95 % "
+                             "intervals, R² and whether the curve pins them down to the summary."));
+        connect(showFits_, &QCheckBox::toggled, this, [this](bool on) {
+            model_->setShowFits(on);
+            plot_->setShowFits(on);
+        });
+        buttonRow->addWidget(showFits_);
+    }
     buttonRow->addStretch();
 
     list_ = new QListView(this);

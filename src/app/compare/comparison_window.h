@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QListView;
@@ -52,6 +53,8 @@ public:
     QListView* list() const { return list_; }
     QTableView* summaryTable() const { return summary_; } // tuning curves only, else nullptr
     QPushButton* button(const QString& caption) const;
+    // "Show fits", on the tabs of kinds that are fitted; nullptr on the others.
+    QCheckBox* showFitsCheck() const { return showFits_; }
 
 signals:
     void loadRequested();
@@ -69,6 +72,7 @@ private:
     KeptResultsModel* model_ = nullptr;
     QListView* list_ = nullptr;
     QTableView* summary_ = nullptr;
+    QCheckBox* showFits_ = nullptr;
     std::vector<QPushButton*> buttons_;
     DialogService::FileChoice lastPlotSave_{QString(), 4}, lastDataSave_;
 };

@@ -20,6 +20,7 @@
 #include "render/hidden_field.h"
 #include "core/params/model_error.h"
 #include "io/text/number_form.h"
+#include "io/text/people_number.h"
 #include "core/params/parameter_ranges.h"
 #include "core/experiment/tuning_summary.h"
 #include "core/experiment/field_map.h"
@@ -76,12 +77,19 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWind
 
     measured_ = named(new ScaledPicture(this), "MeasuredMap", tr("Measured map"));
     field_ = named(new ScaledPicture(this), "TrueField", tr("True field"));
+    fitted_ = named(new ScaledPicture(this), "FittedMap", tr("Fitted map"));
+    fittedCaption_ = new QLabel(tr("Fitted map"), this);
     auto* pictures = new QGridLayout;
     pictures->addWidget(new QLabel(tr("Measured map"), this), 0, 0, Qt::AlignHCenter);
     pictures->addWidget(new QLabel(tr("True field"), this), 0, 1, Qt::AlignHCenter);
+    pictures->addWidget(fittedCaption_, 0, 2, Qt::AlignHCenter);
     pictures->addWidget(measured_, 1, 0);
     pictures->addWidget(field_, 1, 1);
+    pictures->addWidget(fitted_, 1, 2);
     pictures->setRowStretch(1, 1);
+    // Only a fit that holds is drawn: until then the two pictures keep the room.
+    fitted_->hide();
+    fittedCaption_->hide();
 
     correlation_ = new QLabel(this);
     correlation_->setObjectName(QStringLiteral("CorrelationLabel"));
@@ -93,8 +101,9 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWind
     bottom->addWidget(correlation_, 1);
     bottom->addWidget(save);
 
-    // The fit's words only: the fitted map itself is not drawn.
+    // Its words under the pictures, the fitted map beside them.
     fit_ = new FitPanel(this);
+    connect(fit_, &FitPanel::toggled, this, &FieldMapWindow::showPictures);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
@@ -112,6 +121,8 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWind
                                        "or below the spontaneous activity.")},
         {"TrueField", tr("True field: the receptive field the map is measured from, to compare "
                                      "with.")},
+        {"FittedMap", tr("Fitted map: the difference-of-Gaussians fit of the measured map at the same "
+                         "places, in the same colours, each scaled to its own largest response.")},
         {"SaveMapButton", tr("Save map: writes the measured map as a CSV table, a PNG or an SVG "
                                          "picture.")},
     });
@@ -247,6 +258,7 @@ void FieldMapWindow::runEnded(const QString& error)
     showPictures();
     const double pixelsPerDegree = context_.lab ? context_.lab->pixelsPerDegree : TuningSettings{}.pixelsPerDegree;
     fit_->setData([map = *map_, pixelsPerDegree] { return fitDataOf(map, pixelsPerDegree); });
+    showPictures();
     const std::size_t measured = map_->response.size();
     if (map_->completed) {
         bar_->setProgress(100);
@@ -288,7 +300,7 @@ QString FieldMapWindow::correlationText() const
     if (fieldHidden_)
         return tr("Correlation with the true field: hidden.");
     return tr("Correlation with the field's response at the same points: %1")
-        .arg(c ? nf::formatReal(*c, nf::decimalSeparator(), 4) : QStringLiteral("-"));
+        .arg(c ? formatForPeople(*c, 1) : QStringLiteral("-")); // a correlation's scale is 1
 }
 
 const pixels::FieldPalette& FieldMapWindow::palette() const
@@ -307,33 +319,48 @@ void FieldMapWindow::paletteChanged()
     showPictures();
 }
 
+QImage FieldMapWindow::fittedPicture() const
+{
+    if (!map_ || !fit_->fit() || running())
+        return {};
+    return fieldMapPicture(fittedMap(*fit_->fit(), *map_), cellFor(map_->settings.spacing), palette());
+}
+
 void FieldMapWindow::showPictures()
 {
     measured_->setPicture(measuredPicture());
+    const QImage fitted = fittedPicture();
+    fitted_->setPicture(fitted);
+    fitted_->setVisible(!fitted.isNull());
+    fittedCaption_->setVisible(!fitted.isNull());
     correlation_->setText(correlationText());
 }
 
 PlotDrawing FieldMapWindow::drawing() const
 {
-    const QImage left = measuredPicture(), right = trueFieldPicture();
+    // The fitted map, when one is shown, as a third picture.
+    std::vector<std::pair<QImage, QString>> panels{{measuredPicture(), tr("Measured map")},
+                                                   {trueFieldPicture(), tr("True field")}};
+    if (QImage fitted = fittedPicture(); !fitted.isNull())
+        panels.emplace_back(std::move(fitted), tr("Fitted map"));
     const QString line = correlationText();
-    const QSize size(2 * 400 + 30, 400 + 60);
-    return {size, windowTitle(), [left, right, line, size](QPainter& p, const QRectF& target) {
+    const int count = static_cast<int>(panels.size());
+    const QSize size(count * 410 + 10, 400 + 60);
+    return {size, windowTitle(), [panels, line, size](QPainter& p, const QRectF& target) {
                 p.save();
                 p.translate(target.topLeft());
                 p.scale(target.width() / size.width(), target.height() / size.height());
                 p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
                 p.setPen(Qt::black);
-                const QRectF boxes[] = {QRectF(10, 24, 400, 400), QRectF(420, 24, 400, 400)};
-                p.drawText(QRectF(10, 0, 400, 22), Qt::AlignCenter, tr("Measured map"));
-                p.drawText(QRectF(420, 0, 400, 22), Qt::AlignCenter, tr("True field"));
+                for (std::size_t i = 0; i < panels.size(); ++i)
+                    p.drawText(QRectF(10 + 410 * double(i), 0, 400, 22), Qt::AlignCenter, panels[i].second);
                 p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-                for (int i = 0; i < 2; ++i) {
-                    const QImage& image = i == 0 ? left : right;
+                for (std::size_t i = 0; i < panels.size(); ++i) {
+                    const QImage& image = panels[i].first;
                     if (!image.isNull())
-                        p.drawImage(ScaledPicture::fitted(image.size(), boxes[i]), image);
+                        p.drawImage(ScaledPicture::fitted(image.size(), QRectF(10 + 410 * double(i), 24, 400, 400)), image);
                 }
-                p.drawText(QRectF(10, 430, 810, 26), Qt::AlignLeft | Qt::AlignVCenter, line);
+                p.drawText(QRectF(10, 430, size.width() - 20, 26), Qt::AlignLeft | Qt::AlignVCenter, line);
                 p.restore();
             }};
 }

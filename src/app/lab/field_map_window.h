@@ -1,7 +1,8 @@
 #pragma once
 // "Receptive field map - Mirelto": a small spot flashed at every point of a grid around the
 // field of the main window's neuron, measured on a thread of its own, shown as a picture in
-// the field's colours beside the field itself, with the correlation of the two. The run
+// the field's colours beside the field itself, with the correlation of the two, and its
+// difference-of-Gaussians fit in words and as a third picture when asked for. The run
 // works on a copy of the main window's parameters taken when Run is clicked.
 #include "app/shared/measuring_window.h"
 #include "core/experiment/field_map.h"
@@ -38,6 +39,9 @@ public:
     QImage measuredPicture() const;
     // The field's picture over the map's square, or a neutral grey while the field is hidden.
     QImage trueFieldPicture() const;
+    // The fit's map over the measured map's grid, in the same palette; null while no fit
+    // is shown (unticked, no map, a run under way or a fit that failed).
+    QImage fittedPicture() const;
     // Hides the true field (a cell whose field the student has to find); shows it again.
     void setTrueFieldHidden(bool hidden);
     QString correlationText() const;
@@ -63,7 +67,8 @@ private:
     void redraw() override { showPictures(); }
 
     QLineEdit *spot_ = nullptr, *spacing_ = nullptr;
-    ScaledPicture *measured_ = nullptr, *field_ = nullptr;
+    ScaledPicture *measured_ = nullptr, *field_ = nullptr, *fitted_ = nullptr;
+    QLabel* fittedCaption_ = nullptr;
     QLabel* correlation_ = nullptr;
     FitPanel* fit_ = nullptr;
 

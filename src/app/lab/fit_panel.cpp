@@ -2,7 +2,7 @@
 
 #include "core/params/model_error.h"
 #include "io/text/messages.h"
-#include "io/text/number_form.h"
+#include "io/text/people_number.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,8 +10,6 @@
 #include <cmath>
 
 namespace mirelto {
-
-namespace nf = numberform;
 
 FitPanel::FitPanel(QWidget* parent) : QWidget(parent)
 {
@@ -64,32 +62,33 @@ void FitPanel::refit()
 
 QString FitPanel::describe(const DogFit& fit)
 {
-    const QChar sep = nf::decimalSeparator();
     auto value = [&](const char* key, const QString& caption, const QString& unit) {
         const FitValue* v = fit.find(key);
         if (!v)
             return QString();
         const bool finite = std::isfinite(v->low) && std::isfinite(v->high);
         // A centre found at 1e-17 px is at 0 within anything the interval can tell.
-        const double shown = finite && std::abs(v->value) < 1e-9 * (v->high - v->low) ? 0.0 : v->value;
-        return tr("%1: %2%3 (95 % interval %4)")
-            .arg(caption, nf::formatReal(shown, sep, 6), unit,
-                 finite ? tr("%1 to %2").arg(nf::formatReal(v->low, sep, 6), nf::formatReal(v->high, sep, 6))
+        const double scale = finite ? v->high - v->low : 0;
+        return tr("%1: %2 (95 % interval %3)")
+            .arg(caption, formatForPeople(v->value, scale, unit),
+                 finite ? tr("%1 to %2").arg(formatForPeople(v->low, scale), formatForPeople(v->high, scale))
                         : tr("undefined"));
     };
     const bool degrees = fit.model == FitModel::SpatialFrequency;
-    const QString px = tr(" px"), deg = tr(" deg");
+    const QString px = tr("px"), deg = tr("deg");
     QStringList lines;
-    lines << value("kc", tr("Centre gain kc"), QString())
+    // The gains are responses: R's unit.
+    const QString rate = tr("spikes/s");
+    lines << value("kc", tr("Centre gain kc"), rate)
           << value(degrees ? "rc_deg" : "rc_px", tr("Centre radius rc"), degrees ? deg : px)
-          << value("ks", tr("Surround gain ks"), QString())
+          << value("ks", tr("Surround gain ks"), rate)
           << value(degrees ? "rs_deg" : "rs_px", tr("Surround radius rs"), degrees ? deg : px);
     if (fit.find("x0_px"))
         lines << value("x0_px", tr("Centre x0"), px);
     if (fit.find("y0_px"))
         lines << value("y0_px", tr("Centre y0"), px);
     lines << tr("R²: %1 (%2 points, t on %3 degrees of freedom%4)")
-                 .arg(nf::formatReal(fit.r2, sep, 6))
+                 .arg(formatForPeople(fit.r2))
                  .arg(fit.pointCount)
                  .arg(fit.degreesOfFreedom)
                  .arg(fit.weighted ? tr(", weighted by 1/SE²") : QString());

@@ -16,6 +16,7 @@
 #include "core/spikes/click_sound.h"
 #include "core/params/model_error.h"
 #include "io/text/number_form.h"
+#include "io/text/people_number.h"
 #include "io/text/provenance.h"
 #include "core/params/parameter_ranges.h"
 #include "ui/accessible.h"
@@ -51,7 +52,7 @@ QString wavFilter() { return RecordingWindow::tr("WAV sound") + QStringLiteral("
 QString statisticsPart(const CountStatistics& s, const QChar sep)
 {
     // As many digits as the comparison's summary shows: enough to compare, few enough to read.
-    auto real = [sep](double v) { return nf::formatReal(v, sep, 6); };
+    auto real = [sep](double v) { return formatForPeople(v, 0, QString(), sep); };
     const QString none = QStringLiteral("-");
     return RecordingWindow::tr("mean %1, variance %2, Fano factor %3")
         .arg(real(s.mean), s.variance ? real(*s.variance) : none, s.fano ? real(*s.fano) : none);

@@ -5,6 +5,7 @@
 
 #include "io/export.h"
 #include "io/fit/fit_lines.h"
+#include "io/text/people_number.h"
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/tuning_csv.h"
@@ -86,6 +87,10 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     range->addWidget(from_);
     range->addWidget(new QLabel(tr("To"), this));
     range->addWidget(to_);
+    // The unit of From and To: the kind's (pixels, cycles per degree, degrees).
+    rangeUnit_ = new QLabel(translatedText(variable().unit()), this);
+    rangeUnit_->setObjectName(QStringLiteral("RangeUnitLabel"));
+    range->addWidget(rangeUnit_);
     range->addWidget(new QLabel(tr("Points"), this));
     range->addWidget(points_);
     range->addWidget(logarithmic_);
@@ -163,6 +168,7 @@ void TuningWindow::varyChanged()
     showStimulus();
     angle_->setEnabled(v.usesPositionAngle());
     pixelsPerDegree_->setEnabled(v.usesPixelsPerDegree());
+    rangeUnit_->setText(translatedText(v.unit()));
     setDefaultRange(v);
     if (!running()) {
         makePlot(ResultKind::of(v));
@@ -412,13 +418,16 @@ QString TuningWindow::summaryText() const
                  .arg(sign > 0 ? tr("ON") : sign < 0 ? tr("OFF") : tr("no sign"),
                       nf::formatReal(CentreSpotRadius, sep));
     parts << tr("Window: %1").arg(WindowChoiceBox::describe(last_->window, last_->result.params.FieldHidden));
+    // Four digits, and what is left where the curve's terms cancel (a counter-phase null, an
+    // index of a flat curve) as 0: the scale is the curve's largest x or response, and 1
+    // for its indices.
+    const double scale = std::max({1.0, peopleScale(last_->result.xs), peopleScale(last_->result.averages)});
     if (last_->fieldResponse)
         parts << tr("Whole field lit R (spikes/s): %1; the figures are those of the pattern, R - R_field / 2")
-                     .arg(nf::formatReal(*last_->fieldResponse, sep, 6));
+                     .arg(formatForPeople(*last_->fieldResponse, scale));
     for (const TuningSummaryField& f : last_->summary)
         parts << tr("%1: %2").arg(translatedText(f.title),
-                                              f.value ? nf::formatReal(*f.value, sep, 6)
-                                                      : tr("- (%1)").arg(undefinedSummaryReason(f.key)));
+                                  f.value ? formatForPeople(*f.value, scale) : tr("- (%1)").arg(undefinedSummaryReason(f.key)));
     return parts.join(QStringLiteral("\n"));
 }
 

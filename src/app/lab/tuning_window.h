@@ -87,6 +87,7 @@ private:
     KeptResultsPlot* plot_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* stimulus_ = nullptr;
+    QLabel* rangeUnit_ = nullptr;
     FitPanel* fit_ = nullptr;
 
     ResultKind plotKind_ = ResultKind::sizeTuning();

@@ -11,6 +11,7 @@
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
 #include "io/text/number_form.h"
+#include "io/text/people_number.h"
 #include "render/noise_pictures.h"
 #include "ui/plot/plot_export.h"
 #include "ui/scaled_picture.h"
@@ -233,7 +234,8 @@ QString ReverseCorrelationWindow::correlationText() const
     if (kernelHidden_)
         return tr("The true kernel of a mystery cell stays hidden: read its polarity and centre "
                               "from the STA.");
-    const auto r = [](double v) { return std::isnan(v) ? tr("undefined") : nf::formatReal(std::round(v * 1000) / 1000); };
+    // A correlation's scale is 1: what is left below 1e-9 of it is 0.
+    const auto r = [](double v) { return std::isnan(v) ? tr("undefined") : formatForPeople(v, 1); };
     return tr("Correlation of STA and kernel over every lag and block: %1. "
                           "Of the STA summed over lags with the field's weights per block: %2.")
         .arg(r(result_->correlation), r(result_->spatialCorrelation));

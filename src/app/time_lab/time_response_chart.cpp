@@ -20,7 +20,7 @@ TimeResponseChart::TimeResponseChart(QWidget* parent) : ZoomableChartView(parent
     x_ = new QValueAxis(c);
     y_ = new QValueAxis(c);
     x_->setTitleText(tr("Time (ms)"));
-    y_->setTitleText(tr("Spike frequency"));
+    y_->setTitleText(tr("Spike frequency (spikes/s)"));
     for (QValueAxis* a : {x_, y_}) {
         keepRoundTicks(a);
         a->setLabelFormat(QStringLiteral("%.6g"));

@@ -13,6 +13,7 @@
 #include "io/run/run_input.h"
 #include "io/text/messages.h"
 #include "io/text/number_form.h"
+#include "io/text/people_number.h"
 #include "ui/accessible.h"
 #include "ui/scaled_picture.h"
 
@@ -205,13 +206,13 @@ void TimeStimulusWindow::runEnded(const QString& error)
     chart_->setTrace(t, result_->params.SpontaneousActivity, !result_->params.FieldHidden);
     harmonics_->setText(harmonicsText());
     bar_->setProgress(100);
-    const QChar sep = nf::decimalSeparator();
     // A mystery cell's largest delay would tell its field's size: its transient goes unnamed.
-    const QString count = QString::number(t.rate.size()), step = nf::formatReal(t.stepMs, sep, 6);
+    const QString ms = QStringLiteral("ms");
+    const QString count = QString::number(t.rate.size()), step = formatForPeople(t.stepMs, 0, ms);
     bar_->setStatus(result_->params.FieldHidden
-                        ? tr("Computed: %1 samples, %2 ms apart.").arg(count, step)
-                        : tr("Computed: %1 samples, %2 ms apart; the transient lasts until %3 ms.")
-                              .arg(count, step, nf::formatReal(t.transientEndMs, sep, 6)));
+                        ? tr("Computed: %1 samples, %2 apart.").arg(count, step)
+                        : tr("Computed: %1 samples, %2 apart; the transient lasts until %3.")
+                              .arg(count, step, formatForPeople(t.transientEndMs, 0, ms)));
     showAt(0);
     play();
 }
@@ -221,8 +222,13 @@ QString TimeStimulusWindow::harmonicsText() const
     if (!result_ || result_->trace.rate.empty())
         return {};
     const ResponseTrace& t = result_->trace;
-    const QChar sep = nf::decimalSeparator();
-    auto v = [sep](double x) { return nf::formatReal(x, sep, 6); };
+    // Rates to four digits beside the trace's largest (a harmonic that cancels reads 0),
+    // times in ms; a phase or a ratio as it is.
+    const double scale = peopleScale(t.rate);
+    const QString spikes = QStringLiteral("spikes/s"), ms = QStringLiteral("ms");
+    auto rate = [&](double x) { return formatForPeople(x, scale, spikes); };
+    auto time = [&](double x) { return formatForPeople(x, 0, ms); };
+    auto v = [](double x) { return formatForPeople(x); };
     // What a flash is read by: its extremes and its mean while it is on.
     const auto [low, high] = std::minmax_element(t.rate.begin(), t.rate.end());
     double sum = 0;
@@ -232,21 +238,22 @@ QString TimeStimulusWindow::harmonicsText() const
             sum += t.rate[j];
             ++on;
         }
-    const QString peak = v(*high), peakAt = v(t.timeMs[static_cast<std::size_t>(high - t.rate.begin())]),
-                  lowest = v(*low), lowestAt = v(t.timeMs[static_cast<std::size_t>(low - t.rate.begin())]);
-    QString text = on > 0 ? tr("Peak %1 at %2 ms, lowest %3 at %4 ms, mean while the stimulus is on %5.")
-                                .arg(peak, peakAt, lowest, lowestAt, v(sum / static_cast<double>(on)))
-                          : tr("Peak %1 at %2 ms, lowest %3 at %4 ms.").arg(peak, peakAt, lowest, lowestAt);
+    const QString peak = rate(*high), peakAt = time(t.timeMs[static_cast<std::size_t>(high - t.rate.begin())]),
+                  lowest = rate(*low), lowestAt = time(t.timeMs[static_cast<std::size_t>(low - t.rate.begin())]);
+    QString text = on > 0 ? tr("Peak %1 at %2, lowest %3 at %4, mean while the stimulus is on %5.")
+                                .arg(peak, peakAt, lowest, lowestAt, rate(sum / static_cast<double>(on)))
+                          : tr("Peak %1 at %2, lowest %3 at %4.").arg(peak, peakAt, lowest, lowestAt);
     text += QLatin1Char('\n');
     if (!result_->harmonics)
         return text + (t.frequencyHz > 0 ? result_->harmonicsProblem
                                          : tr("The stimulus does not repeat in time: no harmonics."));
     const Harmonics& h = *result_->harmonics;
-    return text + tr("Harmonics at %1 Hz over %2 whole cycles of the steady state: "
-                                 "F0 (mean) %3    F1 %4 at phase %5 degrees    F2 %6 at phase %7 degrees    F1/F0 %8")
-                      .arg(v(t.frequencyHz))
+    return text + tr("Harmonics at %1 over %2 whole cycles of the steady state: "
+                     "F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8")
+                      .arg(formatForPeople(t.frequencyHz, 0, QStringLiteral("Hz")))
                       .arg(h.cycles)
-                      .arg(v(h.F0), v(h.F1), v(h.F1PhaseDeg), v(h.F2), v(h.F2PhaseDeg),
+                      .arg(rate(h.F0), rate(h.F1), formatForPeople(h.F1PhaseDeg, 0, QStringLiteral("\u00b0")), rate(h.F2),
+                           formatForPeople(h.F2PhaseDeg, 0, QStringLiteral("\u00b0")),
                            std::isfinite(h.F1OverF0) ? v(h.F1OverF0) : tr("- (F0 is 0)"));
 }
 

@@ -57,6 +57,14 @@ bool tuningKindFits(const TuningVariable& v)
     return modelOf(v, m);
 }
 
+std::optional<FitModel> tuningFitModel(const TuningVariable& v)
+{
+    FitModel m;
+    if (!modelOf(v, m))
+        return std::nullopt;
+    return m;
+}
+
 FitData fitDataOf(const TuningRun& run)
 {
     FitData d;
@@ -118,6 +126,19 @@ double mapCentreSign(const FieldMap& map)
         if (map.xs[i] == 0 && map.ys[i] == 0)
             return map.response[i] < 0 ? -1 : 1;
     return 1;
+}
+
+FieldMap fittedMap(const DogFit& fit, const FieldMap& map)
+{
+    FieldMap fitted = map;
+    const double sign = mapCentreSign(map);
+    const std::size_t n = std::min(map.xs.size(), map.ys.size());
+    fitted.response.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        fitted.response[i] = sign * fit.at(map.xs[i], map.ys[i]);
+    fitted.standardErrors.clear();
+    fitted.correlation.reset();
+    return fitted;
 }
 
 FitData fitDataOf(const FieldMap& map, double pixelsPerDegree)

@@ -9,6 +9,8 @@
 #include "core/experiment/tuning_run.h"
 #include "core/fit/dog_fit.h"
 
+#include <optional>
+
 namespace mirelto {
 
 // The data of the fit of a tuning run, with the run's centre sign (an ON centre when it
@@ -19,9 +21,13 @@ FitData fitDataOf(const TuningRun& run);
 // centre's sign is the sign of the map's own centred spot (ON when it was not measured).
 FitData fitDataOf(const FieldMap& map, double pixelsPerDegree);
 double mapCentreSign(const FieldMap& map);
+// The fitted map over the measured one's grid: the map with every point's R the fit's, back
+// in the map's own sign (fitDataOf took it in the centre's), every grid point filled.
+FieldMap fittedMap(const DogFit& fit, const FieldMap& map);
 
-// Whether a kind's curves have a fit.
+// Whether a kind's curves have a fit, and with which model.
 bool tuningKindFits(const TuningVariable& v);
+std::optional<FitModel> tuningFitModel(const TuningVariable& v);
 
 // The fitted curve as the run's plot shows its points (the average spike frequency: the
 // fit's R back in the centre's sign, plus the spontaneous activity, plus half the whole

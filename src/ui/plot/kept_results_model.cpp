@@ -6,11 +6,14 @@
 
 #include "io/text/messages.h"
 #include "io/text/number_form.h"
+#include "io/text/people_number.h"
+#include "ui/plot/kept_fit.h"
 #include "core/experiment/tuning_run.h"
 #include "ui/plot/plot_items.h"
 
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 namespace mirelto {
 
@@ -33,8 +36,15 @@ bool inside(const QModelIndex& index, const QAbstractItemModel* model)
            index.column() < model->columnCount();
 }
 
-// Six digits read at a glance; the exported data keeps every bit.
-QString summaryNumber(double v) { return numberform::formatReal(v, numberform::decimalSeparator(), 6); }
+// Four digits read at a glance; the exported data keeps every bit. What is left where a
+// curve's terms cancel (a null of 6.7E-17 beside responses of 50, an index of 8.8E-17)
+// reads as the 0 it is: the scale is the curve's largest radius or rate, and 1 for its
+// indices.
+double summaryScale(const KeptResult& r)
+{
+    return std::max({1.0, peopleScale(r.x), peopleScale(r.y)});
+}
+QString summaryNumber(double v, double scale) { return formatForPeople(v, scale); }
 
 } // namespace
 
@@ -64,11 +74,35 @@ int KeptResultsModel::columnCount(const QModelIndex& parent) const
     if (parent.isValid())
         return 0;
     const ResultKind kind = store_.kind();
-    if (kind.isSizeTuning())
-        return SizeTuningColumns;
     if (kind.isTimeSeries())
         return 1;
-    return static_cast<int>(kind.tuning()->summaryKeys().size()) + 2;
+    return summaryColumnCount() + fitColumnCount() + 1;
+}
+
+int KeptResultsModel::summaryColumnCount() const
+{
+    const ResultKind kind = store_.kind();
+    if (kind.isTimeSeries())
+        return 1;
+    if (kind.isSizeTuning())
+        return Differs;
+    return static_cast<int>(kind.tuning()->summaryKeys().size()) + 1;
+}
+
+int KeptResultsModel::firstFitColumn() const { return summaryColumnCount(); }
+
+int KeptResultsModel::fitColumnCount() const
+{
+    return showFits_ ? static_cast<int>(keptFitColumns(store_.kind()).size()) : 0;
+}
+
+void KeptResultsModel::setShowFits(bool show)
+{
+    if (show == showFits_)
+        return;
+    beginResetModel();
+    showFits_ = show;
+    endResetModel();
 }
 
 int KeptResultsModel::differsColumn() const { return store_.kind().isTimeSeries() ? -1 : columnCount() - 1; }
@@ -101,10 +135,19 @@ QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
         }
     }
     const int differs = differsColumn();
+    const int fitColumn = column - firstFitColumn();
+    const bool inFit = fitColumn >= 0 && fitColumn < fitColumnCount();
     if (role == Qt::TextAlignmentRole)
         return column == differs ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (inFit && role == Qt::ToolTipRole) {
+        // Why a curve has no fit; a fit's own cells say what they hold.
+        const QString why = keptFitOf(r, store_.kind()).why;
+        return why.isEmpty() ? QVariant() : QVariant(why);
+    }
     if (role != Qt::DisplayRole)
         return {};
+    if (inFit)
+        return fitText(r, fitColumn);
     if (column == differs) {
         if (row == 0)
             return QString();
@@ -128,48 +171,51 @@ QString KeptResultsModel::summaryText(const KeptResult& r, int column) const
         const auto fields =
             r.run ? r.run->summary : tuningSummary(*store_.kind().tuning(), r.x, r.y, r.params.SpontaneousActivity);
         const auto i = static_cast<std::size_t>(column - 1);
-        return i < fields.size() && fields[i].value ? summaryNumber(*fields[i].value) : QString();
+        return i < fields.size() && fields[i].value ? summaryNumber(*fields[i].value, summaryScale(r)) : QString();
     }
     const auto s = summaryOf(r);
     if (!s)
         return QString();
+    const double scale = summaryScale(r);
     switch (column) {
     case OptimalRadius:
-        return summaryNumber(s->optimalRadius);
+        return summaryNumber(s->optimalRadius, scale);
     case Peak:
-        return summaryNumber(s->peak);
+        return summaryNumber(s->peak, scale);
     case Final:
-        return summaryNumber(s->final);
+        return summaryNumber(s->final, scale);
     case TroughRadius:
-        return summaryNumber(s->troughRadius);
+        return summaryNumber(s->troughRadius, scale);
     case Trough:
-        return summaryNumber(s->trough);
-    case SuppressionIndex: {
-        if (!s->suppressionIndex)
-            return QString();
-        QString text = QString::number(*s->suppressionIndex * 100, 'f', 1) + QStringLiteral(" %");
-        text.replace(QLatin1Char('.'), numberform::decimalSeparator());
-        return text;
-    }
+        return summaryNumber(s->trough, scale);
+    case SuppressionIndex:
+        // A ratio, as the tuning window and the files give it.
+        return s->suppressionIndex ? summaryNumber(*s->suppressionIndex, scale) : QString();
     default:
         return {};
     }
+}
+
+QString KeptResultsModel::fitText(const KeptResult& r, int fitColumn) const
+{
+    const auto columns = keptFitColumns(store_.kind());
+    return keptFitText(keptFitOf(r, store_.kind()), columns.at(static_cast<std::size_t>(fitColumn)));
 }
 
 QVariant KeptResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const captions[] = {QT_TR_NOOP("Label"),         QT_TR_NOOP("Optimal radius"),
-                                           QT_TR_NOOP("Peak"),          QT_TR_NOOP("Final"),
-                                           QT_TR_NOOP("Trough radius"), QT_TR_NOOP("Trough"),
-                                           QT_TR_NOOP("Suppression index"), QT_TR_NOOP("Differs from the first run")};
     if (section < 0 || section >= columnCount())
         return {};
-    if (store_.kind().isSizeTuning() || section == 0)
-        return tr(captions[section]);
     if (section == differsColumn())
-        return tr(captions[Differs]);
+        return tr("Differs from the first run");
+    if (const int fit = section - firstFitColumn(); fit >= 0 && fit < fitColumnCount())
+        return keptFitColumns(store_.kind()).at(static_cast<std::size_t>(fit)).caption;
+    if (section == 0)
+        return tr("Label");
+    // The size tab's six columns are its kind's six summary values, in their order: the
+    // same titles, with their units.
     return translatedText(store_.kind().tuning()->summaryKeys()[static_cast<std::size_t>(section - 1)].title);
 }
 

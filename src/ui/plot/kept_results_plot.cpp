@@ -3,6 +3,8 @@
 
 #include "io/text/messages.h"
 #include "io/text/number_form.h"
+#include "io/text/people_number.h"
+#include "ui/plot/kept_fit.h"
 #include "ui/plot/plot_items.h"
 
 #include <QAreaSeries>
@@ -24,6 +26,22 @@ void showMarkers(QChart* chart, QAbstractSeries* series, bool visible)
 {
     for (QLegendMarker* m : chart->legend()->markers(series))
         m->setVisible(visible);
+}
+
+// The short form of a kind's unit for a line of numbers ("12.5 px", "45°").
+QString shortUnit(const char* unit)
+{
+    const QString u = QString::fromUtf8(unit);
+    if (u == QLatin1String("pixels"))
+        return QStringLiteral("px");
+    if (u == QLatin1String("cycles per degree"))
+        return QStringLiteral("c/deg");
+    if (u == QLatin1String("degrees"))
+        return QStringLiteral("\u00b0");
+    // A remark in brackets ("(the background is 0)") is the axis's to make, not a number's.
+    if (u.startsWith(QLatin1Char('(')))
+        return QString();
+    return translatedText(unit);
 }
 
 struct Ranges {
@@ -109,7 +127,7 @@ void KeptResultsPlot::build()
     axisX_->setTitleText(sizeTuning ? tr("Stimulus radius (pixels)")
                          : psth     ? (kind_.isResponse() ? tr("Time (ms)") : tr("Time"))
                                     : translatedText(kind_.tuning()->axisTitle()));
-    axisY_->setTitleText(psth ? tr("Spike frequency") : tr("Average spike frequency"));
+    axisY_->setTitleText(psth ? tr("Spike frequency (spikes/s)") : tr("Average spike frequency (spikes/s)"));
     keepRoundTicks(axisY_);
     axisY_->setLabelFormat(QStringLiteral("%.6g"));
     c->setLocalizeNumbers(true);
@@ -147,6 +165,13 @@ void KeptResultsPlot::build()
         add(entry);
         legend_.push_back(entry);
     }
+    if (keptKindFits(kind_)) {
+        // Names the dashed lines once, after the curves: each is drawn in its curve's colour.
+        fitLegend_ = new QLineSeries;
+        fitLegend_->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DashLine));
+        fitLegend_->setName(QStringLiteral("Difference-of-Gaussians fit"));
+        add(fitLegend_);
+    }
     curvesItem_ = new CurvesItem(c, axisX_, axisY_, [this](int curve, double x, const QPoint& screenPos) {
         if (curve < 0 || curve >= static_cast<int>(curveResult_.size()))
             return;
@@ -172,6 +197,7 @@ void KeptResultsPlot::refresh()
         // A curve about to grow again: the axes and the legend stay as they were, since
         // laying out a chart's labels anew costs more than a short run.
         curveResult_.clear();
+        drawnFits_.clear();
         curvesItem_->setCurves({});
         emit refreshed();
         return;
@@ -183,10 +209,12 @@ void KeptResultsPlot::refresh()
     std::vector<std::pair<double, double>> onPeriods; // a response's: from its onset
     std::vector<CurvesItem::Curve> curves;
     curveResult_.clear();
+    drawnFits_.clear();
+    std::size_t entries = 0; // the legend's, one per shown result
     const std::vector<KeptResult>& shown = results();
     for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
         const KeptResult& r = shown[static_cast<std::size_t>(i)];
-        if (!r.visible || r.x.empty() || curves.size() >= legend_.size())
+        if (!r.visible || r.x.empty() || entries >= legend_.size())
             continue;
         std::vector<QPointF> points(r.x.size());
         for (std::size_t j = 0; j < r.x.size(); ++j)
@@ -223,7 +251,7 @@ void KeptResultsPlot::refresh()
         if (bars)
             curve.errors = r.standardErrors;
         // The legend's entry changes only when its result does: each change lays the legend out again.
-        QLineSeries* entry = legend_[curves.size()];
+        QLineSeries* entry = legend_[entries++];
         if (const QString label = labelOf(r); entry->name() != label)
             entry->setName(label);
         if (entry->pen() != curve.pen)
@@ -233,14 +261,37 @@ void KeptResultsPlot::refresh()
             showMarkers(c, entry, true);
         }
         curveResult_.push_back(i);
+        const QPen pen = curve.pen;
         curves.push_back(std::move(curve));
+        if (showFits_) {
+            const KeptFit kept = keptFitOf(r, kind_);
+            std::vector<QPointF> fittedPoints = kept.fit ? keptFittedCurve(r, *kept.fit) : std::vector<QPointF>{};
+            if (fittedPoints.size() >= 2) {
+                CurvesItem::Curve fitted;
+                fitted.points = std::move(fittedPoints);
+                // The curve's own colour, its line broken so the points stay in front.
+                fitted.pen = pen;
+                fitted.pen.setStyle(pen.style() == Qt::SolidLine ? Qt::DashLine : Qt::DotLine);
+                for (const QPointF& p : fitted.points) {
+                    range.yMin = std::min(range.yMin, p.y());
+                    range.yMax = std::max(range.yMax, p.y());
+                }
+                drawnFits_.push_back({i, fitted.points});
+                curveResult_.push_back(i); // pointing at the fit names its curve's nearest point
+                curves.push_back(std::move(fitted));
+            }
+        }
     }
-    for (std::size_t k = curves.size(); k < legend_.size(); ++k)
+    for (std::size_t k = entries; k < legend_.size(); ++k)
         if (legend_[k]->isVisible()) {
             legend_[k]->setVisible(false);
             showMarkers(c, legend_[k], false);
         }
     curvesItem_->setCurves(std::move(curves));
+    if (fitLegend_ && fitLegend_->isVisible() != !drawnFits_.empty()) {
+        fitLegend_->setVisible(!drawnFits_.empty());
+        showMarkers(c, fitLegend_, !drawnFits_.empty());
+    }
 
     const bool logX = kind_.tuning() && kind_.tuning()->logarithmicAxis();
     if (!any && logX)
@@ -331,6 +382,22 @@ PlotTable KeptResultsPlot::table() const
 
 int KeptResultsPlot::drawnCurveCount() const { return curvesItem_->count(); }
 
+void KeptResultsPlot::setShowFits(bool show)
+{
+    if (show == showFits_)
+        return;
+    showFits_ = show;
+    refresh();
+}
+
+std::vector<QPointF> KeptResultsPlot::drawnFit(int index) const
+{
+    for (const auto& [result, points] : drawnFits_)
+        if (result == index)
+            return points;
+    return {};
+}
+
 void KeptResultsPlot::resetZoom()
 {
     chart()->zoomReset();
@@ -349,20 +416,22 @@ QString KeptResultsPlot::hoverText(int index, double x) const
     if (it == r.x.end() || (it != r.x.begin() && x - *(it - 1) < *it - x))
         --it;
     const std::size_t j = static_cast<std::size_t>(it - r.x.begin());
-    const QChar sep = numberform::decimalSeparator();
+    // Four digits beside the curve's own scale, with the units the axes name.
+    const double yScale = peopleScale(r.y);
+    const QString rate = formatForPeople(r.y[j], yScale, QStringLiteral("spikes/s"));
     if (kind_.isSizeTuning())
         return tr("%1: radius %2, average spike frequency %3")
-            .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+            .arg(labelOf(r), formatForPeople(r.x[j], 0, QStringLiteral("px")), rate);
     if (!kind_.isTimeSeries()) {
         QString text = (measuresF1(r) ? tr("%1: %2 %3, F1 %4") : tr("%1: %2 %3, average spike frequency %4"))
                            .arg(labelOf(r), nameInSentence(translatedText(kind_.tuning()->varyLabel())),
-                                numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+                                formatForPeople(r.x[j], peopleScale(r.x), shortUnit(kind_.tuning()->unit())), rate);
         if (j < r.standardErrors.size() && std::isfinite(r.standardErrors[j]))
-            text += QStringLiteral(" \u00b1 %1").arg(numberform::formatReal(r.standardErrors[j], sep));
+            text += QStringLiteral(" \u00b1 %1").arg(formatForPeople(r.standardErrors[j], yScale));
         return text;
     }
     return tr("%1: time %2, spike frequency %3")
-        .arg(labelOf(r), numberform::formatReal(r.x[j], sep), numberform::formatReal(r.y[j], sep));
+        .arg(labelOf(r), formatForPeople(r.x[j], 0, kind_.isResponse() ? QStringLiteral("ms") : QString()), rate);
 }
 
 } // namespace mirelto

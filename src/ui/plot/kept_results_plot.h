@@ -38,8 +38,14 @@ public:
 
     // The text shown when the pointer rests on result `index` near x.
     QString hoverText(int index, double x) const;
-    // How many curves the plot draws now.
+    // How many curves the plot draws now (a shown fit is a curve of its own).
     int drawnCurveCount() const;
+    // Draws, over each shown curve that has one, its difference-of-Gaussians fit in the
+    // curve's colour, dashed (kept_fit.h); a kind without fits draws none either way.
+    void setShowFits(bool show);
+    bool showsFits() const { return showFits_; }
+    // The fitted curve drawn over result `index`; empty when none is drawn.
+    std::vector<QPointF> drawnFit(int index) const;
     // The plot as shown, for a file or the clipboard.
     PlotDrawing drawing() const { return viewDrawing(*this); }
     // The shown results' points, for the table beside the plot.
@@ -65,9 +71,12 @@ private:
     std::vector<QLineSeries*> legend_;
     CurvesItem* curvesItem_ = nullptr;
     std::vector<int> curveResult_;          // the store index of each drawn curve
+    bool showFits_ = false;
+    std::vector<std::pair<int, std::vector<QPointF>>> drawnFits_; // by store index
     std::vector<QLineSeries*> spontaneous_; // one per distinct spontaneous activity
     PeriodsItem* periodsItem_ = nullptr;     // PSTH: the shaded signal-ON periods
     QAreaSeries* onLegend_ = nullptr;        // PSTH: their legend entry
+    QLineSeries* fitLegend_ = nullptr;       // kinds with fits: the dashed fits' entry
 };
 
 } // namespace mirelto

@@ -3,6 +3,7 @@
 
 #include "core/experiment/kept_results.h"
 #include "io/text/number_form.h"
+#include "io/text/people_number.h"
 #include "ui/accessible.h"
 #include "ui/plot/spike_plot.h"
 
@@ -23,7 +24,9 @@ namespace nf = numberform;
 
 namespace {
 
-QString number(double v) { return std::isfinite(v) ? nf::formatReal(v) : QString(); }
+// Four digits, as every laboratory window shows its results (the files keep every bit);
+// nothing where a point has no value.
+QString number(double v, double scale = 0) { return std::isfinite(v) ? formatForPeople(v, scale) : QString(); }
 
 } // namespace
 
@@ -32,12 +35,14 @@ PlotTable keptResultsTable(const std::vector<KeptResult>& results, const QString
     // Copied: the plot's results change while the table is open.
     auto shown = std::make_shared<std::vector<KeptResult>>();
     auto starts = std::make_shared<std::vector<int>>(); // the first row of each shown result
+    auto scales = std::make_shared<std::vector<std::pair<double, double>>>(); // of each one's x and y
     bool errors = false;
     int rows = 0;
     for (const KeptResult& r : results) {
         if (!r.visible || r.x.empty())
             continue;
         shown->push_back(r);
+        scales->push_back({peopleScale(r.x), peopleScale(r.y)});
         starts->push_back(rows);
         rows += int(std::min(r.x.size(), r.y.size()));
         errors = errors || !r.standardErrors.empty();
@@ -47,15 +52,16 @@ PlotTable keptResultsTable(const std::vector<KeptResult>& results, const QString
     if (errors)
         t.headers << QCoreApplication::translate("PlotData", "Standard error");
     t.rows = rows;
-    t.cell = [shown, starts](int row, int column) {
+    t.cell = [shown, starts, scales](int row, int column) {
         const auto at = std::upper_bound(starts->begin(), starts->end(), row) - 1;
         const KeptResult& r = (*shown)[std::size_t(at - starts->begin())];
+        const auto [xScale, yScale] = (*scales)[std::size_t(at - starts->begin())];
         const auto point = std::size_t(row - *at);
         switch (column) {
         case 0: return QString::fromStdString(r.label);
-        case 1: return number(r.x[point]);
-        case 2: return number(r.y[point]);
-        default: return point < r.standardErrors.size() ? number(r.standardErrors[point]) : QString();
+        case 1: return number(r.x[point], xScale);
+        case 2: return number(r.y[point], yScale);
+        default: return point < r.standardErrors.size() ? number(r.standardErrors[point], yScale) : QString();
         }
     };
     return t;
@@ -72,20 +78,21 @@ PlotTable spikePlotTable(const SpikePlotData& data)
         trialStarts->push_back(spikes);
         spikes += int(trial.size());
     }
+    const double rateScale = std::max(peopleScale(d->binRate), peopleScale(d->exactRate));
     PlotTable t;
     t.headers = QStringList{QCoreApplication::translate("PlotData", "Series"), QCoreApplication::translate("PlotData", "From (ms)"),
                             QCoreApplication::translate("PlotData", "To (ms)"), QCoreApplication::translate("PlotData", "Rate (spikes/s)")};
     t.rows = bins + exact + spikes;
-    t.cell = [d, bins, exact, trialStarts](int row, int column) -> QString {
+    t.cell = [d, bins, exact, trialStarts, rateScale](int row, int column) -> QString {
         if (row < bins) {
             const auto b = std::size_t(row);
             const double values[] = {d->binStartMs[b], d->binEndMs[b], d->binRate[b]};
-            return column == 0 ? QCoreApplication::translate("PlotData", "Spike PSTH") : number(values[column - 1]);
+            return column == 0 ? QCoreApplication::translate("PlotData", "Spike PSTH") : number(values[column - 1], column == 3 ? rateScale : 0);
         }
         if (row < bins + exact) {
             const int j = row - bins;
             const double values[] = {j * d->pointMs, (j + 1) * d->pointMs, d->exactRate[std::size_t(j)]};
-            return column == 0 ? QCoreApplication::translate("PlotData", "Exact rate") : number(values[column - 1]);
+            return column == 0 ? QCoreApplication::translate("PlotData", "Exact rate") : number(values[column - 1], column == 3 ? rateScale : 0);
         }
         // A spike is an instant: its time, and no rate.
         const int spike = row - bins - exact;
