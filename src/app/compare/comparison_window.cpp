@@ -93,8 +93,8 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
         showFits_ = new QCheckBox(tr("Show fits"), this);
         showFits_->setObjectName(QStringLiteral("ShowFitsCheck"));
         setTip(showFits_, tr("Show fits: draws each curve's difference-of-Gaussians fit over its points, "
-                                         "dashed in its colour, and adds the fit's parameters with their 95 % "
-                                         "intervals, R\u00b2 and whether the curve pins them down to the summary."));
+                             "dashed in its colour, and adds the fit's parameters with their 95 % "
+                             "intervals, R² and whether the curve pins them down to the summary."));
         connect(showFits_, &QCheckBox::toggled, this, [this](bool on) {
             model_->setShowFits(on);
             plot_->setShowFits(on);

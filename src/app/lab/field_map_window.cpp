@@ -122,9 +122,9 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWind
         {"TrueField", tr("True field: the receptive field the map is measured from, to compare "
                                      "with.")},
         {"FittedMap", tr("Fitted map: the difference-of-Gaussians fit of the measured map at the same "
-                                     "places, in the same colours, each scaled to its own largest response.")},
+                         "places, in the same colours, each scaled to its own largest response.")},
         {"SaveMapButton", tr("Save map: writes the measured map as a CSV table, a PNG or an SVG "
-                             "picture.")},
+                                         "picture.")},
     });
     openWithinScreen(this, QSize(900, 640));
 }

@@ -427,8 +427,7 @@ QString TuningWindow::summaryText() const
                      .arg(formatForPeople(*last_->fieldResponse, scale));
     for (const TuningSummaryField& f : last_->summary)
         parts << tr("%1: %2").arg(translatedText(f.title),
-                                              f.value ? formatForPeople(*f.value, scale)
-                                                      : tr("- (%1)").arg(undefinedSummaryReason(f.key)));
+                                  f.value ? formatForPeople(*f.value, scale) : tr("- (%1)").arg(undefinedSummaryReason(f.key)));
     return parts.join(QStringLiteral("\n"));
 }
 

@@ -235,8 +235,8 @@ QString ReverseCorrelationWindow::correlationText() const
         return tr("The true kernel of a mystery cell stays hidden: read its polarity and centre "
                               "from the STA.");
     // A correlation's scale is 1: what is left below 1e-9 of it is 0.
-    const auto r = [](double v) { return std::isnan(v) ? QStringLiteral("undefined") : formatForPeople(v, 1); };
-    return QStringLiteral("Correlation of STA and kernel over every lag and block: %1. "
+    const auto r = [](double v) { return std::isnan(v) ? tr("undefined") : formatForPeople(v, 1); };
+    return tr("Correlation of STA and kernel over every lag and block: %1. "
                           "Of the STA summed over lags with the field's weights per block: %2.")
         .arg(r(result_->correlation), r(result_->spatialCorrelation));
 }

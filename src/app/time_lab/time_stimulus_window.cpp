@@ -238,8 +238,8 @@ QString TimeStimulusWindow::harmonicsText() const
             sum += t.rate[j];
             ++on;
         }
-    const QString peak = rate(*high), peakAt = time(t.timeMs[static_cast<std::size_t>(high - t.rate.begin())]);
-    const QString lowest = rate(*low), lowestAt = time(t.timeMs[static_cast<std::size_t>(low - t.rate.begin())]);
+    const QString peak = rate(*high), peakAt = time(t.timeMs[static_cast<std::size_t>(high - t.rate.begin())]),
+                  lowest = rate(*low), lowestAt = time(t.timeMs[static_cast<std::size_t>(low - t.rate.begin())]);
     QString text = on > 0 ? tr("Peak %1 at %2, lowest %3 at %4, mean while the stimulus is on %5.")
                                 .arg(peak, peakAt, lowest, lowestAt, rate(sum / static_cast<double>(on)))
                           : tr("Peak %1 at %2, lowest %3 at %4.").arg(peak, peakAt, lowest, lowestAt);
@@ -249,8 +249,8 @@ QString TimeStimulusWindow::harmonicsText() const
                                          : tr("The stimulus does not repeat in time: no harmonics."));
     const Harmonics& h = *result_->harmonics;
     return text + tr("Harmonics at %1 over %2 whole cycles of the steady state: "
-                                 "F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8")
-                      .arg(formatForPeople(t.frequencyHz, 0, tr("Hz")))
+                     "F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8")
+                      .arg(formatForPeople(t.frequencyHz, 0, QStringLiteral("Hz")))
                       .arg(h.cycles)
                       .arg(rate(h.F0), rate(h.F1), formatForPeople(h.F1PhaseDeg, 0, QStringLiteral("\u00b0")), rate(h.F2),
                            formatForPeople(h.F2PhaseDeg, 0, QStringLiteral("\u00b0")),

@@ -30,12 +30,17 @@ bool sameRun(const std::weak_ptr<const TuningRun>& a, const std::shared_ptr<cons
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
+// The context the translation tools file these texts under (lupdate sees a class's tr).
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(KeptFit)
+};
+
 KeptFit fitNow(const TuningRun& run)
 {
     try {
         return {std::make_shared<const DogFit>(fitDog(fitDataOf(run))), {}};
     } catch (const ModelError& e) {
-        return {nullptr, QCoreApplication::translate("KeptFit", "No fit: %1").arg(errorText(e))};
+        return {nullptr, Text::tr("No fit: %1").arg(errorText(e))};
     }
 }
 
@@ -50,16 +55,16 @@ std::vector<KeptFitColumn> keptFitColumns(ResultKind kind)
         return {};
     // The radii in the model's own unit: degrees for the grating, pixels otherwise.
     const bool degrees = *model == FitModel::SpatialFrequency;
-    const QString radius = degrees ? QCoreApplication::translate("KeptFit", "deg") : QCoreApplication::translate("KeptFit", "px");
-    const QString rate = QCoreApplication::translate("KeptFit", "spikes/s"); // the gains are responses
-    std::vector<KeptFitColumn> columns{{"kc", QCoreApplication::translate("KeptFit", "Fit kc (95 % interval)"), rate},
-                                       {degrees ? "rc_deg" : "rc_px", QCoreApplication::translate("KeptFit", "Fit rc (95 % interval)"), radius},
-                                       {"ks", QCoreApplication::translate("KeptFit", "Fit ks (95 % interval)"), rate},
-                                       {degrees ? "rs_deg" : "rs_px", QCoreApplication::translate("KeptFit", "Fit rs (95 % interval)"), radius}};
+    const QString radius = degrees ? Text::tr("deg") : Text::tr("px");
+    const QString rate = Text::tr("spikes/s"); // the gains are responses
+    std::vector<KeptFitColumn> columns{{"kc", Text::tr("Fit kc (95 % interval)"), rate},
+                                       {degrees ? "rc_deg" : "rc_px", Text::tr("Fit rc (95 % interval)"), radius},
+                                       {"ks", Text::tr("Fit ks (95 % interval)"), rate},
+                                       {degrees ? "rs_deg" : "rs_px", Text::tr("Fit rs (95 % interval)"), radius}};
     if (*model == FitModel::Position)
-        columns.push_back({"x0_px", QCoreApplication::translate("KeptFit", "Fit x0 (95 % interval)"), QCoreApplication::translate("KeptFit", "px")});
-    columns.push_back({"r2", QCoreApplication::translate("KeptFit", "Fit R\u00b2"), {}});
-    columns.push_back({"identifiable", QCoreApplication::translate("KeptFit", "Fit identifiable"), {}});
+        columns.push_back({"x0_px", Text::tr("Fit x0 (95 % interval)"), Text::tr("px")});
+    columns.push_back({"r2", Text::tr("Fit R\u00b2"), {}});
+    columns.push_back({"identifiable", Text::tr("Fit identifiable"), {}});
     return columns;
 }
 
@@ -72,17 +77,17 @@ QString keptFitText(const KeptFit& kept, const KeptFitColumn& column)
     if (key == "r2")
         return formatForPeople(fit.r2);
     if (key == "identifiable")
-        return fit.identifiable ? QCoreApplication::translate("KeptFit", "yes") : QCoreApplication::translate("KeptFit", "no");
+        return fit.identifiable ? Text::tr("yes") : Text::tr("no");
     const FitValue* v = fit.find(key);
     if (!v)
         return QStringLiteral("\u2014");
     const bool finite = std::isfinite(v->low) && std::isfinite(v->high);
     // A centre found at 1E-17 px is at 0 within anything its interval can tell.
     const double scale = finite ? std::max(std::abs(v->low), std::abs(v->high)) : 0;
-    return QCoreApplication::translate("KeptFit", "%1 (%2 to %3)")
+    return Text::tr("%1 (%2 to %3)")
         .arg(formatForPeople(v->value, scale, column.unit),
-             finite ? formatForPeople(v->low, scale) : QCoreApplication::translate("KeptFit", "undefined"),
-             finite ? formatForPeople(v->high, scale) : QCoreApplication::translate("KeptFit", "undefined"));
+             finite ? formatForPeople(v->low, scale) : Text::tr("undefined"),
+             finite ? formatForPeople(v->high, scale) : Text::tr("undefined"));
 }
 
 KeptFit keptFitOf(const KeptResult& r, ResultKind kind)
@@ -90,7 +95,7 @@ KeptFit keptFitOf(const KeptResult& r, ResultKind kind)
     if (!keptKindFits(kind))
         return {};
     if (!r.run)
-        return {nullptr, QCoreApplication::translate("KeptFit", "No fit: a curve of the experiment page has no tuning run to fit (measure it in the "
+        return {nullptr, Text::tr("No fit: a curve of the experiment page has no tuning run to fit (measure it in the "
                             "Tuning curves window).")};
     std::vector<Remembered>& fits = remembered();
     for (const Remembered& f : fits)

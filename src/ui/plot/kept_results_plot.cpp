@@ -423,7 +423,7 @@ QString KeptResultsPlot::hoverText(int index, double x) const
         return tr("%1: radius %2, average spike frequency %3")
             .arg(labelOf(r), formatForPeople(r.x[j], 0, QStringLiteral("px")), rate);
     if (!kind_.isTimeSeries()) {
-        QString text = (measuresF1(r) ? QStringLiteral("%1: %2 %3, F1 %4") : tr("%1: %2 %3, average spike frequency %4"))
+        QString text = (measuresF1(r) ? tr("%1: %2 %3, F1 %4") : tr("%1: %2 %3, average spike frequency %4"))
                            .arg(labelOf(r), nameInSentence(translatedText(kind_.tuning()->varyLabel())),
                                 formatForPeople(r.x[j], peopleScale(r.x), shortUnit(kind_.tuning()->unit())), rate);
         if (j < r.standardErrors.size() && std::isfinite(r.standardErrors[j]))
