@@ -3503,6 +3503,10 @@ Gemessen: %3</translation>
         <source>Average spike frequency (spikes/s)</source>
         <translation>Mittlere Spikefrequenz (Spikes/s)</translation>
     </message>
+    <message>
+        <source>%1: %2 %3, F1 %4</source>
+        <translation>%1: %2 %3, F1 %4</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::Laboratory</name>
@@ -4180,6 +4184,14 @@ Ganzer Durchgang: %4.</translation>
     <message>
         <source>Nothing has been recorded yet: run a recording first.</source>
         <translation>Es wurde noch nichts abgeleitet: Führen Sie zuerst eine Ableitung durch.</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+    </message>
+    <message>
+        <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
+        <translation>Korrelation von STA und Kern über alle Verzögerungen und Blöcke: %1. Des über die Verzögerungen summierten STA mit den Feldgewichten je Block: %2.</translation>
     </message>
 </context>
 <context>
@@ -4951,10 +4963,6 @@ Bitte erzeugen Sie einen neuen Reiz, der das rezeptive Feld des Neurons abdeckt.
     <message>
         <source>Harmonics at %1 over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8</source>
         <translation>Harmonische bei %1 über %2 ganze Zyklen des eingeschwungenen Zustands: F0 (Mittelwert) %3    F1 %4 bei Phase %5    F2 %6 bei Phase %7    F1/F0 %8</translation>
-    </message>
-    <message>
-        <source>Hz</source>
-        <translation>Hz</translation>
     </message>
 </context>
 <context>

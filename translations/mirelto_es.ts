@@ -3503,6 +3503,10 @@ Medido: %3</translation>
         <source>Average spike frequency (spikes/s)</source>
         <translation>Frecuencia media de espigas (espigas/s)</translation>
     </message>
+    <message>
+        <source>%1: %2 %3, F1 %4</source>
+        <translation>%1: %2 %3, F1 %4</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::Laboratory</name>
@@ -4180,6 +4184,14 @@ Ensayo completo: %4.</translation>
     <message>
         <source>Nothing has been recorded yet: run a recording first.</source>
         <translation>Todavía no se ha registrado nada: haga primero un registro.</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+    </message>
+    <message>
+        <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
+        <translation>Correlación del STA con el núcleo en todos los retardos y bloques: %1. Del STA sumado sobre los retardos con los pesos del campo por bloque: %2.</translation>
     </message>
 </context>
 <context>
@@ -4951,10 +4963,6 @@ Cree un estímulo nuevo que cubra el campo receptivo de la neurona.</translation
     <message>
         <source>Harmonics at %1 over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8</source>
         <translation>Armónicos a %1 en %2 ciclos completos del estado estacionario: F0 (media) %3    F1 %4 con fase %5    F2 %6 con fase %7    F1/F0 %8</translation>
-    </message>
-    <message>
-        <source>Hz</source>
-        <translation>Hz</translation>
     </message>
 </context>
 <context>

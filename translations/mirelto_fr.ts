@@ -3542,6 +3542,10 @@ Mesure&#xa0;: %3</translation>
         <source>Average spike frequency (spikes/s)</source>
         <translation>Fréquence de décharge moyenne (spikes/s)</translation>
     </message>
+    <message>
+        <source>%1: %2 %3, F1 %4</source>
+        <translation>%1&#xa0;: %2 %3, F1 %4</translation>
+    </message>
 </context>
 <context>
     <name>mirelto::Laboratory</name>
@@ -4219,6 +4223,14 @@ Essai entier&#xa0;: %4.</translation>
     <message>
         <source>Nothing has been recorded yet: run a recording first.</source>
         <translation>Rien n&apos;a encore été enregistré&#xa0;: lancez d&apos;abord un enregistrement.</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>non définie</translation>
+    </message>
+    <message>
+        <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
+        <translation>Corrélation entre la STA et le noyau sur tous les retards et tous les blocs&#xa0;: %1. Pour la STA sommée sur les retards avec les poids du champ par bloc&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -4990,10 +5002,6 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     <message>
         <source>Harmonics at %1 over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8</source>
         <translation>Harmoniques à %1 sur %2 cycles entiers du régime permanent&#xa0;: F0 (moyenne) %3    F1 %4 à la phase %5    F2 %6 à la phase %7    F1/F0 %8</translation>
-    </message>
-    <message>
-        <source>Hz</source>
-        <translation>Hz</translation>
     </message>
 </context>
 <context>
