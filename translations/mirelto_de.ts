@@ -1076,11 +1076,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>spikes/s</source>
@@ -1088,43 +1088,43 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Fit kc (95 % interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung kc (95-%-Intervall)</translation>
     </message>
     <message>
         <source>Fit rc (95 % interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung rc (95-%-Intervall)</translation>
     </message>
     <message>
         <source>Fit ks (95 % interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung ks (95-%-Intervall)</translation>
     </message>
     <message>
         <source>Fit rs (95 % interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung rs (95-%-Intervall)</translation>
     </message>
     <message>
         <source>Fit x0 (95 % interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung x0 (95-%-Intervall)</translation>
     </message>
     <message>
         <source>Fit R²</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung R²</translation>
     </message>
     <message>
         <source>Fit identifiable</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung identifizierbar</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>%1 (%2 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 bis %3)</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -1132,7 +1132,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>No fit: a curve of the experiment page has no tuning run to fit (measure it in the Tuning curves window).</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anpassung: Eine Kurve der Seite „Experiment“ hat keinen Tuning-Lauf zum Anpassen (messen Sie sie im Fenster „Tuningkurven“).</translation>
     </message>
 </context>
 <context>
@@ -3116,11 +3116,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Show fits</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassungen zeigen</translation>
     </message>
     <message>
         <source>Show fits: draws each curve&apos;s difference-of-Gaussians fit over its points, dashed in its colour, and adds the fit&apos;s parameters with their 95 % intervals, R² and whether the curve pins them down to the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassungen zeigen: zeichnet die DoG-Anpassung (Differenz zweier Gauß-Funktionen) jeder Kurve gestrichelt in ihrer Farbe über ihre Punkte und fügt der Zusammenfassung die Parameter der Anpassung mit ihren 95-%-Intervallen, R² und der Angabe hinzu, ob die Kurve sie festlegt.</translation>
     </message>
 </context>
 <context>
@@ -3277,11 +3277,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Fitted map</source>
-        <translation type="unfinished"></translation>
+        <translation>Angepasste Karte</translation>
     </message>
     <message>
         <source>Fitted map: the difference-of-Gaussians fit of the measured map at the same places, in the same colours, each scaled to its own largest response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angepasste Karte: die DoG-Anpassung (Differenz zweier Gauß-Funktionen) der gemessenen Karte an denselben Stellen, in denselben Farben, jede auf ihre eigene größte Antwort skaliert.</translation>
     </message>
 </context>
 <context>
@@ -3352,15 +3352,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1: %2 (95 % interval %3)</source>
-        <translation type="unfinished">%1: %2%3 (95-%-Intervall %4) {1:?} {2 (95 ?} {3)?}</translation>
+        <translation>%1: %2 (95-%-Intervall %3)</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>spikes/s</source>
@@ -3501,11 +3501,11 @@ Gemessen: %3</translation>
     </message>
     <message>
         <source>Spike frequency (spikes/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spikefrequenz (Spikes/s)</translation>
     </message>
     <message>
         <source>Average spike frequency (spikes/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Spikefrequenz (Spikes/s)</translation>
     </message>
 </context>
 <context>
@@ -4620,7 +4620,7 @@ Bitte erzeugen Sie einen neuen Reiz, der das rezeptive Feld des Neurons abdeckt.
     </message>
     <message>
         <source>Spike frequency (spikes/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spikefrequenz (Spikes/s)</translation>
     </message>
 </context>
 <context>
@@ -4946,23 +4946,23 @@ Bitte erzeugen Sie einen neuen Reiz, der das rezeptive Feld des Neurons abdeckt.
     </message>
     <message>
         <source>Computed: %1 samples, %2 apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet: %1 Abtastwerte im Abstand von %2.</translation>
     </message>
     <message>
         <source>Computed: %1 samples, %2 apart; the transient lasts until %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet: %1 Abtastwerte im Abstand von %2; der Transient dauert bis %3.</translation>
     </message>
     <message>
         <source>Peak %1 at %2, lowest %3 at %4, mean while the stimulus is on %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum %1 bei %2, Minimum %3 bei %4, Mittelwert bei eingeschaltetem Reiz %5.</translation>
     </message>
     <message>
         <source>Peak %1 at %2, lowest %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum %1 bei %2, Minimum %3 bei %4.</translation>
     </message>
     <message>
         <source>Harmonics at %1 over %2 whole cycles of the steady state: F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische bei %1 über %2 ganze Zyklen des eingeschwungenen Zustands: F0 (Mittelwert) %3    F1 %4 bei Phase %5    F2 %6 bei Phase %7    F1/F0 %8</translation>
     </message>
 </context>
 <context>
