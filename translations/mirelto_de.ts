@@ -3228,10 +3228,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wahres Feld: das rezeptive Feld, an dem die Karte gemessen wird, zum Vergleich.</translation>
     </message>
     <message>
-        <source>Save map: writes the measured map as a CSV table, a PNG or an SVG picture.</source>
-        <translation>Karte speichern: schreibt die gemessene Karte als CSV-Tabelle, als PNG- oder als SVG-Bild.</translation>
-    </message>
-    <message>
         <source>Spot radius: &quot;%1&quot; is not a number.</source>
         <translation>Punktradius: „%1“ ist keine Zahl.</translation>
     </message>
@@ -3282,6 +3278,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Fitted map: the difference-of-Gaussians fit of the measured map at the same places, in the same colours, each scaled to its own largest response.</source>
         <translation>Angepasste Karte: die DoG-Anpassung (Differenz zweier Gauß-Funktionen) der gemessenen Karte an denselben Stellen, in denselben Farben, jede auf ihre eigene größte Antwort skaliert.</translation>
+    </message>
+    <message>
+        <source>Save map: writes the measured map as a CSV table, a PNG or an SVG picture.</source>
+        <translation>Karte speichern: schreibt die gemessene Karte als CSV-Tabelle, als PNG- oder als SVG-Bild.</translation>
     </message>
 </context>
 <context>
@@ -3488,10 +3488,6 @@ Gemessen: %3</translation>
         <translation>%1: Zeit %2, Spikefrequenz %3</translation>
     </message>
     <message>
-        <source>%1: %2 %3, F1 %4</source>
-        <translation>%1: %2 %3, F1 %4</translation>
-    </message>
-    <message>
         <source>F1 (spikes/s)</source>
         <translation>F1 (Spikes/s)</translation>
     </message>
@@ -3506,6 +3502,10 @@ Gemessen: %3</translation>
     <message>
         <source>Average spike frequency (spikes/s)</source>
         <translation>Mittlere Spikefrequenz (Spikes/s)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, F1 %4</source>
+        <translation>%1: %2 %3, F1 %4</translation>
     </message>
 </context>
 <context>
@@ -4122,14 +4122,6 @@ Ganzer Durchgang: %4.</translation>
         <translation>Der wahre Kern einer Rätselzelle bleibt verborgen: Lesen Sie ihre Polarität und ihr Zentrum am STA ab.</translation>
     </message>
     <message>
-        <source>undefined</source>
-        <translation>undefiniert</translation>
-    </message>
-    <message>
-        <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
-        <translation>Korrelation von STA und Kern über alle Verzögerungen und Blöcke: %1. Des über die Verzögerungen summierten STA mit den Feldgewichten je Block: %2.</translation>
-    </message>
-    <message>
         <source>minutes recorded</source>
         <translation>abgeleitete Minuten</translation>
     </message>
@@ -4192,6 +4184,14 @@ Ganzer Durchgang: %4.</translation>
     <message>
         <source>Nothing has been recorded yet: run a recording first.</source>
         <translation>Es wurde noch nichts abgeleitet: Führen Sie zuerst eine Ableitung durch.</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+    </message>
+    <message>
+        <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
+        <translation>Korrelation von STA und Kern über alle Verzögerungen und Blöcke: %1. Des über die Verzögerungen summierten STA mit den Feldgewichten je Block: %2.</translation>
     </message>
 </context>
 <context>

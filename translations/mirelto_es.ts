@@ -3228,10 +3228,6 @@ Do you want to replace it?</source>
         <translation>Campo verdadero: el campo receptivo a partir del cual se mide el mapa, para compararlos.</translation>
     </message>
     <message>
-        <source>Save map: writes the measured map as a CSV table, a PNG or an SVG picture.</source>
-        <translation>Guardar mapa: escribe el mapa medido como tabla CSV o como imagen PNG o SVG.</translation>
-    </message>
-    <message>
         <source>Spot radius: &quot;%1&quot; is not a number.</source>
         <translation>Radio del punto: &quot;%1&quot; no es un número.</translation>
     </message>
@@ -3282,6 +3278,10 @@ Do you want to replace it?</source>
     <message>
         <source>Fitted map: the difference-of-Gaussians fit of the measured map at the same places, in the same colours, each scaled to its own largest response.</source>
         <translation>Mapa ajustado: el ajuste de diferencia de gaussianas del mapa medido en los mismos lugares, con los mismos colores, cada uno escalado a su propia respuesta máxima.</translation>
+    </message>
+    <message>
+        <source>Save map: writes the measured map as a CSV table, a PNG or an SVG picture.</source>
+        <translation>Guardar mapa: escribe el mapa medido como tabla CSV o como imagen PNG o SVG.</translation>
     </message>
 </context>
 <context>
@@ -3488,10 +3488,6 @@ Medido: %3</translation>
         <translation>%1: tiempo %2, frecuencia de espigas %3</translation>
     </message>
     <message>
-        <source>%1: %2 %3, F1 %4</source>
-        <translation>%1: %2 %3, F1 %4</translation>
-    </message>
-    <message>
         <source>F1 (spikes/s)</source>
         <translation>F1 (espigas/s)</translation>
     </message>
@@ -3506,6 +3502,10 @@ Medido: %3</translation>
     <message>
         <source>Average spike frequency (spikes/s)</source>
         <translation>Frecuencia media de espigas (espigas/s)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, F1 %4</source>
+        <translation>%1: %2 %3, F1 %4</translation>
     </message>
 </context>
 <context>
@@ -4122,14 +4122,6 @@ Ensayo completo: %4.</translation>
         <translation>El núcleo verdadero de una célula misteriosa permanece oculto: deduzca su polaridad y su centro a partir del STA.</translation>
     </message>
     <message>
-        <source>undefined</source>
-        <translation>indefinido</translation>
-    </message>
-    <message>
-        <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
-        <translation>Correlación del STA con el núcleo en todos los retardos y bloques: %1. Del STA sumado sobre los retardos con los pesos del campo por bloque: %2.</translation>
-    </message>
-    <message>
         <source>minutes recorded</source>
         <translation>minutos registrados</translation>
     </message>
@@ -4192,6 +4184,14 @@ Ensayo completo: %4.</translation>
     <message>
         <source>Nothing has been recorded yet: run a recording first.</source>
         <translation>Todavía no se ha registrado nada: haga primero un registro.</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+    </message>
+    <message>
+        <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
+        <translation>Correlación del STA con el núcleo en todos los retardos y bloques: %1. Del STA sumado sobre los retardos con los pesos del campo por bloque: %2.</translation>
     </message>
 </context>
 <context>

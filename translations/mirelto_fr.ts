@@ -3267,10 +3267,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Champ réel&#xa0;: le champ récepteur à partir duquel la carte est mesurée, pour comparaison.</translation>
     </message>
     <message>
-        <source>Save map: writes the measured map as a CSV table, a PNG or an SVG picture.</source>
-        <translation>Enregistrer la carte&#xa0;: écrit la carte mesurée sous forme de tableau CSV, d&apos;image PNG ou SVG.</translation>
-    </message>
-    <message>
         <source>Spot radius: &quot;%1&quot; is not a number.</source>
         <translation>Rayon du spot&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
@@ -3321,6 +3317,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Fitted map: the difference-of-Gaussians fit of the measured map at the same places, in the same colours, each scaled to its own largest response.</source>
         <translation>Carte ajustée&#xa0;: l&apos;ajustement par une différence de gaussiennes de la carte mesurée, aux mêmes positions et dans les mêmes couleurs, chacune mise à l&apos;échelle de sa propre réponse maximale.</translation>
+    </message>
+    <message>
+        <source>Save map: writes the measured map as a CSV table, a PNG or an SVG picture.</source>
+        <translation>Enregistrer la carte&#xa0;: écrit la carte mesurée sous forme de tableau CSV, d&apos;image PNG ou SVG.</translation>
     </message>
 </context>
 <context>
@@ -3527,10 +3527,6 @@ Mesure&#xa0;: %3</translation>
         <translation>%1&#xa0;: temps %2, fréquence de décharge %3</translation>
     </message>
     <message>
-        <source>%1: %2 %3, F1 %4</source>
-        <translation>%1&#xa0;: %2 %3, F1 %4</translation>
-    </message>
-    <message>
         <source>F1 (spikes/s)</source>
         <translation>F1 (spikes/s)</translation>
     </message>
@@ -3545,6 +3541,10 @@ Mesure&#xa0;: %3</translation>
     <message>
         <source>Average spike frequency (spikes/s)</source>
         <translation>Fréquence de décharge moyenne (spikes/s)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, F1 %4</source>
+        <translation>%1&#xa0;: %2 %3, F1 %4</translation>
     </message>
 </context>
 <context>
@@ -4161,14 +4161,6 @@ Essai entier&#xa0;: %4.</translation>
         <translation>Le noyau réel d&apos;une cellule mystère reste masqué&#xa0;: lisez sa polarité et son centre sur la STA.</translation>
     </message>
     <message>
-        <source>undefined</source>
-        <translation>non définie</translation>
-    </message>
-    <message>
-        <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
-        <translation>Corrélation entre la STA et le noyau sur tous les retards et tous les blocs&#xa0;: %1. Pour la STA sommée sur les retards avec les poids du champ par bloc&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>minutes recorded</source>
         <translation>minutes enregistrées</translation>
     </message>
@@ -4231,6 +4223,14 @@ Essai entier&#xa0;: %4.</translation>
     <message>
         <source>Nothing has been recorded yet: run a recording first.</source>
         <translation>Rien n&apos;a encore été enregistré&#xa0;: lancez d&apos;abord un enregistrement.</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>non définie</translation>
+    </message>
+    <message>
+        <source>Correlation of STA and kernel over every lag and block: %1. Of the STA summed over lags with the field&apos;s weights per block: %2.</source>
+        <translation>Corrélation entre la STA et le noyau sur tous les retards et tous les blocs&#xa0;: %1. Pour la STA sommée sur les retards avec les poids du champ par bloc&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
