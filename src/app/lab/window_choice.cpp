@@ -3,6 +3,7 @@
 #include "io/text/provenance.h"
 
 #include "app/lab/lab_run_controls.h"
+#include "core/experiment/tuning_summary.h"
 #include "core/params/model_error.h"
 #include "io/text/messages.h"
 #include "io/text/number_form.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
-#include <cstring>
 
 namespace mirelto {
 
@@ -86,33 +86,6 @@ std::optional<MeasurementWindow> WindowChoiceBox::window(QString* error) const
 
 QString WindowChoiceBox::describe(const ResolvedWindow& w, bool fieldHidden) { return windowDescription(w, fieldHidden); }
 
-QString undefinedSummaryReason(const char* key)
-{
-    struct Reason {
-        const char* key;
-        const char* text; // marked for the translation tools in the box's context
-    };
-    static const Reason Reasons[] = {
-        {"suppression_index", QT_TRANSLATE_NOOP("mirelto::WindowChoiceBox",
-                            "the response of the centre's sign does not rise above the spontaneous activity")},
-        {"l50_cpd", QT_TRANSLATE_NOOP("mirelto::WindowChoiceBox",
-                            "the response does not fall to half its peak below the preferred frequency within the sweep")},
-        {"h50_cpd", QT_TRANSLATE_NOOP("mirelto::WindowChoiceBox",
-                            "the response does not fall to half its peak above the preferred frequency within the sweep")},
-        {"bandwidth_octaves", QT_TRANSLATE_NOOP("mirelto::WindowChoiceBox",
-                            "it needs both L50 and H50")},
-        {"low_frequency_attenuation", QT_TRANSLATE_NOOP("mirelto::WindowChoiceBox",
-                            "the peak of the centre's sign is not above the spontaneous activity")},
-        {"centre_width_px", QT_TRANSLATE_NOOP("mirelto::WindowChoiceBox",
-                            "the response of the centre's sign does not cross zero on both sides of its peak "
-                            "within the sweep")},
-        {"orientation_selectivity_index", QT_TRANSLATE_NOOP("mirelto::WindowChoiceBox",
-                            "the response equals the spontaneous activity at every orientation")},
-    };
-    for (const Reason& r : Reasons)
-        if (std::strcmp(r.key, key) == 0)
-            return QCoreApplication::translate("mirelto::WindowChoiceBox", r.text);
-    return WindowChoiceBox::tr("the curve does not define it");
-}
+QString undefinedSummaryReason(const char* key) { return translatedText(undefinedSummaryReasonText(key)); }
 
 } // namespace mirelto
