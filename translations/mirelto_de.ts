@@ -2928,41 +2928,6 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
-    <name>TuningSummary</name>
-    <message>
-        <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
-        <translation>die Antwort mit dem Vorzeichen des Zentrums steigt nicht über die Spontanaktivität</translation>
-    </message>
-    <message>
-        <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
-        <translation>die Antwort fällt innerhalb der Messreihe unterhalb der bevorzugten Frequenz nicht auf die Hälfte ihres Maximums</translation>
-    </message>
-    <message>
-        <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
-        <translation>die Antwort fällt innerhalb der Messreihe oberhalb der bevorzugten Frequenz nicht auf die Hälfte ihres Maximums</translation>
-    </message>
-    <message>
-        <source>it needs both L50 and H50</source>
-        <translation>dafür werden L50 und H50 benötigt</translation>
-    </message>
-    <message>
-        <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
-        <translation>das Maximum mit dem Vorzeichen des Zentrums liegt nicht über der Spontanaktivität</translation>
-    </message>
-    <message>
-        <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
-        <translation>die Antwort mit dem Vorzeichen des Zentrums kreuzt innerhalb der Messreihe nicht auf beiden Seiten ihres Maximums die Null</translation>
-    </message>
-    <message>
-        <source>the response equals the spontaneous activity at every orientation</source>
-        <translation>die Antwort ist bei jeder Orientierung gleich der Spontanaktivität</translation>
-    </message>
-    <message>
-        <source>the curve does not define it</source>
-        <translation>die Kurve definiert diesen Wert nicht</translation>
-    </message>
-</context>
-<context>
     <name>mirelto::BackgroundRun</name>
     <message>
         <source>The computation failed.</source>

@@ -2928,41 +2928,6 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>TuningSummary</name>
-    <message>
-        <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
-        <translation>la respuesta del signo del centro no supera la actividad espontánea</translation>
-    </message>
-    <message>
-        <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
-        <translation>la respuesta no cae a la mitad de su pico por debajo de la frecuencia preferida dentro del barrido</translation>
-    </message>
-    <message>
-        <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
-        <translation>la respuesta no cae a la mitad de su pico por encima de la frecuencia preferida dentro del barrido</translation>
-    </message>
-    <message>
-        <source>it needs both L50 and H50</source>
-        <translation>necesita tanto L50 como H50</translation>
-    </message>
-    <message>
-        <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
-        <translation>el pico del signo del centro no supera la actividad espontánea</translation>
-    </message>
-    <message>
-        <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
-        <translation>la respuesta del signo del centro no cruza el cero a ambos lados de su pico dentro del barrido</translation>
-    </message>
-    <message>
-        <source>the response equals the spontaneous activity at every orientation</source>
-        <translation>la respuesta es igual a la actividad espontánea en todas las orientaciones</translation>
-    </message>
-    <message>
-        <source>the curve does not define it</source>
-        <translation>la curva no lo define</translation>
-    </message>
-</context>
-<context>
     <name>mirelto::BackgroundRun</name>
     <message>
         <source>The computation failed.</source>

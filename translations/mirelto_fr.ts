@@ -2970,41 +2970,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>TuningSummary</name>
-    <message>
-        <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
-        <translation>la réponse du signe du centre ne dépasse pas l&apos;activité spontanée</translation>
-    </message>
-    <message>
-        <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
-        <translation>la réponse ne descend pas à la moitié de son pic en dessous de la fréquence préférée dans le balayage</translation>
-    </message>
-    <message>
-        <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
-        <translation>la réponse ne descend pas à la moitié de son pic au-dessus de la fréquence préférée dans le balayage</translation>
-    </message>
-    <message>
-        <source>it needs both L50 and H50</source>
-        <translation>il faut à la fois L50 et H50</translation>
-    </message>
-    <message>
-        <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
-        <translation>le pic du signe du centre ne dépasse pas l&apos;activité spontanée</translation>
-    </message>
-    <message>
-        <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
-        <translation>la réponse du signe du centre ne croise pas zéro des deux côtés de son pic dans le balayage</translation>
-    </message>
-    <message>
-        <source>the response equals the spontaneous activity at every orientation</source>
-        <translation>la réponse est égale à l&apos;activité spontanée à toutes les orientations</translation>
-    </message>
-    <message>
-        <source>the curve does not define it</source>
-        <translation>la courbe ne le définit pas</translation>
-    </message>
-</context>
-<context>
     <name>mirelto::BackgroundRun</name>
     <message>
         <source>The computation failed.</source>
