@@ -5167,10 +5167,6 @@ Bitte erzeugen Sie einen neuen Reiz, der das rezeptive Feld des Neurons abdeckt.
         <translation>%1 Nicht zum Vergleich behalten: %2</translation>
     </message>
     <message>
-        <source>Fit</source>
-        <translation>Anpassung</translation>
-    </message>
-    <message>
         <source>Centre: %1 (a centred spot of %2 pixels)</source>
         <translation>Zentrum: %1 (ein zentrierter Lichtpunkt von %2 Pixeln)</translation>
     </message>

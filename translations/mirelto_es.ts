@@ -5167,10 +5167,6 @@ Cree un estímulo nuevo que cubra el campo receptivo de la neurona.</translation
         <translation>%1 No conservado para comparar: %2</translation>
     </message>
     <message>
-        <source>Fit</source>
-        <translation>Ajuste</translation>
-    </message>
-    <message>
         <source>Centre: %1 (a centred spot of %2 pixels)</source>
         <translation>Centro: %1 (un punto centrado de %2 píxeles)</translation>
     </message>

@@ -5209,10 +5209,6 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
         <translation>%1 Non conservée pour comparaison&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Fit</source>
-        <translation>Ajustement</translation>
-    </message>
-    <message>
         <source>Centre: %1 (a centred spot of %2 pixels)</source>
         <translation>Centre&#xa0;: %1 (un spot centré de %2 pixels)</translation>
     </message>

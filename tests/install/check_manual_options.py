@@ -8,6 +8,7 @@ option and command that --help prints must be on the page, and every option the 
 describes must still be one that --help prints: a page that lags behind the program, or
 one that keeps an option the program dropped, fails with the names.
 """
+import os
 import re
 import subprocess
 import sys
@@ -28,7 +29,9 @@ def main() -> int:
         print(__doc__, file=sys.stderr)
         return 2
     program, page = sys.argv[1], sys.argv[2]
-    run = subprocess.run([program, "--help"], capture_output=True, text=True, check=False)
+    # The page is English: so must the help be, whatever language the caller reads.
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="en")
+    run = subprocess.run([program, "--help"], capture_output=True, text=True, check=False, env=env)
     if run.returncode != 0:
         print(f"{program} --help exits with {run.returncode}: {run.stderr}", file=sys.stderr)
         return 1
