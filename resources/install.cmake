@@ -92,7 +92,7 @@ install(FILES ${_res}/cells/mystery-cell-a.txt ${_res}/cells/mystery-cell-b.txt 
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/cells)
 # The guide, also built into the program, as a page that the About text points at and that
 # a browser opens without the program.
-install(FILES ${_res}/guide/guide.html DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/guide)
+install(FILES ${_res}/guide/guide.html ${_res}/guide/guide_de.html DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/guide)
 
 # The browser page, built beside the program (scripts/setup.sh web puts it in build/web),
 # for a teacher to copy onto any static web host as it is.

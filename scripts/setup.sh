@@ -18,7 +18,8 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins libgl-dev
           qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core
-          pybind11-dev python3-dev python3-numpy libeigen3-dev)
+          pybind11-dev python3-dev python3-numpy libeigen3-dev
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 if [ "$mode" = run ]; then packages+=(libqt6widgets6 libqt6charts6 libqt6svg6 libqt6multimedia6 libqt6network6); fi
 # clang with its runtime libraries (libFuzzer among them) for the fuzz runs of the readers;
 # pytest, Dask and mypy for the Python module's tests (SciPy for an independent check of the

@@ -7,6 +7,8 @@
 #include "ui/track_bar.h"
 #include "app/shared/screen_fit.h"
 #include "app/window/window_reflow.h"
+#include "io/language/catalogues.h"
+#include "io/language/guide_file.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -327,7 +329,8 @@ void TMireltoMainForm::fillAboutText()
           << QString() << QStringLiteral("Mirelto simulates the following features of real biological neuron:")
           << QStringLiteral("1) antagonistic Receptive Fields (RF)")
           << QStringLiteral("2) Peristimulus Time Histogram (PSTH output signal).") << QString() << QString() << QString()
-          << QStringLiteral("Full description is available at the address:") << QStringLiteral(MIRELTO_GUIDE_ADDRESS)
+          << QStringLiteral("Full description is available at the address:")
+          << guideAddressFor(QStringLiteral(MIRELTO_GUIDE_ADDRESS), uiLanguageInUse())
           << QString() << QStringLiteral("Last updated: 2021-06-27") << QString() << QStringLiteral("INI file location:")
           << settingsFilePath_;
     AboutMemo->setPlainText(lines.join(QChar('\n')));
