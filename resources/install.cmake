@@ -89,6 +89,7 @@ endforeach()
 # The mystery cells of the guide's exercises, and beside them the teachers' note with their
 # passwords and answers, which the program never shows.
 install(FILES ${_res}/cells/mystery-cell-a.txt ${_res}/cells/mystery-cell-b.txt ${_res}/cells/teachers-note.html
+        ${_res}/cells/teachers-note_de.html
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/cells)
 # The guide, also built into the program, as a page that the About text points at and that
 # a browser opens without the program.

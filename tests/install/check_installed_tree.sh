@@ -50,7 +50,7 @@ for size in 16 32 48 64 128 256; do
   [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x${h}, not ${size}x${size}"
 done
 
-for cell in mystery-cell-a.txt mystery-cell-b.txt teachers-note.html; do
+for cell in mystery-cell-a.txt mystery-cell-b.txt teachers-note.html teachers-note_de.html; do
   [ -f "$share/mirelto/cells/$cell" ] || fail "the exercises' cell $cell is not installed"
 done
 # The About text points at the installed guide.

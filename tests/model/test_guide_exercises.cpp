@@ -775,7 +775,8 @@ TEST(GuideExercises, TheGuideGivesNoMysteryAnswerAway)
 // one written slightly differently, would slip past it.
 TEST(GuideExercises, MarksAreWellFormed)
 {
-    for (const std::string& text : {readGuide(), readText(MIRELTO_GUIDE_DE_FILE), readTeachersNote()}) {
+    for (const std::string& text : {readGuide(), readText(MIRELTO_GUIDE_DE_FILE), readTeachersNote(),
+                                    readText(MIRELTO_CELLS_DIR "/teachers-note_de.html")}) {
         std::size_t marks = 0;
         for (std::size_t at = text.find("class=\"fact"); at != std::string::npos; at = text.find("class=\"fact", at + 1))
             ++marks;

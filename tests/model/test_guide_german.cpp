@@ -59,29 +59,32 @@ TEST(GermanGuide, WritesNumbersAndWordsInGermanForm)
         EXPECT_EQ(inGerman(wrong).rfind("(no German word", 0), 0u) << wrong;
 }
 
+// The German guide and the German teachers' note beside the mystery cells.
 TEST(GermanGuide, EveryMarkedValueIsWhatTheModelComputes)
 {
     const std::string german = readText(MIRELTO_GUIDE_DE_FILE);
-    const std::string english = readText(MIRELTO_GUIDE_FILE);
-    const std::string note = readText(MIRELTO_CELLS_DIR "/teachers-note.html");
+    const std::string germanNote = readText(MIRELTO_CELLS_DIR "/teachers-note_de.html");
     ASSERT_FALSE(german.empty()) << "cannot read " << MIRELTO_GUIDE_DE_FILE;
-    ASSERT_FALSE(english.empty()) << "cannot read " << MIRELTO_GUIDE_FILE;
+    ASSERT_FALSE(germanNote.empty()) << "cannot read the German teachers' note";
 
+    // Every mark of the English texts stands in the German ones as often, under its name.
     const auto germanFacts = guideFacts(german);
-    // Every mark of the English guide stands in the German one as often, under its name.
-    EXPECT_EQ(namesOf(germanFacts), namesOf(guideFacts(english)));
+    const auto germanNoteFacts = guideFacts(germanNote);
+    EXPECT_EQ(namesOf(germanFacts), namesOf(guideFacts(readText(MIRELTO_GUIDE_FILE))));
+    EXPECT_EQ(namesOf(germanNoteFacts), namesOf(guideFacts(readText(MIRELTO_CELLS_DIR "/teachers-note.html"))));
 
     auto stated = germanFacts;
-    stated.merge(guideFacts(note));
+    stated.insert(germanNoteFacts.begin(), germanNoteFacts.end());
     const auto computed = computedGuideFacts(stated);
-    for (const auto& [name, text] : germanFacts) {
+    for (const auto& [name, text] : stated) {
         const auto it = computed.find(name);
         if (it == computed.end()) {
-            ADD_FAILURE() << "the German guide states " << name << " = " << text << " but nothing checks it";
+            ADD_FAILURE() << "the German texts state " << name << " = " << text << " but nothing checks it";
             continue;
         }
-        EXPECT_EQ(text, inGerman(it->second)) << "the German guide's " << name << " is not what the model computes ("
-                                              << it->second << ")";
+        // A password is what opens the cell, in any language.
+        const std::string expected = name.rfind("password-", 0) == 0 ? it->second : inGerman(it->second);
+        EXPECT_EQ(text, expected) << "the German " << name << " is not what the model computes (" << it->second << ")";
     }
 }
 
