@@ -28,10 +28,11 @@ def table(path):
 def test_numpy_sta_from_the_exported_files_is_the_programs(noise, lags, run_batch, tmp_path):
     params = {"Parameter2": 6, "SpontaneousActivity": 40}
     path = write_parameter_file(tmp_path / "neuron.txt", params)
-    out = {name: tmp_path / f"{name}.csv" for name in ("sta", "spikes", "frames")}
+    out = {name: tmp_path / f"{name}.csv" for name in ("sta", "spikes", "frames", "nonlinearity")}
     duration = 20000
     r = run_batch("run", path, "--stimulus", noise.spec, "--duration-ms", duration, "--lags", lags,
-                  "--sta", out["sta"], "--spikes", out["spikes"], "--noise-frames", out["frames"], "--trials", 2)
+                  "--sta", out["sta"], "--spikes", out["spikes"], "--noise-frames", out["frames"], "--trials", 2,
+                  "--nonlinearity", out["nonlinearity"])
     assert r.returncode == 0, r.stderr
     frames, spikes, sta = table(out["frames"]), table(out["spikes"]), table(out["sta"])
 
@@ -62,6 +63,23 @@ def test_numpy_sta_from_the_exported_files_is_the_programs(noise, lags, run_batc
     columns = np.searchsorted(whole.x, xs)
     rows = np.searchsorted(-whole.y, -ys)
     assert np.array_equal(whole.contrast[:, rows][:, :, columns], contrast[:3])
+    # The nonlinearity: the module's bins, bit for bit, and what they say from the files
+    # alone: each frame's prediction from the STA, the frames binned by it, the spikes in them.
+    nl = table(out["nonlinearity"])
+    for column in ("prediction", "spike_rate", "model_rate", "frames"):
+        assert np.array_equal(nl[column], got.nonlinearity[column]), column
+    shifted = np.array([np.concatenate([np.zeros((lag, len(ys), len(xs))), contrast[:count - lag]])
+                        for lag in range(lags + 1)])
+    prediction = np.einsum("lfrc,lrc->f", shifted, sta["sta"].reshape(shape))
+    low, high = prediction.min(), prediction.max()
+    bins = np.minimum(((prediction - low) / ((high - low) / 20)).astype(int), 19)
+    held = np.unique(bins)
+    assert np.array_equal(nl["frames"], np.bincount(bins)[held])
+    assert np.allclose(nl["prediction"], [prediction[bins == b].mean() for b in held], rtol=0, atol=1e-9)
+    spikes_per_frame = np.bincount(np.minimum(spike_frames, count - 1), minlength=count)
+    rate = [spikes_per_frame[bins == b].sum() / ((bins == b).sum() * 2 * noise.frame_ms / 1000) for b in held]
+    assert np.allclose(nl["spike_rate"], rate, rtol=1e-12, atol=0)
+    assert csv_comments(out["nonlinearity"].read_text())["spikes"] == comments["spikes"]
     # The kernel over all lags sums to the field's weights over each block.
     if lags >= 4:
         assert np.abs(got.kernel.sum(axis=0) - got.block_sum).max() <= 1e-9
@@ -123,16 +141,23 @@ def test_refusals_name_the_value(make, error, says):
     (["--duration-ms", "1000", "--sta", "{sta}", "--lags", "101"], "--lags"),
     (["--duration-ms", "1000", "--sta", "{sta}", "--psth", "{psth}"], "only"),
     (["--duration-ms", "1000", "--sta", "{sta}", "--step-ms", "1"], "only"),
-], ids=["no sta", "no duration", "under a frame", "over an hour", "lags", "psth", "step"])
+    (["--duration-ms", "1000", "--nonlinearity", "{nl}"], "needs --sta"),
+    (["--duration-ms", "1000", "--sta", "{sta}", "--nonlinearity", "{sta}"], "named twice"),
+    (["--duration-ms", "1000", "--sta", "{sta}", "--nonlinearity", ""], "needs a file name"),
+], ids=["no sta", "no duration", "under a frame", "over an hour", "lags", "psth", "step", "nonlinearity alone",
+        "nonlinearity as sta", "nonlinearity unnamed"])
 def test_batch_refuses_bad_values_with_exit_2(args, says, run_batch, tmp_path):
     path = write_parameter_file(tmp_path / "neuron.txt", {})
-    files = {"sta": tmp_path / "sta.csv", "psth": tmp_path / "psth.csv"}
+    files = {"sta": tmp_path / "sta.csv", "psth": tmp_path / "psth.csv", "nl": tmp_path / "nl.csv"}
     r = run_batch("run", path, "--stimulus", "noise:block=10", *[a.format(**files) for a in args])
     assert r.returncode == 2, r.stderr
     assert says in r.stderr
-    assert not files["sta"].exists()
+    assert not files["sta"].exists() and not files["nl"].exists()
     # Without a noise stimulus the STA has nothing to average.
-    r = run_batch("run", path, "--sta", files["sta"], "--duration-ms", "1000")
-    assert r.returncode == 2 and "needs --stimulus noise" in r.stderr
+    for option in ("--sta", "--nonlinearity"):
+        r = run_batch("run", path, option, files["sta"], "--duration-ms", "1000")
+        assert r.returncode == 2 and "needs --stimulus noise" in r.stderr and option in r.stderr
+    r = run_batch("sweep", path, "--vary", "ExponentialDecay=0.03:0.08:2", "--nonlinearity", files["nl"])
+    assert r.returncode == 2 and "--nonlinearity is for run only" in r.stderr
     r = run_batch("run", path, "--stimulus", "noise:block=0", "--duration-ms", "1000", "--sta", files["sta"])
     assert r.returncode == 2 and "block size" in r.stderr

@@ -52,6 +52,10 @@ int runNoise(const Options& o, const ModelParameters& loaded, const QString& pro
         OutputFile file(o.spikes, OutputFile::Dash::StandardOutput);
         finish(file, file.open() && file.write(noiseSpikesCsv(m->P, o.noiseStimulus, r, rc, programAndVersion, when)));
     }
+    if (!o.nonlinearity.isEmpty()) {
+        OutputFile file(o.nonlinearity, OutputFile::Dash::StandardOutput);
+        finish(file, file.open() && file.write(nonlinearityCsv(m->P, o.noiseStimulus, r, rc, programAndVersion, when)));
+    }
     if (!o.noiseFrames.isEmpty()) {
         // Gigabytes for a long recording: written as the frames are made.
         OutputFile file(o.noiseFrames, OutputFile::Dash::StandardOutput);

@@ -198,12 +198,15 @@ void checkNoiseOptions(Options& o, const QSet<QString>& recordingGiven, const QS
 {
     if (!o.noise)
         usage(QStringLiteral("%1 needs --stimulus noise:block=B:frame_ms=F:contrast=C:distribution=binary|gaussian:seed=S")
-                  .arg(!o.sta.isEmpty() ? QStringLiteral("--sta") : !o.noiseFrames.isEmpty() ? QStringLiteral("--noise-frames") : QStringLiteral("--lags")));
+                  .arg(!o.sta.isEmpty()            ? QStringLiteral("--sta")
+                       : !o.noiseFrames.isEmpty()  ? QStringLiteral("--noise-frames")
+                       : !o.nonlinearity.isEmpty() ? QStringLiteral("--nonlinearity")
+                                                   : QStringLiteral("--lags")));
     if (o.sta.isEmpty())
         usage(QStringLiteral("--stimulus noise:... needs --sta FILE"));
     if (!o.response.isEmpty() || !o.psth.isEmpty() || !o.experiment.isEmpty() || !o.pictures.empty() || !o.sound.isEmpty()
         || o.tuning.wanted() || !o.tuning.given.isEmpty() || !std::isnan(o.stepMs))
-        usage(QStringLiteral("--stimulus noise:... writes --sta, --spikes and --noise-frames only"));
+        usage(QStringLiteral("--stimulus noise:... writes --sta, --spikes, --noise-frames and --nonlinearity only"));
     if (std::isnan(o.durationMs))
         usage(QStringLiteral("--stimulus noise:... needs --duration-ms D"));
     if (!(o.durationMs >= o.noiseStimulus.frameMs && o.durationMs <= ReverseCorrelationLimits::MaxDurationMs))
@@ -274,7 +277,8 @@ Options parseArguments(const QStringList& args)
             QStringLiteral("--sound"),   QStringLiteral("--trials"), QStringLiteral("--seed"),
             QStringLiteral("--time-unit-ms"), QStringLiteral("--refractory-ms"), QStringLiteral("--stimulus"),
             QStringLiteral("--response"), QStringLiteral("--duration-ms"), QStringLiteral("--step-ms"),
-            QStringLiteral("--sta"), QStringLiteral("--noise-frames"), QStringLiteral("--lags")};
+            QStringLiteral("--sta"), QStringLiteral("--noise-frames"), QStringLiteral("--lags"),
+            QStringLiteral("--nonlinearity")};
         static const QStringList recordingOptions{QStringLiteral("--trials"), QStringLiteral("--seed"),
                                                   QStringLiteral("--time-unit-ms"), QStringLiteral("--refractory-ms")};
         if (!withValue.contains(name) && !tuningOptionNames().contains(name))
@@ -356,6 +360,7 @@ Options parseArguments(const QStringList& args)
                               : name == QLatin1String("--response")   ? o.response
                               : name == QLatin1String("--sta")        ? o.sta
                               : name == QLatin1String("--noise-frames") ? o.noiseFrames
+                              : name == QLatin1String("--nonlinearity") ? o.nonlinearity
                                                                       : o.summary;
             if (!target.isEmpty())
                 usage(QStringLiteral("%1 is given twice").arg(name));
@@ -393,7 +398,8 @@ Options parseArguments(const QStringList& args)
     onlyFor(!run && !o.sound.isEmpty(), "--sound", "run");
     onlyFor(!run && !o.response.isEmpty(), "--response", "run");
     onlyFor(!run && !o.sta.isEmpty(), "--sta", "run");
-    const bool noiseRun = o.noise || !o.sta.isEmpty() || !o.noiseFrames.isEmpty() || lagsGiven;
+    onlyFor(!run && !o.nonlinearity.isEmpty(), "--nonlinearity", "run");
+    const bool noiseRun = o.noise || !o.sta.isEmpty() || !o.noiseFrames.isEmpty() || !o.nonlinearity.isEmpty() || lagsGiven;
     if (noiseRun)
         checkNoiseOptions(o, recordingGiven, durationText);
     else {
@@ -452,7 +458,9 @@ Options parseArguments(const QStringList& args)
 
     // Two outputs under one name would overwrite each other, and none may replace the
     // parameters it was computed from.
-    QStringList outputs{o.psth, o.experiment, o.summary, o.spikes, o.sound, o.response, o.sta, o.noiseFrames};
+    QStringList outputs{o.psth,     o.experiment, o.summary,     o.spikes,
+                        o.sound,    o.response,   o.sta,         o.noiseFrames,
+                        o.nonlinearity};
     for (const PictureOutput& p : o.pictures)
         outputs << p.path;
     outputs << o.tuning.outputs();
@@ -507,7 +515,8 @@ QString usageText()
         "                [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]\n"
         "                [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]\n"
         "  mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]\n"
-        "                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]\n"
+        "                [--spikes FILE] [--noise-frames FILE] [--nonlinearity FILE] [--trials N] [--seed S]\n"
+        "                [--time-unit-ms U]\n"
         "  mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...\n"
         "                (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |\n"
         "                 --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]\n"
@@ -541,6 +550,9 @@ QString usageText()
         "  --sta FILE           the spike-triggered average beside the true kernel as CSV lag_ms,x,y,sta,kernel\n"
         "  --lags L             the STA's lags, 0 to L frames, L up to 100 (default 2)\n"
         "  --noise-frames FILE  the white noise's frames over the field's blocks as CSV frame,x,y,contrast\n"
+        "  --nonlinearity FILE  the spike rate against the STA's linear prediction, the frames in 20 equal\n"
+        "                       bins of it, as CSV prediction,spike_rate,model_rate,frames (a bin's mean\n"
+        "                       prediction, spikes/s per trial, the mean rectified rate, its frames)\n"
         "  --trials N           trials to record, 1 to 1000 (default 20; white noise: 1)\n"
         "  --seed S             the generator's seed, 0 to 9223372036854775807 (default 1)\n"
         "  --time-unit-ms U     milliseconds per model time unit, 0.1 to 1000 (default 1)\n"

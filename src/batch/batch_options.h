@@ -51,7 +51,7 @@ struct Options {
     // Reverse correlation (run): --stimulus noise:... with --sta, --noise-frames and --lags.
     bool noise = false;
     NoiseStimulus noiseStimulus;
-    QString sta, noiseFrames;
+    QString sta, noiseFrames, nonlinearity;
     int lags = 2;
     std::int64_t shardIndex = 1, shardCount = 1; // --shard K/N
     bool header = true;

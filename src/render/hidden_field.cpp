@@ -1,7 +1,8 @@
 #include "render/hidden_field.h"
 
-#include <QFont>
-#include <QPainter>
+#include "core/picture/field_pixels.h"
+#include "core/picture/hidden_field_pixels.h"
+
 #include <algorithm>
 
 namespace mirelto {
@@ -19,15 +20,9 @@ QImage grayPicture()
 
 QImage hiddenFieldPicture()
 {
-    QImage image = grayPicture();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPixelSize(220);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(225, 225, 225));
-    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    QImage image(NeuronModel::PictureWidth, NeuronModel::PictureHeight, QImage::Format_BGR888);
+    // The gray and its mark have no hue: the byte order does not matter.
+    pixels::drawHiddenField(image.bits(), static_cast<std::size_t>(image.bytesPerLine()));
     return image;
 }
 

@@ -25,22 +25,15 @@ bool sameStimulus(const TimeStimulus& a, const TimeStimulus& b)
 
 } // namespace
 
-int TimeStimulusPicture::luminance(double contrast)
-{
-    const double c = std::isfinite(contrast) ? std::clamp(contrast, -1.0, 1.0) : 0.0;
-    // Rounded to the nearest gray (halves up); the sum is positive, so truncation floors it.
-    return static_cast<int>(Background + 0.5 + Swing * c);
-}
-
 QImage TimeStimulusPicture::draw(const StimulusFrame& frame, double tauMs)
 {
     QImage shown(W, H, QImage::Format_RGB32);
     auto put = [&shown](int y, const double* contrast, double factor) {
         auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = 0; x < W; ++x) {
-            const int g = luminance(contrast[x] * factor);
-            line[x] = qRgb(g, g, g);
-        }
+        // qRgb(g, g, g) for a gray of 0..255, with luminance() inlined: a call per pixel
+        // cost as much as the gray.
+        for (int x = 0; x < W; ++x)
+            line[x] = 0xff000000u | static_cast<QRgb>(luminance(contrast[x] * factor)) * 0x010101u;
     };
     if (!frame.on(tauMs)) {
         shown.fill(QColor(Background, Background, Background));

@@ -5,6 +5,8 @@
 #include "core/time/stimulus_frame.h"
 
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -15,7 +17,12 @@ public:
     // The background's gray and the luminance step of a contrast of 1 above it.
     static constexpr int Background = 128, Swing = 127;
 
-    static int luminance(double contrast);
+    static int luminance(double contrast)
+    {
+        const double c = std::isfinite(contrast) ? std::clamp(contrast, -1.0, 1.0) : 0.0;
+        // Rounded to the nearest gray (halves up); the sum is positive, so truncation floors it.
+        return static_cast<int>(Background + 0.5 + Swing * c);
+    }
 
     // fieldRadius none: a hidden field, whose edge is not drawn.
     explicit TimeStimulusPicture(std::optional<double> fieldRadius) : fieldRadius_(fieldRadius) {}

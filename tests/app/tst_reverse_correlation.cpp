@@ -5,6 +5,7 @@
 
 #include "app/noise/reverse_correlation_window.h"
 #include "core/noise/reverse_correlation.h"
+#include "render/noise_pictures.h"
 #include "ui/plot/plot_export.h"
 #include "ui/scaled_picture.h"
 
@@ -133,6 +134,54 @@ private slots:
         QCOMPARE(QImage(dir.filePath(QStringLiteral("strips.png"))).size(), r->drawing().size);
     }
 
+    void theCurveGrowsAsTheRunGoes()
+    {
+        TestIsolation iso;
+        Window w = makeWindow();
+        auto* r = openWindow(w);
+        in<QLineEdit>(r, "LengthEdit")->setText(QStringLiteral("1200"));
+        auto* chart = in<ScaledPicture>(r, "GrowthChart");
+        in<QPushButton>(r, "RunButton")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !chart->picture().isNull() || !r->running(); }, 120000));
+        QVERIFY2(r->running(), "the curve was not drawn before the run ended");
+        QVERIFY(!r->growingCurve().empty() && r->growingCurve().size() < 20u);
+        QVERIFY(QTest::qWaitFor([&] { return !r->running(); }, 120000));
+        QVERIFY(r->result().has_value());
+
+        // What came as the run went is the core's curve, and the chart at the end draws it.
+        auto m = std::make_unique<NeuronModel>();
+        m->P = w.m().P;
+        ReverseCorrelationSettings settings;
+        settings.durationMs = 1200000;
+        const std::vector<CorrelationPoint> expected = reverseCorrelation(*m, NoiseStimulus{}, settings).growth;
+        const auto same = [](const std::vector<CorrelationPoint>& a, const std::vector<CorrelationPoint>& b) {
+            return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& p, const auto& q) {
+                       return p.minutes == q.minutes && p.correlation == q.correlation;
+                   });
+        };
+        QCOMPARE(expected.size(), 20u);
+        QVERIFY(same(r->growingCurve(), expected));
+        QVERIFY(same(r->result()->growth, expected));
+        std::vector<double> minutes, correlation;
+        for (const CorrelationPoint& p : expected) {
+            minutes.push_back(p.minutes);
+            correlation.push_back(p.correlation);
+        }
+        const QImage finished = chart->picture();
+        QCOMPARE(finished, lineChart(minutes, correlation, {360, 220}, QStringLiteral("minutes recorded"),
+                                     QStringLiteral("correlation")));
+
+        // A run stopped half-way takes its curve with it: the last completed run's stays.
+        in<QLineEdit>(r, "LengthEdit")->setText(QStringLiteral("3600"));
+        in<QPushButton>(r, "RunButton")->click();
+        QVERIFY(QTest::qWaitFor([&] { return chart->picture() != finished || !r->running(); }, 120000));
+        QVERIFY(r->running() && !r->growingCurve().empty());
+        in<QPushButton>(r, "StopButton")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !r->running(); }, 30000));
+        QVERIFY(same(r->growingCurve(), expected));
+        QCOMPARE(chart->picture(), finished);
+    }
+
     void aMysteryCellKeepsItsKernelHidden()
     {
         TestIsolation iso;
@@ -140,7 +189,12 @@ private slots:
         w.m().P.FieldHidden = true;
         auto* r = openWindow(w);
         in<QLineEdit>(r, "LengthEdit")->setText(QStringLiteral("5"));
-        QVERIFY(runToEnd(r));
+        in<QPushButton>(r, "RunButton")->click();
+        // Not even while it runs: the curve would tell how like the hidden kernel the STA is.
+        while (r->running()) {
+            QTest::qWait(5);
+            QVERIFY(in<ScaledPicture>(r, "GrowthChart")->picture().isNull());
+        }
         QVERIFY(r->kernelHidden());
         QVERIFY(!in<ScaledPicture>(r, "StaStrip")->picture().isNull());
         QVERIFY(in<ScaledPicture>(r, "KernelStrip")->picture().isNull());

@@ -9,6 +9,7 @@
 #include "app/compare/comparison_feature.h"
 #include "app/compare/comparison_window.h"
 #include "app/compare/lab_report.h"
+#include "app/lab/lab_run_controls.h"
 #include "app/lab/recording_window.h"
 #include "app/time_lab/time_response_chart.h"
 #include "app/time_lab/time_stimulus_form.h"
@@ -22,8 +23,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -235,6 +238,39 @@ private slots:
         QVERIFY(has(*low) && has(*high));
         for (qsizetype i = 1; i < drawn.size(); ++i)
             QVERIFY(drawn[i].x() >= drawn[i - 1].x());
+    }
+
+    // Starting a run changes the status line to one shorter than the last run's: the line
+    // keeps its height while the run computes, so that the window is not laid out again (its
+    // plot and all, which on a small screen cost a short run more than its computation, and
+    // back at the end), and it is its own height again once the run has ended.
+    void theStatusLineKeepsItsHeightWhileARunComputes()
+    {
+        QWidget host; // room below the bar, as in a window, for its status to take what it needs
+        host.resize(260, 300);
+        auto* layout = new QVBoxLayout(&host);
+        auto& bar = *new RunBar(&host);
+        layout->addWidget(&bar);
+        layout->addStretch(1);
+        host.show();
+        auto* status = in<QLabel>(&host, "RunStatus");
+        const auto settled = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            return status->height();
+        };
+        bar.setStatus(QStringLiteral("Computed: 1200 samples, 1 ms apart; the transient lasts until 9.77431 ms."));
+        const int twoLines = settled();
+        bar.setStatus(QStringLiteral("Computing the response..."));
+        const int oneLine = settled();
+        QVERIFY(oneLine < twoLines);
+        bar.setStatus(QStringLiteral("Computed: 1200 samples, 1 ms apart; the transient lasts until 9.77431 ms."));
+        QCOMPARE(settled(), twoLines);
+        bar.setStatus(QStringLiteral("Computing the response..."));
+        bar.setRunning(true);
+        QCOMPARE(settled(), twoLines);
+        bar.setRunning(false);
+        QCOMPARE(settled(), oneLine);
     }
 
     void keepsTheResponseOnItsOwnTab()

@@ -353,3 +353,43 @@ TEST(ReverseCorrelation, RefusesBadSettingsAndStops)
     EXPECT_EQ(last, 1.0);
     EXPECT_GT(rc.spikeCount, 0);
 }
+
+TEST(ReverseCorrelation, GrowthIsMadeAsTheRecordingGoes)
+{
+    // A minute of noise, two trials: 6000 frames, a growth point every 300.
+    ReverseCorrelationSettings r;
+    r.durationMs = 60000;
+    r.trials = 2;
+    auto m = std::make_unique<NeuronModel>();
+    double done = 0;
+    std::vector<CorrelationPoint> delivered;
+    std::vector<double> doneWhenDelivered;
+    const ReverseCorrelation rc = reverseCorrelation(
+        *m, NoiseStimulus{}, r,
+        [&](double f) {
+            done = f;
+            return true;
+        },
+        [&](const CorrelationPoint& p) {
+            delivered.push_back(p);
+            doneWhenDelivered.push_back(done);
+        });
+    ASSERT_EQ(rc.growth.size(), 20u);
+    ASSERT_EQ(delivered.size(), rc.growth.size());
+    for (std::size_t k = 0; k < delivered.size(); ++k) {
+        EXPECT_EQ(delivered[k].minutes, rc.growth[k].minutes) << k;
+        EXPECT_EQ(delivered[k].correlation, rc.growth[k].correlation) << k;
+    }
+    // The points come while the recording is made, not after it.
+    EXPECT_LT(doneWhenDelivered.front(), 0.1);
+    EXPECT_LT(doneWhenDelivered[9], 0.5);
+
+    // A point is what a recording that long would end with: the STA of its frames alone.
+    for (const std::size_t k : {std::size_t{0}, std::size_t{9}}) {
+        ReverseCorrelationSettings shorter = r;
+        shorter.durationMs = rc.growth[k].minutes * 60000;
+        auto fresh = std::make_unique<NeuronModel>();
+        const ReverseCorrelation part = reverseCorrelation(*fresh, NoiseStimulus{}, shorter);
+        EXPECT_NEAR(rc.growth[k].correlation, part.spatialCorrelation, 1e-12) << k;
+    }
+}

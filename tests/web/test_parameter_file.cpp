@@ -11,6 +11,7 @@
 #include "io/run/run_input.h"
 #include "io/text/messages.h"
 #include "io/text/number_form.h"
+#include "render/hidden_field.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,19 @@ TEST(ParameterFile, RefusalsNameTheFileAndTheReason)
     }
 }
 
+// The desktop's picture as the page's canvas holds it.
+std::vector<unsigned char> rgbaOf(const QImage& image)
+{
+    std::vector<unsigned char> out;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            out.insert(out.end(), {static_cast<unsigned char>(qRed(c)), static_cast<unsigned char>(qGreen(c)),
+                                   static_cast<unsigned char>(qBlue(c)), 255});
+        }
+    return out;
+}
+
 std::string pbkdf2Hex(const mirelto::MysteryCell& cell, const char* password)
 {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, QByteArray(password), cell.passwordSalt,
@@ -224,8 +238,8 @@ TEST(WebNeuronMystery, StaysHiddenUntilItsPassword)
         EXPECT_TRUE(std::isnan(web.fieldRadius()));
         EXPECT_NE(web.set("Parameter1", 5), "");
         EXPECT_EQ(web.psthCsv("t").find("Parameter1"), std::string::npos);
-        EXPECT_TRUE(std::all_of(web.fieldPicture().begin(), web.fieldPicture().end(),
-                                [](unsigned char b) { return b == 160 || b == 255; }));
+        EXPECT_EQ(web.fieldPicture(), rgbaOf(mirelto::hiddenFieldPicture()));
+        EXPECT_EQ(web.stimulusPicture(), rgbaOf(mirelto::hiddenStimulusPicture(web.model())));
         EXPECT_EQ(web.mysteryHint(), "Find the \xC3\xA9" "dge");
         EXPECT_EQ(web.passwordSaltHex(), cell.passwordSalt.toHex().toStdString());
         EXPECT_EQ(web.passwordIterations(), cell.iterations);

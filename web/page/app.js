@@ -39,9 +39,11 @@ function paint(canvas, rgba) {
   context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), 500, 500), 0, 0);
 }
 
-function svgChart(svg, xs, ys, { bars = false } = {}) {
+function svgChart(svg, xs, ys, { bars = false, errors = null } = {}) {
   const w = 500, h = 300, m = 35;
-  const finite = ys.filter(Number.isFinite);
+  // With spikes the axis holds the standard errors' bars too.
+  const spread = errors ? ys.flatMap((y, i) => (Number.isFinite(errors[i]) ? [y - errors[i], y + errors[i]] : [])) : [];
+  const finite = [...ys, ...spread].filter(Number.isFinite);
   const xMin = Math.min(...xs), xMax = Math.max(...xs);
   const yMax = Math.max(1, ...finite), yMin = Math.min(0, ...finite);
   const sx = (x) => m + (xMax > xMin ? (x - xMin) / (xMax - xMin) : 0) * (w - 2 * m);
@@ -55,6 +57,11 @@ function svgChart(svg, xs, ys, { bars = false } = {}) {
     body += `<path fill="none" stroke="#1a5fb4" d="${xs.map((x, i) => `M${sx(x).toFixed(2)} ${sy(yMin).toFixed(2)}V${sy(ys[i]).toFixed(2)}`).join('')}"/>`;
   } else {
     body += `<polyline fill="none" stroke="#c01c28" stroke-width="1.5" points="${xs.map((x, i) => `${sx(x).toFixed(2)},${sy(ys[i]).toFixed(2)}`).join(' ')}"/>`;
+    if (errors) {
+      const d = xs.map((x, i) => (Number.isFinite(errors[i])
+        ? `M${sx(x).toFixed(2)} ${sy(ys[i] - errors[i]).toFixed(2)}V${sy(ys[i] + errors[i]).toFixed(2)}` : '')).join('');
+      body += `<path class="errors" fill="none" stroke="#c01c28" d="${d}"/>`;
+    }
   }
   svg.innerHTML = body;
 }
@@ -71,7 +78,6 @@ function showRun() {
   svgChart($('psthChart'), xs, ys, { bars: true });
   const hidden = neuron.hidden();
   $('fieldRadius').textContent = hidden ? 'Field radius hidden' : `Field radius ${neuron.fieldRadius()}`;
-  $('hiddenMark').hidden = !hidden;
   $('fieldCanvas').setAttribute('aria-label', hidden ? 'Receptive field: hidden (a mystery cell)' : 'Receptive field: green ON, red OFF');
   $('mystery').hidden = !hidden;
   $('PSTHBegin').max = $('PSTHEnd').max = String(neuron.turnOffPoint());
@@ -111,6 +117,7 @@ function fillKinds() {
     $('tuningFrom').value = k.from; $('tuningTo').value = k.to; $('tuningPoints').value = k.points;
     $('tuningLog').checked = k.log;
     $('pixelsPerDegree').disabled = !k.ppd; $('positionAngle').disabled = !k.angle;
+    $('tuningSummary').textContent = ''; // the last kind's, as the desktop forgets it
   };
   $('tuningKind').addEventListener('change', choose);
   choose();
@@ -126,12 +133,45 @@ $('experiment').addEventListener('click', () => {
   svgChart($('experimentChart'), Array.from(ys, (_, i) => first + i), Array.from(ys));
   status('Experiment done.');
 });
+// What tuning curves and maps measure, as the desktop's laboratory windows ask it; the
+// time unit and refractory period are the recording's, as the desktop's are its lab's.
+{
+  const update = () => {
+    const custom = $('labWindow').value === 'custom', spikes = $('labSpikes').checked;
+    $('labFrom').disabled = $('labTo').disabled = !custom;
+    $('labTrials').disabled = $('labSeed').disabled = !spikes;
+  };
+  for (const id of ['labWindow', 'labRate', 'labFiring', 'labSpikes']) $(id).addEventListener('change', update);
+  update();
+}
+// The request, or null with the refusal shown: a custom window's ends must be numbers.
+function labRequest() {
+  const choice = $('labWindow').value;
+  const ends = [['labFrom', 'Window from (ms)'], ['labTo', 'Window to (ms)']].map(([id, name]) => {
+    const text = $(id).value.trim();
+    return { id, name, text, value: text === '' ? NaN : Number(text) };
+  });
+  if (choice === 'custom') {
+    const bad = ends.find((e) => !Number.isFinite(e.value));
+    if (bad) { status(`${bad.name}: "${bad.text}" is not a number.`); $(bad.id).focus(); return null; }
+  }
+  const trials = Number($('labTrials').value);
+  return { window: choice, fromMs: ends[0].value || 0, toMs: ends[1].value || 0,
+    measure: $('labFiring').checked ? 'firing-rate' : 'rate', withSpikes: $('labSpikes').checked,
+    trials: Number.isInteger(trials) ? trials : 0, seed: $('labSeed').value.trim(),
+    timeUnitMs: Number($('timeUnitMs').value), refractoryMs: Number($('refractoryMs').value) };
+}
 $('tuning').addEventListener('click', () => {
   if (!compute()) return;
+  const lab = labRequest();
+  if (!lab) return;
   const refusal = neuron.tuning($('tuningKind').value, Number($('tuningFrom').value), Number($('tuningTo').value),
-    Number($('tuningPoints').value), $('tuningLog').checked, Number($('pixelsPerDegree').value), Number($('positionAngle').value));
+    Number($('tuningPoints').value), $('tuningLog').checked, Number($('pixelsPerDegree').value), Number($('positionAngle').value), lab);
   if (refusal) { status(refusal); return; }
-  svgChart($('tuningChart'), Array.from(neuron.tuningX()), Array.from(neuron.tuningY()));
+  const errors = neuron.tuningErrors();
+  svgChart($('tuningChart'), Array.from(neuron.tuningX()), Array.from(neuron.tuningY()),
+    { errors: errors.length ? Array.from(errors) : null });
+  $('tuningSummary').textContent = neuron.tuningSummary(decimalSeparator());
   status('Tuning curve measured.');
 });
 // The desktop writes its PSTH data with the decimal separator of the user's language.
@@ -414,7 +454,9 @@ const fieldMap = new M.FieldMap();
 let mapped = false;
 $('map').addEventListener('click', () => {
   if (!compute()) return;
-  const refusal = fieldMap.measure(neuron, Number($('mapSpot').value), Number($('mapSpacing').value));
+  const lab = labRequest();
+  if (!lab) return;
+  const refusal = fieldMap.measure(neuron, Number($('mapSpot').value), Number($('mapSpacing').value), lab);
   if (refusal) { status(refusal); return; }
   mapped = true;
   const side = fieldMap.columns() * fieldMap.cell();
@@ -423,6 +465,7 @@ $('map').addEventListener('click', () => {
   canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(fieldMap.picture().buffer), side, side), 0, 0);
   const r = fieldMap.correlation();
   $('mapCorrelation').textContent = Number.isNaN(r) ? '' : `Correlation with the field ${r.toPrecision(4)}`;
+  $('mapSummary').textContent = fieldMap.summary(decimalSeparator());
   status('Mapped.');
 });
 $('saveMapCsv').addEventListener('click', () => { if (mapped) download('map.csv', fieldMap.csv(stamp())); else status('Map the field first.'); });

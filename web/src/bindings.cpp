@@ -29,6 +29,9 @@ val experimentSeries(const WebNeuron& n) { return copyOf(n.experimentResult().av
 int experimentFirstRadius(const WebNeuron& n) { return n.experimentResult().firstRadius; }
 val tuningX(const WebNeuron& n) { return copyOf(n.tuningX()); }
 val tuningY(const WebNeuron& n) { return copyOf(n.tuningY()); }
+val tuningErrors(const WebNeuron& n) { return copyOf(n.tuningErrors()); }
+char separatorOf(const std::string& separator) { return separator.size() == 1 ? separator[0] : '.'; }
+std::string tuningSummary(const WebNeuron& n, const std::string& separator) { return n.tuningSummary(separatorOf(separator)); }
 // The file's bytes arrive as a Uint8Array, so that none is changed on the way in.
 std::string openFile(WebNeuron& n, const val& bytes, const std::string& name, const std::string& separator)
 {
@@ -83,11 +86,23 @@ val wav(const WebRecording& r, double slowDown, double volume)
 
 val mapResponses(const WebMap& m) { return copyOf(m.responses()); }
 val mapPicture(const WebMap& m) { return copyOf(m.picture()); } // the standard colours
+val mapErrors(const WebMap& m) { return copyOf(m.standardErrors()); }
+std::string mapSummary(const WebMap& m, const std::string& separator) { return m.summary(separatorOf(separator)); }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(mirelto)
 {
+    emscripten::value_object<mirelto::web::LabRequest>("LabRequest")
+        .field("window", &mirelto::web::LabRequest::window)
+        .field("fromMs", &mirelto::web::LabRequest::fromMs)
+        .field("toMs", &mirelto::web::LabRequest::toMs)
+        .field("measure", &mirelto::web::LabRequest::measure)
+        .field("withSpikes", &mirelto::web::LabRequest::withSpikes)
+        .field("trials", &mirelto::web::LabRequest::trials)
+        .field("seed", &mirelto::web::LabRequest::seed)
+        .field("timeUnitMs", &mirelto::web::LabRequest::timeUnitMs)
+        .field("refractoryMs", &mirelto::web::LabRequest::refractoryMs);
     emscripten::class_<WebNeuron>("Neuron")
         .constructor<>()
         .class_function("keys", &WebNeuron::keys)
@@ -113,6 +128,8 @@ EMSCRIPTEN_BINDINGS(mirelto)
         .function("tuning", &WebNeuron::tuning)
         .function("tuningX", &tuningX)
         .function("tuningY", &tuningY)
+        .function("tuningErrors", &tuningErrors)
+        .function("tuningSummary", &tuningSummary)
         .function("tuningKinds", &WebNeuron::tuningKinds)
         .function("psthCsv", &WebNeuron::psthCsv)
         .function("psthData", &psthData)
@@ -139,6 +156,8 @@ EMSCRIPTEN_BINDINGS(mirelto)
         .function("measure", &WebMap::measure)
         .function("columns", &WebMap::columns)
         .function("responses", &mapResponses)
+        .function("standardErrors", &mapErrors)
+        .function("summary", &mapSummary)
         .function("correlation", &WebMap::correlation)
         .function("cell", &WebMap::cell)
         .function("picture", &mapPicture)

@@ -1,5 +1,13 @@
 // The page's interface to the neuron compiled to WebAssembly (web/src/bindings.cpp).
 // Methods that compute return "" on success or the refusal, and change nothing then.
+// What tuning curves and maps measure, as the desktop's laboratory windows offer it.
+export interface LabRequest {
+  window: 'steady' | 'on' | 'psth' | 'custom';
+  fromMs: number; toMs: number; // a custom window's, in ms
+  measure: 'rate' | 'firing-rate'; // without spikes
+  withSpikes: boolean; trials: number; seed: string; // decimal text, 0 to 2^63 - 1
+  timeUnitMs: number; refractoryMs: number; // the recording's
+}
 export interface Neuron {
   set(key: string, value: number): string;
   get(key: string): number; // NaN for an unknown key or a hidden field's value
@@ -22,9 +30,11 @@ export interface Neuron {
   experimentSeries(): Float64Array;
   experimentFirstRadius(): number;
   tuning(kind: string, from: number, to: number, points: number, logarithmic: boolean,
-         pixelsPerDegree: number, positionAngle: number): string;
+         pixelsPerDegree: number, positionAngle: number, lab: LabRequest): string;
   tuningX(): Float64Array;
   tuningY(): Float64Array;
+  tuningErrors(): Float64Array; // with spikes: standard errors, NaN where none; else empty
+  tuningSummary(decimalSeparator: string): string; // the desktop's lines, "\n" between
   tuningKinds(): string; // "name|column|axis|label|from|to|points|ppd|angle|log;..."
   psthCsv(stamp: string): string;
   psthData(decimalSeparator: string): string; // as File > "Save PSTH data" writes it
@@ -54,9 +64,11 @@ export interface Recording {
 }
 // The field mapped with flashed spots on a square grid, row by row from the top.
 export interface FieldMap {
-  measure(neuron: Neuron, spotRadius: number, spacing: number): string;
+  measure(neuron: Neuron, spotRadius: number, spacing: number, lab: LabRequest): string;
   columns(): number;
   responses(): Float64Array; // rate - spontaneous activity per point
+  standardErrors(): Float64Array; // with spikes, NaN where none; else empty
+  summary(decimalSeparator: string): string; // "Completed: N points. Window: ..."
   correlation(): number; // NaN when there is none
   cell(): number; // pixels a grid point
   picture(): Uint8Array; // RGBA, cell() x columns() a side

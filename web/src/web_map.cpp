@@ -12,12 +12,17 @@
 
 namespace mirelto::web {
 
-std::string WebMap::measure(const WebNeuron& neuron, double spotRadius, int spacing)
+std::string WebMap::measure(const WebNeuron& neuron, double spotRadius, int spacing, const LabRequest& lab)
 {
+    std::string refusal;
+    const std::optional<LabChoice> choice = labChoiceOf(lab, &refusal);
+    if (!choice)
+        return refusal;
     try {
         auto m = std::make_unique<NeuronModel>();
         // The parameters as the last run computed them, as the desktop's map starts.
-        FieldMap map = runFieldMap(*m, neuron.computedParameters(), MapSettings{spotRadius, spacing});
+        FieldMap map = runFieldMap(*m, neuron.computedParameters(), MapSettings{spotRadius, spacing}, choice->spikes, {},
+                                   choice->measurement);
         map_ = std::move(map);
     } catch (const std::exception& e) {
         return errorText(e);
@@ -68,20 +73,17 @@ std::string WebMap::csv(const std::string& stamp) const
     out += "# spot_radius=" + shortestRealText(map_.settings.spotRadius) + Eol;
     out += "# spacing=" + std::to_string(map_.settings.spacing) + Eol;
     out += "# correlation=" + (map_.correlation ? shortestRealText(*map_.correlation) : std::string()) + Eol;
-    // The window and measure, as the desktop's map file writes them (a map of the page has
-    // no spikes); a hidden field's window that would tell its delays is left out.
-    out += std::string("# window=") + windowChoiceName(map_.window.choice) + Eol;
-    const bool revealing = map_.window.choice == WindowChoice::Steady || map_.window.choice == WindowChoice::SignalOn;
-    if (!(map_.params.FieldHidden && revealing)) {
-        out += "# window_begin_ms=" + shortestRealText(map_.window.fromMs) + Eol;
-        out += "# window_end_ms=" + shortestRealText(map_.window.toMs) + Eol;
+    out += recordingLines(map_.spikes);
+    out += windowLines(map_.measurement, map_.window, map_.spikes, map_.params);
+    out += std::string("x,y,response") + (map_.spikes ? ",standard_error" : "") + Eol;
+    for (std::size_t i = 0; i < map_.response.size() && i < map_.pointCount(); ++i) {
+        out += std::to_string(map_.xs[i]) + ',' + std::to_string(map_.ys[i]) + ',' + shortestRealText(map_.response[i]);
+        if (map_.spikes)
+            out += ',' + (i < map_.standardErrors.size() && !std::isnan(map_.standardErrors[i])
+                              ? shortestRealText(map_.standardErrors[i])
+                              : std::string());
+        out += Eol;
     }
-    out += std::string("# measure=") + rateMeasureName(map_.measurement.measure) + Eol;
-    out += "# time_unit_ms=" + shortestRealText(map_.measurement.timeUnitMs) + Eol;
-    out += std::string("x,y,response") + Eol;
-    for (std::size_t i = 0; i < map_.response.size() && i < map_.pointCount(); ++i)
-        out += std::to_string(map_.xs[i]) + ',' + std::to_string(map_.ys[i]) + ',' + shortestRealText(map_.response[i]) +
-               Eol;
     return out;
 }
 

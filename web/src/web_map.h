@@ -2,6 +2,7 @@
 // The page's map of the receptive field with flashed spots, measured as the desktop's map
 // window and the batch runner's --map measure it, its picture drawn as the desktop draws
 // it and its file written as the batch runner writes it.
+#include "web_lab.h"
 #include "web_neuron.h"
 
 #include "core/experiment/field_map.h"
@@ -14,11 +15,16 @@ namespace mirelto::web {
 
 class WebMap {
 public:
-    // The map of the neuron's last run; empty or the refusal, the last map kept then.
-    std::string measure(const WebNeuron& neuron, double spotRadius, int spacing);
+    // The map of the neuron's last run, measured as `lab` asks; empty or the refusal, the
+    // last map kept then.
+    std::string measure(const WebNeuron& neuron, double spotRadius, int spacing, const LabRequest& lab = {});
 
     int columns() const { return map_.columns; }
     const std::vector<double>& responses() const { return map_.response; }
+    // With spikes, each point's standard error (NaN where it has none); empty otherwise.
+    const std::vector<double>& standardErrors() const { return map_.standardErrors; }
+    // The desktop's status after the map: its points and window.
+    std::string summary(char separator) const { return mapSummaryText(map_, separator); }
     // NaN when there is none (a flat map, a mystery cell).
     double correlation() const;
     // Each grid point a square of `cell()` pixels: ON and OFF in the palette's colours

@@ -10,6 +10,7 @@
 #include "core/params/parameter_keys.h"
 #include "core/params/shortest_real.h"
 #include "core/picture/field_pixels.h"
+#include "core/picture/hidden_field_pixels.h"
 #include "core/time/time_tuning.h"
 #include "core/tuning/tuning_registry.h"
 
@@ -23,8 +24,6 @@ namespace mirelto::web {
 namespace {
 
 const char* const Eol = "\r\n";
-// The gray of a hidden field (render/hidden_field.h).
-constexpr int HiddenFieldGray = 160;
 constexpr std::size_t PixelBytes = std::size_t(NeuronModel::PixelCount);
 
 const ParameterKey* keyNamed(const std::string& name)
@@ -155,16 +154,19 @@ std::string WebNeuron::run()
     params_.TurnOffSignalPSTHResponse = m_->P.TurnOffSignalPSTHResponse;
     computed_ = m_->P;
 
+    std::vector<unsigned char> lit;
     if (params_.FieldHidden) {
-        // Neither the field's colours nor its edge may be read off a picture.
-        std::fill(fieldBGR_.begin(), fieldBGR_.end(), static_cast<unsigned char>(HiddenFieldGray));
+        // Neither the field's colours nor its edge may be read off a picture: its question
+        // mark, and the stimulus lit on the plain gray, as the desktop draws them.
+        pixels::drawHiddenField(fieldBGR_.data(), pixels::RowBytes);
+        lit.assign(fieldBGR_.size(), static_cast<unsigned char>(pixels::HiddenFieldGray));
     } else {
         const FieldByDistance f = fieldByDistance(*m_);
         pixels::fieldColours(f, colourN_);
         pixels::drawField(colourN_, pixels::fieldLimit(f), fieldBGR_.data(), pixels::RowBytes);
+        lit = fieldBGR_;
     }
     toRGBA(fieldBGR_, fieldRGBA_);
-    std::vector<unsigned char> lit = fieldBGR_;
     pixels::brightenWhereLit(m_->StimulusMap, lit.data(), pixels::RowBytes);
     toRGBA(lit, stimulusRGBA_);
     return {};
@@ -243,7 +245,7 @@ std::string WebNeuron::experiment()
 }
 
 std::string WebNeuron::tuning(const std::string& kind, double from, double to, int points, bool logarithmic,
-                              double pixelsPerDegree, double positionAngle)
+                              double pixelsPerDegree, double positionAngle, const LabRequest& lab)
 {
     const TuningVariable* v = findTuningVariable(kind);
     if (!v)
@@ -257,24 +259,38 @@ std::string WebNeuron::tuning(const std::string& kind, double from, double to, i
     TuningSettings settings;
     settings.pixelsPerDegree = pixelsPerDegree;
     settings.positionAngleDegrees = positionAngle;
+    // A kind measured on a stimulus in time counts its delays in the recording's time unit.
+    settings.timeUnitMs = lab.timeUnitMs;
+    std::string labRefusal;
+    const std::optional<LabChoice> choice = labChoiceOf(lab, &labRefusal);
+    if (!choice)
+        return labRefusal;
     std::shared_ptr<TuningRun> run;
     const std::string refusal = refusalOf([&] {
         auto m = std::make_unique<NeuronModel>();
         // The parameters as the last run computed them, as the desktop's curves start.
         ModelParameters p = computed_;
-        run = std::make_shared<TuningRun>(runTuning(*m, p, sweep, settings));
+        run = std::make_shared<TuningRun>(runTuning(*m, p, sweep, settings, choice->spikes, {}, choice->measurement));
     });
     if (!refusal.empty())
         return refusal;
     tuningX_.clear();
     tuningY_.clear();
+    tuningErrors_.clear();
     for (std::size_t i = 0; i < run->result.pointCount(); ++i) {
         const ExperimentPoint point = run->result.point(i);
         tuningX_.push_back(point.x);
         tuningY_.push_back(point.value);
+        if (run->spikes)
+            tuningErrors_.push_back(point.standardError.value_or(std::numeric_limits<double>::quiet_NaN()));
     }
     tuning_ = std::move(run);
     return {};
+}
+
+std::string WebNeuron::tuningSummary(char separator) const
+{
+    return tuning_ ? tuningSummaryText(*tuning_, separator) : std::string();
 }
 
 std::string WebNeuron::tuningKinds() const
@@ -347,19 +363,13 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
     if (run.settings.stimulus) {
         out += comment("stimulus", timeStimulusText(*run.settings.stimulus));
         out += comment("stimulus_time_unit_ms", real(run.settings.timeUnitMs));
-        if (run.harmonic)
-            out += "# " + harmonicSamplingNote() + Eol;
     }
-    // The laboratory's window and measure, the centre's sign and the grating's mean light,
-    // as the desktop's tuning file writes them (a run of the page has no spikes).
-    out += comment("window", windowChoiceName(run.window.choice));
-    const bool revealing = run.window.choice == WindowChoice::Steady || run.window.choice == WindowChoice::SignalOn;
-    if (!(run.result.params.FieldHidden && revealing)) {
-        out += comment("window_begin_ms", real(run.window.fromMs));
-        out += comment("window_end_ms", real(run.window.toMs));
-    }
-    out += comment("measure", rateMeasureName(run.measurement.measure));
-    out += comment("time_unit_ms", real(run.measurement.timeUnitMs));
+    if (run.harmonic)
+        out += "# " + harmonicSamplingNote() + Eol;
+    // The spikes, the laboratory's window and measure, the centre's sign and the grating's
+    // mean light, as the desktop's tuning file writes them.
+    out += recordingLines(run.spikes);
+    out += windowLines(run.measurement, run.window, run.spikes, run.result.params);
     out += comment("centre", run.centreSign > 0 ? "ON" : run.centreSign < 0 ? "OFF" : "");
     // A run on a stimulus in time measures no pattern: its contrasts average to the background.
     const bool patternKind = v.measuresPattern() && !run.settings.stimulus;
@@ -373,7 +383,8 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
     if (columns)
         for (const char* c : v.pointColumns())
             out += std::string(",") + c;
-    out += std::string(run.harmonic ? ",f1,f0,f2" : ",average_spike_frequency") + (pattern ? ",pattern_response" : "") + Eol;
+    out += std::string(run.harmonic ? ",f1,f0,f2" : ",average_spike_frequency") + (run.spikes ? ",standard_error" : "") +
+           (pattern ? ",pattern_response" : "") + Eol;
     for (std::size_t i = 0; i < run.result.pointCount(); ++i) {
         const ExperimentPoint p = run.result.point(i);
         out += real(p.x);
@@ -384,6 +395,8 @@ std::string WebNeuron::tuningCsvText(const std::string& stamp) const
         if (run.harmonic)
             out += ',' + (i < run.f0.size() ? real(run.f0[i]) : std::string()) + ','
                    + (i < run.f2.size() ? real(run.f2[i]) : std::string());
+        if (run.spikes)
+            out += ',' + optionalReal(p.standardError);
         if (pattern)
             out += ',' + real(run.patternResponse[i]);
         out += Eol;

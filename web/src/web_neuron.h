@@ -6,6 +6,7 @@
 #include "core/chain/neuron_model.h"
 #include "core/experiment/experiment_engine.h"
 #include "parameter_file.h"
+#include "web_lab.h"
 
 #include <cstdint>
 #include <memory>
@@ -72,11 +73,15 @@ public:
     const ExperimentResult& experimentResult() const { return experiment_; }
 
     // A tuning curve of the last run's neuron: kind by its batch name, `points` values from
-    // `from` to `to`.
+    // `from` to `to`, measured as `lab` asks.
     std::string tuning(const std::string& kind, double from, double to, int points, bool logarithmic,
-                       double pixelsPerDegree, double positionAngle);
+                       double pixelsPerDegree, double positionAngle, const LabRequest& lab = {});
     const std::vector<double>& tuningX() const { return tuningX_; }
     const std::vector<double>& tuningY() const { return tuningY_; }
+    // With spikes, each point's standard error (NaN where it has none); empty otherwise.
+    const std::vector<double>& tuningErrors() const { return tuningErrors_; }
+    // The desktop's summary of the last curve, one line each; empty before the first.
+    std::string tuningSummary(char separator) const;
     // "size|radius|Radius (pixels)|Stimulus size|from|to|ppd|angle;..." for the page's list.
     std::string tuningKinds() const;
 
@@ -95,7 +100,7 @@ private:
     bool covered_ = false;
     std::vector<unsigned char> colourN_, fieldBGR_, fieldRGBA_, stimulusRGBA_;
     ExperimentResult experiment_;
-    std::vector<double> tuningX_, tuningY_;
+    std::vector<double> tuningX_, tuningY_, tuningErrors_;
     std::shared_ptr<const TuningRun> tuning_;
     std::optional<MysteryCellData> mystery_;
 };

@@ -1,5 +1,6 @@
 #include "web_recording.h"
 
+#include "web_lab.h"
 #include "web_messages.h"
 
 #include "core/params/model_error.h"
@@ -13,23 +14,6 @@ namespace mirelto::web {
 namespace {
 
 const char* const Eol = "\r\n";
-
-// Decimal digits only, within the seeds the recording takes.
-bool parseSeed(const std::string& text, std::uint64_t* seed)
-{
-    if (text.empty() || text.size() > 19)
-        return false;
-    std::uint64_t v = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        v = v * 10 + std::uint64_t(c - '0');
-    }
-    if (v > SpikeLimits::MaxSeed)
-        return false;
-    *seed = v;
-    return true;
-}
 
 void put16(std::vector<unsigned char>& b, std::uint16_t v)
 {

@@ -25,6 +25,8 @@ const Neurons = [
     controls: { DistanceToSoma: '25', Parameter1: '7', Parameter2: '9', ExponentialDecay: '0.013', RadiusOfStimulus: '20',
                 StimulusXOffset: '-41', StimulusYOffset: '-12', TimeScale: '0.25' } },
 ];
+// Sweeps of their own for the kinds the tests began with; every other kind on the
+// registry (the page lists them all) is swept over its default range with 7 points.
 const Tunings = [['size', '1', '100', '12'], ['spatial-frequency', '0.1', '5', '50'], ['position', '-100', '100', '11'],
                  ['orientation', '0', '180', '13']];
 
@@ -35,8 +37,8 @@ function batchFiles(n, i) {
   const args = ['run', path.join(dir, 'neuron.txt'), '--psth', path.join(dir, 'psth.csv'),
     '--experiment', path.join(dir, 'experiment.csv'), '--picture', `field=${path.join(dir, 'field.bmp')}`,
     '--picture', `stimulus=${path.join(dir, 'stimulus.bmp')}`];
-  for (const [kind, from, to, points] of Tunings)
-    args.push('--tuning', `${kind}:${from}:${to}:${points}=${path.join(dir, kind + '.csv')}`);
+  for (const [kind, from, to, points, log] of Tunings)
+    args.push('--tuning', `${kind}:${from}:${to}:${points}${log ? ':log' : ''}=${path.join(dir, kind + '.csv')}`);
   runBatch(args);
   return dir;
 }
@@ -101,6 +103,15 @@ try {
     const [d] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
     return fs.readFileSync(await d.path(), 'latin1');
   };
+  await page.goto(base + 'index.html');
+  await page.waitForSelector('body[data-ready="1"]', { timeout: 10000 });
+  for (const kind of await page.$$eval('#tuningKind option', (options) => options.map((o) => o.value))) {
+    if (Tunings.some(([name]) => name === kind)) continue;
+    await page.selectOption('#tuningKind', kind);
+    Tunings.push([kind, await page.inputValue('#tuningFrom'), await page.inputValue('#tuningTo'), '7',
+      await page.isChecked('#tuningLog')]);
+  }
+  console.log(`info tuning kinds: ${Tunings.map(([kind]) => kind).join(', ')}`);
   const dirs = [];
   for (const [i, n] of Neurons.entries()) {
     const dir = batchFiles(n, i);
@@ -144,12 +155,12 @@ try {
     await page.waitForFunction(() => document.getElementById('status').textContent === 'Experiment done.');
     await check(`${n.name}: experiment CSV`, async () =>
       assert.equal(withoutStamp(await downloaded('#saveExperimentCsv')), withoutStamp(fs.readFileSync(path.join(dir, 'experiment.csv'), 'latin1'))));
-    for (const [kind, from, to, points] of Tunings) {
+    for (const [kind, from, to, points, log] of Tunings) {
       await page.selectOption('#tuningKind', kind);
       await page.fill('#tuningFrom', from);
       await page.fill('#tuningTo', to);
       await page.fill('#tuningPoints', points);
-      await page.uncheck('#tuningLog');
+      await page.setChecked('#tuningLog', Boolean(log));
       const t0 = Date.now();
       await page.click('#tuning');
       await page.waitForFunction(() => document.getElementById('status').textContent === 'Tuning curve measured.');
@@ -268,6 +279,81 @@ try {
     assert.equal(await statusText(), 'The spacing must lie from 1 to 250 pixels.');
   });
 
+  await check('the laboratory\'s window, measure and spikes: curves and maps as the batch runner measures them', async () => {
+    const labDir = path.join(work, 'lab');
+    fs.mkdirSync(labDir);
+    const neuronFile = path.join(dirs[2], 'neuron.txt');
+    const out = (name) => path.join(labDir, name);
+    // With spikes over a custom window; the time unit and refractory period are the recording's.
+    runBatch(['run', neuronFile, '--tuning', `size:1:100:12=${out('size-spikes.csv')}`,
+      '--tuning', `spatial-frequency:0.1:5:20=${out('sf-spikes.csv')}`, '--map', out('map-spikes.csv'),
+      '--map-spot', '4', '--map-spacing', '15', '--with-spikes', '5', '--seed', '12345678901234567',
+      '--time-unit-ms', '0.5', '--refractory-ms', '1.5', '--window', '2:30']);
+    // The firing rate over the PSTH page's window, and over the whole signal-ON period.
+    runBatch(['run', neuronFile, '--tuning', `orientation:0:180:13=${out('orientation-firing.csv')}`,
+      '--map', out('map-firing.csv'), '--map-spot', '4', '--map-spacing', '15', '--measure', 'firing-rate', '--window', 'psth']);
+    runBatch(['run', neuronFile, '--tuning', `position:-100:100:11=${out('position-on.csv')}`, '--window', 'on',
+      '--time-unit-ms', '2']);
+    await open(`index.html?cell=../fixtures/${fixture(neuronFile)}`);
+    const curve = async (kind, from, to, points) => {
+      await page.selectOption('#tuningKind', kind);
+      await page.fill('#tuningFrom', from); await page.fill('#tuningTo', to); await page.fill('#tuningPoints', points);
+      await page.uncheck('#tuningLog');
+      await page.click('#tuning');
+      assert.equal(await statusText(), 'Tuning curve measured.');
+      return withoutStamp(await downloaded('#saveTuningCsv'));
+    };
+    const batchFile = (name) => withoutStamp(fs.readFileSync(out(name), 'latin1'));
+    const map = async () => {
+      await page.fill('#mapSpot', '4'); await page.fill('#mapSpacing', '15');
+      await page.click('#map');
+      assert.equal(await statusText(), 'Mapped.');
+      return withoutStamp(await downloaded('#saveMapCsv'));
+    };
+    await page.selectOption('#labWindow', 'custom');
+    await page.fill('#labFrom', '2'); await page.fill('#labTo', '30');
+    await page.check('#labSpikes');
+    await page.fill('#labTrials', '5'); await page.fill('#labSeed', '12345678901234567');
+    await page.fill('#timeUnitMs', '0.5'); await page.fill('#refractoryMs', '1.5');
+    assert.equal(await curve('size', '1', '100', '12'), batchFile('size-spikes.csv'));
+    // One bar a point for its standard error; the summary names the window as the desktop's does (in German).
+    const errorBars = await page.evaluate(() => (document.querySelector('#tuningChart path.errors').getAttribute('d').match(/M/g) ?? []).length);
+    assert.equal(errorBars, 12);
+    assert.match(await page.textContent('#tuningSummary'), /^Centre: OFF \(a centred spot of 3 pixels\)\nWindow: custom, 2 to 30 ms\n/);
+    assert.equal(await curve('spatial-frequency', '0.1', '5', '20'), batchFile('sf-spikes.csv'));
+    assert.equal(await map(), batchFile('map-spikes.csv'));
+    assert.equal(await page.textContent('#mapSummary'), `Completed: ${batchFile('map-spikes.csv').split('\r\n').filter((l) => /^-?\d/.test(l)).length} points. Window: custom, 2 to 30 ms.`);
+
+    await page.check('#labFiring');
+    await page.selectOption('#labWindow', 'psth');
+    await page.fill('#timeUnitMs', '1'); await page.fill('#refractoryMs', '0');
+    assert.ok(await page.isDisabled('#labFrom') && await page.isDisabled('#labSeed'));
+    assert.equal(await curve('orientation', '0', '180', '13'), batchFile('orientation-firing.csv'));
+    assert.equal(await map(), batchFile('map-firing.csv'));
+    await page.check('#labRate');
+    await page.selectOption('#labWindow', 'on');
+    await page.fill('#timeUnitMs', '2');
+    assert.equal(await curve('position', '-100', '100', '11'), batchFile('position-on.csv'));
+    const onLine = /# window_end_ms=(.*)\r\n/.exec(batchFile('position-on.csv'))[1];
+    assert.match(await page.textContent('#tuningSummary'), new RegExp(`\nWindow: whole signal-ON period, 0 to ${Number(Number(onLine).toPrecision(4)).toString().replace('.', ',')} ms\n`));
+
+    // Bad choices are refused with the desktop's sentences, and the last curve stays.
+    await page.selectOption('#labWindow', 'custom');
+    await page.fill('#labFrom', '');
+    await page.click('#tuning');
+    assert.equal(await statusText(), 'Window from (ms): "" is not a number.');
+    await page.fill('#labFrom', '40'); await page.fill('#labTo', '10');
+    await page.click('#map');
+    assert.equal(await statusText(), 'The measurement window from 40 to 10 ms must begin at 0 ms or later and end after it begins.');
+    await page.fill('#labFrom', '0');
+    await page.check('#labSpikes');
+    await page.fill('#labSeed', '-1');
+    await page.click('#tuning');
+    assert.equal(await statusText(), 'The seed must be a whole number from 0 to 9223372036854775807.');
+    assert.equal(withoutStamp(await downloaded('#saveTuningCsv')), batchFile('position-on.csv'));
+    await page.fill('#timeUnitMs', '1');
+  });
+
   // A mystery cell of the third neuron, from a link: hidden as the batch runner hides it.
   const cellDir = path.join(work, 'cell');
   fs.mkdirSync(cellDir);
@@ -275,16 +361,15 @@ try {
   runBatch(['mystery', path.join(dirs[2], 'neuron.txt'), path.join(cellDir, 'cell.txt'), '--hint', 'Mind the édge',
     '--password-file', path.join(cellDir, 'password.txt'), '--iterations', '10000']);
   runBatch(['run', path.join(cellDir, 'cell.txt'), '--psth', path.join(cellDir, 'psth.csv'),
-    '--picture', `stimulus=${path.join(cellDir, 'stimulus.bmp')}`, '--tuning', `size:1:100:12=${path.join(cellDir, 'size.csv')}`,
+    '--picture', `field=${path.join(cellDir, 'field.bmp')}`, '--picture', `stimulus=${path.join(cellDir, 'stimulus.bmp')}`, '--tuning', `size:1:100:12=${path.join(cellDir, 'size.csv')}`,
     '--map', path.join(cellDir, 'map.csv')]);
   await check('a mystery cell from a link stays hidden', async () => {
     await page.evaluate(() => localStorage.clear());
     await open(`index.html?cell=../fixtures/cell/cell.txt`);
     assert.equal(await statusText(), 'Opened the mystery cell "../fixtures/cell/cell.txt".');
     assert.equal(await page.textContent('#mysteryHint'), 'Hint: Mind the édge');
-    assert.ok(await page.isVisible('#hiddenMark'));
-    const field = await canvasRGB('fieldCanvas');
-    assert.ok(field.every((b) => b === 160), 'the hidden field is plain gray');
+    // The desktop's gray with its question mark, drawn in the canvas itself.
+    assert.ok((await canvasRGB('fieldCanvas')).equals(bmpRGB(path.join(cellDir, 'field.bmp'))), 'the hidden field differs');
     assert.ok((await canvasRGB('stimulusCanvas')).equals(bmpRGB(path.join(cellDir, 'stimulus.bmp'))), 'the stimulus differs');
     for (const id of ['DistanceToSoma', 'Parameter1', 'Parameter2', 'ExponentialDecay'])
       assert.equal(await page.inputValue(`#${id}`), '', id);
@@ -299,11 +384,14 @@ try {
     await page.click('#tuning');
     await page.waitForFunction(() => document.getElementById('status').textContent === 'Tuning curve measured.');
     assert.equal(withoutStamp(await downloaded('#saveTuningCsv')), withoutStamp(fs.readFileSync(path.join(cellDir, 'size.csv'), 'latin1')));
+    // The steady window's ends are the hidden field's delays: the summaries leave them out.
+    assert.match(await page.textContent('#tuningSummary'), /\nWindow: steady response\n/);
     await page.fill('#mapSpot', '5');
     await page.fill('#mapSpacing', '10');
     await page.click('#map');
     assert.equal(withoutStamp(await downloaded('#saveMapCsv')), withoutStamp(fs.readFileSync(path.join(cellDir, 'map.csv'), 'latin1')));
     assert.equal(await page.textContent('#mapCorrelation'), '');
+    assert.match(await page.textContent('#mapSummary'), /^Completed: \d+ points\. Window: steady response\.$/);
     const stored = await page.evaluate(() => Object.keys(localStorage));
     assert.deepEqual(stored, []);
   });
@@ -316,7 +404,7 @@ try {
     };
     for (const wrong of ['own', '', 'OWL']) await tryPassword(wrong, /^That is not the password of this mystery cell\.$/);
     await tryPassword('owl', /^Too many wrong passwords\. Please wait (59|60) seconds before the next try\.$/);
-    assert.ok(await page.isVisible('#hiddenMark'));
+    assert.ok((await canvasRGB('fieldCanvas')).equals(bmpRGB(path.join(cellDir, 'field.bmp'))), 'no longer hidden');
     // A reload does not wipe the wrong tries.
     await open(`index.html?cell=../fixtures/cell/cell.txt`);
     await tryPassword('owl', /^Too many wrong passwords/);
@@ -324,7 +412,6 @@ try {
     await page.evaluate(() => localStorage.setItem('mirelto.wrongPasswords',
       JSON.stringify(JSON.parse(localStorage.getItem('mirelto.wrongPasswords')).map((t) => t - 60000))));
     await tryPassword('owl', /^The receptive field is revealed\.$/);
-    assert.ok(!(await page.isVisible('#hiddenMark')));
     assert.equal(await page.inputValue('#ExponentialDecay'), '0.013');
     await showsNeuronOf(dirs[2]);
   });
@@ -345,7 +432,8 @@ try {
       n.set('Parameter2', 13);
       n.run();
       t0 = performance.now();
-      for (let i = 0; i < 5; ++i) n.tuning('spatial-frequency', 0.1, 5, 50, false, 100, 0);
+      const lab = { window: 'steady', fromMs: 0, toMs: 10, measure: 'rate', withSpikes: false, trials: 20, seed: '1', timeUnitMs: 1, refractoryMs: 0 };
+      for (let i = 0; i < 5; ++i) n.tuning('spatial-frequency', 0.1, 5, 50, false, 100, 0, lab);
       const curve = (performance.now() - t0) / 5;
       n.delete();
       return { radius, run, curve };

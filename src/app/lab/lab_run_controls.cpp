@@ -139,6 +139,13 @@ void RunBar::setRunning(bool running)
 {
     run_->setEnabled(!running);
     stop_->setEnabled(running);
+    // While a run is under way the status line keeps at least the height it has on screen:
+    // a shorter "Computing..." would lay the window out again, charts and all, and back at
+    // the end, costing a short run more than its computation and making the plots jump.
+    if (running && status_->isVisible())
+        status_->setMinimumHeight(status_->height());
+    else if (!running)
+        status_->setMinimumHeight(0);
 }
 
 // A plain setValue repaints the bar at once whenever its percentage changes: a hundred

@@ -3,6 +3,7 @@
 #include "io/text/provenance.h"
 
 #include "app/lab/lab_run_controls.h"
+#include "core/experiment/tuning_summary.h"
 #include "core/params/model_error.h"
 #include "io/text/messages.h"
 #include "io/text/number_form.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
-#include <cstring>
 
 namespace mirelto {
 
@@ -85,26 +85,6 @@ std::optional<MeasurementWindow> WindowChoiceBox::window(QString* error) const
 
 QString WindowChoiceBox::describe(const ResolvedWindow& w, bool fieldHidden) { return windowDescription(w, fieldHidden); }
 
-QString undefinedSummaryReason(const char* key)
-{
-    struct Reason {
-        const char* key;
-        const char* text;
-    };
-    static const Reason Reasons[] = {
-        {"suppression_index", "the response of the centre's sign does not rise above the spontaneous activity"},
-        {"l50_cpd", "the response does not fall to half its peak below the preferred frequency within the sweep"},
-        {"h50_cpd", "the response does not fall to half its peak above the preferred frequency within the sweep"},
-        {"bandwidth_octaves", "it needs both L50 and H50"},
-        {"low_frequency_attenuation", "the peak of the centre's sign is not above the spontaneous activity"},
-        {"centre_width_px", "the response of the centre's sign does not cross zero on both sides of its peak "
-                            "within the sweep"},
-        {"orientation_selectivity_index", "the response equals the spontaneous activity at every orientation"},
-    };
-    for (const Reason& r : Reasons)
-        if (std::strcmp(r.key, key) == 0)
-            return QString::fromLatin1(r.text);
-    return QStringLiteral("the curve does not define it");
-}
+QString undefinedSummaryReason(const char* key) { return QString::fromLatin1(undefinedSummaryReasonText(key)); }
 
 } // namespace mirelto

@@ -186,17 +186,27 @@ bool ReverseCorrelationWindow::run()
     bar_->setProgress(0);
     bar_->setStatus(QStringLiteral("Recording %1 s of white noise...").arg(nf::formatReal(*seconds)));
     bar_->setRunning(true);
+    growing_.clear();
     worker_->start([this, params, s, r, &m = workModel()](BackgroundRun& w) {
         int shown = -1;
         m.P = params;
-        ReverseCorrelation rc = reverseCorrelation(m, s, r, [&](double done) {
+        const auto progress = [&](double done) {
             const int percent = static_cast<int>(done * 100);
             if (percent != shown) {
                 shown = percent;
                 w.deliver([this, percent] { bar_->setProgress(percent); });
             }
             return !w.stopRequested();
-        });
+        };
+        // Twenty points a run, drawn as they come, at most five times a second: a short
+        // recording makes them faster than a chart is drawn.
+        const auto grown = [&](const CorrelationPoint& p) {
+            w.deliver([this, p] {
+                growing_.push_back(p);
+                redrawSoon();
+            });
+        };
+        ReverseCorrelation rc = reverseCorrelation(m, s, r, progress, grown);
         w.deliver([this, rc = std::move(rc)]() mutable { pending_ = std::move(rc); });
     });
     return true;
@@ -206,6 +216,7 @@ void ReverseCorrelationWindow::runEnded(const QString& error)
 {
     if (!error.isEmpty() || !pending_) {
         bar_->setStatus(error.isEmpty() ? QStringLiteral("Stopped.") : error);
+        forgetUnfinishedRun();
         return;
     }
     result_ = std::move(pending_);
@@ -215,6 +226,33 @@ void ReverseCorrelationWindow::runEnded(const QString& error)
     bar_->setProgress(100);
     bar_->setStatus(QStringLiteral("%1 spikes in %2 frames.").arg(result_->spikeCount).arg(result_->frames));
     showResult();
+}
+
+void ReverseCorrelationWindow::cancelled()
+{
+    MeasuringWindow::cancelled();
+    forgetUnfinishedRun();
+}
+
+void ReverseCorrelationWindow::forgetUnfinishedRun()
+{
+    // The curve of a run that did not end goes with it: the chart shows the last completed
+    // run, as the other pictures do.
+    pending_.reset();
+    if (result_) {
+        growing_ = result_->growth;
+        showResult();
+    } else {
+        growing_.clear();
+        growth_->setPicture(QImage());
+    }
+}
+
+void ReverseCorrelationWindow::redraw()
+{
+    // The curve so far of the run under way; a mystery cell's stays hidden.
+    if (running() && !started_.params.FieldHidden && !growing_.empty())
+        drawGrowth(growing_);
 }
 
 void ReverseCorrelationWindow::paletteChanged()
@@ -247,18 +285,15 @@ void ReverseCorrelationWindow::showResult()
     kernel_->setPicture(kernelHidden_ ? QImage()
                                       : lagStrip(rc.kernel, lags, rc.grid.columns, rc.grid.rows,
                                                  largestMagnitude(rc.kernel), cell, palette));
-    std::vector<double> minutes, growth, prediction, rate;
-    for (const CorrelationPoint& p : rc.growth) {
-        minutes.push_back(p.minutes);
-        growth.push_back(p.correlation);
-    }
+    std::vector<double> prediction, rate;
     for (const NonlinearityBin& b : rc.nonlinearity) {
         prediction.push_back(b.prediction);
         rate.push_back(b.spikeRate);
     }
-    growth_->setPicture(kernelHidden_ ? QImage()
-                                      : lineChart(minutes, growth, {360, 220}, QStringLiteral("minutes recorded"),
-                                                  QStringLiteral("correlation")));
+    if (kernelHidden_)
+        growth_->setPicture(QImage());
+    else
+        drawGrowth(rc.growth);
     nonlinearity_->setPicture(lineChart(prediction, rate, {360, 220}, QStringLiteral("STA prediction"),
                                         QStringLiteral("spikes/s")));
     // The row of blocks through the picture's centre pixel (block row 0).
@@ -292,6 +327,17 @@ void ReverseCorrelationWindow::showResult()
                                        {360, 220}, QStringLiteral("lag (ms)"), QStringLiteral("mean STA")));
     }
     correlation_->setText(correlationText());
+}
+
+void ReverseCorrelationWindow::drawGrowth(const std::vector<CorrelationPoint>& points)
+{
+    std::vector<double> minutes, growth;
+    for (const CorrelationPoint& p : points) {
+        minutes.push_back(p.minutes);
+        growth.push_back(p.correlation);
+    }
+    growth_->setPicture(lineChart(minutes, growth, {360, 220}, QStringLiteral("minutes recorded"),
+                                  QStringLiteral("correlation")));
 }
 
 const QString& ReverseCorrelationWindow::saveFilter()

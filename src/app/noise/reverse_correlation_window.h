@@ -1,7 +1,8 @@
 #pragma once
 // "Reverse correlation - Mirelto": white noise shown to the main window's neuron on a
 // thread of its own, the spikes' STA as a strip of frames by lag beside the model's true
-// kernel, their correlation, how it grew with the recording, and the nonlinearity. The
+// kernel, their correlation, how it grows with the recording (drawn as the run goes), and
+// the nonlinearity. The
 // run works on a copy of the main window's parameters taken when Run is clicked; a
 // mystery cell's kernel stays hidden.
 #include "app/shared/measuring_window.h"
@@ -34,6 +35,9 @@ public:
 
     // The last completed run.
     const std::optional<ReverseCorrelation>& result() const { return result_; }
+    // The growth curve of the run under way as far as it has come (of the last run once it
+    // ended): its points reach the window as the recording is made.
+    const std::vector<CorrelationPoint>& growingCurve() const { return growing_; }
     bool kernelHidden() const { return kernelHidden_; }
     // The field's colours changed (View > Colour-blind safe colours): the pictures follow.
     void paletteChanged();
@@ -41,8 +45,11 @@ public:
 
 private:
     void runEnded(const QString& error) override;
-    void redraw() override {}
+    void cancelled() override;
+    void forgetUnfinishedRun();
+    void redraw() override;
     void showResult();
+    void drawGrowth(const std::vector<CorrelationPoint>& points);
 
     QLineEdit *block_ = nullptr, *frame_ = nullptr, *contrast_ = nullptr, *noiseSeed_ = nullptr;
     QLineEdit *seconds_ = nullptr, *lags_ = nullptr, *spikeSeed_ = nullptr;
@@ -58,6 +65,7 @@ private:
         ReverseCorrelationSettings settings;
     };
     std::optional<ReverseCorrelation> result_, pending_;
+    std::vector<CorrelationPoint> growing_;
     Run shown_, started_;
     bool kernelHidden_ = false;
     DialogService::FileChoice lastSave_;

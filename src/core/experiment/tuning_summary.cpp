@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace mirelto {
@@ -129,6 +130,28 @@ std::optional<double> mapCorrelation(const std::vector<double>& a, const std::ve
     if (!(saa > 0) || !(sbb > 0))
         return std::nullopt;
     return std::clamp(sab / std::sqrt(saa * sbb), -1.0, 1.0);
+}
+
+const char* undefinedSummaryReasonText(const char* key)
+{
+    struct Reason {
+        const char* key;
+        const char* text;
+    };
+    static const Reason Reasons[] = {
+        {"suppression_index", "the response of the centre's sign does not rise above the spontaneous activity"},
+        {"l50_cpd", "the response does not fall to half its peak below the preferred frequency within the sweep"},
+        {"h50_cpd", "the response does not fall to half its peak above the preferred frequency within the sweep"},
+        {"bandwidth_octaves", "it needs both L50 and H50"},
+        {"low_frequency_attenuation", "the peak of the centre's sign is not above the spontaneous activity"},
+        {"centre_width_px", "the response of the centre's sign does not cross zero on both sides of its peak "
+                            "within the sweep"},
+        {"orientation_selectivity_index", "the response equals the spontaneous activity at every orientation"},
+    };
+    for (const Reason& r : Reasons)
+        if (std::strcmp(r.key, key) == 0)
+            return r.text;
+    return "the curve does not define it";
 }
 
 } // namespace mirelto

@@ -48,4 +48,8 @@ std::optional<OrientationSummary> summarizeOrientation(const std::vector<double>
 // length, have fewer than two points, or either does not vary.
 std::optional<double> mapCorrelation(const std::vector<double>& a, const std::vector<double>& b);
 
+// Why the summary value of CSV key `key` is left empty, in English words (a summary shows
+// "-" and then them); the desktop's windows and the browser's page say the same.
+const char* undefinedSummaryReasonText(const char* key);
+
 } // namespace mirelto

@@ -3,6 +3,7 @@
 #include "core/chain/neuron_chain.h"
 #include "core/params/model_error.h"
 #include "core/spikes/spike_train.h"
+#include "core/spikes/trial_drawer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,7 +194,7 @@ NoiseKernel noiseKernel(const NeuronModel& m, const NoiseStimulus& s, double tim
 }
 
 ReverseCorrelation reverseCorrelation(NeuronModel& m, const NoiseStimulus& s, const ReverseCorrelationSettings& r,
-                                      const NoiseProgress& progress)
+                                      const NoiseProgress& progress, const NoiseGrowth& grown)
 {
     checkReverseCorrelation(s, r);
     NeuronChain chain(m);
@@ -210,31 +211,6 @@ ReverseCorrelation reverseCorrelation(NeuronModel& m, const NoiseStimulus& s, co
     checkValues(static_cast<std::int64_t>(std::max(kn.longestLag, L)) + 1, cells);
     checkValues(N, static_cast<std::size_t>(M));
 
-    // The rate, frame by frame from the blocks' summed weights.
-    std::vector<double> series(static_cast<std::size_t>(N * M));
-    {
-        const Stepper step{progress, 0.0, 0.5};
-        FrameRing ring(s, g, kn.longestLag + 1);
-        const double spontaneous = m.P.SpontaneousActivity;
-        std::vector<const double*> byLag(static_cast<std::size_t>(kn.longestLag + 1));
-        for (std::int64_t q = 0; q < N; ++q) {
-            if ((q & 1023) == 0)
-                step.at(q, N);
-            ring.make(q);
-            for (std::size_t l = 0; l < byLag.size(); ++l)
-                byLag[l] = ring.at(q - static_cast<std::int64_t>(l));
-            for (int ph = 0; ph < M; ++ph) {
-                double sum = 0;
-                for (const auto& e : kn.byPhase[static_cast<std::size_t>(ph)])
-                    sum += e.weight * byLag[e.lag][e.cell];
-                const double rate = spontaneous + sum;
-                if (!std::isfinite(rate))
-                    throw ModelError(ErrorCode::TimeResponseOverflow);
-                series[static_cast<std::size_t>(q * M + ph)] = rate;
-            }
-        }
-    }
-
     ReverseCorrelation out;
     out.grid = g;
     out.frames = N;
@@ -249,34 +225,32 @@ ReverseCorrelation reverseCorrelation(NeuronModel& m, const NoiseStimulus& s, co
     out.kernel.assign(static_cast<std::size_t>(L + 1) * cells, 0.0);
     std::copy_n(kn.kernel.begin(), static_cast<std::size_t>(std::min(L, kn.longestLag) + 1) * cells, out.kernel.begin());
 
-    // The spikes, and how many fall in each frame.
-    const SpikeSettings spikeSettings{1.0, r.refractoryMs};
+    // One pass over the frames, so that the STA so far is there to correlate while the run
+    // goes: frame q's rate, the spikes of its points, then the STA of frame q - 1. A spike
+    // drawn in frame q may fall, by rounding, at the end of frame q - 1, so q - 1 is
+    // complete only once q's spikes are drawn.
+    std::vector<double> series(static_cast<std::size_t>(N * M));
     std::vector<std::int32_t> counts(static_cast<std::size_t>(N), 0);
-    for (int k = 1; k <= r.trials; ++k) {
-        Stepper{progress, 0.5, 0.1}.at(k - 1, r.trials);
-        out.spikes.push_back(drawTrial(series, kn.stepMs, spikeSettings, r.seed, static_cast<std::uint64_t>(k)));
-        for (const double t : out.spikes.back()) {
-            const double n = std::floor(t / s.frameMs);
-            ++counts[static_cast<std::size_t>(std::clamp(n, 0.0, static_cast<double>(N - 1)))];
-        }
-        out.spikeCount += static_cast<std::int64_t>(out.spikes.back().size());
-    }
-    if (out.spikeCount == 0)
-        throw ModelError(ErrorCode::NoiseNoSpikes);
-
-    // The STA, and its spatial correlation as the recording grows.
     out.sta.assign(static_cast<std::size_t>(L + 1) * cells, 0.0);
     {
-        const Stepper step{progress, 0.6, 0.25};
-        FrameRing ring(s, g, L + 1);
+        const Stepper step{progress, 0.0, 0.85};
+        FrameRing ring(s, g, std::max(kn.longestLag + 1, L + 2));
+        const double spontaneous = m.P.SpontaneousActivity;
+        std::vector<const double*> byLag(static_cast<std::size_t>(kn.longestLag + 1));
+        const double pointSeconds = kn.stepMs / 1000.0; // the spikes' time unit is the ms
+        std::vector<TrialDrawer> drawers;
+        for (int k = 1; k <= r.trials; ++k)
+            drawers.emplace_back(r.seed, static_cast<std::uint64_t>(k), kn.stepMs, r.refractoryMs);
+        out.spikes.resize(static_cast<std::size_t>(r.trials));
+        // What a trial is expected to fire so far; past the limit no more spikes are drawn,
+        // and the run is refused once the rate is known to be finite throughout.
+        double fired = 0;
+        bool tooMany = false;
         std::vector<double> summed(cells);
         std::int64_t seen = 0;
         int nextPoint = 1;
         const int points = ReverseCorrelationLimits::GrowthPoints;
-        for (std::int64_t q = 0; q < N; ++q) {
-            if ((q & 1023) == 0)
-                step.at(q, N);
-            ring.make(q);
+        const auto addToSta = [&](std::int64_t q) {
             const std::int32_t c = counts[static_cast<std::size_t>(q)];
             seen += c;
             if (c != 0)
@@ -293,10 +267,53 @@ ReverseCorrelation reverseCorrelation(NeuronModel& m, const NoiseStimulus& s, co
                     for (std::size_t i = 0; i < cells; ++i)
                         summed[i] += out.sta[static_cast<std::size_t>(l) * cells + i];
                 const double rho = seen > 0 ? pearson(summed, kn.blockSum) : std::numeric_limits<double>::quiet_NaN();
-                if (std::isfinite(rho))
+                if (std::isfinite(rho)) {
                     out.growth.push_back({static_cast<double>(q + 1) * s.frameMs / 60000.0, rho});
+                    if (grown)
+                        grown(out.growth.back());
+                }
             }
+        };
+        for (std::int64_t q = 0; q < N; ++q) {
+            if ((q & 1023) == 0)
+                step.at(q, N);
+            ring.make(q);
+            for (std::size_t l = 0; l < byLag.size(); ++l)
+                byLag[l] = ring.at(q - static_cast<std::int64_t>(l));
+            double* frameRates = series.data() + static_cast<std::size_t>(q * M);
+            for (int ph = 0; ph < M; ++ph) {
+                double sum = 0;
+                for (const auto& e : kn.byPhase[static_cast<std::size_t>(ph)])
+                    sum += e.weight * byLag[e.lag][e.cell];
+                const double rate = spontaneous + sum;
+                if (!std::isfinite(rate))
+                    throw ModelError(ErrorCode::TimeResponseOverflow);
+                frameRates[ph] = rate;
+                fired += firingRate(rate);
+            }
+            tooMany = tooMany || !(fired * pointSeconds <= SpikeLimits::MaxExpectedSpikesPerTrial);
+            if (tooMany)
+                continue;
+            for (std::size_t k = 0; k < drawers.size(); ++k) {
+                std::vector<double>& trial = out.spikes[k];
+                const std::size_t before = trial.size();
+                for (int ph = 0; ph < M; ++ph)
+                    drawers[k].add(firingRate(frameRates[ph]) * pointSeconds, trial);
+                for (std::size_t n = before; n < trial.size(); ++n) {
+                    const double f = std::floor(trial[n] / s.frameMs);
+                    ++counts[static_cast<std::size_t>(std::clamp(f, 0.0, static_cast<double>(N - 1)))];
+                }
+            }
+            if (q > 0)
+                addToSta(q - 1);
         }
+        if (tooMany)
+            throw ModelError(ErrorCode::TooManySpikes);
+        for (const auto& trial : out.spikes)
+            out.spikeCount += static_cast<std::int64_t>(trial.size());
+        if (out.spikeCount == 0)
+            throw ModelError(ErrorCode::NoiseNoSpikes);
+        addToSta(N - 1);
         for (double& v : out.sta)
             v /= static_cast<double>(out.spikeCount);
     }

@@ -95,6 +95,9 @@ struct ReverseCorrelation {
 
 // Called with the fraction done; false stops the run (ModelError NoiseStopped).
 using NoiseProgress = std::function<bool(double)>;
+// Called on the run's thread with each point of the growth curve as soon as the STA so far
+// gives it, in the order of ReverseCorrelation::growth, which ends with the same points.
+using NoiseGrowth = std::function<void(const CorrelationPoint&)>;
 
 // Refuses (ModelError) settings out of range: the duration (0 exclusive to an hour), lags
 // (0..MaxLags), trials and the spikes' settings as the recording refuses them.
@@ -106,8 +109,10 @@ NoiseKernel noiseKernel(const NeuronModel& m, const NoiseStimulus& s, double tim
 // The field of m's parameters (through its chain) and the reverse correlation. Throws
 // ModelError for values checkReverseCorrelation refuses, a field with no point, a rate
 // that overflows, a trial expected to hold too many spikes, no spike at all, or a stop.
+// The growth curve's points (GrowthPoints of them, spread evenly over the frames) are made
+// as the recording goes, each from the STA of the frames so far.
 ReverseCorrelation reverseCorrelation(NeuronModel& m, const NoiseStimulus& s, const ReverseCorrelationSettings& r,
-                                      const NoiseProgress& progress = {});
+                                      const NoiseProgress& progress = {}, const NoiseGrowth& grown = {});
 
 // The Pearson correlation of a and b (same length); NaN when either does not vary.
 double pearson(const std::vector<double>& a, const std::vector<double>& b);

@@ -1,12 +1,11 @@
 #include "core/spikes/spike_train.h"
-#include "core/spikes/mix64.h"
+#include "core/spikes/trial_drawer.h"
 
 #include "core/params/model_error.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <random>
 #include <string>
 
 namespace mirelto {
@@ -28,23 +27,6 @@ void checkSettings(double timeScale, const SpikeSettings& s)
 } // namespace
 
 void checkSpikeSettings(const SpikeSettings& s) { checkSettings(1, s); }
-
-namespace {
-
-// The rectified rate: what a point fires (a negative or undefined rate fires nothing).
-double firingRate(double rate) { return std::isfinite(rate) && rate > 0 ? rate : 0.0; }
-
-// Trial k's own generator: the same numbers whatever else was drawn before it.
-std::mt19937_64 trialGenerator(std::uint64_t seed, std::uint64_t trial)
-{
-    return std::mt19937_64(mix64(mix64(seed) ^ trial));
-}
-
-} // namespace
-
-double uniformFromBits(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
-
-double exponentialFromBits(std::uint64_t bits) { return -std::log1p(-uniformFromBits(bits)); }
 
 double trialDurationMs(std::size_t points, double timeScale, const SpikeSettings& settings)
 {
@@ -82,32 +64,11 @@ std::vector<double> pointMasses(std::span<const double> series, double timeScale
 std::vector<double> drawFromMasses(const std::vector<double>& masses, double expected, double pointMs,
                                    double refractoryMs, std::uint64_t seed, std::uint64_t trial)
 {
-    std::mt19937_64 gen = trialGenerator(seed, trial);
+    TrialDrawer drawer(seed, trial, pointMs, refractoryMs);
     std::vector<double> spikes;
     spikes.reserve(static_cast<std::size_t>(expected + 4 * std::sqrt(expected) + 8));
-
-    // Time rescaling: the gaps between spikes are exponential in the integrated rate, so
-    // `need` is what the integrated rate must still grow by until the next spike.
-    double need = exponentialFromBits(gen());
-    double lastKept = -INFINITY;
-    for (std::size_t j = 0; j < masses.size(); ++j) {
-        const double mass = masses[j];
-        if (need > mass) { // also skips the silent points
-            need -= mass;
-            continue;
-        }
-        double used = 0;
-        while (used + need <= mass) {
-            used += need;
-            const double t = (static_cast<double>(j) + used / mass) * pointMs;
-            if (t - lastKept >= refractoryMs) {
-                spikes.push_back(t);
-                lastKept = t;
-            }
-            need = exponentialFromBits(gen());
-        }
-        need -= mass - used;
-    }
+    for (const double mass : masses)
+        drawer.add(mass, spikes);
     return spikes;
 }
 

@@ -13,6 +13,7 @@
 // std::mt19937_64, whose output sequence for a given seed the C++ standard fixes, seeded
 // with a mix of the seed and k computed here, and the transforms from its 64-bit outputs to uniform and exponential numbers are this file's.
 // Trial k is therefore the same whatever the number of trials drawn with it.
+#include "core/spikes/trial_drawer.h" // uniformFromBits, exponentialFromBits
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -40,12 +41,6 @@ struct SpikeLimits {
 
 // Throws ModelError (TimeUnitRange, RefractoryRange) for settings outside SpikeLimits.
 void checkSpikeSettings(const SpikeSettings& settings);
-
-// The project's own transforms of a 64-bit generator output.
-// Uniform in [0, 1): the top 53 bits, exactly representable.
-double uniformFromBits(std::uint64_t bits);
-// Exponential with mean 1: -log(1 - u), finite for every u in [0, 1).
-double exponentialFromBits(std::uint64_t bits);
 
 // The spike times (milliseconds from the stimulus onset, ascending) of one trial; trial
 // numbers start at 1. Throws ModelError when the settings lie outside SpikeLimits, when

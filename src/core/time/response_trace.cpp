@@ -28,6 +28,10 @@
 namespace mirelto {
 namespace {
 
+// r e^(i theta) for a weight r of either sign: std::polar leaves a negative r undefined (the
+// browser's library returns NaN for it), and an OFF point's weight is negative.
+std::complex<double> signedPolar(double r, double theta) { return {r * std::cos(theta), r * std::sin(theta)}; }
+
 constexpr int H = NeuronModel::PictureHeight;
 
 // A field point under the stimulus: its delay (ms), weight and place relative to the
@@ -381,13 +385,13 @@ ResponseTrace computeResponse(NeuronModel& m, const TimeStimulus& s, ResponseSam
         for (std::size_t k = 0; k < pts.size(); ++k) {
             FieldPoint& p = pts[k];
             const double a = insideAperture(shown, p.dx, p.dy) ? 1.0 : 0.0;
-            z[k] = std::polar(p.weight * a, gratingArgument(shown, g, ppd, p.dx, p.dy) + omega * p.delay);
+            z[k] = signedPolar(p.weight * a, gratingArgument(shown, g, ppd, p.dx, p.dy) + omega * p.delay);
         }
         sineSeries(pts, z, omega, -1.0, sm, sum);
     } else if (sineInTime) {
         std::vector<std::complex<double>> z(pts.size());
         for (std::size_t k = 0; k < pts.size(); ++k)
-            z[k] = std::polar(pts[k].weight, -omega * pts[k].delay);
+            z[k] = signedPolar(pts[k].weight, -omega * pts[k].delay);
         sineSeries(pts, z, omega, 1.0, sm, sum);
     } else if (hz > 0) {
         squareSeries(pts, hz, sm, sum);

@@ -5,6 +5,7 @@
 // shows the stimulus the neuron sees.
 #include "core/time/time_stimulus.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,15 @@ public:
     double pixelsPerDegree() const { return ppd_; }
 
 private:
+    // 1 on the points a spot, an annulus or a bar (centred barCentre along u) covers, else 0.
+    double shape(std::int64_t dx, std::int64_t dy, double barCentre) const;
+    double barShape(std::int64_t dx, std::int64_t dy, double barCentre) const
+    {
+        const double u = cosT_ * static_cast<double>(dx) - sinT_ * static_cast<double>(dy);
+        const double along = sinT_ * static_cast<double>(dx) + cosT_ * static_cast<double>(dy);
+        return std::fabs(u - barCentre) <= s_.width / 2 && std::fabs(along) <= s_.length / 2 ? 1.0 : 0.0;
+    }
+
     TimeStimulus s_;
     double ppd_, durationMs_;
     std::int64_t cx_, cy_;

@@ -25,10 +25,9 @@ QByteArray runComments(const ModelParameters& p, const NoiseStimulus& s, const Q
     return out;
 }
 
-} // namespace
-
-QByteArray staCsv(const ModelParameters& p, const NoiseStimulus& s, const ReverseCorrelationSettings& r,
-                  const ReverseCorrelation& rc, const QString& programAndVersion, const QDateTime& when)
+// The run's comments: what was shown, how it was recorded and what the STA came to.
+QByteArray recordingComments(const ModelParameters& p, const NoiseStimulus& s, const ReverseCorrelationSettings& r,
+                             const ReverseCorrelation& rc, const QString& programAndVersion, const QDateTime& when)
 {
     QByteArray out = runComments(p, s, programAndVersion, when);
     out += commentLine(QStringLiteral("duration_ms"), real(static_cast<double>(rc.frames) * s.frameMs));
@@ -39,6 +38,15 @@ QByteArray staCsv(const ModelParameters& p, const NoiseStimulus& s, const Revers
     out += commentLine(QStringLiteral("lags"), QString::number(r.lags));
     out += commentLine(QStringLiteral("correlation"), real(rc.correlation));
     out += commentLine(QStringLiteral("spatial_correlation"), real(rc.spatialCorrelation));
+    return out;
+}
+
+} // namespace
+
+QByteArray staCsv(const ModelParameters& p, const NoiseStimulus& s, const ReverseCorrelationSettings& r,
+                  const ReverseCorrelation& rc, const QString& programAndVersion, const QDateTime& when)
+{
+    QByteArray out = recordingComments(p, s, r, rc, programAndVersion, when);
     out += QByteArrayLiteral("lag_ms,x,y,sta,kernel") + Eol;
     // A mystery cell's kernel is its hidden answer: the column stays empty.
     const bool hidden = p.FieldHidden;
@@ -54,6 +62,17 @@ QByteArray staCsv(const ModelParameters& p, const NoiseStimulus& s, const Revers
             }
         }
     }
+    return out;
+}
+
+QByteArray nonlinearityCsv(const ModelParameters& p, const NoiseStimulus& s, const ReverseCorrelationSettings& r,
+                           const ReverseCorrelation& rc, const QString& programAndVersion, const QDateTime& when)
+{
+    QByteArray out = recordingComments(p, s, r, rc, programAndVersion, when);
+    out += QByteArrayLiteral("prediction,spike_rate,model_rate,frames") + Eol;
+    for (const NonlinearityBin& b : rc.nonlinearity)
+        out += real(b.prediction).toLatin1() + ',' + real(b.spikeRate).toLatin1() + ',' + real(b.modelRate).toLatin1()
+               + ',' + QByteArray::number(static_cast<qlonglong>(b.frames)) + Eol;
     return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Reverse correlation as CSV, numbers as every results file writes them: the STA beside
-// the true kernel, the white-noise frames, and the spikes of the recording.
+// the true kernel, the nonlinearity, the white-noise frames, and the spikes of the recording.
 #include "core/noise/reverse_correlation.h"
 #include "core/params/parameters.h"
 #include "core/spikes/recording.h"
@@ -18,6 +18,13 @@ namespace mirelto {
 // cell) leaves the kernel empty.
 QByteArray staCsv(const ModelParameters& p, const NoiseStimulus& s, const ReverseCorrelationSettings& r,
                   const ReverseCorrelation& rc, const QString& programAndVersion, const QDateTime& when);
+
+// The static nonlinearity: the comments as staCsv's, then "prediction,spike_rate,model_rate,frames"
+// rows, one a bin that holds a frame, in the order of the prediction: the bin's mean STA
+// prediction, the spikes per second in its frames per trial, the mean rectified rate the
+// spikes were drawn from, and how many frames fell in it.
+QByteArray nonlinearityCsv(const ModelParameters& p, const NoiseStimulus& s, const ReverseCorrelationSettings& r,
+                           const ReverseCorrelation& rc, const QString& programAndVersion, const QDateTime& when);
 
 // The spikes as the recording writes them, "trial,time_ms", with the stimulus as a comment.
 QByteArray noiseSpikesCsv(const ModelParameters& p, const NoiseStimulus& s, const ReverseCorrelationSettings& r,
