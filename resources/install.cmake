@@ -136,7 +136,9 @@ set(CPACK_DEBIAN_PROGRAM_FILE_NAME DEB-DEFAULT)
 # The window brings the command-line runner, which its manual page and AppStream entry
 # name as part of the program. The Python module only comes recommended (apt installs a
 # Recommends unless told not to): the window itself never starts Python.
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "mirelto-batch ${_same}")
+# Qt's own catalogues (qtbase_de.qm, ...) speak the standard buttons and dialogs in the
+# user's language; the program's are built in.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "mirelto-batch ${_same}, qt6-translations-l10n")
 # Wrapped as a Debian description is (CPack indents every line).
 string(JOIN "\n" CPACK_COMPONENT_PROGRAM_DESCRIPTION
     "teaching simulator of one visual neuron"

@@ -16,10 +16,10 @@ dir=build/arm64
 # Host tools (the cross compiler, the emulator, Qt's code generators, which run on the
 # build machine), and the arm64 libraries the code links.
 host_packages=(cmake ninja-build pkg-config file g++-aarch64-linux-gnu qemu-user-static
-               qt6-base-dev qt6-base-dev-tools libgl-dev libeigen3-dev)
+               qt6-base-dev qt6-base-dev-tools libgl-dev libeigen3-dev qt6-tools-dev qt6-l10n-tools)
 arm64_packages=(libc6-dev:arm64 qt6-base-dev:arm64 libqt6opengl6-dev:arm64 qt6-charts-dev:arm64
                 qt6-svg-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libqt6test6:arm64
-                qt6-qpa-plugins:arm64 qt6-multimedia-dev:arm64)
+                qt6-qpa-plugins:arm64 qt6-multimedia-dev:arm64 qt6-tools-dev:arm64)
 
 export DEBIAN_FRONTEND=noninteractive
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then

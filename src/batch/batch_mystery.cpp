@@ -11,6 +11,7 @@
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/tuning_registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +55,7 @@ qint64 wholeNumber(const QString& option, const QString& text, qint64 lo, qint64
     bool ok = false;
     const qint64 v = text.toLongLong(&ok);
     if (!ok || v < lo || v > hi)
-        throw UsageProblem{QStringLiteral("%1 takes a whole number from %2 to %3, not \"%4\"").arg(option).arg(lo).arg(hi).arg(text)};
+        throw UsageProblem{QCoreApplication::translate("BatchMystery", "%1 takes a whole number from %2 to %3, not \"%4\"").arg(option).arg(lo).arg(hi).arg(text)};
     return v;
 }
 
@@ -67,7 +68,7 @@ MysteryOptions parse(const QStringList& args)
         const QString& a = args.at(i);
         const auto value = [&]() -> QString {
             if (i + 1 >= args.size())
-                throw UsageProblem{QStringLiteral("%1 needs a value").arg(a)};
+                throw UsageProblem{QCoreApplication::translate("BatchMystery", "%1 needs a value").arg(a)};
             return args.at(++i);
         };
         if (a == QLatin1String("--hint")) {
@@ -86,43 +87,43 @@ MysteryOptions parse(const QStringList& args)
             bool ok = false;
             o.seed = text.toULongLong(&ok);
             if (!ok)
-                throw UsageProblem{QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615, not \"%1\"").arg(text)};
+                throw UsageProblem{QCoreApplication::translate("BatchMystery", "--seed takes a whole number from 0 to 18446744073709551615, not \"%1\"").arg(text)};
             o.seedGiven = true;
         } else if (o.set && a == QLatin1String("--out")) {
             o.out = value();
         } else if (o.set && a == QLatin1String("--answers")) {
             o.answers = value();
         } else if (a == QLatin1String("--password")) {
-            throw UsageProblem{QStringLiteral("a password on the command line can be read by every user of the computer; "
+            throw UsageProblem{QCoreApplication::translate("BatchMystery", "a password on the command line can be read by every user of the computer; "
                                               "use --password-file FILE (- for standard input)")};
         } else if (a.startsWith(QLatin1String("--")) || (a.startsWith(QLatin1Char('-')) && a.size() > 1)) {
-            throw UsageProblem{QStringLiteral("%1 does not take the option %2").arg(args.at(0), a)};
+            throw UsageProblem{QCoreApplication::translate("BatchMystery", "%1 does not take the option %2").arg(args.at(0), a)};
         } else {
             positional << a;
         }
     }
     if (o.passwordFile.isEmpty())
-        throw UsageProblem{QStringLiteral("%1 needs --password-file FILE (- for standard input)").arg(args.at(0))};
+        throw UsageProblem{QCoreApplication::translate("BatchMystery", "%1 needs --password-file FILE (- for standard input)").arg(args.at(0))};
     if (o.hint.size() > MysteryCell::MaxHintLength)
-        throw UsageProblem{QStringLiteral("the hint may hold at most %1 characters").arg(MysteryCell::MaxHintLength)};
+        throw UsageProblem{QCoreApplication::translate("BatchMystery", "the hint may hold at most %1 characters").arg(MysteryCell::MaxHintLength)};
     if (!o.set) {
         if (positional.size() != 2)
-            throw UsageProblem{QStringLiteral("mystery takes a parameter file and the cell's file name")};
+            throw UsageProblem{QCoreApplication::translate("BatchMystery", "mystery takes a parameter file and the cell's file name")};
         if (!o.hintGiven)
-            throw UsageProblem{QStringLiteral("mystery needs --hint TEXT (the line the students read under the picture)")};
+            throw UsageProblem{QCoreApplication::translate("BatchMystery", "mystery needs --hint TEXT (the line the students read under the picture)")};
         o.params = positional.at(0);
         o.out = positional.at(1);
         return o;
     }
     if (!positional.isEmpty())
-        throw UsageProblem{QStringLiteral("mystery-set takes no file name but its options: %1").arg(positional.first())};
+        throw UsageProblem{QCoreApplication::translate("BatchMystery", "mystery-set takes no file name but its options: %1").arg(positional.first())};
     if (o.count == 0 || !o.seedGiven || o.out.isEmpty() || o.answers.isEmpty())
-        throw UsageProblem{QStringLiteral("mystery-set needs --count N, --seed S, --out DIR and --answers KEY.csv")};
+        throw UsageProblem{QCoreApplication::translate("BatchMystery", "mystery-set needs --count N, --seed S, --out DIR and --answers KEY.csv")};
     // The key beside the cells would go to the students with them.
     const QString keyFolder = QFileInfo(QFileInfo(o.answers).absolutePath()).canonicalFilePath();
     const QString cellFolder = QFileInfo(o.out).canonicalFilePath();
     if (!cellFolder.isEmpty() && keyFolder == cellFolder)
-        throw UsageProblem{QStringLiteral("the answer key must not go into the cells' folder %1, which the students get").arg(o.out)};
+        throw UsageProblem{QCoreApplication::translate("BatchMystery", "the answer key must not go into the cells' folder %1, which the students get").arg(o.out)};
     return o;
 }
 
@@ -133,7 +134,7 @@ std::optional<QString> readPassword(const QString& path)
     const bool standardInput = path == QLatin1String("-");
     const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened) {
-        say(QStringLiteral("cannot read the password from %1: %2").arg(standardInput ? QStringLiteral("standard input") : path,
+        say(QCoreApplication::translate("BatchMystery", "cannot read the password from %1: %2").arg(standardInput ? QCoreApplication::translate("BatchMystery", "standard input") : path,
                                                                        file.errorString()));
         return std::nullopt;
     }
@@ -142,7 +143,7 @@ std::optional<QString> readPassword(const QString& path)
     if (bytes.endsWith('\n'))
         bytes.chop(1);
     else if (bytes.size() > MaxPasswordFileBytes) {
-        say(QStringLiteral("the password's line is longer than %1 bytes").arg(MaxPasswordFileBytes));
+        say(QCoreApplication::translate("BatchMystery", "the password's line is longer than %1 bytes").arg(MaxPasswordFileBytes));
         return std::nullopt;
     }
     if (bytes.endsWith('\r'))
@@ -150,11 +151,11 @@ std::optional<QString> readPassword(const QString& path)
     auto decode = QStringDecoder(QStringDecoder::Utf8);
     const QString password = decode(bytes);
     if (decode.hasError()) {
-        say(QStringLiteral("the password is not UTF-8 text"));
+        say(QCoreApplication::translate("BatchMystery", "the password is not UTF-8 text"));
         return std::nullopt;
     }
     if (password.isEmpty()) {
-        say(QStringLiteral("the password file's first line is empty; a mystery cell needs a password"));
+        say(QCoreApplication::translate("BatchMystery", "the password file's first line is empty; a mystery cell needs a password"));
         return std::nullopt;
     }
     return password;
@@ -170,7 +171,7 @@ int makeOne(const MysteryOptions& o, const QString& password)
         return FileProblem;
     }
     if (loaded.FieldHidden) {
-        say(QStringLiteral("%1 is a mystery cell already; make the new cell from the teacher's own parameter file").arg(o.params));
+        say(QCoreApplication::translate("BatchMystery", "%1 is a mystery cell already; make the new cell from the teacher's own parameter file").arg(o.params));
         return FileProblem;
     }
     auto m = std::make_unique<NeuronModel>();
@@ -178,7 +179,7 @@ int makeOne(const MysteryOptions& o, const QString& password)
         // The values as a window that opened the file would hold them, the field's radius computed.
         computeRun(*m, RunInput{loaded});
     } catch (const std::exception& e) {
-        say(QStringLiteral("the neuron cannot be computed: %1").arg(errorText(e)));
+        say(QCoreApplication::translate("BatchMystery", "the neuron cannot be computed: %1").arg(errorText(e)));
         return RunFailed;
     }
     QString error;
@@ -198,11 +199,11 @@ int makeSet(const MysteryOptions& o, const QString& password)
     try {
         cells = drawClassCells(o.count, o.seed);
     } catch (const std::exception& e) {
-        say(QStringLiteral("the cells cannot be computed: %1").arg(errorText(e)));
+        say(QCoreApplication::translate("BatchMystery", "the cells cannot be computed: %1").arg(errorText(e)));
         return RunFailed;
     }
     if (!QDir().mkpath(o.out)) {
-        say(QStringLiteral("cannot make the folder %1").arg(o.out));
+        say(QCoreApplication::translate("BatchMystery", "cannot make the folder %1").arg(o.out));
         return FileProblem;
     }
     const int width = int(QString::number(o.count).size());
@@ -284,15 +285,18 @@ bool isMysteryCommand(const QStringList& args)
 
 QString mysteryUsageText()
 {
-    return QStringLiteral(
-        "\nMystery cells, for teachers (the password is the first line of FILE, - for standard input):\n"
-        "  mirelto-batch mystery PARAMS OUT --hint TEXT [--hide-stimulus] --password-file FILE\n"
-        "      the neuron of PARAMS as a mystery cell in OUT\n"
-        "  mirelto-batch mystery-set --count N --seed S --out DIR --answers KEY.csv --password-file FILE\n"
-        "                            [--hint TEXT] [--hide-stimulus]\n"
-        "      N different cells (ON and OFF centres of many sizes) in DIR, all under one password,\n"
-        "      and their answer key: cell,polarity,centre_radius,field_radius,optimal_radius\n"
-        "  --iterations N   the password hash's PBKDF2 iterations (%1 to %2, default %3)\n")
+    // In the parts of the help (BatchHelp) a translator keeps the columns of.
+    return (QStringLiteral("\n") +
+            QCoreApplication::translate("BatchHelp", "Mystery cells, for teachers (the password is the first line of FILE, - for "
+                                                     "standard input):\n") +
+            QCoreApplication::translate("BatchHelp", "  mirelto-batch mystery PARAMS OUT --hint TEXT [--hide-stimulus] --password-file FILE\n"
+                                                     "      the neuron of PARAMS as a mystery cell in OUT\n") +
+            QCoreApplication::translate("BatchHelp",
+                                        "  mirelto-batch mystery-set --count N --seed S --out DIR --answers KEY.csv --password-file FILE\n"
+                                        "                            [--hint TEXT] [--hide-stimulus]\n"
+                                        "      N different cells (ON and OFF centres of many sizes) in DIR, all under one password,\n"
+                                        "      and their answer key: cell,polarity,centre_radius,field_radius,optimal_radius\n") +
+            QCoreApplication::translate("BatchHelp", "  --iterations N   the password hash's PBKDF2 iterations (%1 to %2, default %3)\n"))
         .arg(MysteryCell::MinIterations)
         .arg(MysteryCell::MaxIterations)
         .arg(MysteryCell::DefaultIterations);
@@ -305,7 +309,7 @@ int runMysteryCommand(const QStringList& args)
         o = parse(args);
     } catch (const UsageProblem& e) {
         say(e.text);
-        std::fprintf(stderr, "Try 'mirelto-batch --help'.\n");
+        std::fprintf(stderr, "%s\n", QCoreApplication::translate("BatchHelp", "Try 'mirelto-batch --help'.").toLocal8Bit().constData());
         return Usage;
     }
     const auto password = readPassword(o.passwordFile);

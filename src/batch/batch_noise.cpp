@@ -6,6 +6,7 @@
 #include "io/text/messages.h"
 #include "core/params/model_error.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace mirelto::batch {
@@ -33,7 +34,7 @@ int runNoise(const Options& o, const ModelParameters& loaded, const QString& pro
     try {
         rc = computeRunReverseCorrelation(*m, in, o.noiseStimulus, r);
     } catch (const std::exception& e) {
-        say(QStringLiteral("the run failed: %1").arg(errorText(e)));
+        say(QCoreApplication::translate("BatchRun", "the run failed: %1").arg(errorText(e)));
         return 4;
     }
 

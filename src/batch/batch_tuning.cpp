@@ -11,6 +11,8 @@
 #include "core/tuning/tuning_registry.h"
 #include "core/chain/neuron_chain.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -37,7 +39,7 @@ double number(const QString& text, const QString& what)
 {
     const auto v = parseCsvReal(text);
     if (!v)
-        usage(QStringLiteral("%1: \"%2\" is not a finite number (write it with a full stop, e.g. 0.5)").arg(what, shown(text)));
+        usage(QCoreApplication::translate("BatchOptions", "%1: \"%2\" is not a finite number (write it with a full stop, e.g. 0.5)").arg(what, shown(text)));
     return *v;
 }
 
@@ -46,7 +48,7 @@ int wholeNumber(const QString& text, const QString& what, int lo, int hi)
     bool ok = false;
     const int v = text.toInt(&ok);
     if (!ok || v < lo || v > hi || text.startsWith(u'+'))
-        usage(QStringLiteral("%1 expects a whole number from %2 to %3, not \"%4\"").arg(what).arg(lo).arg(hi).arg(shown(text)));
+        usage(QCoreApplication::translate("BatchOptions", "%1 expects a whole number from %2 to %3, not \"%4\"").arg(what).arg(lo).arg(hi).arg(shown(text)));
     return v;
 }
 
@@ -54,7 +56,7 @@ double inRange(const QString& text, const QString& what, double lo, double hi)
 {
     const double v = number(text, what);
     if (v < lo || v > hi)
-        usage(QStringLiteral("%1 expects a number from %2 to %3, not \"%4\"")
+        usage(QCoreApplication::translate("BatchOptions", "%1 expects a number from %2 to %3, not \"%4\"")
                   .arg(what, shortestReal(lo), shortestReal(hi), shown(text)));
     return v;
 }
@@ -64,29 +66,29 @@ TuningOutput parseTuning(const QString& text)
     const QString form = QStringLiteral("KIND:FROM:TO:POINTS[:log]=FILE");
     const qsizetype eq = text.indexOf(u'=');
     if (eq <= 0)
-        usage(QStringLiteral("--tuning expects %1, not \"%2\"").arg(form, shown(text)));
+        usage(QCoreApplication::translate("BatchOptions", "--tuning expects %1, not \"%2\"").arg(form, shown(text)));
     TuningOutput out;
     out.path = text.mid(eq + 1);
     if (out.path.isEmpty())
-        usage(QStringLiteral("--tuning needs a file name after ="));
+        usage(QCoreApplication::translate("BatchOptions", "--tuning needs a file name after ="));
     QStringList parts = text.left(eq).split(u':');
     if (parts.size() == 5) {
         if (parts.back() != QLatin1String("log"))
-            usage(QStringLiteral("--tuning: \"%1\" should be log (or left out)").arg(shown(parts.back())));
+            usage(QCoreApplication::translate("BatchOptions", "--tuning: \"%1\" should be log (or left out)").arg(shown(parts.back())));
         out.sweep.logarithmic = true;
         parts.removeLast();
     }
     if (parts.size() != 4)
-        usage(QStringLiteral("--tuning expects %1, not \"%2\"").arg(form, shown(text)));
+        usage(QCoreApplication::translate("BatchOptions", "--tuning expects %1, not \"%2\"").arg(form, shown(text)));
     const TuningVariable* kind = findTuningVariable(parts[0].toStdString());
     if (!kind)
-        usage(QStringLiteral("--tuning: unknown kind \"%1\"; choose %2")
+        usage(QCoreApplication::translate("BatchOptions", "--tuning: unknown kind \"%1\"; choose %2")
                   .arg(shown(parts[0]), tuningVariableNameList()));
     out.sweep.variable = kind;
     const QString what = QStringLiteral("--tuning ") + parts[0];
-    out.sweep.from = number(parts[1], what + QStringLiteral(" from"));
-    out.sweep.to = number(parts[2], what + QStringLiteral(" to"));
-    out.sweep.points = wholeNumber(parts[3], what + QStringLiteral(": the number of points"), TuningLimits::MinPoints,
+    out.sweep.from = number(parts[1], QCoreApplication::translate("BatchOptions", "%1 from").arg(what));
+    out.sweep.to = number(parts[2], QCoreApplication::translate("BatchOptions", "%1 to").arg(what));
+    out.sweep.points = wholeNumber(parts[3], QCoreApplication::translate("BatchOptions", "%1: the number of points").arg(what), TuningLimits::MinPoints,
                                    TuningLimits::MaxPoints);
     return out;
 }
@@ -101,14 +103,14 @@ MeasurementWindow parseWindow(const QString& text)
     }
     const QStringList parts = text.split(u':');
     if (parts.size() != 2)
-        usage(QStringLiteral("--window expects steady, on, psth or FROM:TO (milliseconds), not \"%1\"").arg(shown(text)));
+        usage(QCoreApplication::translate("BatchOptions", "--window expects steady, on, psth or FROM:TO (milliseconds), not \"%1\"").arg(shown(text)));
     w.choice = WindowChoice::Custom;
-    w.fromMs = number(parts[0], QStringLiteral("--window from"));
-    w.toMs = number(parts[1], QStringLiteral("--window to"));
+    w.fromMs = number(parts[0], QCoreApplication::translate("BatchOptions", "--window from"));
+    w.toMs = number(parts[1], QCoreApplication::translate("BatchOptions", "--window to"));
     try {
         checkMeasurement(LabMeasurement{w, RateMeasure::Rate, 1});
     } catch (const ModelError& e) {
-        usage(QStringLiteral("--window: %1").arg(errorText(e)));
+        usage(QCoreApplication::translate("BatchOptions", "--window: %1").arg(errorText(e)));
     }
     return w;
 }
@@ -139,7 +141,7 @@ void parseTuningOption(const QString& name, const QString& value, TuningOptions&
 {
     if (name != QLatin1String("--tuning")) {
         if (t.given.contains(name))
-            usage(QStringLiteral("%1 is given twice").arg(name));
+            usage(QCoreApplication::translate("BatchOptions", "%1 is given twice").arg(name));
         t.given << name;
     }
     if (name == QLatin1String("--tuning")) {
@@ -153,7 +155,7 @@ void parseTuningOption(const QString& name, const QString& value, TuningOptions&
         t.withSpikes = wholeNumber(value, name, SpikeLimits::MinTrials, SpikeLimits::MaxTrials);
     } else if (name == QLatin1String("--map")) {
         if (value.isEmpty())
-            usage(QStringLiteral("--map needs a file name"));
+            usage(QCoreApplication::translate("BatchOptions", "--map needs a file name"));
         t.map = value;
     } else if (name == QLatin1String("--map-spot")) {
         t.mapSettings.spotRadius = inRange(value, name, MapLimits::MinSpotRadius, MapLimits::MaxSpotRadius);
@@ -164,7 +166,7 @@ void parseTuningOption(const QString& name, const QString& value, TuningOptions&
     } else if (name == QLatin1String("--measure")) {
         const auto measure = rateMeasureNamed(value.toStdString());
         if (!measure)
-            usage(QStringLiteral("--measure expects rate or firing-rate, not \"%1\"").arg(shown(value)));
+            usage(QCoreApplication::translate("BatchOptions", "--measure expects rate or firing-rate, not \"%1\"").arg(shown(value)));
         t.measurement.measure = *measure;
     }
 }
@@ -174,15 +176,15 @@ void checkTuningOptions(const TuningOptions& t)
     for (const char* option : {"--pixels-per-degree", "--position-angle"})
         if (t.given.contains(QLatin1String(option)) && t.tunings.empty() &&
             !(t.fit && !t.map.isEmpty() && QLatin1String(option) == QLatin1String("--pixels-per-degree")))
-            usage(QStringLiteral("%1 is for --tuning only").arg(QLatin1String(option)));
+            usage(QCoreApplication::translate("BatchOptions", "%1 is for --tuning only").arg(QLatin1String(option)));
     for (const char* option : {"--map-spot", "--map-spacing"})
         if (t.given.contains(QLatin1String(option)) && t.map.isEmpty())
-            usage(QStringLiteral("%1 is for --map only").arg(QLatin1String(option)));
+            usage(QCoreApplication::translate("BatchOptions", "%1 is for --map only").arg(QLatin1String(option)));
     for (const char* option : {"--with-spikes", "--window", "--measure", "--fit"})
         if (t.given.contains(QLatin1String(option)) && !t.wanted())
-            usage(QStringLiteral("%1 is for --tuning or --map only").arg(QLatin1String(option)));
+            usage(QCoreApplication::translate("BatchOptions", "%1 is for --tuning or --map only").arg(QLatin1String(option)));
     if (t.withSpikes && t.given.contains(QLatin1String("--measure")))
-        usage(QStringLiteral("--measure is for curves without spikes: --with-spikes measures the spikes"));
+        usage(QCoreApplication::translate("BatchOptions", "--measure is for curves without spikes: --with-spikes measures the spikes"));
 }
 
 void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, double timeUnitMs, double maximalDelay)
@@ -195,14 +197,14 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, doubl
                 checkTuningDuration(*o.sweep.variable, *stimulus, o.sweep.from, o.sweep.to, t.settings,
                                     maximalDelay * t.settings.timeUnitMs);
         } catch (const ModelError& e) {
-            usage(QStringLiteral("--tuning %1: %2").arg(QLatin1String(o.sweep.variable->batchName()), errorText(e)));
+            usage(QCoreApplication::translate("BatchOptions", "--tuning %1: %2").arg(QLatin1String(o.sweep.variable->batchName()), errorText(e)));
         }
     }
     if (!t.map.isEmpty()) {
         try {
             mapAxis(mapHalfSide(run), t.mapSettings);
         } catch (const ModelError& e) {
-            usage(QStringLiteral("--map: %1").arg(errorText(e)));
+            usage(QCoreApplication::translate("BatchOptions", "--map: %1").arg(errorText(e)));
         }
     }
     if (t.wanted()) {
@@ -219,7 +221,7 @@ void checkTuningRanges(const TuningOptions& t, const ModelParameters& run, doubl
             measurement.timeUnitMs = timeUnitMs;
             resolveWindow(measurement, *m);
         } catch (const ModelError& e) {
-            usage(QStringLiteral("--window: %1").arg(errorText(e)));
+            usage(QCoreApplication::translate("BatchOptions", "--window: %1").arg(errorText(e)));
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "core/params/model_error.h"
 #include "core/time/response_trace.h"
 #include "io/text/number_form.h"
+#include "io/language/catalogues.h"
 #include "render/hidden_field.h"
 #include "render/picture_file.h"
 #include "render/pictures.h"
@@ -43,6 +44,7 @@ enum Exit { Done = 0, Usage = 2, FileProblem = 3, RunFailed = 4 };
 const QString Program = programAndVersion();
 
 void say(const QString& text) { std::fprintf(stderr, "mirelto-batch: %s\n", text.toLocal8Bit().constData()); }
+void sayAlone(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
 
 QString parameterText(const std::vector<Variation>& variations, const std::vector<double>& values)
 {
@@ -86,7 +88,7 @@ int writeStreamedSpikes(const QString& path, const RecordingSettings& r, const S
             }
         }
     } catch (const std::exception& e) {
-        say(QStringLiteral("the run failed: %1").arg(errorText(e)));
+        say(QCoreApplication::translate("BatchRun", "the run failed: %1").arg(errorText(e)));
         return RunFailed;
     }
     if (!ok || !file.commit()) {
@@ -141,7 +143,7 @@ int runCommand(const Options& o)
             try {
                 trace = computeRunResponse(*rm, in, o.stimulus, r);
             } catch (const ModelError& e) {
-                say(QStringLiteral("the run failed: %1").arg(errorText(e)));
+                say(QCoreApplication::translate("BatchRun", "the run failed: %1").arg(errorText(e)));
                 return RunFailed;
             }
             std::optional<Harmonics> h;
@@ -149,7 +151,7 @@ int runCommand(const Options& o)
                 try {
                     h = harmonics(trace);
                 } catch (const ModelError& e) {
-                    say(QStringLiteral("note: %1").arg(errorText(e)));
+                    say(QCoreApplication::translate("BatchRun", "note: %1").arg(errorText(e)));
                 }
             }
             if (!o.response.isEmpty())
@@ -175,7 +177,7 @@ int runCommand(const Options& o)
                                                     o.recording.seed, 1);
                     }
                 } catch (const ModelError& e) {
-                    say(QStringLiteral("the run failed: %1").arg(errorText(e)));
+                    say(QCoreApplication::translate("BatchRun", "the run failed: %1").arg(errorText(e)));
                     return RunFailed;
                 }
             }
@@ -187,7 +189,7 @@ int runCommand(const Options& o)
     if (!onlyResponse) try {
         const RunInput in = runInput(loaded, o.settings);
         if (!computeRun(*m, in))
-            say(QStringLiteral("note: the stimulus lights no point of the receptive field"));
+            say(QCoreApplication::translate("BatchRun", "note: the stimulus lights no point of the receptive field"));
         Pictures pictures;
         drawReceptiveField(*m, pictures);
         drawStimulus(*m, pictures);
@@ -231,7 +233,7 @@ int runCommand(const Options& o)
         if (o.tuning.wanted())
             tuningFiles = computeTuningFiles(o.tuning, computed, o.recording, Program, now);
     } catch (const std::exception& e) {
-        say(QStringLiteral("the run failed: %1").arg(errorText(e)));
+        say(QCoreApplication::translate("BatchRun", "the run failed: %1").arg(errorText(e)));
         return RunFailed;
     }
 
@@ -435,7 +437,7 @@ int sweepCommand(const Options& o)
             [&](std::int64_t index, RunOutcome&& out) {
                 const std::int64_t run = index + 1;
                 if (out.error) {
-                    failures.push_back(QStringLiteral("run %1 (%2): %3").arg(run).arg(parameterText(o.variations, out.values), *out.error));
+                    failures.push_back(QCoreApplication::translate("BatchRun", "run %1 (%2): %3").arg(run).arg(parameterText(o.variations, out.values), *out.error));
                     return true;
                 }
                 uncovered += out.covered ? 0 : 1;
@@ -464,7 +466,7 @@ int sweepCommand(const Options& o)
                             }
                         }
                     } catch (const std::exception& e) {
-                        failures.push_back(QStringLiteral("run %1 (%2): %3")
+                        failures.push_back(QCoreApplication::translate("BatchRun", "run %1 (%2): %3")
                                                .arg(run)
                                                .arg(parameterText(o.variations, out.values), errorText(e)));
                     }
@@ -475,7 +477,7 @@ int sweepCommand(const Options& o)
             [&](std::int64_t done, std::int64_t total) { bar.update(done, total); });
     } catch (const std::exception& e) {
         bar.end();
-        say(QStringLiteral("the sweep stopped: %1").arg(errorText(e)));
+        say(QCoreApplication::translate("BatchRun", "the sweep stopped: %1").arg(errorText(e)));
         return RunFailed;
     }
     if (writeFailed) {
@@ -486,9 +488,9 @@ int sweepCommand(const Options& o)
     for (StreamedOutput* out : outputs)
         written &= out->finish();
     if (uncovered > 0)
-        say(QStringLiteral("note: in %1 run(s) the stimulus lights no point of the receptive field").arg(uncovered));
+        say(QCoreApplication::translate("BatchRun", "note: in %1 run(s) the stimulus lights no point of the receptive field").arg(uncovered));
     if (!failures.empty()) {
-        say(QStringLiteral("%1 run(s) failed and are left out of the files:").arg(failures.size()));
+        say(QCoreApplication::translate("BatchRun", "%1 run(s) failed and are left out of the files:").arg(failures.size()));
         for (const QString& f : failures)
             std::fprintf(stderr, "  %s\n", f.toLocal8Bit().constData());
     }
@@ -510,19 +512,29 @@ int main(int argc, char** argv)
 
     if (isMysteryCommand(args)) {
         QCoreApplication app(argc, argv);
+        installUiLanguage(QString());
         return runMysteryCommand(args);
     }
     Options o;
-    try {
-        o = parseArguments(args);
-    } catch (const UsageError& e) {
-        say(errorText(e));
-        std::fprintf(stderr, "Try 'mirelto-batch --help'.\n");
-        return Usage;
+    {
+        // The messages about the command line and --help speak the system's language; the
+        // catalogues need an application, and the one a run needs is made afterwards.
+        QCoreApplication reading(argc, argv);
+        installUiLanguage(QString());
+        try {
+            o = parseArguments(args);
+        } catch (const UsageError& e) {
+            say(errorText(e));
+            sayAlone(QCoreApplication::translate("BatchHelp", "Try 'mirelto-batch --help'."));
+            return Usage;
+        }
+        if (o.command == Options::Command::Help) {
+            std::fputs((usageText() + mysteryUsageText()).toLocal8Bit().constData(), stdout);
+            return Done;
+        }
     }
     switch (o.command) {
     case Options::Command::Help:
-        std::fputs((usageText() + mysteryUsageText()).toLocal8Bit().constData(), stdout);
         return Done;
     case Options::Command::Version:
         std::printf("mirelto-batch %s\n", MIRELTO_VERSION);
@@ -540,10 +552,12 @@ int main(int argc, char** argv)
                 qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
         }
         QGuiApplication app(argc, argv);
+        installUiLanguage(QString());
         return runCommand(o);
     }
     case Options::Command::Sweep: {
         QCoreApplication app(argc, argv);
+        installUiLanguage(QString());
         return sweepCommand(o);
     }
     }

@@ -3,6 +3,7 @@
 #include "save_file.h"
 #include "io/text/file_encoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,11 @@
 namespace mirelto {
 
 namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(IniFile)
+};
 
 // Larger than any settings or parameter file a person writes; beyond it a file is not
 // one of ours, and reading it whole would only risk running out of memory.
@@ -219,16 +225,16 @@ bool IniFile::load()
         return true;
     const QFileInfo info(path_);
     if (info.isDir()) {
-        error_ = QStringLiteral("Cannot read \"%1\": it is a folder.").arg(shownPath(path_));
+        error_ = Text::tr("Cannot read \"%1\": it is a folder.").arg(shownPath(path_));
         return false;
     }
     // Opening a FIFO waits for a writer and a device may never end: only files are read.
     if (!info.isFile()) {
-        error_ = QStringLiteral("Cannot read \"%1\": it is not a regular file.").arg(shownPath(path_));
+        error_ = Text::tr("Cannot read \"%1\": it is not a regular file.").arg(shownPath(path_));
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        error_ = QStringLiteral("Cannot read \"%1\": %2").arg(shownPath(path_), file.errorString());
+        error_ = Text::tr("Cannot read \"%1\": %2").arg(shownPath(path_), file.errorString());
         return false;
     }
     // Read up to one byte past the limit rather than trusting size() (devices report 0),
@@ -241,19 +247,18 @@ bool IniFile::load()
         bytes += piece;
     }
     if (file.error() != QFileDevice::NoError) {
-        error_ = QStringLiteral("Cannot read \"%1\": %2").arg(shownPath(path_), file.errorString());
+        error_ = Text::tr("Cannot read \"%1\": %2").arg(shownPath(path_), file.errorString());
         return false;
     }
     if (bytes.size() > MaxFileSize) {
-        error_ = QStringLiteral("Cannot read \"%1\": the file is larger than %2 MB.")
-                     .arg(shownPath(path_))
-                     .arg(MaxFileSize / (1024 * 1024));
+        error_ = Text::tr("Cannot read \"%1\": the file is larger than %2 MB.")
+                     .arg(shownPath(path_), QString::number(MaxFileSize / (1024 * 1024)));
         return false;
     }
     QString why;
     const auto decoded = decodedFileBytes(bytes, &why);
     if (!decoded) {
-        error_ = QStringLiteral("Cannot read \"%1\": %2.").arg(shownPath(path_), why);
+        error_ = Text::tr("Cannot read \"%1\": %2.").arg(shownPath(path_), why);
         return false;
     }
     parse(QString::fromLatin1(*decoded));

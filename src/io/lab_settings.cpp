@@ -4,8 +4,12 @@
 #include "results_csv.h"
 #include "settings.h"
 #include "core/spikes/spike_train.h"
+#include "io/language/catalogues.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <algorithm>
@@ -14,6 +18,11 @@
 namespace mirelto {
 
 namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(LabSettings)
+};
 
 const QString Recording = QStringLiteral("Recording");
 const QString Rig = QStringLiteral("Rig");
@@ -53,6 +62,16 @@ QString labSettingsFilePath()
     return folder.isEmpty() ? QString() : folder + QStringLiteral("mirelto.ini");
 }
 
+QString storedUiLanguage()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        return {};
+    // The folder settingsFolder() names, without making it.
+    const QString path = base + QStringLiteral("/Pelmorin/Mirelto/mirelto.ini");
+    return QFileInfo(path).isFile() ? readLabSettings(path).language : QString();
+}
+
 namespace {
 
 LabSettings fromIni(const IniFile& ini)
@@ -67,6 +86,9 @@ LabSettings fromIni(const IniFile& ini)
     readBool(ini, View, QStringLiteral("LiveResponse"), s.liveResponse);
     readBool(ini, View, QStringLiteral("ColourBlindSafe"), s.colourBlindSafe);
     readBool(ini, View, QStringLiteral("ProjectorMode"), s.projectorMode);
+    // A language of a later version, or a typing error, reads as the system's.
+    if (const auto text = ini.value(View, QStringLiteral("Language")); text && isUiLanguage(*text))
+        s.language = *text;
     const auto x = readInt(ini, Window, QStringLiteral("X")), y = readInt(ini, Window, QStringLiteral("Y"));
     const auto w = readInt(ini, Window, QStringLiteral("Width")), h = readInt(ini, Window, QStringLiteral("Height"));
     // Compared both ways rather than through std::abs, which has no value for INT_MIN.
@@ -104,6 +126,8 @@ void toIni(IniFile& ini, const LabSettings& s)
     ini.setValue(View, QStringLiteral("LiveResponse"), flag(s.liveResponse));
     ini.setValue(View, QStringLiteral("ColourBlindSafe"), flag(s.colourBlindSafe));
     ini.setValue(View, QStringLiteral("ProjectorMode"), flag(s.projectorMode));
+    if (isUiLanguage(s.language))
+        ini.setValue(View, QStringLiteral("Language"), s.language);
     if (s.windowGeometry) {
         const QRect& g = *s.windowGeometry;
         ini.setValue(Window, QStringLiteral("X"), QString::number(g.x()));
@@ -138,7 +162,7 @@ LabSettings readLabSettings(const QString& path, QString* error)
                                   [&ini](const QString* name) { return ini.hasSection(*name); });
     if (!ini.toText().isEmpty() && !ours) {
         if (error)
-            *error = QStringLiteral("\"%1\" holds none of the laboratory settings' sections: it is left as it is.")
+            *error = Text::tr("\"%1\" holds none of the laboratory settings' sections: it is left as it is.")
                          .arg(QDir::toNativeSeparators(path));
         return {};
     }

@@ -30,6 +30,10 @@ struct LabSettings {
     bool colourBlindSafe = false;
     // A light palette of high contrast, larger fonts and thicker lines for a projector.
     bool projectorMode = false;
+    // The language chosen under View > Language ("en", "de", ...: io/language/catalogues.h);
+    // empty for the system's. Written only when chosen, so that a file of a program that
+    // never offered a choice stays as it was.
+    QString language;
     // The main window's normal geometry and whether it was maximised; none until it closed once.
     std::optional<QRect> windowGeometry;
     bool windowMaximized = false;
@@ -58,6 +62,10 @@ inline const pixels::FieldPalette& fieldPaletteOf(const LabSettings& s)
 
 // "<settings folder>/mirelto.ini"; empty when the folder cannot be created.
 QString labSettingsFilePath();
+// The language the settings file chooses (LabSettings::language), read before the window
+// exists to load the catalogue: it creates no folder, and a missing or unreadable file
+// chooses none (empty).
+QString storedUiLanguage();
 
 // A file that cannot be read (a folder, a FIFO, a device, a broken encoding) or that holds
 // bytes but none of the file's sections reads as the defaults with error saying why: the

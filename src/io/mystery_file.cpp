@@ -8,6 +8,7 @@
 #include "io/text/number_form.h"
 #include "core/params/parameter_keys.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,11 @@
 namespace mirelto {
 
 namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(MysteryFile)
+};
 
 const QString Section = QStringLiteral("Mystery");
 const QByteArray DigestKey = QByteArrayLiteral("Digest=");
@@ -128,14 +134,14 @@ QString readHiddenValues(const QByteArray& text, MysteryCell& cell)
         const qsizetype eq = line.indexOf('=');
         const ParameterKey* k = eq > 0 ? findParameterKey(QString::fromLatin1(line.left(eq))) : nullptr;
         if (!k || std::find(expected.begin(), expected.end(), k) == expected.end() || seen.count(k))
-            return QStringLiteral("its hidden values are not what this program writes");
+            return Text::tr("its hidden values are not what this program writes");
         const auto v = parseCsvReal(QString::fromLatin1(line.mid(eq + 1)));
         if (!v || !setParameterValue(cell.teacher, *k, *v))
-            return QStringLiteral("one of its hidden values is not a valid number");
+            return Text::tr("one of its hidden values is not a valid number");
         seen.insert(k);
     }
     if (seen.size() != expected.size())
-        return QStringLiteral("some of its hidden values are missing");
+        return Text::tr("some of its hidden values are missing");
     return {};
 }
 
@@ -145,7 +151,7 @@ std::optional<MysteryCell> makeMysteryCell(const ModelParameters& teacher, const
                                            bool hideStimulus, QString* error, int iterations)
 {
     if (password.isEmpty()) {
-        fail(error, QStringLiteral("The password must not be empty."));
+        fail(error, Text::tr("The password must not be empty."));
         return std::nullopt;
     }
     MysteryCell cell;
@@ -154,7 +160,7 @@ std::optional<MysteryCell> makeMysteryCell(const ModelParameters& teacher, const
     // Only what the file hides: a cell reads back equal to the one written.
     for (const ParameterKey* k : hiddenKeys(hideStimulus)) {
         if (!std::isfinite(parameterValue(teacher, *k))) {
-            fail(error, QStringLiteral("The value of %1 is not a finite number.").arg(QLatin1String(k->name)));
+            fail(error, Text::tr("The value of %1 is not a finite number.").arg(QLatin1String(k->name)));
             return std::nullopt;
         }
         setParameterValue(cell.teacher, *k, parameterValue(teacher, *k));
@@ -246,7 +252,7 @@ std::optional<LoadedMystery> parseMysteryFile(const QByteArray& raw, QString* er
         return std::nullopt;
     };
     if (raw.size() > MysteryCell::MaxFileSize)
-        return refuse(QStringLiteral("it is far larger than a mystery cell can be"));
+        return refuse(Text::tr("it is far larger than a mystery cell can be"));
     // Line ends changed on the way (a mail, another system) are not an edit.
     QByteArray bytes = raw;
     bytes.replace("\r\n", "\n");
@@ -255,42 +261,42 @@ std::optional<LoadedMystery> parseMysteryFile(const QByteArray& raw, QString* er
     const qsizetype lastBreak = bytes.lastIndexOf('\n');
     const QByteArray lastLine = bytes.mid(lastBreak + 1).trimmed();
     if (!lastLine.startsWith(DigestKey))
-        return refuse(QStringLiteral("its check line is missing: the file is incomplete or was changed"));
+        return refuse(Text::tr("its check line is missing: the file is incomplete or was changed"));
     const QByteArray body = bytes.left(lastBreak + 1);
     if (lastLine.mid(DigestKey.size()).toLower() != QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex())
-        return refuse(QStringLiteral("its check sum does not match: the file is incomplete or was changed"));
+        return refuse(Text::tr("its check sum does not match: the file is incomplete or was changed"));
 
     IniFile ini;
     ini.parse(QString::fromLatin1(body));
     const auto version = intValue(ini, "Version");
     if (!version)
-        return refuse(QStringLiteral("its format version is missing"));
+        return refuse(Text::tr("its format version is missing"));
     if (*version != MysteryCell::FormatVersion)
-        return refuse(QStringLiteral("it is of format version %1, which this version of the program does not read")
+        return refuse(Text::tr("it is of format version %1, which this version of the program does not read")
                           .arg(*version));
     LoadedMystery out;
     MysteryCell& cell = out.cell;
     const auto hint = base64Value(ini, "Hint");
     if (!hint)
-        return refuse(QStringLiteral("its hint is missing or damaged"));
+        return refuse(Text::tr("its hint is missing or damaged"));
     cell.hint = cleanHint(QString::fromUtf8(*hint));
     const auto hide = intValue(ini, "HideStimulus");
     if (!hide || (*hide != 0 && *hide != 1))
-        return refuse(QStringLiteral("whether it hides the stimulus is missing or not 0 or 1"));
+        return refuse(Text::tr("whether it hides the stimulus is missing or not 0 or 1"));
     cell.stimulusHidden = *hide == 1;
     const auto scrambleSalt = hexValue(ini, "ScrambleSalt", MysteryCell::SaltBytes);
     const auto passwordSalt = hexValue(ini, "PasswordSalt", MysteryCell::SaltBytes);
     const auto hash = hexValue(ini, "PasswordHash", MysteryCell::HashBytes);
     if (!scrambleSalt || !passwordSalt || !hash)
-        return refuse(QStringLiteral("a salt or its password hash is missing or damaged"));
+        return refuse(Text::tr("a salt or its password hash is missing or damaged"));
     const auto iterations = intValue(ini, "Iterations");
     if (!iterations || *iterations < MysteryCell::MinIterations || *iterations > MysteryCell::MaxIterations)
-        return refuse(QStringLiteral("its iteration count is missing or outside %1 to %2")
+        return refuse(Text::tr("its iteration count is missing or outside %1 to %2")
                           .arg(MysteryCell::MinIterations)
                           .arg(MysteryCell::MaxIterations));
     const auto scrambled = base64Value(ini, "Values");
     if (!scrambled || scrambled->isEmpty() || scrambled->size() > MaxScrambledBytes)
-        return refuse(QStringLiteral("its hidden values are missing or damaged"));
+        return refuse(Text::tr("its hidden values are missing or damaged"));
     cell.scrambleSalt = *scrambleSalt;
     cell.passwordSalt = *passwordSalt;
     cell.passwordHash = *hash;
@@ -300,7 +306,7 @@ std::optional<LoadedMystery> parseMysteryFile(const QByteArray& raw, QString* er
         return refuse(bad);
     for (double ModelParameters::*m : FieldMembers)
         if (!std::isfinite(cell.teacher.*m))
-            return refuse(QStringLiteral("one of its hidden values is not a finite number"));
+            return refuse(Text::tr("one of its hidden values is not a finite number"));
 
     // The clear part reads as every parameter file does; the field keys it lacks stay at
     // their defaults and the cell's own values take their place when it is applied.
@@ -336,7 +342,7 @@ std::optional<LoadedMystery> loadMysteryFile(const QString& path, bool* isMyster
         if (!looksLikeMysteryFile(raw))
             return std::nullopt; // the plain reader refuses it with the same words
         *isMystery = true;
-        fail(error, QStringLiteral("\"%1\" is not a mystery cell this program can open: %2.")
+        fail(error, Text::tr("\"%1\" is not a mystery cell this program can open: %2.")
                         .arg(QDir::toNativeSeparators(path), why));
         return std::nullopt;
     }
@@ -348,7 +354,7 @@ std::optional<LoadedMystery> loadMysteryFile(const QString& path, bool* isMyster
     *isMystery = true;
     auto loaded = parseMysteryFile(bytes, &why);
     if (!loaded)
-        fail(error, QStringLiteral("\"%1\" is not a mystery cell this program can open: %2.")
+        fail(error, Text::tr("\"%1\" is not a mystery cell this program can open: %2.")
                         .arg(QDir::toNativeSeparators(path), why));
     return loaded;
 }

@@ -7,6 +7,7 @@
 #include "core/experiment/size_tuning.h"
 #include "core/time/time_stimulus.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,11 @@
 namespace mirelto {
 
 namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(ResultsCsv)
+};
 
 const QByteArray Eol = QByteArrayLiteral("\r\n");
 
@@ -64,6 +70,9 @@ QByteArray summaryLines(const std::optional<SizeTuningSummary>& s, const QString
 #ifndef MIRELTO_VERSION
 #define MIRELTO_VERSION ""
 #endif
+
+// Only the description is the translators': the patterns are the dialog's.
+QString csvFileFilter() { return Text::tr("CSV file") + QStringLiteral(" (*.csv)|*.csv|"); }
 
 QString programAndVersion() { return QStringLiteral("Mirelto " MIRELTO_VERSION); }
 
@@ -349,7 +358,7 @@ public:
         fields.clear();
         for (;;) {
             if (fields.size() == maxFields) {
-                *error = QStringLiteral("more than %1 columns").arg(maxFields);
+                *error = Text::tr("more than %1 columns").arg(maxFields);
                 return false;
             }
             QString field;
@@ -358,7 +367,7 @@ public:
                 ++pos_;
                 for (;;) {
                     if (pos_ >= text_.size()) {
-                        *error = QStringLiteral("a quote opened on line %1 is never closed").arg(startLine);
+                        *error = Text::tr("a quote opened on line %1 is never closed").arg(startLine);
                         return false;
                     }
                     const QChar c = text_[pos_++];
@@ -374,25 +383,25 @@ public:
                         ++line_;
                     field += c;
                     if (field.size() > MaxFieldLength) {
-                        *error = QStringLiteral("a field is longer than %1 characters").arg(MaxFieldLength);
+                        *error = Text::tr("a field is longer than %1 characters").arg(MaxFieldLength);
                         return false;
                     }
                 }
                 if (pos_ < text_.size() && !isSeparator(text_[pos_])) {
-                    *error = QStringLiteral("text follows a closing quote");
+                    *error = Text::tr("text follows a closing quote");
                     return false;
                 }
             } else {
                 const qsizetype start = pos_;
                 while (pos_ < text_.size() && !isSeparator(text_[pos_])) {
                     if (text_[pos_] == QLatin1Char('"')) {
-                        *error = QStringLiteral("a quote inside a field that does not start with one");
+                        *error = Text::tr("a quote inside a field that does not start with one");
                         return false;
                     }
                     ++pos_;
                 }
                 if (pos_ - start > MaxFieldLength) {
-                    *error = QStringLiteral("a field is longer than %1 characters").arg(MaxFieldLength);
+                    *error = Text::tr("a field is longer than %1 characters").arg(MaxFieldLength);
                     return false;
                 }
                 field = text_.mid(start, pos_ - start);
@@ -403,7 +412,7 @@ public:
                 continue;
             }
             if (!endOfLine()) {
-                *error = QStringLiteral("the file ends in the middle of a line (it may be truncated)");
+                *error = Text::tr("the file ends in the middle of a line (it may be truncated)");
                 return false;
             }
             return true;
@@ -447,7 +456,7 @@ std::optional<LoadedComparison> fail(QString* error, const QString& message)
 
 } // namespace
 
-std::optional<QString> decodeResultsText(const QByteArray& bytes, qsizetype maxBytes, const QString& what,
+std::optional<QString> decodeResultsText(const QByteArray& bytes, qsizetype maxBytes, const QString& tooLarge,
                                          QString* error)
 {
     auto refuse = [error](const QString& message) -> std::optional<QString> {
@@ -456,35 +465,36 @@ std::optional<QString> decodeResultsText(const QByteArray& bytes, qsizetype maxB
         return std::nullopt;
     };
     if (bytes.size() > maxBytes)
-        return refuse(QStringLiteral("The file is larger than %1 MiB; it is not %2 this program wrote.")
-                          .arg(maxBytes / (1024 * 1024))
-                          .arg(what));
+        return refuse(tooLarge);
     // What an editor saved it as (UTF-16, a byte-order mark) is read as the text it holds.
     QString why;
     const std::optional<QByteArray> utf8 = decodedFileBytes(bytes, &why);
     if (!utf8)
-        return refuse(QStringLiteral("The file cannot be read: %1.").arg(why));
+        return refuse(Text::tr("The file cannot be read: %1.").arg(why));
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(*utf8);
     if (decoder.hasError())
-        return refuse(QStringLiteral("The file is not UTF-8 text."));
+        return refuse(Text::tr("The file is not UTF-8 text."));
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     if (text.contains(QChar(0)))
-        return refuse(QStringLiteral("The file is not text: it holds a zero character."));
+        return refuse(Text::tr("The file is not text: it holds a zero character."));
     return text;
 }
 
 std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QString* error)
 {
     const std::optional<QString> decoded =
-        decodeResultsText(bytes, MaxComparisonFileSize, QStringLiteral("a comparison"), error);
+        decodeResultsText(bytes, MaxComparisonFileSize,
+                          Text::tr("The file is larger than %1 MiB; it is not a comparison this program wrote.")
+                              .arg(MaxComparisonFileSize / (1024 * 1024)),
+                          error);
     if (!decoded)
         return std::nullopt;
     const QString& text = *decoded;
 
     auto at = [error](int line, const QString& what) {
-        return fail(error, QStringLiteral("Line %1: %2.").arg(line).arg(what));
+        return fail(error, Text::tr("Line %1: %2.").arg(line).arg(what));
     };
 
     CsvReader reader(text);
@@ -505,7 +515,7 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
     QString why;
     while (!kind) {
         if (reader.atEnd())
-            return fail(error, QStringLiteral("The file has no header line \"label,radius,average_spike_frequency\" "
+            return fail(error, Text::tr("The file has no header line \"label,radius,average_spike_frequency\" "
                                               "or \"label,time,spike_frequency\"; it is not a comparison this program wrote."));
         const int line = reader.line();
         if (reader.peek() == QLatin1Char('#')) {
@@ -514,19 +524,19 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
                 continue; // the program, the date, remarks
             const qsizetype close = comment.lastIndexOf(QLatin1String("] "));
             if (close < 3)
-                return at(line, QStringLiteral("a comment line names no result's label"));
+                return at(line, Text::tr("a comment line names no result's label"));
             const QString label = comment.mid(3, close - 3);
             const QString entry = comment.mid(close + 2);
             const qsizetype eq = entry.indexOf(QLatin1Char('='));
             if (eq <= 0)
-                return at(line, QStringLiteral("a comment line holds no \"Key=value\""));
+                return at(line, Text::tr("a comment line holds no \"Key=value\""));
             if (label.isEmpty() || label.size() > MaxLabelLength || cleanLabel(label) != label)
-                return at(line, QStringLiteral("the label \"%1\" is empty, too long or holds control characters").arg(label));
+                return at(line, Text::tr("the label \"%1\" is empty, too long or holds control characters").arg(label));
             if (pending.size() >= std::size_t(MaxKeptResults) && !byLabel.count(label))
-                return at(line, QStringLiteral("the file holds more than %1 results").arg(MaxKeptResults));
+                return at(line, Text::tr("the file holds more than %1 results").arg(MaxKeptResults));
             PendingResult& r = resultFor(label, line);
             if (!r.entries.emplace(entry.left(eq), entry.mid(eq + 1)).second)
-                return at(line, QStringLiteral("\"%1\" is given twice for \"%2\"").arg(entry.left(eq), label));
+                return at(line, Text::tr("\"%1\" is given twice for \"%2\"").arg(entry.left(eq), label));
             continue;
         }
         if (!reader.readRecord(fields, 3, &why))
@@ -538,7 +548,7 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
                 fields[2] == valueName(k))
                 kind = k;
         if (!kind)
-            return at(line, QStringLiteral("the header is not \"label,radius,average_spike_frequency\" or "
+            return at(line, Text::tr("the header is not \"label,radius,average_spike_frequency\" or "
                                            "\"label,time,spike_frequency\"; the file is not a comparison this program wrote"));
     }
 
@@ -555,25 +565,25 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
         if (fields.size() == 1 && fields[0].isEmpty())
             continue;
         if (fields.size() != 3)
-            return at(line, QStringLiteral("%1 columns where 3 are expected").arg(fields.size()));
+            return at(line, Text::tr("%1 columns where 3 are expected").arg(fields.size()));
         if (++rows > MaxRows)
-            return at(line, QStringLiteral("the file holds more than %1 rows").arg(MaxRows));
+            return at(line, Text::tr("the file holds more than %1 rows").arg(MaxRows));
         const QString& label = fields[0];
         if (!current || current->label != label) {
             const auto it = byLabel.find(label);
             if (it == byLabel.end())
-                return at(line, QStringLiteral("the result \"%1\" has no parameter lines").arg(label));
+                return at(line, Text::tr("the result \"%1\" has no parameter lines").arg(label));
             current = &pending[it->second];
             if (current->hasRows)
-                return at(line, QStringLiteral("the label \"%1\" appears twice: its rows are not together").arg(label));
+                return at(line, Text::tr("the label \"%1\" appears twice: its rows are not together").arg(label));
             current->hasRows = true;
         }
         if (current->x.size() >= pointLimit)
-            return at(line, QStringLiteral("\"%1\" has more than %2 points").arg(label).arg(pointLimit));
+            return at(line, Text::tr("\"%1\" has more than %2 points").arg(label, QString::number(pointLimit)));
         const auto x = parseCsvReal(fields[1]);
         const auto y = parseCsvReal(fields[2]);
         if (!x || !y)
-            return at(line, QStringLiteral("\"%1\" or \"%2\" is not a finite number").arg(fields[1], fields[2]));
+            return at(line, Text::tr("\"%1\" or \"%2\" is not a finite number").arg(fields[1], fields[2]));
         current->x.push_back(*x);
         current->y.push_back(*y);
     }
@@ -581,13 +591,14 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
     LoadedComparison out;
     out.kind = *kind;
     if (pending.empty())
-        return fail(error, QStringLiteral("The file holds no results."));
+        return fail(error, Text::tr("The file holds no results."));
     for (PendingResult& r : pending) {
         auto problem = [&](const QString& what) {
-            return fail(error, QStringLiteral("\"%1\" (from line %2): %3.").arg(r.label).arg(r.firstCommentLine).arg(what));
+            return fail(error, Text::tr("\"%1\" (from line %2): %3.")
+                                   .arg(r.label, QString::number(r.firstCommentLine), what));
         };
         if (!r.hasRows)
-            return problem(QStringLiteral("there are no rows for it (the file may be truncated)"));
+            return problem(Text::tr("there are no rows for it (the file may be truncated)"));
         KeptResult k;
         k.label = r.label.toStdString();
         std::set<const ParameterKey*> seen;
@@ -599,25 +610,25 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
             if (const ParameterKey* p = findParameterKey(key)) {
                 const auto v = parseCsvReal(value);
                 if (!v || !setParameterValue(k.params, *p, *v))
-                    return problem(QStringLiteral("%1 \"%2\" is not a valid value").arg(key, value));
+                    return problem(Text::tr("%1 \"%2\" is not a valid value").arg(key, value));
                 seen.insert(p);
             } else if (key == QLatin1String(PointsKey)) {
                 points = parseCsvReal(value);
                 if (!points)
-                    return problem(QStringLiteral("the number of points \"%1\" is not a number").arg(value));
+                    return problem(Text::tr("the number of points \"%1\" is not a number").arg(value));
             } else if (kind->isTimeSeries() && key == QLatin1String(SignalOnKey)) {
                 signalOn = parseCsvReal(value);
                 if (!signalOn || *signalOn < 0)
-                    return problem(QStringLiteral("%1 \"%2\" is not a valid value").arg(key, value));
+                    return problem(Text::tr("%1 \"%2\" is not a valid value").arg(key, value));
             } else if (kind->isResponse() && key == QLatin1String(OnsetKey)) {
                 onset = parseCsvReal(value);
                 if (!onset || *onset < 0)
-                    return problem(QStringLiteral("%1 \"%2\" is not a valid value").arg(key, value));
+                    return problem(Text::tr("%1 \"%2\" is not a valid value").arg(key, value));
             } else if (kind->isResponse() && key == QLatin1String(StimulusKey)) {
                 try {
                     parseTimeStimulus(value.toStdString());
                 } catch (const ModelError& e) {
-                    return problem(QStringLiteral("%1 \"%2\": %3").arg(key, value, errorMessage(e)));
+                    return problem(Text::tr("%1 \"%2\": %3").arg(key, value, errorMessage(e)));
                 }
                 stimulus = value;
             } else if (kind->isSizeTuning() &&
@@ -625,9 +636,9 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
                                     [&](const char* s) { return key == QLatin1String(s); }) != std::end(SummaryKeys)) {
                 // Computed again from the rows; the file's figures are for the reader.
                 if (!value.isEmpty() && !parseCsvReal(value))
-                    return problem(QStringLiteral("%1 \"%2\" is not a number").arg(key, value));
+                    return problem(Text::tr("%1 \"%2\" is not a number").arg(key, value));
             } else {
-                return problem(QStringLiteral("\"%1\" is no entry this program writes").arg(key));
+                return problem(Text::tr("\"%1\" is no entry this program writes").arg(key));
             }
         }
         // A result of a mystery cell was written without its field's values, all of them.
@@ -636,30 +647,30 @@ std::optional<LoadedComparison> parseComparisonCsv(const QByteArray& bytes, QStr
         for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
             for (const ParameterKey& p : *list)
                 if (!seen.count(&p) && keyShown(k.params, p))
-                    return problem(QStringLiteral("its parameter %1 is missing").arg(QLatin1String(p.name)));
+                    return problem(Text::tr("its parameter %1 is missing").arg(QLatin1String(p.name)));
         if (!points)
-            return problem(QStringLiteral("its number of points is missing"));
+            return problem(Text::tr("its number of points is missing"));
         if (*points != static_cast<double>(r.x.size()))
-            return problem(QStringLiteral("%1 points are announced but %2 are there (the file may be truncated)")
+            return problem(Text::tr("%1 points are announced but %2 are there (the file may be truncated)")
                                .arg(shortestReal(*points))
                                .arg(r.x.size()));
         if (kind->isResponse()) {
             for (const auto& [present, name] : {std::pair{signalOn.has_value(), SignalOnKey},
                                                 {onset.has_value(), OnsetKey}, {stimulus.has_value(), StimulusKey}})
                 if (!present)
-                    return problem(QStringLiteral("its %1 is missing").arg(QLatin1String(name)));
+                    return problem(Text::tr("its %1 is missing").arg(QLatin1String(name)));
             k.signalOnDuration = *signalOn;
             k.signalOnset = *onset;
             k.stimulus = stimulus->toStdString();
         }
         if (kind->isPsth()) {
             if (!signalOn)
-                return problem(QStringLiteral("its %1 is missing").arg(QLatin1String(SignalOnKey)));
+                return problem(Text::tr("its %1 is missing").arg(QLatin1String(SignalOnKey)));
             k.signalOnDuration = *signalOn;
             for (std::size_t j = 0; j < r.x.size(); ++j) {
                 const double expected = static_cast<double>(j) * k.params.TimeScale;
                 if (std::fabs(r.x[j] - expected) > 1e-9 * std::max(1.0, std::fabs(expected)))
-                    return problem(QStringLiteral("time %1 is not point %2 x TimeScale").arg(shortestReal(r.x[j])).arg(j));
+                    return problem(Text::tr("time %1 is not point %2 x TimeScale").arg(shortestReal(r.x[j])).arg(j));
             }
         }
         k.x = std::move(r.x);
@@ -679,17 +690,17 @@ std::optional<LoadedComparison> loadComparisonCsv(const QString& path, QString* 
     QFile file(path);
     // A FIFO or a device is never opened: it may never answer.
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
-        return fail(error, QStringLiteral("Cannot read \"%1\": it is not a regular file").arg(shown));
+        return fail(error, Text::tr("Cannot read \"%1\": it is not a regular file").arg(shown));
     if (!file.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("Cannot read \"%1\": %2").arg(shown, file.errorString()));
+        return fail(error, Text::tr("Cannot read \"%1\": %2").arg(shown, file.errorString()));
     // Read one byte past the limit, so that a file growing meanwhile is still caught.
     const QByteArray bytes = file.read(MaxComparisonFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return fail(error, QStringLiteral("Cannot read \"%1\": %2").arg(shown, file.errorString()));
+        return fail(error, Text::tr("Cannot read \"%1\": %2").arg(shown, file.errorString()));
     QString why;
     auto loaded = parseComparisonCsv(bytes, &why);
     if (!loaded)
-        return fail(error, QStringLiteral("Cannot load \"%1\": %2").arg(shown, why));
+        return fail(error, Text::tr("Cannot load \"%1\": %2").arg(shown, why));
     return loaded;
 }
 

@@ -33,8 +33,11 @@ QString parameterDifferences(const ModelParameters& a, const ModelParameters& b,
 // to MaxLabelLength.
 QString cleanLabel(const QString& label);
 
-// The filter of every file dialog for a results CSV.
+// The filter of every file dialog for a results CSV, in English (what it was before the
+// program spoke other languages).
 inline const QString CsvFileFilter = QStringLiteral("CSV file (*.csv)|*.csv|");
+// The same in the user's language.
+QString csvFileFilter();
 
 // "Mirelto 2.6", the first line of every results file the window or the batch runner writes.
 QString programAndVersion();
@@ -55,9 +58,9 @@ using numberform::shortestReal;
 std::optional<double> parseCsvReal(QStringView text);
 
 // The text of a results file the program reads back, or none with *error saying why: at
-// most maxBytes long (else "it is not <what> this program wrote"), UTF-8, without a zero
-// character; a byte order mark is dropped.
-std::optional<QString> decodeResultsText(const QByteArray& bytes, qsizetype maxBytes, const QString& what,
+// most maxBytes long (else tooLarge, the whole sentence, which says what the file is not),
+// UTF-8, without a zero character; a byte order mark is dropped.
+std::optional<QString> decodeResultsText(const QByteArray& bytes, qsizetype maxBytes, const QString& tooLarge,
                                          QString* error);
 
 // "# Key=value" comment lines for the run's parameters and its averaging window, each

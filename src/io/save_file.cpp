@@ -1,5 +1,6 @@
 #include "save_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -14,6 +15,15 @@
 #include <unistd.h>
 
 namespace mirelto {
+
+namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(SaveFile)
+};
+
+} // namespace
 namespace {
 
 // The file a chain of symbolic links ends in, whether or not it exists yet: replacing
@@ -147,7 +157,7 @@ QByteArray temporaryName(const QByteArray& target)
 
 QString cannotWriteMessage(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+    return Text::tr("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 OutputFile::OutputFile(QString path, Dash dash) : path_(std::move(path)), dash_(dash) {}

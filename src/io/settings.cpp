@@ -3,6 +3,7 @@
 #include "ini_file.h"
 #include "io/text/number_form.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -13,6 +14,11 @@
 namespace mirelto {
 
 namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
 
 using RealField = double& (*)(StoredState&);
 using IntField = std::int32_t& (*)(StoredState&);
@@ -141,7 +147,7 @@ bool readSettings(const QString& path, StoredState& s, QString* error)
     } else if (!ini.toText().isEmpty() && !holdsStoredSection(ini, true)) {
         // Something else in its place (a picture, a program): read as nothing at all,
         // rather than as whatever key-like lines its bytes happen to hold.
-        setError(error, QStringLiteral("\"%1\" holds none of the settings' sections: it is left as it is.")
+        setError(error, Text::tr("\"%1\" holds none of the settings' sections: it is left as it is.")
                             .arg(QDir::toNativeSeparators(path)));
         ini.parse(QString());
         read = false;
@@ -217,7 +223,7 @@ bool writeParameterFile(const QString& path, const ParameterFileValues& v, QStri
     // Every value is checked before anything is written, so a refusal leaves the file as it was.
     for (const auto& [key, value] : reals) {
         if (!std::isfinite(value)) {
-            setError(error, QStringLiteral("Cannot save \"%1\": the value of %2 is not a finite number.")
+            setError(error, Text::tr("Cannot save \"%1\": the value of %2 is not a finite number.")
                                 .arg(QDir::toNativeSeparators(path), QLatin1String(key)));
             return false;
         }
@@ -264,7 +270,7 @@ bool readParameterFile(const QString& path, StoredState& s, QString* error, bool
     if (notOfItsKind)
         *notOfItsKind = false;
     if (!path.isEmpty() && !QFileInfo::exists(path)) {
-        setError(error, QStringLiteral("Cannot read \"%1\": no such file.").arg(QDir::toNativeSeparators(path)));
+        setError(error, Text::tr("Cannot read \"%1\": no such file.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     IniFile ini(path);
@@ -275,7 +281,7 @@ bool readParameterFile(const QString& path, StoredState& s, QString* error, bool
     // An empty file, a picture or a program would otherwise read as all defaults, which
     // looks exactly like a neuron that was loaded.
     if (!holdsStoredSection(ini, false)) {
-        setError(error, QStringLiteral("Cannot read \"%1\": it is not a parameter file (it holds none of the "
+        setError(error, Text::tr("Cannot read \"%1\": it is not a parameter file (it holds none of the "
                                        "sections %2).")
                             .arg(QDir::toNativeSeparators(path), sectionList()));
         if (notOfItsKind)

@@ -1,5 +1,6 @@
 #include "tuning_csv.h"
 
+#include "io/language/catalogues.h"
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
 #include "core/chain/neuron_model.h"
@@ -10,6 +11,7 @@
 #include "results_csv.h"
 #include "io/fit/fit_lines.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -21,6 +23,11 @@
 namespace mirelto {
 
 namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(TuningCsv)
+};
 
 const QByteArray Eol = QByteArrayLiteral("\r\n");
 
@@ -200,7 +207,10 @@ QByteArray tuningCsv(const TuningRun& run, const QString& programAndVersion, con
 std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
 {
     const std::optional<QString> text =
-        decodeResultsText(bytes, MaxTuningFileSize, QStringLiteral("a tuning curve"), error);
+        decodeResultsText(bytes, MaxTuningFileSize,
+                          Text::tr("The file is larger than %1 MiB; it is not a tuning curve this program wrote.")
+                              .arg(MaxTuningFileSize / (1024 * 1024)),
+                          error);
     if (!text)
         return std::nullopt;
     // Lines end at CR LF (as written), LF or a lone CR (as another system may leave them).
@@ -211,10 +221,10 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     auto at = [error](qsizetype index, const QString& what) {
-        return fail(error, QStringLiteral("Line %1: %2.").arg(index + 1).arg(what));
+        return fail(error, Text::tr("Line %1: %2.").arg(index + 1).arg(what));
     };
     if (lines.isEmpty() || !lines.front().startsWith(QLatin1String("# Mirelto")))
-        return fail(error, QStringLiteral("Line 1: the file does not begin with \"# Mirelto\"; it is not a tuning "
+        return fail(error, Text::tr("Line 1: the file does not begin with \"# Mirelto\"; it is not a tuning "
                                           "curve this program wrote."));
 
     // Comment lines, key=value, up to the header.
@@ -227,7 +237,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             continue; // the date, remarks
         const QString key = body.left(eq);
         if (entries.count(key))
-            return at(i, QStringLiteral("\"%1\" is given twice").arg(key));
+            return at(i, Text::tr("\"%1\" is given twice").arg(key));
         entries[key] = {body.mid(eq + 1), i};
     }
     const qsizetype headerLine = i;
@@ -235,10 +245,10 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     TuningRun run;
     const auto kindEntry = entries.find(QStringLiteral("kind"));
     if (kindEntry == entries.end())
-        return fail(error, QStringLiteral("The file has no \"# kind=\" line; it is not a tuning curve this program wrote."));
+        return fail(error, Text::tr("The file has no \"# kind=\" line; it is not a tuning curve this program wrote."));
     const TuningVariable* variable = findTuningVariable(kindEntry->second.first.toStdString());
     if (!variable)
-        return at(kindEntry->second.second, QStringLiteral("\"%1\" is no kind of tuning curve (%2)")
+        return at(kindEntry->second.second, Text::tr("\"%1\" is no kind of tuning curve (%2)")
                                                 .arg(kindEntry->second.first,
                                                      tuningVariableNameList()));
     run.sweep.variable = variable;
@@ -261,7 +271,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
         const QString& value = item.second.first;
         const qsizetype line = item.second.second;
         const auto number = parseCsvReal(value);
-        auto bad = [&] { return at(line, QStringLiteral("%1 \"%2\" is not a valid value").arg(key, value)); };
+        auto bad = [&] { return at(line, Text::tr("%1 \"%2\" is not a valid value").arg(key, value)); };
         if (const ParameterKey* p = findParameterKey(key)) {
             if (!number || !setParameterValue(run.result.params, *p, *number))
                 return bad();
@@ -278,7 +288,7 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             try {
                 run.settings.stimulus = parseTimeStimulus(value.toStdString());
             } catch (const ModelError& e) {
-                return at(line, QStringLiteral("the stimulus \"%1\" cannot be read: %2").arg(value, errorText(e)));
+                return at(line, Text::tr("the stimulus \"%1\" cannot be read: %2").arg(value, errorText(e)));
             }
         } else if (key == QLatin1String(StimulusUnitKey)) {
             if (!number || !(*number > 0))
@@ -338,12 +348,12 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
                                 [&](const char* s) { return key == QLatin1String(s); }) != summaryKeys.end()) {
             // Computed again from the rows; the file's figures are for the reader.
             if (!value.isEmpty() && !number)
-                return at(line, QStringLiteral("%1 \"%2\" is not a number").arg(key, value));
+                return at(line, Text::tr("%1 \"%2\" is not a number").arg(key, value));
             summarySeen.insert(key);
         } else if (isFitCommentKey(key)) {
             // A fit of the rows, for the reader; fitted again wherever it is wanted.
         } else {
-            return at(line, QStringLiteral("\"%1\" is no entry of a %2 curve").arg(key, QLatin1String(variable->batchName())));
+            return at(line, Text::tr("\"%1\" is no entry of a %2 curve").arg(key, QLatin1String(variable->batchName())));
         }
     }
     // A curve of a mystery cell was written without its field's values, all of them.
@@ -352,10 +362,10 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     for (const auto* list : {&runParameterKeys(), &averagingWindowKeys()})
         for (const ParameterKey& p : *list)
             if (!seen.count(&p) && keyShown(run.result.params, p))
-                return fail(error, QStringLiteral("The parameter %1 is missing.").arg(QLatin1String(p.name)));
+                return fail(error, Text::tr("The parameter %1 is missing.").arg(QLatin1String(p.name)));
     for (const char* key : summaryKeys)
         if (!summarySeen.count(QLatin1String(key)))
-            return fail(error, QStringLiteral("The summary value %1 is missing.").arg(QLatin1String(key)));
+            return fail(error, Text::tr("The summary value %1 is missing.").arg(QLatin1String(key)));
     hasSpikes = hasSpikes || (timeUnit && !measureGiven);
     if (hasSpikes)
         run.spikes = spikes;
@@ -378,22 +388,22 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     // No run has a time scale at or below 0 (the PSTH refuses it), and the window's ends are
     // written back in ms: a product that overflows would not read back.
     if (!(run.result.params.TimeScale > 0))
-        return fail(error, QStringLiteral("The time scale must be a positive number."));
+        return fail(error, Text::tr("The time scale must be a positive number."));
     if (windowFrom)
         run.window.fromMs = *windowFrom;
     if (windowTo)
         run.window.toMs = *windowTo;
     if (!std::isfinite(run.window.fromMs) || !std::isfinite(run.window.toMs))
-        return fail(error, QStringLiteral("The measurement window's ends in ms are too large to be represented."));
+        return fail(error, Text::tr("The measurement window's ends in ms are too large to be represented."));
     if (window == WindowChoice::Custom) {
         if (!windowFrom || !windowTo || !(*windowFrom < *windowTo))
-            return fail(error, QStringLiteral("A custom window needs window_begin_ms below window_end_ms."));
+            return fail(error, Text::tr("A custom window needs window_begin_ms below window_end_ms."));
         run.measurement.window.fromMs = *windowFrom;
         run.measurement.window.toMs = *windowTo;
     }
 
     if (headerLine >= lines.size())
-        return fail(error, QStringLiteral("The file has no header line; it may be truncated."));
+        return fail(error, Text::tr("The file has no header line; it may be truncated."));
     // The x column, the kind's own columns, the measured value with its standard error,
     // the pattern's response; a file written before the kind's own columns and the
     // pattern existed has neither.
@@ -429,14 +439,14 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
                 }
     if (!known) {
         const QString now = current + QStringLiteral("[,standard_error]") + pattern;
-        return at(headerLine, QStringLiteral("the header should be \"%1\", \"%2\" or \"%3\"").arg(plain, withErrors, now));
+        return at(headerLine, Text::tr("the header should be \"%1\", \"%2\" or \"%3\"").arg(plain, withErrors, now));
     }
     if (harmonic && !run.settings.stimulus)
-        return at(headerLine, QStringLiteral("harmonics without the stimulus in time that gave them"));
+        return at(headerLine, Text::tr("harmonics without the stimulus in time that gave them"));
     run.harmonic = harmonic;
     if (errors != hasSpikes)
-        return at(headerLine, errors ? QStringLiteral("standard errors without the trials that gave them")
-                                     : QStringLiteral("trials are given but no standard errors"));
+        return at(headerLine, errors ? Text::tr("standard errors without the trials that gave them")
+                                     : Text::tr("trials are given but no standard errors"));
     const int ownCount = columns ? static_cast<int>(variable->pointColumns().size()) : 0;
     const int fieldCount = 2 + ownCount + (harmonic ? 2 : 0) + (errors ? 1 : 0) + (patterns ? 1 : 0);
     const int valueAt = 1 + ownCount;
@@ -446,36 +456,36 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
     for (qsizetype k = headerLine + 1; k < lines.size(); ++k) {
         const QStringList fields = lines[k].split(QLatin1Char(','));
         if (fields.size() != fieldCount)
-            return at(k, QStringLiteral("%1 fields where %2 belong").arg(fields.size()).arg(fieldCount));
+            return at(k, Text::tr("%1 fields where %2 belong").arg(fields.size()).arg(fieldCount));
         const auto x = parseCsvReal(fields[0]);
         const auto y = parseCsvReal(fields[valueAt]);
         if (!x || !y)
-            return at(k, QStringLiteral("\"%1\" or \"%2\" is not a finite number").arg(fields[0], fields[valueAt]));
+            return at(k, Text::tr("\"%1\" or \"%2\" is not a finite number").arg(fields[0], fields[valueAt]));
         std::vector<double> ownValues;
         for (int c = 1; c <= ownCount; ++c) {
             const auto v = parseCsvReal(fields[c]);
             if (!v)
-                return at(k, QStringLiteral("\"%1\" is not a finite number").arg(fields[c]));
+                return at(k, Text::tr("\"%1\" is not a finite number").arg(fields[c]));
             ownValues.push_back(*v);
         }
         std::optional<double> patternValue;
         if (patterns) {
             patternValue = parseCsvReal(fields[patternAt]);
             if (!patternValue)
-                return at(k, QStringLiteral("\"%1\" is not a finite number").arg(fields[patternAt]));
+                return at(k, Text::tr("\"%1\" is not a finite number").arg(fields[patternAt]));
         }
         if (variable->positiveXName() && !(*x > 0))
-            return at(k, QStringLiteral("the %1 %2 is not above 0")
-                             .arg(QString::fromUtf8(variable->varyLabel()).toLower(), fields[0]));
+            return at(k, Text::tr("the %1 %2 is not above 0")
+                             .arg(nameInSentence(translatedText(variable->varyLabel())), fields[0]));
         if (!r.xs.empty() && !(*x > r.xs.back()))
-            return at(k, QStringLiteral("%1 does not follow %2: the points must ascend").arg(fields[0], real(r.xs.back())));
+            return at(k, Text::tr("%1 does not follow %2: the points must ascend").arg(fields[0], real(r.xs.back())));
         if (r.xs.size() >= static_cast<std::size_t>(TuningLimits::MaxPoints))
-            return at(k, QStringLiteral("more than %1 points").arg(TuningLimits::MaxPoints));
+            return at(k, Text::tr("more than %1 points").arg(TuningLimits::MaxPoints));
         if (harmonic) {
             const auto f0 = parseCsvReal(fields[valueAt + 1]);
             const auto f2 = parseCsvReal(fields[valueAt + 2]);
             if (!f0 || !f2)
-                return at(k, QStringLiteral("\"%1\" or \"%2\" is not a finite number")
+                return at(k, Text::tr("\"%1\" or \"%2\" is not a finite number")
                                  .arg(fields[valueAt + 1], fields[valueAt + 2]));
             run.f0.push_back(*f0);
             run.f2.push_back(*f2);
@@ -492,13 +502,13 @@ std::optional<TuningRun> parseTuningCsv(const QByteArray& bytes, QString* error)
             } else {
                 const auto e = parseCsvReal(fields[errorAt]);
                 if (!e || *e < 0)
-                    return at(k, QStringLiteral("\"%1\" is not a standard error").arg(fields[errorAt]));
+                    return at(k, Text::tr("\"%1\" is not a standard error").arg(fields[errorAt]));
                 r.standardErrors.push_back(*e);
             }
         }
     }
     if (r.xs.size() < 2)
-        return fail(error, QStringLiteral("The file holds %1 points; a tuning curve has at least 2.").arg(r.xs.size()));
+        return fail(error, Text::tr("The file holds %1 points; a tuning curve has at least 2.").arg(r.xs.size()));
     run.sweep.from = r.xs.front();
     run.sweep.to = r.xs.back();
     run.sweep.points = static_cast<int>(r.xs.size());
@@ -515,14 +525,14 @@ std::optional<TuningRun> loadTuningCsv(const QString& path, QString* error)
     QFile file(path);
     // A FIFO or a device is never opened: it may never answer.
     if (QFileInfo::exists(path) && !QFileInfo(path).isDir() && !QFileInfo(path).isFile())
-        return fail(error, QStringLiteral("\"%1\" cannot be read: it is not a regular file").arg(name));
+        return fail(error, Text::tr("\"%1\" cannot be read: it is not a regular file").arg(name));
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("\"%1\" cannot be read: %2").arg(name, file.errorString()));
+        return fail(error, Text::tr("\"%1\" cannot be read: %2").arg(name, file.errorString()));
     const QByteArray bytes = file.read(MaxTuningFileSize + 1);
     QString why;
     auto run = parseTuningCsv(bytes, &why);
     if (!run)
-        return fail(error, QStringLiteral("\"%1\": %2").arg(name, why));
+        return fail(error, Text::tr("\"%1\": %2").arg(name, why));
     return run;
 }
 

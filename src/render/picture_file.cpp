@@ -2,6 +2,7 @@
 
 #include "io/save_file.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageWriter>
 #include <cstring>
@@ -50,7 +51,7 @@ QString savePicture(const QImage& image, const QString& path, PictureFormat f, Q
 {
     const QString target = replaceExtension(path, pictureExtension(f));
     if (image.isNull()) {
-        setError(error, cannotWriteMessage(target, QStringLiteral("there is no picture to save.")));
+        setError(error, cannotWriteMessage(target, QCoreApplication::translate("PictureFile", "there is no picture to save.")));
         return {};
     }
     QByteArray format;

@@ -32,9 +32,9 @@ QString KeptResults::keep(KeptResult r)
         return tr("At most %1 results are kept for comparison; remove some to keep another.").arg(MaxKeptResults);
     if (const auto problem = keptResultProblem(r, kind_))
         return errorMessage(*problem);
-    const QString stem = kind_.isPsth()       ? QStringLiteral("PSTH %1")
-                         : kind_.isResponse() ? QStringLiteral("Response %1")
-                                              : QStringLiteral("Run %1");
+    const QString stem = kind_.isPsth()       ? tr("PSTH %1")
+                         : kind_.isResponse() ? tr("Response %1")
+                                              : tr("Run %1");
     while (labelTaken(stem.arg(nextNumber_)))
         ++nextNumber_;
     r.label = stem.arg(nextNumber_++).toStdString();
@@ -66,7 +66,7 @@ QString KeptResults::keepAll(std::vector<KeptResult> rs)
     for (KeptResult& r : rs) {
         QString label = cleanLabel(labelOf(r));
         if (label.isEmpty())
-            label = QStringLiteral("Result");
+            label = tr("Result");
         r.label = uniqueLabel(label).toStdString();
         results_.push_back(std::move(r));
     }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QListView>
 #include <QPushButton>
+#include <QTranslator>
 
 using namespace mirelto;
 using namespace mirelto::testing;
@@ -175,6 +176,49 @@ private slots:
         feature(w)->session().newSession();
         QVERIFY(!feature(w)->session().labReport());
         QCOMPARE(w.log->messages.constLast(), QStringLiteral("No result is kept: keep some results for the report first."));
+    }
+
+    // In another language the report's words are the catalogue's, written as text (a
+    // translation's "&" or "<" does not become markup); the results' labels, notes and
+    // parameters stay as they were kept.
+    void labReportSpeaksTheCataloguesLanguage()
+    {
+        class Catalogue : public QTranslator {
+        public:
+            QString translate(const char*, const char* source, const char*, int) const override
+            {
+                static const QHash<QString, QString> words = {
+                    {QStringLiteral("Lab report"), QStringLiteral("Rapport <de> TP")},
+                    {QStringLiteral("Notes:"), QStringLiteral("Notes & remarques :")},
+                    {QStringLiteral("%1 plot"), QStringLiteral("graphique %1")},
+                    {QStringLiteral("From:"), QStringLiteral("Source :")},
+                };
+                return words.value(QString::fromUtf8(source));
+            }
+            bool isEmpty() const override { return false; }
+        } catalogue;
+        KeptResult r;
+        r.label = "A & B";
+        r.notes = "mine";
+        r.source = RecordingSource;
+        r.params.SpontaneousActivity = 30;
+        QImage plot(8, 8, QImage::Format_RGB32);
+        plot.fill(Qt::white);
+        const std::vector<ReportTab> tabs{{ResultKind::psth(), QStringLiteral("PSTH"), plot, nullptr, {&r}}};
+        const QDateTime when(QDate(2027, 1, 2), QTime(14, 0), Qt::UTC);
+        const QString english = labReportHtml(tabs, QStringLiteral("Mirelto 2.6"), when, false);
+        QVERIFY(english.contains(QStringLiteral("<title>Lab report</title>")));
+        QVERIFY(english.contains(QStringLiteral("alt=\"PSTH plot\"")));
+
+        QCoreApplication::installTranslator(&catalogue);
+        const QString html = labReportHtml(tabs, QStringLiteral("Mirelto 2.6"), when, false);
+        QCoreApplication::removeTranslator(&catalogue);
+        for (const QString& part :
+             {QStringLiteral("<title>Rapport &lt;de&gt; TP</title>"), QStringLiteral("<h1>Rapport &lt;de&gt; TP</h1>"),
+              QStringLiteral("alt=\"graphique PSTH\""), QStringLiteral("<h3>A &amp; B</h3>"),
+              QStringLiteral("<b>Source :</b> Recording window."), QStringLiteral("<b>Notes &amp; remarques :</b><br>mine"),
+              QStringLiteral("SpontaneousActivity=30"), QStringLiteral("<p>Mirelto 2.6, 2027-01-02 14:00</p>")})
+            QVERIFY2(html.contains(part), qPrintable(part));
     }
 
     // A curve on a stimulus in time says in the report what it shows and of what.

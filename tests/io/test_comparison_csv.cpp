@@ -267,6 +267,10 @@ TEST(ComparisonCsv, HostileFilesAreRefusedWithAMessage)
         many.push_back(sizeTuning(QStringLiteral("R%1").arg(i), 0.05, {30}));
     QByteArray huge = good;
     huge.append(QByteArray(MaxComparisonFileSize, '#'));
+    // A label that reads like a placeholder stays itself inside the message.
+    std::vector<KeptResult> percent{sizeTuning(QStringLiteral("A%3"), 0.05, {30, 40})};
+    QByteArray percentNoRows = comparisonCsv(ResultKind::sizeTuning(), pointers(percent), QStringLiteral("M"), When);
+    percentNoRows = percentNoRows.left(percentNoRows.indexOf("label,")) + "label,radius,average_spike_frequency\r\n";
     QByteArray manyRows = good;
     for (int i = 3; i < 1100; ++i)
         manyRows += "B," + QByteArray::number(i) + ",1\r\n";
@@ -305,6 +309,7 @@ TEST(ComparisonCsv, HostileFilesAreRefusedWithAMessage)
          "more than 32 results"},
         {"more rows than a result has", manyRows, "more than 1024 points"},
         {"huge file", huge, "larger than"},
+        {"label like a placeholder", percentNoRows, "\"A%3\" (from line 3): there are no rows"},
     };
     for (const auto& c : cases) {
         QString error;

@@ -76,6 +76,7 @@ public:
     }
     // The core's English source texts are the page's own.
     std::string translated(std::size_t i) const { return text(i); }
+    std::string valueName(std::size_t i) const { return text(i); }
     std::string whole(std::size_t i) const
     {
         const auto* v = at<std::int64_t>(i);

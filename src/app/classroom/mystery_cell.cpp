@@ -21,7 +21,8 @@ namespace mirelto {
 
 namespace {
 
-const QString TxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
+// Only the description is the translators': the pattern is the dialog's.
+QString txtFilter() { return MysteryCellFeature::tr("TXT file") + QStringLiteral(" (*.txt)|*.txt|"); }
 
 } // namespace
 
@@ -149,7 +150,7 @@ void MysteryCellFeature::saveAsMysteryCell()
         window_.dialogs().showError(parent, tr("The mystery cell was not saved: the two passwords differ."));
         return;
     }
-    const auto choice = askSaveFile(window_.dialogs(), parent, TxtFilter, window_.lastSaveChoice(),
+    const auto choice = askSaveFile(window_.dialogs(), parent, txtFilter(), window_.lastSaveChoice(),
                                     QStringLiteral("mystery-cell.txt"));
     if (!choice)
         return;
@@ -178,7 +179,7 @@ std::optional<bool> MysteryCellFeature::load(const QString& path)
     if (!isMystery)
         return std::nullopt;
     if (!loaded) {
-        window_.dialogs().showError(window_.mainWindow(), error + tr("\nNothing was changed."));
+        window_.dialogs().showError(window_.mainWindow(), tr("%1\nNothing was changed.").arg(error));
         return false;
     }
     enter(loaded->cell, mysteryParameters(loaded->cell, loaded->state.params));

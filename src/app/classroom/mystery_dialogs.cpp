@@ -95,21 +95,21 @@ std::unique_ptr<QInputDialog> makePasswordDialog(QWidget* parent)
 {
     auto dialog = std::make_unique<QInputDialog>(parent);
     dialog->setObjectName(QStringLiteral("MysteryPasswordDialog"));
-    dialog->setWindowTitle(QObject::tr("Reveal mystery cell"));
-    dialog->setLabelText(QObject::tr("The mystery cell's password:"));
+    dialog->setWindowTitle(MysteryMakeDialog::tr("Reveal mystery cell"));
+    dialog->setLabelText(MysteryMakeDialog::tr("The mystery cell's password:"));
     dialog->setTextEchoMode(QLineEdit::Password);
     dialog->setTextValue(QString());
     // Asking for a button's caption makes the dialog build its buttons and its line edit
     // now rather than when it is first shown, so that they can be given their tips.
     dialog->setOkButtonText(dialog->okButtonText());
     if (auto* edit = dialog->findChild<QLineEdit*>())
-        setTip(edit, QObject::tr("The password the teacher gave the mystery cell; the right one reveals its "
-                                 "receptive field."));
+        setTip(edit, MysteryMakeDialog::tr("The password the teacher gave the mystery cell; the right one reveals its "
+                                           "receptive field."));
     if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
-            setTip(ok, QObject::tr("OK: tries the password."));
+            setTip(ok, MysteryMakeDialog::tr("OK: tries the password."));
         if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
-            setTip(cancel, QObject::tr("Cancel: leaves the cell hidden."));
+            setTip(cancel, MysteryMakeDialog::tr("Cancel: leaves the cell hidden."));
     }
     return dialog;
 }

@@ -20,15 +20,15 @@ ComparisonFeature::ComparisonFeature(WindowServices& window) : QObject(&window),
     setObjectName(QStringLiteral("ComparisonFeature"));
     for (const ResultKind kind : resultKinds())
         stores_.push_back(std::make_unique<KeptResults>(kind));
-    menu_ = new QMenu(QStringLiteral("Compare"), window.mainWindow());
+    menu_ = new QMenu(tr("Compare"), window.mainWindow());
     menu_->setObjectName(QStringLiteral("MenuCompare"));
     window.addMenu(menu_);
     auto item = [this](const char* name, const QString& caption, void (ComparisonFeature::*handler)()) {
         addMenuItem(menu_, name, caption, this, handler);
     };
-    item("MenuKeepPSTH", QStringLiteral("Keep PSTH for comparison"), &ComparisonFeature::keepPsth);
-    item("MenuShowComparison", QStringLiteral("Show comparison window"), &ComparisonFeature::showWindow);
-    item("MenuClearKept", QStringLiteral("Clear kept results"), &ComparisonFeature::clearKept);
+    item("MenuKeepPSTH", tr("Keep PSTH for comparison"), &ComparisonFeature::keepPsth);
+    item("MenuShowComparison", tr("Show comparison window"), &ComparisonFeature::showWindow);
+    item("MenuClearKept", tr("Clear kept results"), &ComparisonFeature::clearKept);
     connect(&window, &WindowServices::experimentEnded, this, &ComparisonFeature::experimentEnded);
     std::vector<KeptResults*> stores;
     for (const auto& s : stores_)
@@ -55,19 +55,19 @@ ComparisonWindow* ComparisonFeature::comparisonWindow()
             stores.push_back(s.get());
         comparison_ = new ComparisonWindow(stores, [this]() -> DialogService& { return window_.dialogs(); },
                                            window_.mainWindow());
-        comparison_->addSessionButton(QStringLiteral("Save session..."),
-                                      QStringLiteral("Save session: writes every kept result of every tab, with its "
+        comparison_->addSessionButton(tr("Save session..."),
+                                      tr("Save session: writes every kept result of every tab, with its "
                                                      "label and notes, into one session file."),
                                       [this] { session_->saveSession(); });
-        comparison_->addSessionButton(QStringLiteral("Open session..."),
-                                      QStringLiteral("Open session: replaces the kept results by those of a session file."),
+        comparison_->addSessionButton(tr("Open session..."),
+                                      tr("Open session: replaces the kept results by those of a session file."),
                                       [this] { session_->openSession(); });
-        comparison_->addSessionButton(QStringLiteral("Lab report..."),
-                                      QStringLiteral("Lab report: writes a PDF or HTML report of every tab's plot, "
+        comparison_->addSessionButton(tr("Lab report..."),
+                                      tr("Lab report: writes a PDF or HTML report of every tab's plot, "
                                                      "summary, notes and parameters."),
                                       [this] { session_->labReport(); });
-        comparison_->addSessionButton(QStringLiteral("Help"),
-                                      QStringLiteral("Help: opens the user guide at the section on comparing results."),
+        comparison_->addSessionButton(tr("Help"),
+                                      tr("Help: opens the user guide at the section on comparing results."),
                                       [this] { showContextHelp(comparison_); });
     }
     return comparison_;
@@ -91,7 +91,7 @@ void ComparisonFeature::experimentEnded()
         return; // a stopped run is partial, and a field too small for any step measured nothing
     if (const QString refused = sizeTuning().keep(keptFromExperiment(*last)); !refused.isEmpty()) {
         window_.dialogs().showMessage(window_.mainWindow(),
-                                      QStringLiteral("The experiment was not kept for comparison: ") + refused);
+                                      tr("The experiment was not kept for comparison: %1").arg(refused));
         return;
     }
 }
@@ -106,7 +106,7 @@ void ComparisonFeature::keepPsth()
         return;
     }
     if (const QString refused = psth().keep(keptFromPsth(m)); !refused.isEmpty()) {
-        window_.dialogs().showMessage(window_.mainWindow(), QStringLiteral("The PSTH was not kept: ") + refused);
+        window_.dialogs().showMessage(window_.mainWindow(), tr("The PSTH was not kept: %1").arg(refused));
         return;
     }
 }

@@ -40,7 +40,7 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
 {
     const ResultKind kind = store_.kind();
     plot_ = new KeptResultsPlot(store_, this);
-    setTip(plot_, QStringLiteral("The plot of the ticked results. Point at a curve for its values; drag a "
+    setTip(plot_, tr("The plot of the ticked results. Point at a curve for its values; drag a "
                                  "rectangle or turn the wheel to zoom; right-click zooms out."));
     auto* plotArea = new PlotWithData(plot_->accessibleName(), this);
     plotArea->setPlot(plot_, [this] { return plot_->table(); });
@@ -51,9 +51,9 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
     auto* hover = new QLabel(this);
     hover->setObjectName(QStringLiteral("HoverLabel"));
     // No name of its own: a screen reader reads the point's values themselves.
-    hover->setAccessibleDescription(QStringLiteral("Point under the pointer"));
+    hover->setAccessibleDescription(tr("Point under the pointer"));
     hover->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    hover->setText(QStringLiteral("Point at a curve for its values. Wheel or drag a rectangle to zoom; right-click zooms out."));
+    hover->setText(tr("Point at a curve for its values. Wheel or drag a rectangle to zoom; right-click zooms out."));
     connect(plot_, &KeptResultsPlot::hovered, hover, &QLabel::setText);
 
     auto* buttonRow = new QHBoxLayout;
@@ -66,35 +66,35 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
         buttonRow->addWidget(b);
         buttons_.push_back(b);
     };
-    addButton(QStringLiteral("Export plot..."),
-              QStringLiteral("Export plot: writes the plot as an SVG, a PDF or a PNG picture."), &ComparisonPage::exportPlot);
-    addButton(QStringLiteral("Copy plot"), QStringLiteral("Copy plot: puts the plot on the clipboard as a picture."),
+    addButton(tr("Export plot..."),
+              tr("Export plot: writes the plot as an SVG, a PDF or a PNG picture."), &ComparisonPage::exportPlot);
+    addButton(tr("Copy plot"), tr("Copy plot: puts the plot on the clipboard as a picture."),
               &ComparisonPage::copyPlot);
-    addButton(QStringLiteral("Export data..."),
-              QStringLiteral("Export data: writes results of this tab to a CSV file."), &ComparisonPage::exportData);
-    addButton(QStringLiteral("Copy data"),
-              QStringLiteral("Copy data: puts the ticked results of this tab on the clipboard as text."),
+    addButton(tr("Export data..."),
+              tr("Export data: writes results of this tab to a CSV file."), &ComparisonPage::exportData);
+    addButton(tr("Copy data"),
+              tr("Copy data: puts the ticked results of this tab on the clipboard as text."),
               &ComparisonPage::copyData);
-    addButton(QStringLiteral("Load data..."),
-              QStringLiteral("Load data: adds the results of a CSV file to the kept results."),
+    addButton(tr("Load data..."),
+              tr("Load data: adds the results of a CSV file to the kept results."),
               &ComparisonPage::loadRequested);
-    addButton(QStringLiteral("Remove"), QStringLiteral("Remove: takes the selected results out of the list."),
+    addButton(tr("Remove"), tr("Remove: takes the selected results out of the list."),
               &ComparisonPage::removeSelected);
-    addButton(QStringLiteral("Clear"), QStringLiteral("Clear: takes every result of this tab out of the list."),
+    addButton(tr("Clear"), tr("Clear: takes every result of this tab out of the list."),
               &ComparisonPage::clearAll);
-    addButton(QStringLiteral("Notes..."),
-              QStringLiteral("Notes: your notes on the selected result, which the lab report prints with it."),
+    addButton(tr("Notes..."),
+              tr("Notes: your notes on the selected result, which the lab report prints with it."),
               &ComparisonPage::editNotes);
-    addButton(QStringLiteral("Reset zoom"), QStringLiteral("Reset zoom: shows the whole of every curve again."),
+    addButton(tr("Reset zoom"), tr("Reset zoom: shows the whole of every curve again."),
               [this] { plot_->resetZoom(); });
     buttonRow->addWidget(plotArea->showDataButton());
     if (keptKindFits(kind)) {
         // Fitted when first shown (a fit is the run's alone) and remembered while it is kept.
-        showFits_ = new QCheckBox(QStringLiteral("Show fits"), this);
+        showFits_ = new QCheckBox(tr("Show fits"), this);
         showFits_->setObjectName(QStringLiteral("ShowFitsCheck"));
-        setTip(showFits_, QStringLiteral("Show fits: draws each curve's difference-of-Gaussians fit over its points, "
-                                         "dashed in its colour, and adds the fit's parameters with their 95 % "
-                                         "intervals, R\u00b2 and whether the curve pins them down to the summary."));
+        setTip(showFits_, tr("Show fits: draws each curve's difference-of-Gaussians fit over its points, "
+                             "dashed in its colour, and adds the fit's parameters with their 95 % "
+                             "intervals, R² and whether the curve pins them down to the summary."));
         connect(showFits_, &QCheckBox::toggled, this, [this](bool on) {
             model_->setShowFits(on);
             plot_->setShowFits(on);
@@ -106,11 +106,11 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
     list_ = new QListView(this);
     list_->setModel(model_);
     list_->setObjectName(QStringLiteral("KeptResultsList"));
-    list_->setAccessibleName(QStringLiteral("Kept results"));
+    list_->setAccessibleName(tr("Kept results"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::SelectedClicked);
-    list_->setToolTip(QStringLiteral("Tick a result to plot it; double-click its label to rename it."));
+    list_->setToolTip(tr("Tick a result to plot it; double-click its label to rename it."));
     list_->setAccessibleDescription(list_->toolTip());
 
     auto* top = new QWidget(this);
@@ -129,12 +129,12 @@ ComparisonPage::ComparisonPage(KeptResults& store, DialogsSource dialogs, QWidge
         summary_->setModel(plain);
         if (kind.isSizeTuning()) {
             summary_->setObjectName(QStringLiteral("SizeTuningSummary"));
-            summary_->setAccessibleName(QStringLiteral("Size-tuning summary"));
+            summary_->setAccessibleName(tr("Size-tuning summary"));
         } else {
             summary_->setObjectName(QString::fromUtf8(kind.caption()).remove(QLatin1Char(' ')) + QStringLiteral("Summary"));
-            summary_->setAccessibleName(translatedText(kind.caption()) + QStringLiteral(" summary"));
+            summary_->setAccessibleName(tr("%1 summary").arg(translatedText(kind.caption())));
         }
-        setTip(summary_, QStringLiteral("The summary of each kept result, one row a result: its label and what "
+        setTip(summary_, tr("The summary of each kept result, one row a result: its label and what "
                                         "its curve shows, and how its parameters differ from the first result's."));
         summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         summary_->verticalHeader()->hide();
@@ -200,7 +200,7 @@ void ComparisonPage::copyPlot()
 {
     const QImage image = plotImage(1);
     if (image.isNull()) {
-        dialogs_().showError(this, QStringLiteral("The plot could not be drawn."));
+        dialogs_().showError(this, tr("The plot could not be drawn."));
         return;
     }
     QGuiApplication::clipboard()->setImage(image);
@@ -214,8 +214,8 @@ const KeptResult* ComparisonPage::resultToExport()
     const auto shown = visibleResults();
     if (selected.isEmpty() && shown.size() == 1)
         return shown.front();
-    dialogs_().showMessage(this, store_.empty() ? QStringLiteral("No result is kept on this tab.")
-                                                : QStringLiteral("A tuning file holds one run: select the result to "
+    dialogs_().showMessage(this, store_.empty() ? tr("No result is kept on this tab.")
+                                                : tr("A tuning file holds one run: select the result to "
                                                                  "export in the list."));
     return nullptr;
 }
@@ -229,13 +229,13 @@ void ComparisonPage::editNotes()
     else if (selected.isEmpty() && store_.size() == 1)
         row = 0;
     if (row < 0) {
-        dialogs_().showMessage(this, store_.empty() ? QStringLiteral("No result is kept on this tab.")
-                                                    : QStringLiteral("Select the result whose notes to write in the list."));
+        dialogs_().showMessage(this, store_.empty() ? tr("No result is kept on this tab.")
+                                                    : tr("Select the result whose notes to write in the list."));
         return;
     }
     const KeptResult& r = store_.at(row);
-    if (const auto typed = dialogs_().askText(this, QStringLiteral("Notes - Mirelto"),
-                                              QStringLiteral("Notes on \"%1\":").arg(labelOf(r)),
+    if (const auto typed = dialogs_().askText(this, tr("Notes - Mirelto"),
+                                              tr("Notes on \"%1\":").arg(labelOf(r)),
                                               QString::fromStdString(r.notes)))
         store_.setNotes(row, *typed);
 }
@@ -262,7 +262,7 @@ void ComparisonPage::exportData()
         if (!r)
             return;
         if (!r->run) { // every tuning result is kept with its run; nothing else reaches this tab
-            dialogs_().showError(this, QStringLiteral("The result \"%1\" has no run to write.").arg(labelOf(*r)));
+            dialogs_().showError(this, tr("The result \"%1\" has no run to write.").arg(labelOf(*r)));
             return;
         }
         saveCsv(tuningCsv(*r->run, programAndVersion(), resultsTimestamp()));
@@ -270,7 +270,7 @@ void ComparisonPage::exportData()
     }
     const auto results = visibleResults();
     if (results.empty()) {
-        dialogs_().showMessage(this, QStringLiteral("No result is shown: tick the results to export in the list."));
+        dialogs_().showMessage(this, tr("No result is shown: tick the results to export in the list."));
         return;
     }
     saveCsv(comparisonCsv(store_.kind(), results, programAndVersion(), resultsTimestamp()));
@@ -278,7 +278,7 @@ void ComparisonPage::exportData()
 
 void ComparisonPage::saveCsv(const QByteArray& csv)
 {
-    const auto answer = askSaveFile(dialogs_(), this, CsvFileFilter, lastDataSave_, QStringLiteral("comparison.csv"));
+    const auto answer = askSaveFile(dialogs_(), this, csvFileFilter(), lastDataSave_, QStringLiteral("comparison.csv"));
     if (!answer)
         return;
     lastDataSave_ = *answer;
@@ -294,7 +294,7 @@ void ComparisonPage::copyData()
 {
     const auto results = visibleResults();
     if (results.empty()) {
-        dialogs_().showMessage(this, QStringLiteral("No result is shown: tick the results to copy in the list."));
+        dialogs_().showMessage(this, tr("No result is shown: tick the results to copy in the list."));
         return;
     }
     QGuiApplication::clipboard()->setText(comparisonClipboardText(store_.kind(), results, numberform::decimalSeparator()));
@@ -306,7 +306,7 @@ void ComparisonPage::removeSelected()
     for (const QModelIndex& index : list_->selectionModel()->selectedIndexes())
         rows.push_back(index.row());
     if (rows.empty()) {
-        dialogs_().showMessage(this, QStringLiteral("Select the results to remove in the list."));
+        dialogs_().showMessage(this, tr("Select the results to remove in the list."));
         return;
     }
     store_.remove(std::move(rows));
@@ -322,7 +322,7 @@ ComparisonWindow::ComparisonWindow(const std::vector<KeptResults*>& stores, Dial
     // First: the interface a screen reader gets is made once, at the first change it hears of.
     reportAsWindow(this);
     setObjectName(QStringLiteral("ComparisonWindow"));
-    setWindowTitle(QStringLiteral("Compare results - Mirelto"));
+    setWindowTitle(tr("Compare results - Mirelto"));
     setAccessibleName(windowTitle());
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("ComparisonTabs"));
@@ -369,7 +369,7 @@ ComparisonPage* ComparisonWindow::pageFor(ResultKind kind) const
 
 void ComparisonWindow::loadData()
 {
-    const auto answer = dialogs_().openFile(this, CsvFileFilter, lastOpen_);
+    const auto answer = dialogs_().openFile(this, csvFileFilter(), lastOpen_);
     if (!answer)
         return;
     lastOpen_ = *answer;
@@ -410,15 +410,16 @@ bool ComparisonWindow::loadFile(const QString& path)
     }
     ComparisonPage* page = pageFor(loaded->kind);
     if (!page) {
-        dialogs_().showError(this, QStringLiteral("Cannot load \"%1\": no tab holds its results.").arg(QDir::toNativeSeparators(path)));
+        dialogs_().showError(this, tr("Cannot load \"%1\": no tab holds its results.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
+    // In English, as sessions keep it; the list says it in the user's language.
     const std::string from = "File " + QFileInfo(path).fileName().toStdString();
     for (KeptResult& k : loaded->results)
         if (k.source.empty())
             k.source = from;
     if (const QString refused = page->store().keepAll(std::move(loaded->results)); !refused.isEmpty()) {
-        dialogs_().showError(this, QStringLiteral("Cannot load \"%1\": %2").arg(QDir::toNativeSeparators(path), refused));
+        dialogs_().showError(this, tr("Cannot load \"%1\": %2").arg(QDir::toNativeSeparators(path), refused));
         return false;
     }
     tabs_->setCurrentWidget(page);

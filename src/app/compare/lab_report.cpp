@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
@@ -16,6 +17,11 @@
 namespace mirelto {
 
 namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(LabReport)
+};
 
 QString escaped(const QString& text) { return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")); }
 
@@ -50,9 +56,14 @@ QString tableOf(const QAbstractItemModel& model)
 QString labReportHtml(const std::vector<ReportTab>& tabs, const QString& programAndVersion, const QDateTime& when,
                       bool embedImages)
 {
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Lab report</title></head><body>\n");
-    html += QStringLiteral("<h1>Lab report</h1>\n<p>%1, %2</p>\n")
-                .arg(escaped(programAndVersion), escaped(QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd HH:mm"))));
+    // The words are the reader's language; the markup and the data (labels, parameters,
+    // the time in the C locale) are not translated.
+    const QString title = escaped(Text::tr("Lab report"));
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n")
+                       .arg(title);
+    html += QStringLiteral("<h1>%1</h1>\n<p>%2, %3</p>\n")
+                .arg(title, escaped(programAndVersion),
+                     escaped(QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd HH:mm"))));
     int plots = 0;
     bool first = true;
     for (const ReportTab& tab : tabs) {
@@ -68,22 +79,26 @@ QString labReportHtml(const std::vector<ReportTab>& tabs, const QString& program
                                        : plotName(++plots);
             if (embedImages)
                 ++plots;
-            html += QStringLiteral("<p><img src=\"%1\" width=\"600\" alt=\"%2 plot\"></p>\n").arg(source, escaped(tab.caption));
+            html += QStringLiteral("<p><img src=\"%1\" width=\"600\" alt=\"%2\"></p>\n")
+                        .arg(source, escaped(Text::tr("%1 plot").arg(tab.caption)));
         }
         if (tab.summary && tab.summary->rowCount() > 0)
             html += tableOf(*tab.summary) + QStringLiteral("\n");
         for (const KeptResult* r : tab.results) {
-            html += QStringLiteral("<h3>%1</h3>\n<p><b>From:</b> %2. <b>Measured:</b> %3</p>\n")
-                        .arg(escaped(labelOf(*r)), escaped(sourceDescription(*r, tab.kind)), escaped(measureDescription(*r, tab.kind)));
+            html += QStringLiteral("<h3>%1</h3>\n<p><b>%2</b> %3. <b>%4</b> %5</p>\n")
+                        .arg(escaped(labelOf(*r)), escaped(Text::tr("From:")), escaped(sourceDescription(*r, tab.kind)),
+                             escaped(Text::tr("Measured:")), escaped(measureDescription(*r, tab.kind)));
             if (!r->notes.empty())
-                html += QStringLiteral("<p><b>Notes:</b><br>%1</p>\n").arg(escaped(QString::fromStdString(r->notes)));
+                html += QStringLiteral("<p><b>%1</b><br>%2</p>\n")
+                            .arg(escaped(Text::tr("Notes:")), escaped(QString::fromStdString(r->notes)));
             QStringList parameters;
             for (const QByteArray& line : parameterCommentLines(r->params).split('\n')) {
                 const QString text = QString::fromUtf8(line).trimmed();
                 if (text.startsWith(QStringLiteral("# ")))
                     parameters << escaped(text.mid(2));
             }
-            html += QStringLiteral("<p><b>Parameters:</b> %1</p>\n").arg(parameters.join(QStringLiteral(", ")));
+            html += QStringLiteral("<p><b>%1</b> %2</p>\n")
+                        .arg(escaped(Text::tr("Parameters:")), parameters.join(QStringLiteral(", ")));
         }
     }
     return html + QStringLiteral("</body></html>\n");
@@ -107,7 +122,7 @@ bool writeLabReport(const QString& path, bool pdf, const std::vector<ReportTab>&
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(150);
-        writer.setTitle(QStringLiteral("Lab report"));
+        writer.setTitle(Text::tr("Lab report"));
         writer.setCreator(programAndVersion);
         document.print(&writer);
     }

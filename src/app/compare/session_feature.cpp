@@ -16,9 +16,19 @@ namespace mirelto {
 
 namespace {
 
-const QString SessionFilter = QStringLiteral("Mirelto session (*.mirelto-session)|*.mirelto-session|");
 const QString SessionExtension = QStringLiteral(".mirelto-session");
-const QString ReportFilter = QStringLiteral("PDF file (*.pdf)|*.pdf|HTML file (*.html)|*.html|");
+
+// Only the descriptions are the translators': the patterns are the dialog's.
+QString sessionFilter()
+{
+    return SessionFeature::tr("Mirelto session") + QStringLiteral(" (*.mirelto-session)|*.mirelto-session|");
+}
+
+QString reportFilter()
+{
+    return SessionFeature::tr("PDF file") + QStringLiteral(" (*.pdf)|*.pdf|") + SessionFeature::tr("HTML file")
+           + QStringLiteral(" (*.html)|*.html|");
+}
 
 } // namespace
 
@@ -29,15 +39,15 @@ SessionFeature::SessionFeature(WindowServices& window, std::vector<KeptResults*>
     setObjectName(QStringLiteral("SessionFeature"));
     if (QMenu* file = window.fileMenu()) {
         QAction* end = window.fileMenuEnd();
-        addMenuItem(file, "MenuNewSession", QStringLiteral("New session"), this, [this] { newSession(); }, end);
-        addMenuItem(file, "MenuOpenSession", QStringLiteral("Open session..."), this, [this] { openSession(); }, end);
-        addMenuItem(file, "MenuSaveSession", QStringLiteral("Save session..."), this, [this] { saveSession(); }, end);
+        addMenuItem(file, "MenuNewSession", tr("New session"), this, [this] { newSession(); }, end);
+        addMenuItem(file, "MenuOpenSession", tr("Open session..."), this, [this] { openSession(); }, end);
+        addMenuItem(file, "MenuSaveSession", tr("Save session..."), this, [this] { saveSession(); }, end);
     }
     if (compareMenu) {
-        undoClear_ = addMenuItem(compareMenu, "MenuUndoClearKept", QStringLiteral("Undo clear kept results"), this,
+        undoClear_ = addMenuItem(compareMenu, "MenuUndoClearKept", tr("Undo clear kept results"), this,
                                  [this] { undoClear(); });
         undoClear_->setEnabled(false);
-        addMenuItem(compareMenu, "MenuLabReport", QStringLiteral("Lab report..."), this, [this] { labReport(); });
+        addMenuItem(compareMenu, "MenuLabReport", tr("Lab report..."), this, [this] { labReport(); });
     }
     for (KeptResults* s : stores_)
         connect(s, &KeptResults::changed, this, &SessionFeature::storesChanged);
@@ -85,7 +95,7 @@ bool SessionFeature::mayDropUnsaved()
     if (!unsaved())
         return true;
     switch (window_.dialogs().askUnsaved(
-        window_.mainWindow(), QStringLiteral("The kept results have not been saved in a session.\n"
+        window_.mainWindow(), tr("The kept results have not been saved in a session.\n"
                                              "Do you want to save them before they are closed?"))) {
     case DialogService::Unsaved::Save:
         return saveSession();
@@ -115,7 +125,7 @@ bool SessionFeature::writeSession(const QString& path)
 bool SessionFeature::saveSession()
 {
     const auto choice =
-        askSaveFile(window_.dialogs(), window_.mainWindow(), SessionFilter, lastSession_, QStringLiteral("session.mirelto-session"));
+        askSaveFile(window_.dialogs(), window_.mainWindow(), sessionFilter(), lastSession_, QStringLiteral("session.mirelto-session"));
     if (!choice)
         return false;
     lastSession_ = *choice;
@@ -129,7 +139,7 @@ bool SessionFeature::openSession()
 {
     if (!mayDropUnsaved())
         return false;
-    const auto choice = window_.dialogs().openFile(window_.mainWindow(), SessionFilter, lastSession_);
+    const auto choice = window_.dialogs().openFile(window_.mainWindow(), sessionFilter(), lastSession_);
     if (!choice)
         return false;
     lastSession_ = *choice;
@@ -232,11 +242,11 @@ bool SessionFeature::labReport()
     }
     if (tabs.empty()) {
         window_.dialogs().showMessage(window_.mainWindow(),
-                                      QStringLiteral("No result is kept: keep some results for the report first."));
+                                      tr("No result is kept: keep some results for the report first."));
         return false;
     }
     const auto choice =
-        askSaveFile(window_.dialogs(), window_.mainWindow(), ReportFilter, lastReport_, QStringLiteral("lab-report.pdf"));
+        askSaveFile(window_.dialogs(), window_.mainWindow(), reportFilter(), lastReport_, QStringLiteral("lab-report.pdf"));
     if (!choice)
         return false;
     lastReport_ = *choice;

@@ -11,6 +11,7 @@
 #include "app/window/window_services.h"
 #include "ui/menu_item.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QTabWidget>
@@ -38,7 +39,7 @@ namespace mirelto {
 
 namespace {
 
-const QString kTitle = QStringLiteral("User guide - Mirelto");
+QString guideTitle() { return QCoreApplication::translate("mirelto::UserGuideWindow", "User guide - Mirelto"); }
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 {
@@ -61,27 +62,29 @@ UserGuideWindow::UserGuideWindow(std::function<DialogService&()> dialogs, QWidge
     // First: the interface a screen reader gets is made once, at the first change it hears of.
     reportAsWindow(this);
     setObjectName(QStringLiteral("UserGuideWindow"));
-    setWindowTitle(kTitle);
+    setWindowTitle(guideTitle());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto* findLabel = new QLabel(QStringLiteral("Find:"), this);
+    auto* findLabel = new QLabel(tr("Find:"), this);
     findBox_ = new QLineEdit(this);
     findBox_->setObjectName(QStringLiteral("GuideFindEdit"));
-    findBox_->setAccessibleName(QStringLiteral("Find"));
+    findBox_->setAccessibleName(tr("Find"));
     findBox_->setClearButtonEnabled(true);
-    findBox_->setToolTip(QStringLiteral("Find a word in the guide (Ctrl+F). Return or F3 goes to the next "
+    findBox_->setToolTip(tr("Find a word in the guide (Ctrl+F). Return or F3 goes to the next "
                                         "match, Shift+Return or Shift+F3 to the previous one."));
     findBox_->setAccessibleDescription(findBox_->toolTip());
     findLabel->setBuddy(findBox_);
-    previousButton_ = button(QStringLiteral("Previous"), "GuideFindPreviousButton", this);
-    previousButton_->setToolTip(QStringLiteral("Go to the previous match (Shift+F3)."));
-    nextButton_ = button(QStringLiteral("Next"), "GuideFindNextButton", this);
-    nextButton_->setToolTip(QStringLiteral("Go to the next match (F3)."));
+    previousButton_ = button(tr("Previous"), "GuideFindPreviousButton", this);
+    previousButton_->setToolTip(tr("Go to the previous match (Shift+F3)."));
+    nextButton_ = button(tr("Next"), "GuideFindNextButton", this);
+    nextButton_->setToolTip(tr("Go to the next match (F3)."));
     matchLabel_ = new QLabel(this);
     matchLabel_->setObjectName(QStringLiteral("GuideMatchLabel"));
-    matchLabel_->setMinimumWidth(matchLabel_->fontMetrics().horizontalAdvance(QStringLiteral("No matches 000 of 000")));
-    pdfButton_ = button(QStringLiteral("Save as PDF..."), "GuideSavePdfButton", this);
-    pdfButton_->setToolTip(QStringLiteral("Save the whole guide as a PDF file, to print or read elsewhere."));
+    // As wide as the longer of its two texts in the language in use.
+    matchLabel_->setMinimumWidth(matchLabel_->fontMetrics().horizontalAdvance(
+        tr("No matches") + QLatin1Char(' ') + tr("%1 of %2").arg(QStringLiteral("000"), QStringLiteral("000"))));
+    pdfButton_ = button(tr("Save as PDF..."), "GuideSavePdfButton", this);
+    pdfButton_->setToolTip(tr("Save the whole guide as a PDF file, to print or read elsewhere."));
     for (QPushButton* b : {previousButton_, nextButton_, pdfButton_}) {
         b->setAccessibleDescription(b->toolTip());
         b->setAutoDefault(false);
@@ -89,8 +92,8 @@ UserGuideWindow::UserGuideWindow(std::function<DialogService&()> dialogs, QWidge
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("GuideBrowser"));
-    browser_->setAccessibleName(QStringLiteral("User guide"));
-    setTip(browser_, QStringLiteral("The user guide: what the program simulates, how to read its pictures and "
+    browser_->setAccessibleName(tr("User guide"));
+    setTip(browser_, tr("The user guide: what the program simulates, how to read its pictures and "
                                     "exercises to try. Links lead to other parts of the guide."));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
@@ -175,7 +178,7 @@ void UserGuideWindow::updateMatches()
     if (text.isEmpty())
         matchLabel_->clear();
     else if (matches_.isEmpty())
-        matchLabel_->setText(QStringLiteral("No matches"));
+        matchLabel_->setText(tr("No matches"));
     // The first match at or after the reader's place, so typing does not jump to the top.
     if (!matches_.isEmpty()) {
         const int from = browser_->cursorForPosition(QPoint(0, 0)).position();
@@ -195,7 +198,7 @@ void UserGuideWindow::selectMatch(int index)
     current_ = (index % matches_.size() + matches_.size()) % matches_.size();
     browser_->setTextCursor(matches_.at(current_));
     browser_->ensureCursorVisible();
-    matchLabel_->setText(QStringLiteral("%1 of %2").arg(current_ + 1).arg(matches_.size()));
+    matchLabel_->setText(tr("%1 of %2").arg(current_ + 1).arg(matches_.size()));
     showHighlights();
 }
 
@@ -233,7 +236,7 @@ QByteArray UserGuideWindow::pdfOf(const QTextDocument& document)
         return {};
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(kTitle);
+        writer.setTitle(guideTitle());
         writer.setCreator(QStringLiteral("Mirelto"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
@@ -249,7 +252,7 @@ QByteArray UserGuideWindow::pdfOf(const QTextDocument& document)
 bool UserGuideWindow::saveAsPdf()
 {
     DialogService& dialogs = dialogs_();
-    const QString filter = QStringLiteral("PDF file (*.pdf)|*.pdf|");
+    const QString filter = QCoreApplication::translate("FileFilter", "PDF file (*.pdf)") + QStringLiteral("|*.pdf|");
     const auto choice = askSaveFile(dialogs, this, filter, DialogService::FileChoice{lastPdf_, 1, QStringLiteral("guide.pdf")},
                                     QStringLiteral("guide.pdf"));
     if (!choice || choice->fileName.isEmpty())
@@ -260,7 +263,7 @@ bool UserGuideWindow::saveAsPdf()
         return false;
     const QByteArray pdf = pdfOf(*browser_->document());
     if (pdf.isEmpty()) {
-        dialogs.showError(this, cannotWriteMessage(path, QStringLiteral("the guide could not be typeset as PDF.")));
+        dialogs.showError(this, cannotWriteMessage(path, tr("the guide could not be typeset as PDF.")));
         return false;
     }
     QString error;
@@ -357,7 +360,7 @@ void attachUserGuide(WindowServices& window)
         w->showSection(section);
     };
     // Its F1, as the menu item, opens the guide at the section of the page shown.
-    QAction* item = addMenuItem(help, "MenuUserGuide", QStringLiteral("User guide"), &window,
+    QAction* item = addMenuItem(help, "MenuUserGuide", QCoreApplication::translate("mirelto::UserGuideWindow", "User guide"), &window,
                                 [openAt, owner] { openAt(UserGuideWindow::sectionFor(owner->mainWindow())); },
                                 help->actions().value(0));
     item->setShortcut(QKeySequence(Qt::Key_F1));

@@ -67,9 +67,9 @@ QString ClickPlayer::unavailableReason()
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
-        return QStringLiteral("No sound output was found on this computer.");
+        return ClickPlayer::tr("No sound output was found on this computer.");
     if (!device.isFormatSupported(clickFormat()))
-        return QStringLiteral("The sound output cannot play 16-bit mono sound at 44.1 kHz.");
+        return ClickPlayer::tr("The sound output cannot play 16-bit mono sound at 44.1 kHz.");
     return {};
 }
 
@@ -91,7 +91,7 @@ bool ClickPlayer::start(ClickStream::NextTrial next, QString* error)
     stream_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
         if (state == QAudio::StoppedState && !stopping_ && sink_ && sink_->error() != QAudio::NoError) {
-            const QString reason = QStringLiteral("The sound output stopped (error %1).").arg(int(sink_->error()));
+            const QString reason = ClickPlayer::tr("The sound output stopped (error %1).").arg(int(sink_->error()));
             QMetaObject::invokeMethod(this, [this, reason] {
                 stop();
                 emit stoppedByItself(reason);
@@ -101,7 +101,7 @@ bool ClickPlayer::start(ClickStream::NextTrial next, QString* error)
     sink_->start(stream_);
     if (sink_->error() != QAudio::NoError) {
         if (error)
-            *error = QStringLiteral("The sound output could not be opened.");
+            *error = ClickPlayer::tr("The sound output could not be opened.");
         stop();
         return false;
     }

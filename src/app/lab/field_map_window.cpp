@@ -53,35 +53,35 @@ int cellFor(int spacing) { return std::clamp(spacing, 1, 64); }
 
 } // namespace
 
-const QString& FieldMapWindow::saveFilter()
+QString FieldMapWindow::saveFilter()
 {
-    static const QString filter = CsvFileFilter + QStringLiteral("PNG picture (*.png)|*.png|SVG picture (*.svg)|*.svg|");
-    return filter;
+    return csvFileFilter() + tr("PNG picture") + QStringLiteral(" (*.png)|*.png|") + tr("SVG picture")
+           + QStringLiteral(" (*.svg)|*.svg|");
 }
 
 FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWindow(std::move(context), parent)
 {
     setObjectName(QStringLiteral("FieldMapWindow"));
-    setWindowTitle(QStringLiteral("Receptive field map - Mirelto"));
+    setWindowTitle(tr("Receptive field map - Mirelto"));
 
     const MapSettings defaults;
-    spot_ = named(new QLineEdit(nf::formatReal(defaults.spotRadius), this), "SpotRadiusEdit", QStringLiteral("Spot radius"));
-    spacing_ = named(new QLineEdit(QString::number(defaults.spacing), this), "SpacingEdit", QStringLiteral("Spacing"));
+    spot_ = named(new QLineEdit(nf::formatReal(defaults.spotRadius), this), "SpotRadiusEdit", tr("Spot radius"));
+    spacing_ = named(new QLineEdit(QString::number(defaults.spacing), this), "SpacingEdit", tr("Spacing"));
     for (QLineEdit* e : {spot_, spacing_})
         e->setMaximumWidth(120);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Spot radius (pixels)"), spot_);
-    form->addRow(QStringLiteral("Spacing (pixels)"), spacing_);
-    form->addRow(QStringLiteral("Measure"), measure_);
-    form->addRow(QStringLiteral("Window"), window_);
+    form->addRow(tr("Spot radius (pixels)"), spot_);
+    form->addRow(tr("Spacing (pixels)"), spacing_);
+    form->addRow(tr("Measure"), measure_);
+    form->addRow(tr("Window"), window_);
 
-    measured_ = named(new ScaledPicture(this), "MeasuredMap", QStringLiteral("Measured map"));
-    field_ = named(new ScaledPicture(this), "TrueField", QStringLiteral("True field"));
-    fitted_ = named(new ScaledPicture(this), "FittedMap", QStringLiteral("Fitted map"));
-    fittedCaption_ = new QLabel(QStringLiteral("Fitted map"), this);
+    measured_ = named(new ScaledPicture(this), "MeasuredMap", tr("Measured map"));
+    field_ = named(new ScaledPicture(this), "TrueField", tr("True field"));
+    fitted_ = named(new ScaledPicture(this), "FittedMap", tr("Fitted map"));
+    fittedCaption_ = new QLabel(tr("Fitted map"), this);
     auto* pictures = new QGridLayout;
-    pictures->addWidget(new QLabel(QStringLiteral("Measured map"), this), 0, 0, Qt::AlignHCenter);
-    pictures->addWidget(new QLabel(QStringLiteral("True field"), this), 0, 1, Qt::AlignHCenter);
+    pictures->addWidget(new QLabel(tr("Measured map"), this), 0, 0, Qt::AlignHCenter);
+    pictures->addWidget(new QLabel(tr("True field"), this), 0, 1, Qt::AlignHCenter);
     pictures->addWidget(fittedCaption_, 0, 2, Qt::AlignHCenter);
     pictures->addWidget(measured_, 1, 0);
     pictures->addWidget(field_, 1, 1);
@@ -94,7 +94,7 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWind
     correlation_ = new QLabel(this);
     correlation_->setObjectName(QStringLiteral("CorrelationLabel"));
     correlation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* save = new QPushButton(QStringLiteral("Save map..."), this);
+    auto* save = new QPushButton(tr("Save map..."), this);
     save->setObjectName(QStringLiteral("SaveMapButton"));
     connect(save, &QPushButton::clicked, this, &FieldMapWindow::saveMap);
     auto* bottom = new QHBoxLayout;
@@ -112,18 +112,18 @@ FieldMapWindow::FieldMapWindow(Context context, QWidget* parent) : MeasuringWind
     top->addLayout(bottom);
     top->addWidget(fit_);
     setTips(this, {
-        {"SpotRadiusEdit", QStringLiteral("Spot radius: the radius of the small spot flashed at each place of "
+        {"SpotRadiusEdit", tr("Spot radius: the radius of the small spot flashed at each place of "
                                           "the grid, in pixels, %1 to %2.")
                                .arg(nf::formatReal(MapLimits::MinSpotRadius), nf::formatReal(MapLimits::MaxSpotRadius))},
-        {"SpacingEdit", QStringLiteral("Spacing: the distance between two places of the grid, in pixels, %1 to %2. "
+        {"SpacingEdit", tr("Spacing: the distance between two places of the grid, in pixels, %1 to %2. "
                                        "A finer grid takes longer.").arg(MapLimits::MinSpacing).arg(MapLimits::MaxSpacing)},
-        {"MeasuredMap", QStringLiteral("Measured map: the response to the spot at each place of the grid, above "
+        {"MeasuredMap", tr("Measured map: the response to the spot at each place of the grid, above "
                                        "or below the spontaneous activity.")},
-        {"TrueField", QStringLiteral("True field: the receptive field the map is measured from, to compare "
+        {"TrueField", tr("True field: the receptive field the map is measured from, to compare "
                                      "with.")},
-        {"FittedMap", QStringLiteral("Fitted map: the difference-of-Gaussians fit of the measured map at the same "
-                                     "places, in the same colours, each scaled to its own largest response.")},
-        {"SaveMapButton", QStringLiteral("Save map: writes the measured map as a CSV table, a PNG or an SVG "
+        {"FittedMap", tr("Fitted map: the difference-of-Gaussians fit of the measured map at the same "
+                         "places, in the same colours, each scaled to its own largest response.")},
+        {"SaveMapButton", tr("Save map: writes the measured map as a CSV table, a PNG or an SVG "
                                          "picture.")},
     });
     openWithinScreen(this, QSize(900, 640));
@@ -136,10 +136,10 @@ bool FieldMapWindow::run()
     const auto spot = nf::parseReal(spot_->text().trimmed());
     const auto spacing = nf::parseReal(spacing_->text().trimmed());
     if (!spot || !std::isfinite(*spot))
-        return refuse(QStringLiteral("Spot radius: \"%1\" is not a number.").arg(spot_->text().trimmed()));
+        return refuse(tr("Spot radius: \"%1\" is not a number.").arg(spot_->text().trimmed()));
     if (!spacing || *spacing != std::floor(*spacing) || *spacing < MapLimits::MinSpacing || *spacing > MapLimits::MaxSpacing)
-        return refuse(QStringLiteral("Spacing: ") + rangeMessage(QString::number(MapLimits::MinSpacing),
-                                                                 QString::number(MapLimits::MaxSpacing)));
+        return refuse(tr("Spacing: %1").arg(rangeMessage(QString::number(MapLimits::MinSpacing),
+                                                         QString::number(MapLimits::MaxSpacing))));
     MapSettings settings;
     settings.spotRadius = *spot;
     settings.spacing = static_cast<int>(*spacing);
@@ -174,7 +174,7 @@ bool FieldMapWindow::run()
     showPictures();
 
     bar_->setProgress(0);
-    bar_->setStatus(QStringLiteral("Measuring %1 x %1 points...").arg(map_->columns));
+    bar_->setStatus(tr("Measuring %1 x %1 points...").arg(map_->columns));
     bar_->setRunning(true);
     worker_->start([this, params, settings, spikes, measurement, &m = workModel()](BackgroundRun& w) {
         BatchedDelivery<std::pair<double, int>> points(w, [this](const std::vector<std::pair<double, int>>& batch) {
@@ -248,9 +248,9 @@ void FieldMapWindow::showEvent(QShowEvent* event)
 void FieldMapWindow::runEnded(const QString& error)
 {
     if (!error.isEmpty() || !pendingMap_) {
-        bar_->setStatus(QStringLiteral("The map did not complete: %1").arg(error));
+        bar_->setStatus(tr("The map did not complete: %1").arg(error));
         showPictures();
-        refuse(error.isEmpty() ? QStringLiteral("The map did not complete.") : error);
+        refuse(error.isEmpty() ? tr("The map did not complete.") : error);
         return;
     }
     map_ = std::move(pendingMap_);
@@ -262,11 +262,11 @@ void FieldMapWindow::runEnded(const QString& error)
     const std::size_t measured = map_->response.size();
     if (map_->completed) {
         bar_->setProgress(100);
-        bar_->setStatus(QStringLiteral("Completed: %1 points. Window: %2.")
+        bar_->setStatus(tr("Completed: %1 points. Window: %2.")
                             .arg(measured)
                             .arg(WindowChoiceBox::describe(map_->window, map_->params.FieldHidden)));
     } else {
-        bar_->setStatus(QStringLiteral("Stopped after %1 of %2 points.").arg(measured).arg(map_->pointCount()));
+        bar_->setStatus(tr("Stopped after %1 of %2 points.").arg(measured).arg(map_->pointCount()));
     }
 }
 
@@ -298,8 +298,8 @@ QString FieldMapWindow::correlationText() const
     // The run computes it at its end; while it goes on there is none yet.
     const std::optional<double> c = map_->correlation;
     if (fieldHidden_)
-        return QStringLiteral("Correlation with the true field: hidden.");
-    return QStringLiteral("Correlation with the field's response at the same points: %1")
+        return tr("Correlation with the true field: hidden.");
+    return tr("Correlation with the field's response at the same points: %1")
         .arg(c ? formatForPeople(*c, 1) : QStringLiteral("-")); // a correlation's scale is 1
 }
 
@@ -339,10 +339,10 @@ void FieldMapWindow::showPictures()
 PlotDrawing FieldMapWindow::drawing() const
 {
     // The fitted map, when one is shown, as a third picture.
-    std::vector<std::pair<QImage, QString>> panels{{measuredPicture(), QStringLiteral("Measured map")},
-                                                   {trueFieldPicture(), QStringLiteral("True field")}};
+    std::vector<std::pair<QImage, QString>> panels{{measuredPicture(), tr("Measured map")},
+                                                   {trueFieldPicture(), tr("True field")}};
     if (QImage fitted = fittedPicture(); !fitted.isNull())
-        panels.emplace_back(std::move(fitted), QStringLiteral("Fitted map"));
+        panels.emplace_back(std::move(fitted), tr("Fitted map"));
     const QString line = correlationText();
     const int count = static_cast<int>(panels.size());
     const QSize size(count * 410 + 10, 400 + 60);
@@ -368,11 +368,11 @@ PlotDrawing FieldMapWindow::drawing() const
 void FieldMapWindow::saveMap()
 {
     if (!map_ || map_->response.empty()) {
-        context_.dialogs().showMessage(this, QStringLiteral("Nothing has been mapped yet: run a map first."));
+        context_.dialogs().showMessage(this, tr("Nothing has been mapped yet: run a map first."));
         return;
     }
     if (running()) {
-        context_.dialogs().showMessage(this, QStringLiteral("The map can be saved once its run has ended."));
+        context_.dialogs().showMessage(this, tr("The map can be saved once its run has ended."));
         return;
     }
     const auto answer = askSaveFile(context_.dialogs(), this, saveFilter(), lastSave_, QStringLiteral("map.csv"));

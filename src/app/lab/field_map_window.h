@@ -50,7 +50,7 @@ public:
     // Both pictures with their captions and the correlation, as "Save map..." writes them.
     PlotDrawing drawing() const;
 
-    static const QString& saveFilter();
+    static QString saveFilter();
 
 protected:
     void showEvent(QShowEvent* event) override;

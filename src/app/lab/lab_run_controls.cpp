@@ -22,20 +22,20 @@ namespace mirelto {
 
 MeasureChoice::MeasureChoice(QWidget* parent) : QWidget(parent)
 {
-    rate_ = new QRadioButton(QStringLiteral("Rate"), this);
+    rate_ = new QRadioButton(tr("Rate"), this);
     rate_->setObjectName(QStringLiteral("RateRadio"));
-    rate_->setToolTip(QStringLiteral("The exact average of the signed linear response over the measurement window: "
+    rate_->setToolTip(tr("The exact average of the signed linear response over the measurement window: "
                                      "it falls below zero where the surround outweighs the centre, which no "
                                      "spikes can"));
     rate_->setAccessibleDescription(rate_->toolTip());
-    firing_ = new QRadioButton(QStringLiteral("Firing rate"), this);
+    firing_ = new QRadioButton(tr("Firing rate"), this);
     firing_->setObjectName(QStringLiteral("FiringRateRadio"));
-    firing_->setToolTip(QStringLiteral("The exact average of max(rate, 0) over the measurement window: the rate the "
+    firing_->setToolTip(tr("The exact average of max(rate, 0) over the measurement window: the rate the "
                                        "spikes are drawn at, which \"With spikes\" scatters around"));
     firing_->setAccessibleDescription(firing_->toolTip());
-    spikes_ = new QRadioButton(QStringLiteral("With spikes"), this);
+    spikes_ = new QRadioButton(tr("With spikes"), this);
     spikes_->setObjectName(QStringLiteral("WithSpikesRadio"));
-    spikes_->setToolTip(QStringLiteral("The mean rate of spike trains drawn from the rate, with its standard error"));
+    spikes_->setToolTip(tr("The mean rate of spike trains drawn from the rate, with its standard error"));
     spikes_->setAccessibleDescription(spikes_->toolTip());
     auto* group = new QButtonGroup(this);
     group->addButton(rate_);
@@ -44,16 +44,16 @@ MeasureChoice::MeasureChoice(QWidget* parent) : QWidget(parent)
     rate_->setChecked(true);
     trials_ = new QSpinBox(this);
     trials_->setObjectName(QStringLiteral("TrialsBox"));
-    trials_->setAccessibleName(QStringLiteral("Trials"));
+    trials_->setAccessibleName(tr("Trials"));
     trials_->setRange(SpikeLimits::MinTrials, SpikeLimits::MaxTrials);
     trials_->setValue(RecordingSettings{}.trials);
     seed_ = new QLineEdit(QString::number(RecordingSettings{}.seed), this);
     seed_->setObjectName(QStringLiteral("SeedEdit"));
-    seed_->setAccessibleName(QStringLiteral("Seed"));
+    seed_->setAccessibleName(tr("Seed"));
     seed_->setMaximumWidth(180);
-    setTip(trials_, QStringLiteral("Trials: how many spike trains are drawn at each point, %1 to %2.")
+    setTip(trials_, tr("Trials: how many spike trains are drawn at each point, %1 to %2.")
                         .arg(SpikeLimits::MinTrials).arg(SpikeLimits::MaxTrials));
-    setTip(seed_, QStringLiteral("Seed: the number the random spike trains are drawn from, 0 to %1. The same seed "
+    setTip(seed_, tr("Seed: the number the random spike trains are drawn from, 0 to %1. The same seed "
                                  "gives the same result again.").arg(SpikeLimits::MaxSeed));
 
     auto* row = new QHBoxLayout(this);
@@ -62,9 +62,9 @@ MeasureChoice::MeasureChoice(QWidget* parent) : QWidget(parent)
     row->addWidget(firing_);
     row->addWidget(spikes_);
     row->addSpacing(8);
-    row->addWidget(new QLabel(QStringLiteral("Trials"), this));
+    row->addWidget(new QLabel(tr("Trials"), this));
     row->addWidget(trials_);
-    row->addWidget(new QLabel(QStringLiteral("Seed"), this));
+    row->addWidget(new QLabel(tr("Seed"), this));
     row->addWidget(seed_);
     row->addStretch(1);
     connect(spikes_, &QRadioButton::toggled, this, &MeasureChoice::updateEnabled);
@@ -91,7 +91,7 @@ std::optional<RecordingSettings> MeasureChoice::spikes(const LabSettings* lab, Q
     const qulonglong seed = seed_->text().trimmed().toULongLong(&ok);
     if (!ok || seed > SpikeLimits::MaxSeed) {
         if (error)
-            *error = QStringLiteral("Seed: ") + rangeMessage(QStringLiteral("0"), QString::number(SpikeLimits::MaxSeed));
+            *error = tr("Seed: %1").arg(rangeMessage(QStringLiteral("0"), QString::number(SpikeLimits::MaxSeed)));
         return std::nullopt;
     }
     RecordingSettings s;
@@ -104,22 +104,22 @@ std::optional<RecordingSettings> MeasureChoice::spikes(const LabSettings* lab, Q
 
 RunBar::RunBar(QWidget* parent) : QWidget(parent)
 {
-    run_ = new QPushButton(QStringLiteral("Run"), this);
+    run_ = new QPushButton(tr("Run"), this);
     run_->setObjectName(QStringLiteral("RunButton"));
-    stop_ = new QPushButton(QStringLiteral("Stop"), this);
+    stop_ = new QPushButton(tr("Stop"), this);
     stop_->setObjectName(QStringLiteral("StopButton"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("RunProgress"));
-    progress_->setAccessibleName(QStringLiteral("Progress"));
+    progress_->setAccessibleName(tr("Progress"));
     progress_->setRange(0, 100);
     progress_->setValue(0);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("RunStatus"));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setTip(run_, QStringLiteral("Run: measures every point with the main window's neuron as it is now."));
-    setTip(stop_, QStringLiteral("Stop: ends the run after the point being measured."));
-    setTip(progress_, QStringLiteral("Progress of the run, 0 to 100 percent of the points measured."));
+    setTip(run_, tr("Run: measures every point with the main window's neuron as it is now."));
+    setTip(stop_, tr("Stop: ends the run after the point being measured."));
+    setTip(progress_, tr("Progress of the run, 0 to 100 percent of the points measured."));
     connect(run_, &QPushButton::clicked, this, &RunBar::runClicked);
     connect(stop_, &QPushButton::clicked, this, &RunBar::stopClicked);
 

@@ -18,12 +18,12 @@ Laboratory::Laboratory(WindowServices& window)
         connect(&window, &WindowServices::startupFinished, this, [this] {
             window_.dialogs().showError(window_.mainWindow(), refusal_);
         }, Qt::SingleShotConnection);
-    experiments_ = new QMenu(QStringLiteral("Experiments"), window.mainWindow());
+    experiments_ = new QMenu(tr("Experiments"), window.mainWindow());
     experiments_->setObjectName(QStringLiteral("MenuExperiments"));
     window.addMenu(experiments_);
     // The window's own experiment is a page, not a window: the item shows it, ready to run.
     addMenuItem(experiments_, "MenuVariableRadiusExperiment",
-                QStringLiteral("Circular stimulus of variable radius experiment"), this, [&window] {
+                tr("Circular stimulus of variable radius experiment"), this, [&window] {
                     QWidget* main = window.mainWindow();
                     auto* pages = main->findChild<QTabWidget*>(QStringLiteral("NeuronPageControl"));
                     auto* page = main->findChild<QWidget*>(QStringLiteral("CircularStimulusOfVariableRadiusExperimentTabSheet"));
@@ -44,7 +44,7 @@ bool Laboratory::writeSettings()
     QString error;
     if (writeLabSettings(path_, settings_, &error))
         return true;
-    window_.dialogs().showError(window_.mainWindow(), QStringLiteral("The settings could not be saved.\n%1").arg(error));
+    window_.dialogs().showError(window_.mainWindow(), tr("The settings could not be saved.\n%1").arg(error));
     return false;
 }
 

@@ -15,7 +15,7 @@ namespace mirelto {
 RecordingFeature::RecordingFeature(WindowServices& window, Laboratory& lab, ComparisonFeature* comparison)
     : QObject(&window), window_(window), lab_(lab), comparison_(comparison)
 {
-    QAction* item = addMenuItem(lab.experimentsMenu(), "MenuRecordSpikes", QStringLiteral("Record spikes"), this,
+    QAction* item = addMenuItem(lab.experimentsMenu(), "MenuRecordSpikes", tr("Record spikes"), this,
                                 &RecordingFeature::showWindow);
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     // Every way the parameters change ends a user action, a start-up or an experiment.

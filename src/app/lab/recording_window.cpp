@@ -17,6 +17,7 @@
 #include "core/params/model_error.h"
 #include "io/text/number_form.h"
 #include "io/text/people_number.h"
+#include "io/text/provenance.h"
 #include "core/params/parameter_ranges.h"
 #include "ui/accessible.h"
 #include "ui/plot/plot_data.h"
@@ -45,16 +46,16 @@ namespace nf = numberform;
 
 namespace {
 
-const QString WavFilter = QStringLiteral("WAV sound (*.wav)|*.wav|");
+// Only the description is the translators': the pattern is the dialog's.
+QString wavFilter() { return RecordingWindow::tr("WAV sound") + QStringLiteral(" (*.wav)|*.wav|"); }
 
 QString statisticsPart(const CountStatistics& s, const QChar sep)
 {
     // As many digits as the comparison's summary shows: enough to compare, few enough to read.
     auto real = [sep](double v) { return formatForPeople(v, 0, QString(), sep); };
-    QString text = QStringLiteral("mean %1").arg(real(s.mean));
-    text += s.variance ? QStringLiteral(", variance %1").arg(real(*s.variance)) : QStringLiteral(", variance -");
-    text += s.fano ? QStringLiteral(", Fano factor %1").arg(real(*s.fano)) : QStringLiteral(", Fano factor -");
-    return text;
+    const QString none = QStringLiteral("-");
+    return RecordingWindow::tr("mean %1, variance %2, Fano factor %3")
+        .arg(real(s.mean), s.variance ? real(*s.variance) : none, s.fano ? real(*s.fano) : none);
 }
 
 } // namespace
@@ -77,7 +78,7 @@ RecordingWindow::RecordingWindow(Context context, QWidget* parent)
     // First: the interface a screen reader gets is made once, at the first change it hears of.
     reportAsWindow(this);
     setObjectName(QStringLiteral("RecordingWindow"));
-    setWindowTitle(QStringLiteral("Recording - Mirelto"));
+    setWindowTitle(tr("Recording - Mirelto"));
     if (context_.lab)
         settings_.spikes = {context_.lab->timeUnitMs, context_.lab->refractoryMs};
     player_ = new ClickPlayer(this);
@@ -107,10 +108,10 @@ void RecordingWindow::build()
 {
     using L = SpikeLimits;
     fields_.reset(new Field[4]{
-        {"TrialsEdit", QStringLiteral("Trials"), {L::MinTrials, L::MaxTrials, 1}, true,
+        {"TrialsEdit", tr("Trials"), {L::MinTrials, L::MaxTrials, 1}, true,
          [](const RecordingWindow& w) { return double(w.settings_.trials); },
          [](RecordingWindow& w, double v) { w.settings_.trials = static_cast<int>(v); }},
-        {"TimeUnitEdit", QStringLiteral("Time unit (ms)"),
+        {"TimeUnitEdit", tr("Time unit (ms)"),
          {int(L::MinTimeUnitMs * 1000), int(L::MaxTimeUnitMs * 1000), 1000}, false,
          [](const RecordingWindow& w) { return w.settings_.spikes.timeUnitMs; },
          [](RecordingWindow& w, double v) {
@@ -118,10 +119,10 @@ void RecordingWindow::build()
              if (w.context_.lab)
                  w.context_.lab->timeUnitMs = v;
          }},
-        {"BinWidthEdit", QStringLiteral("Bin width (points)"), {L::MinBinWidth, L::MaxBinWidth, 1}, true,
+        {"BinWidthEdit", tr("Bin width (points)"), {L::MinBinWidth, L::MaxBinWidth, 1}, true,
          [](const RecordingWindow& w) { return double(w.binWidth_); },
          [](RecordingWindow& w, double v) { w.binWidth_ = static_cast<int>(v); }},
-        {"RefractoryPeriodEdit", QStringLiteral("Refractory period (ms)"),
+        {"RefractoryPeriodEdit", tr("Refractory period (ms)"),
          {int(L::MinRefractoryMs), int(L::MaxRefractoryMs), 1}, false,
          [](const RecordingWindow& w) { return w.settings_.spikes.refractoryMs; },
          [](RecordingWindow& w, double v) {
@@ -144,7 +145,7 @@ void RecordingWindow::build()
             auto* seedRow = new QHBoxLayout;
             auto* seed = new QLineEdit(QString::number(settings_.seed), this);
             seed->setObjectName(QStringLiteral("SeedEdit"));
-            seed->setAccessibleName(QStringLiteral("Seed"));
+            seed->setAccessibleName(tr("Seed"));
             connect(seed, &QLineEdit::editingFinished, this, [this, seed] {
                 bool ok = false;
                 const qulonglong v = seed->text().trimmed().toULongLong(&ok);
@@ -160,19 +161,19 @@ void RecordingWindow::build()
                 }
                 seed->setText(QString::number(settings_.seed));
             });
-            auto* newSeedButton = new QPushButton(QStringLiteral("New seed"), this);
+            auto* newSeedButton = new QPushButton(tr("New seed"), this);
             newSeedButton->setObjectName(QStringLiteral("NewSeedButton"));
             connect(newSeedButton, &QPushButton::clicked, this, &RecordingWindow::newSeed);
             seedRow->addWidget(seed, 1);
             seedRow->addWidget(newSeedButton);
-            form->addRow(QStringLiteral("Seed"), seedRow);
+            form->addRow(tr("Seed"), seedRow);
         }
     }
 
     plot_ = new SpikePlot(this);
     plot_->setObjectName(QStringLiteral("SpikePlot"));
-    plot_->setAccessibleName(QStringLiteral("Raster plot and spike PSTH"));
-    auto* plotArea = new PlotWithData(QStringLiteral("Raster plot and spike PSTH"), this);
+    plot_->setAccessibleName(tr("Raster plot and spike PSTH"));
+    auto* plotArea = new PlotWithData(tr("Raster plot and spike PSTH"), this);
     plotArea->setPlot(plot_, [this] { return spikePlotTable(plot_->data()); });
     connect(plot_, &SpikePlot::dataChanged, plotArea, &PlotWithData::refresh);
     statistics_ = new QLabel(this);
@@ -186,17 +187,17 @@ void RecordingWindow::build()
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    listen_ = button("ListenButton", QStringLiteral("Listen"), &RecordingWindow::listen);
-    stop_ = button("StopListeningButton", QStringLiteral("Stop"), &RecordingWindow::stopListening);
+    listen_ = button("ListenButton", tr("Listen"), &RecordingWindow::listen);
+    stop_ = button("StopListeningButton", tr("Stop"), &RecordingWindow::stopListening);
     volume_ = new QSlider(Qt::Horizontal, this);
     volume_->setObjectName(QStringLiteral("VolumeSlider"));
-    volume_->setAccessibleName(QStringLiteral("Volume"));
+    volume_->setAccessibleName(tr("Volume"));
     volume_->setRange(0, 100);
     volume_->setValue(static_cast<int>(std::lround(player_->volume() * 100)));
     connect(volume_, &QSlider::valueChanged, this, [this](int v) { player_->setVolume(v / 100.0); });
     slowDownBox_ = new QSpinBox(this);
     slowDownBox_->setObjectName(QStringLiteral("SlowDownBox"));
-    slowDownBox_->setAccessibleName(QStringLiteral("Slow down"));
+    slowDownBox_->setAccessibleName(tr("Slow down"));
     slowDownBox_->setRange(1, 20);
     slowDownBox_->setSuffix(QStringLiteral("x"));
     connect(slowDownBox_, &QSpinBox::valueChanged, this, [this](int v) { slowDown_ = v; });
@@ -205,17 +206,17 @@ void RecordingWindow::build()
     sound->addWidget(listen_);
     sound->addWidget(stop_);
     sound->addSpacing(12);
-    sound->addWidget(new QLabel(QStringLiteral("Volume"), this));
+    sound->addWidget(new QLabel(tr("Volume"), this));
     sound->addWidget(volume_, 1);
     sound->addSpacing(12);
-    sound->addWidget(new QLabel(QStringLiteral("Slow down"), this));
+    sound->addWidget(new QLabel(tr("Slow down"), this));
     sound->addWidget(slowDownBox_);
 
     auto* files = new QHBoxLayout;
-    files->addWidget(button("SaveSpikesButton", QStringLiteral("Save spikes..."), &RecordingWindow::saveSpikes));
-    files->addWidget(button("SaveSoundButton", QStringLiteral("Save sound..."), &RecordingWindow::saveSound));
-    files->addWidget(button("ExportPlotButton", QStringLiteral("Export plot..."), &RecordingWindow::exportPlot));
-    files->addWidget(button("KeepSpikePsthButton", QStringLiteral("Keep PSTH for comparison"),
+    files->addWidget(button("SaveSpikesButton", tr("Save spikes..."), &RecordingWindow::saveSpikes));
+    files->addWidget(button("SaveSoundButton", tr("Save sound..."), &RecordingWindow::saveSound));
+    files->addWidget(button("ExportPlotButton", tr("Export plot..."), &RecordingWindow::exportPlot));
+    files->addWidget(button("KeepSpikePsthButton", tr("Keep PSTH for comparison"),
                             &RecordingWindow::keepForComparison));
     files->addWidget(plotArea->showDataButton());
     files->addStretch(1);
@@ -225,8 +226,8 @@ void RecordingWindow::build()
     source_ = new QLabel(this);
     source_->setObjectName(QStringLiteral("RecordingSourceLabel"));
     source_->setWordWrap(true);
-    flash_ = button("RecordFlashButton", QStringLiteral("Record the flash"), &RecordingWindow::recordFlash);
-    source_->setText(QStringLiteral("Recording the main window's stimulus."));
+    flash_ = button("RecordFlashButton", tr("Record the flash"), &RecordingWindow::recordFlash);
+    source_->setText(tr("Recording the main window's stimulus."));
     flash_->setEnabled(false);
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(source_, 1);
@@ -248,34 +249,34 @@ void RecordingWindow::addTips()
     using L = SpikeLimits;
     const auto real = [](double v) { return nf::formatReal(v); };
     setTips(this, {
-        {"TrialsEdit", QStringLiteral("Trials: how many times the stimulus is shown, %1 to %2. Each trial draws "
+        {"TrialsEdit", tr("Trials: how many times the stimulus is shown, %1 to %2. Each trial draws "
                                       "its own spike train from the same rate. Press Return to apply.")
                            .arg(L::MinTrials).arg(L::MaxTrials)},
-        {"TimeUnitEdit", QStringLiteral("Time unit: how many milliseconds one time unit of the model lasts, %1 to "
+        {"TimeUnitEdit", tr("Time unit: how many milliseconds one time unit of the model lasts, %1 to "
                                         "%2. It sets the time axis and how many spikes a rate gives. Press Return "
                                         "to apply.")
                              .arg(real(L::MinTimeUnitMs), real(L::MaxTimeUnitMs))},
-        {"BinWidthEdit", QStringLiteral("Bin width: how many PSTH points one bar of the spike PSTH spans, %1 to %2. "
+        {"BinWidthEdit", tr("Bin width: how many PSTH points one bar of the spike PSTH spans, %1 to %2. "
                                         "Press Return to apply.").arg(L::MinBinWidth).arg(L::MaxBinWidth)},
         {"RefractoryPeriodEdit",
-         QStringLiteral("Refractory period: the time after a spike in which no other can follow, in milliseconds, "
+         tr("Refractory period: the time after a spike in which no other can follow, in milliseconds, "
                         "%1 to %2. Press Return to apply.").arg(real(L::MinRefractoryMs), real(L::MaxRefractoryMs))},
-        {"SeedEdit", QStringLiteral("Seed: the number the random spike trains are drawn from, 0 to %1. The same "
+        {"SeedEdit", tr("Seed: the number the random spike trains are drawn from, 0 to %1. The same "
                                     "seed gives the same spikes again. Press Return to apply.").arg(L::MaxSeed)},
-        {"NewSeedButton", QStringLiteral("New seed: draws a new seed and records the spikes again.")},
-        {"SpikePlot", QStringLiteral("Raster plot: a row per trial, a tick per spike. Spike PSTH: the spikes of all "
+        {"NewSeedButton", tr("New seed: draws a new seed and records the spikes again.")},
+        {"SpikePlot", tr("Raster plot: a row per trial, a tick per spike. Spike PSTH: the spikes of all "
                                      "trials counted in bins, with the exact rate drawn over it. The signal-ON "
                                      "period is shaded.")},
-        {"StopListeningButton", QStringLiteral("Stop: ends the clicks.")},
-        {"VolumeSlider", QStringLiteral("Volume of the clicks, 0 to 100 percent.")},
-        {"SlowDownBox", QStringLiteral("Slow down: plays the spikes this many times slower, 1 to 20, so that the "
+        {"StopListeningButton", tr("Stop: ends the clicks.")},
+        {"VolumeSlider", tr("Volume of the clicks, 0 to 100 percent.")},
+        {"SlowDownBox", tr("Slow down: plays the spikes this many times slower, 1 to 20, so that the "
                                        "clicks of a strong response can be told apart.")},
-        {"SaveSpikesButton", QStringLiteral("Save spikes: writes every trial's spike times to a CSV file.")},
-        {"SaveSoundButton", QStringLiteral("Save sound: writes the spikes of every trial as clicks to a WAV file.")},
-        {"ExportPlotButton", QStringLiteral("Export plot: writes both plots as an SVG, a PDF or a PNG picture.")},
-        {"KeepSpikePsthButton", QStringLiteral("Keep PSTH for comparison: adds the spike PSTH to the PSTH tab of "
+        {"SaveSpikesButton", tr("Save spikes: writes every trial's spike times to a CSV file.")},
+        {"SaveSoundButton", tr("Save sound: writes the spikes of every trial as clicks to a WAV file.")},
+        {"ExportPlotButton", tr("Export plot: writes both plots as an SVG, a PDF or a PNG picture.")},
+        {"KeepSpikePsthButton", tr("Keep PSTH for comparison: adds the spike PSTH to the PSTH tab of "
                                                "the Compare window.")},
-        {"RecordFlashButton", QStringLiteral("Record the flash: records the main window's stimulus again, in place "
+        {"RecordFlashButton", tr("Record the flash: records the main window's stimulus again, in place "
                                              "of the stimulus in time sent from the Stimuli in time window.")},
     });
 }
@@ -325,9 +326,9 @@ void RecordingWindow::recordFlash() { setTimeStimulus(std::nullopt); }
 
 void RecordingWindow::rerecord()
 {
-    source_->setText(timeStimulus_ ? QStringLiteral("Recording the stimulus in time %1.")
+    source_->setText(timeStimulus_ ? tr("Recording the stimulus in time %1.")
                                          .arg(QString::fromStdString(timeStimulusText(*timeStimulus_)))
-                                   : QStringLiteral("Recording the main window's stimulus."));
+                                   : tr("Recording the main window's stimulus."));
     flash_->setEnabled(timeStimulus_.has_value());
     if (!haveParams_)
         return;
@@ -383,17 +384,17 @@ QString RecordingWindow::statisticsText() const
     for (const auto& t : recording_.trials)
         spikes += t.size();
     if (spikes == 0 && expectedSpikesPerTrial(recording_.rate, recording_.timeScale, settings_.spikes) == 0)
-        return QStringLiteral("The response is zero everywhere: no spikes were recorded.");
+        return tr("The response is zero everywhere: no spikes were recorded.");
     const QChar sep = nf::decimalSeparator();
     if (timeStimulus_) // the averaging window counts PSTH points, which a response in time does not have
-        return QStringLiteral("Spikes per trial, whole trial: %1.")
+        return tr("Spikes per trial, whole trial: %1.")
             .arg(statisticsPart(countStatistics(recording_.trials, 0, recording_.trialMs), sep));
     std::int32_t begin = params_.PSTHBegin, end = params_.PSTHEnd;
     if (end < begin)
         std::swap(begin, end);
     const CountStatistics window = countStatistics(recording_.trials, begin * recording_.pointMs, end * recording_.pointMs);
     const CountStatistics whole = countStatistics(recording_.trials, 0, recording_.trialMs);
-    return QStringLiteral("Spikes per trial, averaging window (points %1 to %2): %3.\nWhole trial: %4.")
+    return tr("Spikes per trial, averaging window (points %1 to %2): %3.\nWhole trial: %4.")
         .arg(begin)
         .arg(end)
         .arg(statisticsPart(window, sep), statisticsPart(whole, sep));
@@ -403,7 +404,7 @@ void RecordingWindow::updateListenState()
 {
     const bool playing = player_->isPlaying();
     listen_->setEnabled(noSound_.isEmpty() && !playing && error_.isEmpty() && haveParams_);
-    listen_->setToolTip(noSound_.isEmpty() ? QStringLiteral("Play the spikes as clicks, trial after trial, until Stop")
+    listen_->setToolTip(noSound_.isEmpty() ? tr("Play the spikes as clicks, trial after trial, until Stop")
                                            : noSound_);
     listen_->setAccessibleDescription(listen_->toolTip());
     stop_->setEnabled(playing);
@@ -449,7 +450,7 @@ bool RecordingWindow::haveRecording()
 {
     if (haveParams_ && error_.isEmpty())
         return true;
-    context_.dialogs().showMessage(this, error_.isEmpty() ? QStringLiteral("Nothing has been recorded yet.") : error_);
+    context_.dialogs().showMessage(this, error_.isEmpty() ? tr("Nothing has been recorded yet.") : error_);
     return false;
 }
 
@@ -475,7 +476,7 @@ void RecordingWindow::saveAs(const QString& filter, const QString& suggestedName
 void RecordingWindow::saveSpikes()
 {
     if (haveRecording())
-        saveAs(CsvFileFilter, QStringLiteral("spikes.csv"), lastSpikes_, [this] {
+        saveAs(csvFileFilter(), QStringLiteral("spikes.csv"), lastSpikes_, [this] {
             return spikesCsv(params_, settings_, recording_.trials, programAndVersion(), resultsTimestamp(),
                              timeStimulus_ ? QString::fromStdString(timeStimulusText(*timeStimulus_)) : QString());
         });
@@ -484,7 +485,7 @@ void RecordingWindow::saveSpikes()
 void RecordingWindow::saveSound()
 {
     if (haveRecording())
-        saveAs(WavFilter, QStringLiteral("spikes.wav"), lastSound_, [this] {
+        saveAs(wavFilter(), QStringLiteral("spikes.wav"), lastSound_, [this] {
             return wavBytes(clickTrack(recording_.trials, recording_.trialMs), SoundSampleRate);
         });
 }
@@ -524,7 +525,7 @@ void RecordingWindow::keepForComparison()
     if (timeStimulus_) {
         // The PSTH tab compares flashes against model time; a response in time is kept from
         // its own window, on the Response tab.
-        context_.dialogs().showMessage(this, QStringLiteral("The PSTH tab keeps the flash's PSTH; keep a response to "
+        context_.dialogs().showMessage(this, tr("The PSTH tab keeps the flash's PSTH; keep a response to "
                                                             "a stimulus in time from the Stimuli in time window."));
         return;
     }
@@ -537,8 +538,9 @@ void RecordingWindow::keepForComparison()
     for (double start : shown.binStartMs)
         k.x.push_back(start / settings_.spikes.timeUnitMs);
     k.signalOnDuration = recording_.signalOnMs / settings_.spikes.timeUnitMs;
-    k.source = "Recording window";
-    k.measure = QStringLiteral("spike PSTH: %1 trials, seed %2").arg(recordedWith_.trials).arg(recordedWith_.seed).toStdString();
+    // Kept and saved in English; the list shows it in the user's language.
+    k.source = RecordingSource;
+    k.measure = spikePsthMeasure(recordedWith_.trials, recordedWith_.seed);
     const QString refusal = context_.keepPsth(std::move(k));
     if (!refusal.isEmpty())
         context_.dialogs().showMessage(this, refusal);

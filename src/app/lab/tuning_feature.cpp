@@ -28,9 +28,9 @@ TuningFeature::TuningFeature(WindowServices& window, Laboratory& lab, Comparison
     : QObject(&window), window_(window), lab_(lab), comparison_(comparison)
 {
     setObjectName(QStringLiteral("TuningFeature"));
-    addMenuItem(lab.experimentsMenu(), "MenuTuningCurves", QStringLiteral("Tuning curves"), this,
+    addMenuItem(lab.experimentsMenu(), "MenuTuningCurves", tr("Tuning curves"), this,
                 &TuningFeature::showTuningWindow);
-    addMenuItem(lab.experimentsMenu(), "MenuMapReceptiveField", QStringLiteral("Map receptive field"), this,
+    addMenuItem(lab.experimentsMenu(), "MenuMapReceptiveField", tr("Map receptive field"), this,
                 &TuningFeature::showMapWindow);
 }
 
@@ -38,7 +38,7 @@ QString TuningFeature::busy() const
 {
     // The main window's experiment changes the radius at every step: no copy of its
     // parameters describes the neuron the student set up.
-    return window_.experimentRunning() ? QStringLiteral("Wait for the experiment in the main window to end.") : QString();
+    return window_.experimentRunning() ? tr("Wait for the experiment in the main window to end.") : QString();
 }
 
 LabWindowContext TuningFeature::context()

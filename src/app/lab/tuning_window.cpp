@@ -9,6 +9,7 @@
 #include "io/results_csv.h"
 #include "io/save_file.h"
 #include "io/tuning_csv.h"
+#include "io/language/catalogues.h"
 #include "io/text/messages.h"
 #include "io/text/parameter_text.h"
 #include "app/shared/background_run.h"
@@ -54,63 +55,63 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     : MeasuringWindow(context, parent), keep_(std::move(context.keep))
 {
     setObjectName(QStringLiteral("TuningWindow"));
-    setWindowTitle(QStringLiteral("Tuning curves - Mirelto"));
+    setWindowTitle(tr("Tuning curves - Mirelto"));
 
-    vary_ = named(new QComboBox(this), "VaryCombo", QStringLiteral("Vary"));
+    vary_ = named(new QComboBox(this), "VaryCombo", tr("Vary"));
     // Each kind's batch name is its item's data, so that a kind is found by its name.
     for (const TuningVariable* v : tuningVariables())
         vary_->addItem(translatedText(v->varyLabel()), QString::fromUtf8(v->batchName()));
-    from_ = numberBox(this, "FromEdit", QStringLiteral("From"));
-    to_ = numberBox(this, "ToEdit", QStringLiteral("To"));
-    points_ = numberBox(this, "PointsEdit", QStringLiteral("Points"));
-    points_->setToolTip(QStringLiteral("From %1 to %2, both ends included").arg(TuningLimits::MinPoints).arg(TuningLimits::MaxPoints));
-    logarithmic_ = new QCheckBox(QStringLiteral("Logarithmic"), this);
+    from_ = numberBox(this, "FromEdit", tr("From"));
+    to_ = numberBox(this, "ToEdit", tr("To"));
+    points_ = numberBox(this, "PointsEdit", tr("Points"));
+    points_->setToolTip(tr("From %1 to %2, both ends included").arg(TuningLimits::MinPoints).arg(TuningLimits::MaxPoints));
+    logarithmic_ = new QCheckBox(tr("Logarithmic"), this);
     logarithmic_->setObjectName(QStringLiteral("LogarithmicCheck"));
-    logarithmic_->setToolTip(QStringLiteral("Points evenly spaced in the logarithm (both ends above 0)"));
-    angle_ = numberBox(this, "AngleEdit", QStringLiteral("Angle"));
+    logarithmic_->setToolTip(tr("Points evenly spaced in the logarithm (both ends above 0)"));
+    angle_ = numberBox(this, "AngleEdit", tr("Angle"));
     angle_->setText(nf::formatReal(TuningSettings{}.positionAngleDegrees));
-    angle_->setToolTip(QStringLiteral("The line the spot moves along: 0 along X, 90 along Y (upward)"));
-    pixelsPerDegree_ = named(new QDoubleSpinBox(this), "PixelsPerDegreeBox", QStringLiteral("Pixels per degree"));
+    angle_->setToolTip(tr("The line the spot moves along: 0 along X, 90 along Y (upward)"));
+    pixelsPerDegree_ = named(new QDoubleSpinBox(this), "PixelsPerDegreeBox", tr("Pixels per degree"));
     pixelsPerDegree_->setDecimals(2);
     pixelsPerDegree_->setRange(LabSettings::MinPixelsPerDegree, LabSettings::MaxPixelsPerDegree);
     pixelsPerDegree_->setValue(context_.lab ? context_.lab->pixelsPerDegree : TuningSettings{}.pixelsPerDegree);
-    pixelsPerDegree_->setToolTip(QStringLiteral("How many pixels of the picture make one degree of visual angle"));
+    pixelsPerDegree_->setToolTip(tr("How many pixels of the picture make one degree of visual angle"));
     connect(pixelsPerDegree_, &QDoubleSpinBox::valueChanged, this, [this](double v) {
         if (context_.lab)
             context_.lab->pixelsPerDegree = v;
     });
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Vary"), vary_);
+    form->addRow(tr("Vary"), vary_);
     auto* range = new QHBoxLayout;
     range->addWidget(from_);
-    range->addWidget(new QLabel(QStringLiteral("To"), this));
+    range->addWidget(new QLabel(tr("To"), this));
     range->addWidget(to_);
     // The unit of From and To: the kind's (pixels, cycles per degree, degrees).
     rangeUnit_ = new QLabel(translatedText(variable().unit()), this);
     rangeUnit_->setObjectName(QStringLiteral("RangeUnitLabel"));
     range->addWidget(rangeUnit_);
-    range->addWidget(new QLabel(QStringLiteral("Points"), this));
+    range->addWidget(new QLabel(tr("Points"), this));
     range->addWidget(points_);
     range->addWidget(logarithmic_);
-    form->addRow(QStringLiteral("From"), range);
+    form->addRow(tr("From"), range);
     auto* rig = new QHBoxLayout;
     rig->addWidget(angle_);
-    rig->addWidget(new QLabel(QStringLiteral("Pixels per degree"), this));
+    rig->addWidget(new QLabel(tr("Pixels per degree"), this));
     rig->addWidget(pixelsPerDegree_);
     rig->addStretch(1);
-    form->addRow(QStringLiteral("Angle (degrees)"), rig);
+    form->addRow(tr("Angle (degrees)"), rig);
     // What every point starts from; the kind then sets what it varies (a grating's kinds
     // centre their gratings, the position kind moves the spot).
     stimulus_ = new QLabel(this);
     stimulus_->setObjectName(QStringLiteral("TuningStimulusLabel"));
     stimulus_->setWordWrap(true);
     stimulus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QStringLiteral("Stimulus"), stimulus_);
-    form->addRow(QStringLiteral("Measure"), measure_);
-    form->addRow(QStringLiteral("Window"), window_);
+    form->addRow(tr("Stimulus"), stimulus_);
+    form->addRow(tr("Measure"), measure_);
+    form->addRow(tr("Window"), window_);
 
-    plotArea_ = new PlotWithData(QStringLiteral("Tuning plot"), this);
+    plotArea_ = new PlotWithData(tr("Tuning plot"), this);
     // No name of its own: a screen reader reads the summary itself.
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("TuningSummary"));
@@ -123,10 +124,10 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     bottom->addWidget(summary_, 1);
     bottom->addWidget(fit_, 2, Qt::AlignTop);
     bottom->addWidget(plotArea_->showDataButton(), 0, Qt::AlignTop);
-    auto* exportData = new QPushButton(QStringLiteral("Export data..."), this);
+    auto* exportData = new QPushButton(tr("Export data..."), this);
     exportData->setObjectName(QStringLiteral("ExportTuningDataButton"));
     exportData->setAccessibleName(exportData->text());
-    setTip(exportData, QStringLiteral("Export data: writes the last curve, its summary and its fit when one is "
+    setTip(exportData, tr("Export data: writes the last curve, its summary and its fit when one is "
                                       "shown, to a CSV file as the batch runner writes it."));
     connect(exportData, &QPushButton::clicked, this, &TuningWindow::exportData);
     bottom->addWidget(exportData, 0, Qt::AlignTop);
@@ -139,11 +140,11 @@ TuningWindow::TuningWindow(Context context, QWidget* parent)
     for (QWidget* described : {static_cast<QWidget*>(points_), static_cast<QWidget*>(logarithmic_),
                                static_cast<QWidget*>(angle_), static_cast<QWidget*>(pixelsPerDegree_)})
         described->setAccessibleDescription(described->toolTip());
-    setTip(vary_, QStringLiteral("Vary: what the run changes from point to point, while everything else stays "
+    setTip(vary_, tr("Vary: what the run changes from point to point, while everything else stays "
                                  "as the main window has it."));
-    setTip(from_, QStringLiteral("From: the first value of the sweep. Choosing what to vary puts its usual "
+    setTip(from_, tr("From: the first value of the sweep. Choosing what to vary puts its usual "
                                  "range here."));
-    setTip(to_, QStringLiteral("To: the last value of the sweep."));
+    setTip(to_, tr("To: the last value of the sweep."));
 
     connect(vary_, &QComboBox::currentIndexChanged, this, &TuningWindow::varyChanged);
     // Another kind is handled by varyChanged; the same kind chosen again asks for its defaults.
@@ -180,11 +181,11 @@ void TuningWindow::varyChanged()
 void TuningWindow::exportData()
 {
     if (!last_) {
-        context_.dialogs().showMessage(this, QStringLiteral("No curve has been measured yet: Run first."));
+        context_.dialogs().showMessage(this, tr("No curve has been measured yet: Run first."));
         return;
     }
     const QString suggested = QString::fromLatin1(last_->sweep.variable->batchName()) + QStringLiteral(".csv");
-    const auto choice = askSaveFile(context_.dialogs(), this, CsvFileFilter, lastExport_, suggested);
+    const auto choice = askSaveFile(context_.dialogs(), this, csvFileFilter(), lastExport_, suggested);
     if (!choice)
         return;
     lastExport_ = *choice;
@@ -199,13 +200,13 @@ void TuningWindow::exportData()
 
 void TuningWindow::showStimulus()
 {
-    const QString sets = translatedText(variable().varyLabel()).toLower();
+    const QString sets = nameInSentence(translatedText(variable().varyLabel()));
     // A kind measured only in time brings its own stimulus, whatever the main window shows.
     if (const auto own = variable().ownTimeStimulus(parameters()))
-        stimulus_->setText(QStringLiteral("a stimulus in time of its own, %1; each point sets its %2")
+        stimulus_->setText(tr("a stimulus in time of its own, %1; each point sets its %2")
                                .arg(QString::fromStdString(timeStimulusText(*own)), sets));
     else
-        stimulus_->setText(QStringLiteral("the main window's %1; each point sets its %2").arg(stimulusDescription(parameters()), sets));
+        stimulus_->setText(tr("the main window's %1; each point sets its %2").arg(stimulusDescription(parameters()), sets));
 }
 
 void TuningWindow::setDefaultRange(const TuningVariable& v)
@@ -246,8 +247,8 @@ void TuningWindow::makePlot(ResultKind kind)
         delete plot_;
         plot_ = new KeptResultsPlot(kind, this);
         plot_->setObjectName(QStringLiteral("TuningPlot"));
-        plot_->setAccessibleName(QStringLiteral("Tuning plot"));
-        setTip(plot_, QStringLiteral("Tuning plot: the response at each point of the sweep, with its standard "
+        plot_->setAccessibleName(tr("Tuning plot"));
+        setTip(plot_, tr("Tuning plot: the response at each point of the sweep, with its standard "
                                      "error when measured with spikes. Drag a rectangle or turn the wheel to "
                                      "zoom; right-click zooms out."));
         plotArea_->setPlot(plot_, [this] { return plot_->table(); });
@@ -276,10 +277,10 @@ std::optional<TuningWindow::Request> TuningWindow::readRequest()
     const auto angle = position ? number(angle_) : std::optional<double>(TuningSettings{}.positionAngleDegrees);
     for (const auto& [value, box] : {std::pair{from, from_}, {to, to_}, {points, points_}, {angle, angle_}})
         if (!value || !std::isfinite(*value))
-            return refuse(QStringLiteral("%1: \"%2\" is not a number.").arg(box->accessibleName(), box->text().trimmed()));
+            return refuse(tr("%1: \"%2\" is not a number.").arg(box->accessibleName(), box->text().trimmed()));
     if (*points != std::floor(*points) || *points < TuningLimits::MinPoints || *points > TuningLimits::MaxPoints)
-        return refuse(QStringLiteral("Points: ") + rangeMessage(QString::number(TuningLimits::MinPoints),
-                                                                QString::number(TuningLimits::MaxPoints)));
+        return refuse(tr("Points: %1").arg(rangeMessage(QString::number(TuningLimits::MinPoints),
+                                                        QString::number(TuningLimits::MaxPoints))));
     r.sweep.from = *from;
     r.sweep.to = *to;
     r.sweep.points = static_cast<int>(*points);
@@ -313,7 +314,7 @@ bool TuningWindow::run()
         return false;
     curve_ = KeptResult{};
     curveKind_ = ResultKind::of(*request->sweep.variable);
-    curve_.label = "This run";
+    curve_.label = tr("This run").toStdString();
     curve_.params = request->params;
     expectedPoints_ = request->sweep.points;
     pendingRun_.reset();
@@ -321,7 +322,7 @@ bool TuningWindow::run()
     summary_->clear();
     fit_->clear();
     bar_->setProgress(0);
-    bar_->setStatus(QStringLiteral("Measuring %1 points...").arg(expectedPoints_));
+    bar_->setStatus(tr("Measuring %1 points...").arg(expectedPoints_));
     bar_->setRunning(true);
     vary_->setEnabled(false);
     worker_->start([this, r = *request, &m = workModel()](BackgroundRun& w) {
@@ -361,33 +362,33 @@ void TuningWindow::runEnded(const QString& error)
     run.swap(pendingRun_);
     vary_->setEnabled(true);
     if (!error.isEmpty() || !run) {
-        bar_->setStatus(QStringLiteral("The run did not complete: %1").arg(error));
+        bar_->setStatus(tr("The run did not complete: %1").arg(error));
         plot_->setResults({curve_});
-        refuse(error.isEmpty() ? QStringLiteral("The run did not complete.") : error);
+        refuse(error.isEmpty() ? tr("The run did not complete.") : error);
         return;
     }
     // The curve as the run returned it: the very numbers that are kept and written.
     curve_ = keptFromTuning(*run);
-    curve_.label = "This run";
+    curve_.label = tr("This run").toStdString();
     const auto measured = run->result.pointCount();
     last_ = std::move(run);
     summary_->setText(summaryText());
     fit_->setData([run = *last_] { return fitDataOf(run); });
     plotCurve();
     if (!last_->result.completed) {
-        bar_->setStatus(QStringLiteral("Stopped after %1 of %2 points. A stopped run is not kept for comparison.")
+        bar_->setStatus(tr("Stopped after %1 of %2 points. A stopped run is not kept for comparison.")
                             .arg(measured)
                             .arg(expectedPoints_));
         return;
     }
     bar_->setProgress(100);
     const ResultKind kind = ResultKind::of(*last_->sweep.variable);
-    QString status = QStringLiteral("Completed: %1 points.").arg(measured);
+    QString status = tr("Completed: %1 points.").arg(measured);
     if (keep_) {
         const QString refused = keep_(keptFromTuning(*last_), kind);
-        status += refused.isEmpty()
-                      ? QStringLiteral(" Kept for comparison on the \"%1\" tab.").arg(translatedText(kind.caption()))
-                      : QStringLiteral(" Not kept for comparison: %1").arg(refused);
+        status = refused.isEmpty()
+                     ? tr("%1 Kept for comparison on the \"%2\" tab.").arg(status, translatedText(kind.caption()))
+                     : tr("%1 Not kept for comparison: %2").arg(status, refused);
     }
     bar_->setStatus(status);
 }
@@ -397,7 +398,7 @@ void TuningWindow::plotCurve()
     std::vector<KeptResult> shown{curve_};
     if (fit_->fit() && last_ && !running()) {
         KeptResult fitted;
-        fitted.label = "Fit";
+        fitted.label = tr("Fit").toStdString();
         fitted.params = curve_.params;
         fittedCurve(*fit_->fit(), *last_, 200, fitted.x, fitted.y);
         shown.push_back(std::move(fitted));
@@ -413,28 +414,27 @@ QString TuningWindow::summaryText() const
     QStringList parts;
     // The centre's sign, which the figures follow, and the window they were measured over.
     const int sign = last_->centreSign;
-    parts << QStringLiteral("Centre: %1 (a centred spot of %2 pixels)")
-                 .arg(sign > 0 ? QStringLiteral("ON") : sign < 0 ? QStringLiteral("OFF") : QStringLiteral("no sign"),
+    parts << tr("Centre: %1 (a centred spot of %2 pixels)")
+                 .arg(sign > 0 ? tr("ON") : sign < 0 ? tr("OFF") : tr("no sign"),
                       nf::formatReal(CentreSpotRadius, sep));
-    parts << QStringLiteral("Window: %1").arg(WindowChoiceBox::describe(last_->window, last_->result.params.FieldHidden));
+    parts << tr("Window: %1").arg(WindowChoiceBox::describe(last_->window, last_->result.params.FieldHidden));
     // Four digits, and what is left where the curve's terms cancel (a counter-phase null, an
     // index of a flat curve) as 0: the scale is the curve's largest x or response, and 1
     // for its indices.
     const double scale = std::max({1.0, peopleScale(last_->result.xs), peopleScale(last_->result.averages)});
     if (last_->fieldResponse)
-        parts << QStringLiteral("Whole field lit R (spikes/s): %1; the figures are those of the pattern, R - R_field / 2")
+        parts << tr("Whole field lit R (spikes/s): %1; the figures are those of the pattern, R - R_field / 2")
                      .arg(formatForPeople(*last_->fieldResponse, scale));
     for (const TuningSummaryField& f : last_->summary)
-        parts << QStringLiteral("%1: %2").arg(translatedText(f.title),
-                                              f.value ? formatForPeople(*f.value, scale)
-                                                      : QStringLiteral("- (%1)").arg(undefinedSummaryReason(f.key)));
+        parts << tr("%1: %2").arg(translatedText(f.title),
+                                  f.value ? formatForPeople(*f.value, scale) : tr("- (%1)").arg(undefinedSummaryReason(f.key)));
     return parts.join(QStringLiteral("\n"));
 }
 
 void TuningWindow::cancelled()
 {
     vary_->setEnabled(true);
-    bar_->setStatus(QStringLiteral("Stopped when the window was closed. A stopped run is not kept for comparison."));
+    bar_->setStatus(tr("Stopped when the window was closed. A stopped run is not kept for comparison."));
 }
 
 } // namespace mirelto

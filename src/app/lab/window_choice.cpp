@@ -10,6 +10,7 @@
 #include "ui/accessible.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,30 +22,30 @@ namespace nf = numberform;
 
 WindowChoiceBox::WindowChoiceBox(QWidget* parent) : QWidget(parent)
 {
-    choice_ = named(new QComboBox(this), "WindowCombo", QStringLiteral("Window"));
-    choice_->addItem(QStringLiteral("Steady response"), QString::fromLatin1(windowChoiceName(WindowChoice::Steady)));
-    choice_->addItem(QStringLiteral("Whole signal-ON period"), QString::fromLatin1(windowChoiceName(WindowChoice::SignalOn)));
-    choice_->addItem(QStringLiteral("The PSTH page's window"), QString::fromLatin1(windowChoiceName(WindowChoice::Psth)));
-    choice_->addItem(QStringLiteral("Custom"), QString::fromLatin1(windowChoiceName(WindowChoice::Custom)));
-    from_ = named(new QLineEdit(this), "WindowFromEdit", QStringLiteral("Window from (ms)"));
-    to_ = named(new QLineEdit(this), "WindowToEdit", QStringLiteral("Window to (ms)"));
+    choice_ = named(new QComboBox(this), "WindowCombo", tr("Window"));
+    choice_->addItem(tr("Steady response"), QString::fromLatin1(windowChoiceName(WindowChoice::Steady)));
+    choice_->addItem(tr("Whole signal-ON period"), QString::fromLatin1(windowChoiceName(WindowChoice::SignalOn)));
+    choice_->addItem(tr("The PSTH page's window"), QString::fromLatin1(windowChoiceName(WindowChoice::Psth)));
+    choice_->addItem(tr("Custom"), QString::fromLatin1(windowChoiceName(WindowChoice::Custom)));
+    from_ = named(new QLineEdit(this), "WindowFromEdit", tr("Window from (ms)"));
+    to_ = named(new QLineEdit(this), "WindowToEdit", tr("Window to (ms)"));
     from_->setText(QStringLiteral("0"));
     to_->setText(QStringLiteral("10"));
-    setTip(choice_, QStringLiteral("Window: the part of each point's response that is averaged. Steady response: "
+    setTip(choice_, tr("Window: the part of each point's response that is averaged. Steady response: "
                                    "from the moment the signal of the field's farthest point has arrived to the "
                                    "switch-off, where every lit point adds its weight. Whole signal-ON period: "
                                    "from the onset. The PSTH page's window: its points, early in the response, "
                                    "which only the inner field reaches. Custom: from-to in milliseconds of model "
                                    "time (the recording's time unit)."));
-    setTip(from_, QStringLiteral("Window from: where a custom window begins, in milliseconds, 0 or more."));
-    setTip(to_, QStringLiteral("Window to: where a custom window ends, in milliseconds, after it begins; the "
+    setTip(from_, tr("Window from: where a custom window begins, in milliseconds, 0 or more."));
+    setTip(to_, tr("Window to: where a custom window ends, in milliseconds, after it begins; the "
                                "points whose time lies in [from, to) are averaged."));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(choice_);
-    row->addWidget(new QLabel(QStringLiteral("From (ms)"), this));
+    row->addWidget(new QLabel(tr("From (ms)"), this));
     row->addWidget(from_);
-    row->addWidget(new QLabel(QStringLiteral("To (ms)"), this));
+    row->addWidget(new QLabel(tr("To (ms)"), this));
     row->addWidget(to_);
     row->addStretch(1);
     connect(choice_, &QComboBox::currentIndexChanged, this, &WindowChoiceBox::updateEnabled);
@@ -68,7 +69,7 @@ std::optional<MeasurementWindow> WindowChoiceBox::window(QString* error) const
         const auto v = nf::parseReal(e->text().trimmed());
         if (!v || !std::isfinite(*v)) {
             if (error)
-                *error = QStringLiteral("%1: \"%2\" is not a number.").arg(e->accessibleName(), e->text().trimmed());
+                *error = tr("%1: \"%2\" is not a number.").arg(e->accessibleName(), e->text().trimmed());
             return std::nullopt;
         }
         (e == from_ ? w.fromMs : w.toMs) = *v;
@@ -85,6 +86,9 @@ std::optional<MeasurementWindow> WindowChoiceBox::window(QString* error) const
 
 QString WindowChoiceBox::describe(const ResolvedWindow& w, bool fieldHidden) { return windowDescription(w, fieldHidden); }
 
-QString undefinedSummaryReason(const char* key) { return QString::fromLatin1(undefinedSummaryReasonText(key)); }
+QString undefinedSummaryReason(const char* key)
+{
+    return QCoreApplication::translate("TuningSummary", undefinedSummaryReasonText(key));
+}
 
 } // namespace mirelto

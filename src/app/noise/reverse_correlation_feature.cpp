@@ -12,7 +12,7 @@ ReverseCorrelationFeature::ReverseCorrelationFeature(WindowServices& window, Lab
     : QObject(&window), services_(window), lab_(lab)
 {
     setObjectName(QStringLiteral("ReverseCorrelationFeature"));
-    addMenuItem(lab.experimentsMenu(), "MenuReverseCorrelation", QStringLiteral("Reverse correlation..."), this,
+    addMenuItem(lab.experimentsMenu(), "MenuReverseCorrelation", tr("Reverse correlation..."), this,
                 &ReverseCorrelationFeature::showWindow);
 }
 
@@ -24,7 +24,7 @@ ReverseCorrelationWindow* ReverseCorrelationFeature::window()
         c.parameters = [this] { return services_.model().P; };
         // The main window's experiment changes the radius at every step.
         c.busy = [this] {
-            return services_.experimentRunning() ? QStringLiteral("Wait for the experiment in the main window to end.")
+            return services_.experimentRunning() ? tr("Wait for the experiment in the main window to end.")
                                                  : QString();
         };
         c.lab = &lab_.settings();

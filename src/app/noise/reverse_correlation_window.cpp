@@ -1,6 +1,7 @@
 #include "app/noise/reverse_correlation_window.h"
 
 #include "app/lab/lab_run_controls.h"
+#include "app/lab/window_choice.h"
 #include "app/shared/background_run.h"
 #include "io/export.h"
 #include "io/lab_settings.h"
@@ -51,9 +52,12 @@ ReverseCorrelationWindow::ReverseCorrelationWindow(Context context, QWidget* par
     : MeasuringWindow(std::move(context), parent)
 {
     setObjectName(QStringLiteral("ReverseCorrelationWindow"));
-    setWindowTitle(QStringLiteral("Reverse correlation - Mirelto"));
+    setWindowTitle(tr("Reverse correlation - Mirelto"));
     setProperty("mireltoHelpSection", QStringLiteral("reverse-correlation")); // F1 opens the guide there
     measure_->hide(); // white noise is always measured with spikes, from its own seeds
+    // Its frames set their own times: the averaging window is not offered, and a box in no
+    // layout would sit over the window's corner and take the keyboard focus.
+    window_->hide();
 
     const NoiseStimulus noise;
     const ReverseCorrelationSettings settings;
@@ -62,49 +66,49 @@ ReverseCorrelationWindow::ReverseCorrelationWindow(Context context, QWidget* par
         e->setMaximumWidth(120);
         return e;
     };
-    block_ = edit(QString::number(noise.block), "BlockEdit", QStringLiteral("Block size"));
-    frame_ = edit(nf::formatReal(noise.frameMs), "FrameEdit", QStringLiteral("Frame"));
-    contrast_ = edit(nf::formatReal(noise.contrast), "ContrastEdit", QStringLiteral("Contrast"));
-    noiseSeed_ = edit(QString::number(noise.seed), "NoiseSeedEdit", QStringLiteral("Noise seed"));
-    seconds_ = edit(QStringLiteral("60"), "LengthEdit", QStringLiteral("Recording length"));
-    lags_ = edit(QString::number(settings.lags), "LagsEdit", QStringLiteral("Lags"));
-    spikeSeed_ = edit(QString::number(settings.seed), "SpikeSeedEdit", QStringLiteral("Spike seed"));
-    distribution_ = named(new QComboBox(this), "DistributionCombo", QStringLiteral("Distribution"));
-    distribution_->addItem(QStringLiteral("Binary"));
-    distribution_->addItem(QStringLiteral("Gaussian"));
+    block_ = edit(QString::number(noise.block), "BlockEdit", tr("Block size"));
+    frame_ = edit(nf::formatReal(noise.frameMs), "FrameEdit", tr("Frame"));
+    contrast_ = edit(nf::formatReal(noise.contrast), "ContrastEdit", tr("Contrast"));
+    noiseSeed_ = edit(QString::number(noise.seed), "NoiseSeedEdit", tr("Noise seed"));
+    seconds_ = edit(QStringLiteral("60"), "LengthEdit", tr("Recording length"));
+    lags_ = edit(QString::number(settings.lags), "LagsEdit", tr("Lags"));
+    spikeSeed_ = edit(QString::number(settings.seed), "SpikeSeedEdit", tr("Spike seed"));
+    distribution_ = named(new QComboBox(this), "DistributionCombo", tr("Distribution"));
+    distribution_->addItem(tr("Binary"));
+    distribution_->addItem(tr("Gaussian"));
 
     auto* left = new QFormLayout;
-    left->addRow(QStringLiteral("Block size (pixels)"), block_);
-    left->addRow(QStringLiteral("Frame (ms)"), frame_);
-    left->addRow(QStringLiteral("Contrast"), contrast_);
-    left->addRow(QStringLiteral("Distribution"), distribution_);
+    left->addRow(tr("Block size (pixels)"), block_);
+    left->addRow(tr("Frame (ms)"), frame_);
+    left->addRow(tr("Contrast"), contrast_);
+    left->addRow(tr("Distribution"), distribution_);
     auto* right = new QFormLayout;
-    right->addRow(QStringLiteral("Noise seed"), noiseSeed_);
-    right->addRow(QStringLiteral("Recording length (s)"), seconds_);
-    right->addRow(QStringLiteral("Lags (frames)"), lags_);
-    right->addRow(QStringLiteral("Spike seed"), spikeSeed_);
+    right->addRow(tr("Noise seed"), noiseSeed_);
+    right->addRow(tr("Recording length (s)"), seconds_);
+    right->addRow(tr("Lags (frames)"), lags_);
+    right->addRow(tr("Spike seed"), spikeSeed_);
     auto* form = new QHBoxLayout;
     form->addLayout(left);
     form->addLayout(right);
     form->addStretch(1);
 
-    sta_ = named(new ScaledPicture(this), "StaStrip", QStringLiteral("Spike-triggered average by lag"));
-    kernel_ = named(new ScaledPicture(this), "KernelStrip", QStringLiteral("True kernel by lag"));
-    growth_ = named(new ScaledPicture(this), "GrowthChart", QStringLiteral("Correlation against minutes recorded"));
-    nonlinearity_ = named(new ScaledPicture(this), "NonlinearityChart", QStringLiteral("Nonlinearity"));
+    sta_ = named(new ScaledPicture(this), "StaStrip", tr("Spike-triggered average by lag"));
+    kernel_ = named(new ScaledPicture(this), "KernelStrip", tr("True kernel by lag"));
+    growth_ = named(new ScaledPicture(this), "GrowthChart", tr("Correlation against minutes recorded"));
+    nonlinearity_ = named(new ScaledPicture(this), "NonlinearityChart", tr("Nonlinearity"));
     auto* pictures = new QGridLayout;
-    pictures->addWidget(new QLabel(QStringLiteral("Spike-triggered average, lag 0 on the left"), this), 0, 0);
-    pictures->addWidget(new QLabel(QStringLiteral("True kernel at the same lags"), this), 0, 1);
+    pictures->addWidget(new QLabel(tr("Spike-triggered average, lag 0 on the left"), this), 0, 0);
+    pictures->addWidget(new QLabel(tr("True kernel at the same lags"), this), 0, 1);
     pictures->addWidget(sta_, 1, 0);
     pictures->addWidget(kernel_, 1, 1);
-    pictures->addWidget(new QLabel(QStringLiteral("Correlation as the recording grew"), this), 2, 0);
-    pictures->addWidget(new QLabel(QStringLiteral("Spike rate against the STA's prediction"), this), 2, 1);
+    pictures->addWidget(new QLabel(tr("Correlation as the recording grew"), this), 2, 0);
+    pictures->addWidget(new QLabel(tr("Spike rate against the STA's prediction"), this), 2, 1);
     pictures->addWidget(growth_, 3, 0);
     pictures->addWidget(nonlinearity_, 3, 1);
-    slice_ = named(new ScaledPicture(this), "XtSlice", QStringLiteral("Space-time slice through the centre"));
-    courses_ = named(new ScaledPicture(this), "TimeCourses", QStringLiteral("Time courses of centre and surround"));
-    pictures->addWidget(new QLabel(QStringLiteral("STA through the centre row, lag 0 at the top"), this), 4, 0);
-    pictures->addWidget(new QLabel(QStringLiteral("STA of the centre and of the surround by lag"), this), 4, 1);
+    slice_ = named(new ScaledPicture(this), "XtSlice", tr("Space-time slice through the centre"));
+    courses_ = named(new ScaledPicture(this), "TimeCourses", tr("Time courses of centre and surround"));
+    pictures->addWidget(new QLabel(tr("STA through the centre row, lag 0 at the top"), this), 4, 0);
+    pictures->addWidget(new QLabel(tr("STA of the centre and of the surround by lag"), this), 4, 1);
     pictures->addWidget(slice_, 5, 0);
     pictures->addWidget(courses_, 5, 1);
     for (int row : {1, 3, 5})
@@ -115,7 +119,7 @@ ReverseCorrelationWindow::ReverseCorrelationWindow(Context context, QWidget* par
     correlation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     correlation_->setWordWrap(true);
 
-    auto* saveButton = new QPushButton(QStringLiteral("Save..."), this);
+    auto* saveButton = new QPushButton(tr("Save..."), this);
     saveButton->setObjectName(QStringLiteral("SaveButton"));
     connect(saveButton, &QPushButton::clicked, this, &ReverseCorrelationWindow::save);
     auto* bottom = new QHBoxLayout;
@@ -146,21 +150,21 @@ bool ReverseCorrelationWindow::run()
     std::uint64_t block = 0, lags = 0, noiseSeed = 0, spikeSeed = 0;
     const auto frame = number(frame_), contrast = number(contrast_), seconds = number(seconds_);
     if (!whole(block_, block) || block > static_cast<std::uint64_t>(NoiseLimits::MaxBlock) || block < 1)
-        return refuse(QStringLiteral("Block size: ") + rangeMessage(QString::number(NoiseLimits::MinBlock),
-                                                                    QString::number(NoiseLimits::MaxBlock)));
+        return refuse(tr("Block size: %1").arg(rangeMessage(QString::number(NoiseLimits::MinBlock),
+                                                                    QString::number(NoiseLimits::MaxBlock))));
     if (!frame)
-        return refuse(QStringLiteral("Frame: \"%1\" is not a number.").arg(frame_->text().trimmed()));
+        return refuse(tr("Frame: \"%1\" is not a number.").arg(frame_->text().trimmed()));
     if (!contrast)
-        return refuse(QStringLiteral("Contrast: \"%1\" is not a number.").arg(contrast_->text().trimmed()));
+        return refuse(tr("Contrast: \"%1\" is not a number.").arg(contrast_->text().trimmed()));
     if (!seconds)
-        return refuse(QStringLiteral("Recording length: \"%1\" is not a number.").arg(seconds_->text().trimmed()));
+        return refuse(tr("Recording length: \"%1\" is not a number.").arg(seconds_->text().trimmed()));
     if (!whole(lags_, lags) || lags > static_cast<std::uint64_t>(ReverseCorrelationLimits::MaxLags))
-        return refuse(QStringLiteral("Lags: ") + rangeMessage(QStringLiteral("0"),
-                                                              QString::number(ReverseCorrelationLimits::MaxLags)));
+        return refuse(tr("Lags: %1").arg(rangeMessage(QStringLiteral("0"),
+                                                              QString::number(ReverseCorrelationLimits::MaxLags))));
     if (!whole(noiseSeed_, noiseSeed) || noiseSeed > NoiseLimits::MaxSeed)
-        return refuse(QStringLiteral("Noise seed: ") + rangeMessage(QStringLiteral("0"), QString::number(NoiseLimits::MaxSeed)));
+        return refuse(tr("Noise seed: %1").arg(rangeMessage(QStringLiteral("0"), QString::number(NoiseLimits::MaxSeed))));
     if (!whole(spikeSeed_, spikeSeed) || spikeSeed > SpikeLimits::MaxSeed)
-        return refuse(QStringLiteral("Spike seed: ") + rangeMessage(QStringLiteral("0"), QString::number(SpikeLimits::MaxSeed)));
+        return refuse(tr("Spike seed: %1").arg(rangeMessage(QStringLiteral("0"), QString::number(SpikeLimits::MaxSeed))));
     s.block = static_cast<int>(block);
     s.frameMs = *frame;
     s.contrast = *contrast;
@@ -184,7 +188,7 @@ bool ReverseCorrelationWindow::run()
     pending_.reset();
     started_ = {params, s, r};
     bar_->setProgress(0);
-    bar_->setStatus(QStringLiteral("Recording %1 s of white noise...").arg(nf::formatReal(*seconds)));
+    bar_->setStatus(tr("Recording %1 s of white noise...").arg(nf::formatReal(*seconds)));
     bar_->setRunning(true);
     growing_.clear();
     worker_->start([this, params, s, r, &m = workModel()](BackgroundRun& w) {
@@ -215,7 +219,7 @@ bool ReverseCorrelationWindow::run()
 void ReverseCorrelationWindow::runEnded(const QString& error)
 {
     if (!error.isEmpty() || !pending_) {
-        bar_->setStatus(error.isEmpty() ? QStringLiteral("Stopped.") : error);
+        bar_->setStatus(error.isEmpty() ? tr("Stopped.") : error);
         forgetUnfinishedRun();
         return;
     }
@@ -224,7 +228,7 @@ void ReverseCorrelationWindow::runEnded(const QString& error)
     shown_ = started_;
     kernelHidden_ = shown_.params.FieldHidden;
     bar_->setProgress(100);
-    bar_->setStatus(QStringLiteral("%1 spikes in %2 frames.").arg(result_->spikeCount).arg(result_->frames));
+    bar_->setStatus(tr("%1 spikes in %2 frames.").arg(result_->spikeCount).arg(result_->frames));
     showResult();
 }
 
@@ -266,11 +270,11 @@ QString ReverseCorrelationWindow::correlationText() const
     if (!result_)
         return {};
     if (kernelHidden_)
-        return QStringLiteral("The true kernel of a mystery cell stays hidden: read its polarity and centre "
+        return tr("The true kernel of a mystery cell stays hidden: read its polarity and centre "
                               "from the STA.");
     // A correlation's scale is 1: what is left below 1e-9 of it is 0.
-    const auto r = [](double v) { return std::isnan(v) ? QStringLiteral("undefined") : formatForPeople(v, 1); };
-    return QStringLiteral("Correlation of STA and kernel over every lag and block: %1. "
+    const auto r = [](double v) { return std::isnan(v) ? tr("undefined") : formatForPeople(v, 1); };
+    return tr("Correlation of STA and kernel over every lag and block: %1. "
                           "Of the STA summed over lags with the field's weights per block: %2.")
         .arg(r(result_->correlation), r(result_->spatialCorrelation));
 }
@@ -294,8 +298,8 @@ void ReverseCorrelationWindow::showResult()
         growth_->setPicture(QImage());
     else
         drawGrowth(rc.growth);
-    nonlinearity_->setPicture(lineChart(prediction, rate, {360, 220}, QStringLiteral("STA prediction"),
-                                        QStringLiteral("spikes/s")));
+    nonlinearity_->setPicture(lineChart(prediction, rate, {360, 220}, tr("STA prediction"),
+                                        tr("spikes/s")));
     // The row of blocks through the picture's centre pixel (block row 0).
     const int centreRow = rc.grid.topRow;
     slice_->setPicture(
@@ -322,9 +326,9 @@ void ReverseCorrelationWindow::showResult()
         }
         const bool on = rc.blockSum[static_cast<std::size_t>(centreRow * rc.grid.columns - rc.grid.firstColumn)] >= 0;
         courses_->setPicture(lineChart(rc.lagsMs,
-                                       {{on ? QStringLiteral("centre (ON blocks)") : QStringLiteral("surround (ON blocks)"), centre},
-                                        {on ? QStringLiteral("surround (OFF blocks)") : QStringLiteral("centre (OFF blocks)"), surround}},
-                                       {360, 220}, QStringLiteral("lag (ms)"), QStringLiteral("mean STA")));
+                                       {{on ? tr("centre (ON blocks)") : tr("surround (ON blocks)"), centre},
+                                        {on ? tr("surround (OFF blocks)") : tr("centre (OFF blocks)"), surround}},
+                                       {360, 220}, tr("lag (ms)"), tr("mean STA")));
     }
     correlation_->setText(correlationText());
 }
@@ -336,22 +340,22 @@ void ReverseCorrelationWindow::drawGrowth(const std::vector<CorrelationPoint>& p
         minutes.push_back(p.minutes);
         growth.push_back(p.correlation);
     }
-    growth_->setPicture(lineChart(minutes, growth, {360, 220}, QStringLiteral("minutes recorded"),
-                                  QStringLiteral("correlation")));
+    growth_->setPicture(lineChart(minutes, growth, {360, 220}, tr("minutes recorded"),
+                                  tr("correlation")));
 }
 
-const QString& ReverseCorrelationWindow::saveFilter()
+QString ReverseCorrelationWindow::saveFilter()
 {
-    static const QString filter = QStringLiteral("STA and kernel, CSV (*.csv)|*.csv|Spikes, CSV (*.csv)|*.csv|"
-                                                 "Noise frames, CSV (*.csv)|*.csv|PNG picture (*.png)|*.png|"
-                                                 "SVG picture (*.svg)|*.svg|");
-    return filter;
+    // Only the descriptions are the translators': the patterns are the dialog's.
+    const QString csv = QStringLiteral(" (*.csv)|*.csv|");
+    return tr("STA and kernel, CSV") + csv + tr("Spikes, CSV") + csv + tr("Noise frames, CSV") + csv
+           + tr("PNG picture") + QStringLiteral(" (*.png)|*.png|") + tr("SVG picture") + QStringLiteral(" (*.svg)|*.svg|");
 }
 
 void ReverseCorrelationWindow::save()
 {
     if (!result_) {
-        context_.dialogs().showMessage(this, QStringLiteral("Nothing has been recorded yet: run a recording first."));
+        context_.dialogs().showMessage(this, tr("Nothing has been recorded yet: run a recording first."));
         return;
     }
     const auto answer = askSaveFile(context_.dialogs(), this, saveFilter(), lastSave_, QStringLiteral("sta.csv"));
@@ -398,10 +402,10 @@ void ReverseCorrelationWindow::save()
 PlotDrawing ReverseCorrelationWindow::drawing() const
 {
     const QImage pictures[] = {sta_->picture(), kernel_->picture(), growth_->picture(), nonlinearity_->picture()};
-    const QString captions[] = {QStringLiteral("Spike-triggered average, lag 0 on the left"),
-                                QStringLiteral("True kernel at the same lags"),
-                                QStringLiteral("Correlation as the recording grew"),
-                                QStringLiteral("Spike rate against the STA's prediction")};
+    const QString captions[] = {tr("Spike-triggered average, lag 0 on the left"),
+                                tr("True kernel at the same lags"),
+                                tr("Correlation as the recording grew"),
+                                tr("Spike rate against the STA's prediction")};
     const QString line = correlationText();
     const QSize size(2 * 480 + 30, 2 * 300 + 80);
     return {size, windowTitle(), [=](QPainter& p, const QRectF& target) {

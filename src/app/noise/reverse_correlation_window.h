@@ -29,7 +29,7 @@ public:
     // "Save...": the STA beside the kernel, the spikes or the frames as CSV, or the
     // strips and charts as a PNG or SVG picture.
     void save();
-    static const QString& saveFilter();
+    static QString saveFilter();
     // The strips and charts with their captions and the correlation, as "Save..." draws them.
     PlotDrawing drawing() const;
 

@@ -26,7 +26,7 @@ bool BackgroundRun::start(std::function<void(BackgroundRun&)> work)
         } catch (const std::exception& e) {
             error = errorText(e);
         } catch (...) {
-            error = QStringLiteral("The computation failed.");
+            error = tr("The computation failed.");
         }
         QMetaObject::invokeMethod(
             this,

@@ -2,6 +2,7 @@
 
 #include "ui/accessible.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace mirelto {
@@ -24,10 +25,10 @@ void showContextHelp(QWidget* window)
 
 QPushButton* newHelpButton(QWidget* parent)
 {
-    auto* b = new QPushButton(QStringLiteral("Help"), parent);
+    auto* b = new QPushButton(QCoreApplication::translate("ContextHelp", "Help"), parent);
     b->setObjectName(QStringLiteral("HelpButton"));
-    b->setAccessibleName(QStringLiteral("Help"));
-    setTip(b, QStringLiteral("Help: opens the user guide at the section on this window (as F1 does)."));
+    b->setAccessibleName(QCoreApplication::translate("ContextHelp", "Help"));
+    setTip(b, QCoreApplication::translate("ContextHelp", "Help: opens the user guide at the section on this window (as F1 does)."));
     QObject::connect(b, &QPushButton::clicked, b, [b] { showContextHelp(b->window()); });
     return b;
 }

@@ -1,5 +1,6 @@
 #include "app/shared/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,7 +35,7 @@ void QtDialogService::showMessage(QWidget* parent, const QString& text)
 
 void QtDialogService::showError(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, QStringLiteral("Error"), text, QMessageBox::Ok);
+    QMessageBox::critical(parent, QCoreApplication::translate("Dialogs", "Error"), text, QMessageBox::Ok);
 }
 
 static std::optional<DialogService::FileChoice> runDialog(QWidget* parent, const QString& filter,
@@ -99,7 +100,7 @@ bool QtDialogService::confirmReplace(QWidget* parent, const QString& path)
 {
     const auto answer = QMessageBox::question(
         parent, QStringLiteral("Mirelto"),
-        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+        QCoreApplication::translate("Dialogs", "%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
 }

@@ -103,7 +103,7 @@ void MeasuringWindow::redrawSoon()
         redrawTimer_->start();
 }
 
-void MeasuringWindow::cancelled() { bar_->setStatus(QStringLiteral("Stopped when the window was closed.")); }
+void MeasuringWindow::cancelled() { bar_->setStatus(tr("Stopped when the window was closed.")); }
 
 void MeasuringWindow::closeEvent(QCloseEvent* event)
 {

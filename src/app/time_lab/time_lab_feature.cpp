@@ -18,7 +18,7 @@ TimeLabFeature::TimeLabFeature(WindowServices& window, Laboratory& lab, Comparis
     : QObject(&window), window_(window), lab_(lab), comparison_(comparison), recording_(recording)
 {
     setObjectName(QStringLiteral("TimeLabFeature"));
-    addMenuItem(lab.experimentsMenu(), "MenuGratingsAndFlicker", QStringLiteral("Gratings and flicker..."), this,
+    addMenuItem(lab.experimentsMenu(), "MenuGratingsAndFlicker", tr("Gratings and flicker..."), this,
                 &TimeLabFeature::showWindow);
 }
 
@@ -31,7 +31,7 @@ TimeStimulusWindow* TimeLabFeature::timeWindow()
         // The main window's experiment changes the radius at every step: no copy of its
         // parameters describes the neuron the student set up.
         c.busy = [this] {
-            return window_.experimentRunning() ? QStringLiteral("Wait for the experiment in the main window to end.")
+            return window_.experimentRunning() ? tr("Wait for the experiment in the main window to end.")
                                                : QString();
         };
         c.lab = &lab_.settings();

@@ -19,8 +19,8 @@ TimeResponseChart::TimeResponseChart(QWidget* parent) : ZoomableChartView(parent
     setRenderHint(QPainter::Antialiasing);
     x_ = new QValueAxis(c);
     y_ = new QValueAxis(c);
-    x_->setTitleText(QStringLiteral("Time (ms)"));
-    y_->setTitleText(QStringLiteral("Spike frequency (spikes/s)"));
+    x_->setTitleText(tr("Time (ms)"));
+    y_->setTitleText(tr("Spike frequency (spikes/s)"));
     for (QValueAxis* a : {x_, y_}) {
         keepRoundTicks(a);
         a->setLabelFormat(QStringLiteral("%.6g"));
@@ -31,17 +31,17 @@ TimeResponseChart::TimeResponseChart(QWidget* parent) : ZoomableChartView(parent
     onTop_ = new QLineSeries(c);
     onBottom_ = new QLineSeries(c);
     on_ = new QAreaSeries(onTop_, onBottom_);
-    on_->setName(QStringLiteral("Stimulus on"));
+    on_->setName(tr("Stimulus on"));
     on_->setColor(QColor(255, 200, 0, 60));
     on_->setBorderColor(Qt::transparent);
     spontaneous_ = new QLineSeries(c);
-    spontaneous_->setName(QStringLiteral("Spontaneous activity"));
+    spontaneous_->setName(tr("Spontaneous activity"));
     spontaneous_->setPen(QPen(Qt::gray, 1, Qt::DotLine));
     transient_ = new QLineSeries(c);
-    transient_->setName(QStringLiteral("End of the transient"));
+    transient_->setName(tr("End of the transient"));
     transient_->setPen(QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
     rate_ = new QLineSeries(c);
-    rate_->setName(QStringLiteral("Response"));
+    rate_->setName(tr("Response"));
     rate_->setPen(QPen(QColor(0, 70, 200), 1.5));
     for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(on_), static_cast<QAbstractSeries*>(spontaneous_),
                                static_cast<QAbstractSeries*>(transient_), static_cast<QAbstractSeries*>(rate_)}) {

@@ -56,63 +56,63 @@ TimeStimulusForm::TimeStimulusForm(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("TimeStimulusForm"));
     const std::vector<F> round{F::Spot, F::Annulus}, grating{F::Grating}, bar{F::Bar};
     rows_ = {
-        {"FormCombo", QStringLiteral("Form"),
-         QStringLiteral("Form: a spot or an annulus, flashed or flickering; a grating, static, drifting or in "
+        {"FormCombo", tr("Form"),
+         tr("Form: a spot or an annulus, flashed or flickering; a grating, static, drifting or in "
                         "counter-phase; a bar, flashed or moving."), {}},
-        {"ContrastEdit", QStringLiteral("Contrast"),
-         QStringLiteral("Contrast: from -1 (black, darker than the gray background) to 1 (white). 0 is the "
+        {"ContrastEdit", tr("Contrast"),
+         tr("Contrast: from -1 (black, darker than the gray background) to 1 (white). 0 is the "
                         "background itself."), {}},
-        {"XOffsetEdit", QStringLiteral("X offset (pixels)"),
-         QStringLiteral("X offset: how far the stimulus's centre lies right of the field's centre, in pixels."), {}},
-        {"YOffsetEdit", QStringLiteral("Y offset (pixels)"),
-         QStringLiteral("Y offset: how far the stimulus's centre lies above the field's centre, in pixels."), {}},
-        {"OnsetEdit", QStringLiteral("Onset (ms)"),
-         QStringLiteral("Onset: when the stimulus comes on, in ms from the start of the response (0 to 60000)."), {}},
-        {"DurationEdit", QStringLiteral("Duration (ms)"),
-         QStringLiteral("Duration: how long the stimulus stays on, in ms (0 to 60000). Empty: the field's "
+        {"XOffsetEdit", tr("X offset (pixels)"),
+         tr("X offset: how far the stimulus's centre lies right of the field's centre, in pixels."), {}},
+        {"YOffsetEdit", tr("Y offset (pixels)"),
+         tr("Y offset: how far the stimulus's centre lies above the field's centre, in pixels."), {}},
+        {"OnsetEdit", tr("Onset (ms)"),
+         tr("Onset: when the stimulus comes on, in ms from the start of the response (0 to 60000)."), {}},
+        {"DurationEdit", tr("Duration (ms)"),
+         tr("Duration: how long the stimulus stays on, in ms (0 to 60000). Empty: the field's "
                         "signal-ON period; for a moving bar, the time it takes to cross the field."), {}},
-        {"RadiusEdit", QStringLiteral("Radius (pixels)"), QStringLiteral("Radius: the spot's radius, in pixels."),
+        {"RadiusEdit", tr("Radius (pixels)"), tr("Radius: the spot's radius, in pixels."),
          {F::Spot}},
-        {"InnerRadiusEdit", QStringLiteral("Inner radius (pixels)"),
-         QStringLiteral("Inner radius: the annulus lights the points farther than this from its centre, in "
+        {"InnerRadiusEdit", tr("Inner radius (pixels)"),
+         tr("Inner radius: the annulus lights the points farther than this from its centre, in "
                         "pixels (0 up to the outer radius)."), {F::Annulus}},
-        {"OuterRadiusEdit", QStringLiteral("Outer radius (pixels)"),
-         QStringLiteral("Outer radius: the annulus lights the points up to this far from its centre, in pixels."),
+        {"OuterRadiusEdit", tr("Outer radius (pixels)"),
+         tr("Outer radius: the annulus lights the points up to this far from its centre, in pixels."),
          {F::Annulus}},
-        {"FlickerEdit", QStringLiteral("Flicker (Hz)"),
-         QStringLiteral("Flicker: how many times a second the contrast turns from bright to dark and back. 0: "
+        {"FlickerEdit", tr("Flicker (Hz)"),
+         tr("Flicker: how many times a second the contrast turns from bright to dark and back. 0: "
                         "flashed once."), round},
-        {"WaveCombo", QStringLiteral("Wave"),
-         QStringLiteral("Wave: a sine wave changes smoothly; a square wave jumps between +contrast and "
+        {"WaveCombo", tr("Wave"),
+         tr("Wave: a sine wave changes smoothly; a square wave jumps between +contrast and "
                         "-contrast."), {F::Spot, F::Annulus, F::Grating}},
-        {"SpatialFrequencyEdit", QStringLiteral("Spatial frequency (cycles/degree)"),
-         QStringLiteral("Spatial frequency: the grating's cycles per degree, from 0 up to half the "
+        {"SpatialFrequencyEdit", tr("Spatial frequency (cycles/degree)"),
+         tr("Spatial frequency: the grating's cycles per degree, from 0 up to half the "
                         "pixels per degree (half a cycle on one pixel)."), grating},
-        {"MotionCombo", QStringLiteral("Motion"),
-         QStringLiteral("Motion: static (flashed), drifting across the field, or in counter-phase (standing "
+        {"MotionCombo", tr("Motion"),
+         tr("Motion: static (flashed), drifting across the field, or in counter-phase (standing "
                         "still while its contrast reverses)."), grating},
-        {"TemporalFrequencyEdit", QStringLiteral("Temporal frequency (Hz)"),
-         QStringLiteral("Temporal frequency: cycles a second of the drift or of the contrast reversal."), grating},
-        {"PhaseEdit", QStringLiteral("Spatial phase (degrees)"),
-         QStringLiteral("Spatial phase: shifts the grating's bars across the field; 0 puts a bright bar on the "
+        {"TemporalFrequencyEdit", tr("Temporal frequency (Hz)"),
+         tr("Temporal frequency: cycles a second of the drift or of the contrast reversal."), grating},
+        {"PhaseEdit", tr("Spatial phase (degrees)"),
+         tr("Spatial phase: shifts the grating's bars across the field; 0 puts a bright bar on the "
                         "stimulus's centre, 90 puts the centre between a bright and a dark bar."), grating},
-        {"OrientationEdit", QStringLiteral("Orientation (degrees)"),
-         QStringLiteral("Orientation: 0 gives vertical bars; positive turns them."), {F::Grating, F::Bar}},
-        {"ApertureEdit", QStringLiteral("Aperture radius (pixels)"),
-         QStringLiteral("Aperture radius: only the points this close to the stimulus's centre see the grating. "
+        {"OrientationEdit", tr("Orientation (degrees)"),
+         tr("Orientation: 0 gives vertical bars; positive turns them."), {F::Grating, F::Bar}},
+        {"ApertureEdit", tr("Aperture radius (pixels)"),
+         tr("Aperture radius: only the points this close to the stimulus's centre see the grating. "
                         "0: no aperture."), grating},
-        {"WidthEdit", QStringLiteral("Width (pixels)"), QStringLiteral("Width: the bar's width across, in pixels."),
+        {"WidthEdit", tr("Width (pixels)"), tr("Width: the bar's width across, in pixels."),
          bar},
-        {"LengthEdit", QStringLiteral("Length (pixels)"),
-         QStringLiteral("Length: the bar's length along, in pixels."), bar},
-        {"SpeedEdit", QStringLiteral("Speed (degrees/s)"),
-         QStringLiteral("Speed: how fast the bar moves across the field, in degrees a second; 0 flashes it in "
+        {"LengthEdit", tr("Length (pixels)"),
+         tr("Length: the bar's length along, in pixels."), bar},
+        {"SpeedEdit", tr("Speed (degrees/s)"),
+         tr("Speed: how fast the bar moves across the field, in degrees a second; 0 flashes it in "
                         "place. A moving bar starts just outside the field."), bar},
-        {"ResponseDurationEdit", QStringLiteral("Response (ms)"),
-         QStringLiteral("Response: how long the response is computed, in ms (at most 60000). Empty: until it is "
+        {"ResponseDurationEdit", tr("Response (ms)"),
+         tr("Response: how long the response is computed, in ms (at most 60000). Empty: until it is "
                         "back at rest."), {}},
-        {"StepEdit", QStringLiteral("Time step (ms)"),
-         QStringLiteral("Time step: how often the response is sampled, in ms; at least 4 samples a cycle of the "
+        {"StepEdit", tr("Time step (ms)"),
+         tr("Time step: how often the response is sampled, in ms; at least 4 samples a cycle of the "
                         "temporal frequency. Empty: the PSTH's time scale."), {}},
     };
 
@@ -122,29 +122,29 @@ TimeStimulusForm::TimeStimulusForm(QWidget* parent) : QWidget(parent)
         const QString name = QString::fromLatin1(r.name);
         if (name == QLatin1String("FormCombo")) {
             form_ = named(new QComboBox(this), r.name, r.caption);
-            form_->addItem(QStringLiteral("Spot"), static_cast<int>(F::Spot));
-            form_->addItem(QStringLiteral("Annulus"), static_cast<int>(F::Annulus));
-            form_->addItem(QStringLiteral("Grating"), static_cast<int>(F::Grating));
-            form_->addItem(QStringLiteral("Bar"), static_cast<int>(F::Bar));
+            form_->addItem(tr("Spot"), static_cast<int>(F::Spot));
+            form_->addItem(tr("Annulus"), static_cast<int>(F::Annulus));
+            form_->addItem(tr("Grating"), static_cast<int>(F::Grating));
+            form_->addItem(tr("Bar"), static_cast<int>(F::Bar));
             r.field = form_;
             connect(form_, &QComboBox::currentIndexChanged, this, &TimeStimulusForm::formChanged);
         } else if (name == QLatin1String("WaveCombo")) {
             wave_ = named(new QComboBox(this), r.name, r.caption);
-            wave_->addItem(QStringLiteral("Sine"), static_cast<int>(TimeWave::Sine));
-            wave_->addItem(QStringLiteral("Square"), static_cast<int>(TimeWave::Square));
+            wave_->addItem(tr("Sine"), static_cast<int>(TimeWave::Sine));
+            wave_->addItem(tr("Square"), static_cast<int>(TimeWave::Square));
             r.field = wave_;
             connect(wave_, &QComboBox::currentIndexChanged, this, &TimeStimulusForm::edited);
         } else if (name == QLatin1String("MotionCombo")) {
             motion_ = named(new QComboBox(this), r.name, r.caption);
-            motion_->addItem(QStringLiteral("Static"), static_cast<int>(GratingMotion::Static));
-            motion_->addItem(QStringLiteral("Drifting"), static_cast<int>(GratingMotion::Drift));
-            motion_->addItem(QStringLiteral("Counter-phase"), static_cast<int>(GratingMotion::Counterphase));
+            motion_->addItem(tr("Static"), static_cast<int>(GratingMotion::Static));
+            motion_->addItem(tr("Drifting"), static_cast<int>(GratingMotion::Drift));
+            motion_->addItem(tr("Counter-phase"), static_cast<int>(GratingMotion::Counterphase));
             r.field = motion_;
             connect(motion_, &QComboBox::currentIndexChanged, this, &TimeStimulusForm::edited);
         } else {
             auto* e = named(new QLineEdit(this), r.name, r.caption);
             if (mayBeEmpty(name))
-                e->setPlaceholderText(QStringLiteral("automatic"));
+                e->setPlaceholderText(tr("automatic"));
             r.field = e;
             connect(e, &QLineEdit::textEdited, this, &TimeStimulusForm::edited);
         }
@@ -232,7 +232,7 @@ std::optional<TimeStimulusForm::Request> TimeStimulusForm::read(double pixelsPer
         if (!(text.isEmpty() && mayBeEmpty(name))) {
             const auto v = nf::parseReal(text);
             if (!v || !std::isfinite(*v)) {
-                *error = QStringLiteral("%1: \"%2\" is not a number.").arg(row.caption, text);
+                *error = tr("%1: \"%2\" is not a number.").arg(row.caption, text);
                 return std::nullopt;
             }
             value = *v;

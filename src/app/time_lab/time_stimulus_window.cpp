@@ -1,6 +1,7 @@
 #include "app/time_lab/time_stimulus_window.h"
 
 #include "app/lab/lab_run_controls.h"
+#include "app/lab/window_choice.h"
 #include "app/shared/background_run.h"
 #include "app/shared/screen_fit.h"
 #include "app/time_lab/time_response_chart.h"
@@ -42,16 +43,19 @@ TimeStimulusWindow::TimeStimulusWindow(Context context, QWidget* parent)
     : MeasuringWindow(context, parent), ctx_(std::move(context))
 {
     setObjectName(QStringLiteral("TimeStimulusWindow"));
-    setWindowTitle(QStringLiteral("Stimuli in time - Mirelto"));
+    setWindowTitle(tr("Stimuli in time - Mirelto"));
     measure_->hide(); // the response is the rate itself; spikes are the recording window's
+    // Its frames set their own times: the averaging window is not offered, and a box in no
+    // layout would sit over the window's corner and take the keyboard focus.
+    window_->hide();
 
     form_ = new TimeStimulusForm(this);
-    picture_ = named(new ScaledPicture(this), "TimeStimulusPicture", QStringLiteral("Stimulus"));
-    setTip(picture_, QStringLiteral("Stimulus: the contrast on every point of the picture as it plays, over the "
+    picture_ = named(new ScaledPicture(this), "TimeStimulusPicture", tr("Stimulus"));
+    setTip(picture_, tr("Stimulus: the contrast on every point of the picture as it plays, over the "
                                     "gray background (white is contrast 1, black -1); the dashed circle is the "
                                     "receptive field's edge."));
-    chart_ = named(new TimeResponseChart(this), "TimeResponsePlot", QStringLiteral("Response over time"));
-    setTip(chart_, QStringLiteral("Response over time: the spike frequency grows as the stimulus plays. The "
+    chart_ = named(new TimeResponseChart(this), "TimeResponsePlot", tr("Response over time"));
+    setTip(chart_, tr("Response over time: the spike frequency grows as the stimulus plays. The "
                                   "shading is the stimulus's time on; the dashed red line ends the transient, "
                                   "when the signals of every field point have arrived. Drag a rectangle or turn "
                                   "the wheel to zoom; right-click zooms out."));
@@ -62,30 +66,30 @@ TimeStimulusWindow::TimeStimulusWindow(Context context, QWidget* parent)
     clock_ = new QLabel(this);
     clock_->setObjectName(QStringLiteral("PlayClock"));
 
-    play_ = named(new QPushButton(QStringLiteral("Play"), this), "PlayButton", QStringLiteral("Play"));
-    setTip(play_, QStringLiteral("Play: plays the stimulus and the response from where they stand, or pauses."));
-    restart_ = named(new QPushButton(QStringLiteral("From the start"), this), "RestartButton",
-                     QStringLiteral("From the start"));
-    setTip(restart_, QStringLiteral("From the start: plays the stimulus and the response again from time 0."));
-    speed_ = named(new QComboBox(this), "SpeedCombo", QStringLiteral("Speed"));
+    play_ = named(new QPushButton(tr("Play"), this), "PlayButton", tr("Play"));
+    setTip(play_, tr("Play: plays the stimulus and the response from where they stand, or pauses."));
+    restart_ = named(new QPushButton(tr("From the start"), this), "RestartButton",
+                     tr("From the start"));
+    setTip(restart_, tr("From the start: plays the stimulus and the response again from time 0."));
+    speed_ = named(new QComboBox(this), "SpeedCombo", tr("Speed"));
     for (double v : {0.05, 0.1, 0.25, 0.5, 1.0, 2.0})
-        speed_->addItem(QStringLiteral("%1x").arg(nf::formatReal(v)), v);
+        speed_->addItem(tr("%1x").arg(nf::formatReal(v)), v);
     speed_->setCurrentIndex(speed_->findData(0.25));
-    setTip(speed_, QStringLiteral("Speed: how many times faster than real time the stimulus plays; below 1 it "
+    setTip(speed_, tr("Speed: how many times faster than real time the stimulus plays; below 1 it "
                                   "plays slower, so that a fast flicker or drift can be followed by eye."));
-    keep_ = named(new QPushButton(QStringLiteral("Keep for comparison"), this), "KeepResponseButton",
-                  QStringLiteral("Keep for comparison"));
-    setTip(keep_, QStringLiteral("Keep for comparison: adds the response to the Response tab of the Compare "
+    keep_ = named(new QPushButton(tr("Keep for comparison"), this), "KeepResponseButton",
+                  tr("Keep for comparison"));
+    setTip(keep_, tr("Keep for comparison: adds the response to the Response tab of the Compare "
                                  "window."));
-    record_ = named(new QPushButton(QStringLiteral("Record spikes"), this), "RecordTimeSpikesButton",
-                    QStringLiteral("Record spikes"));
-    setTip(record_, QStringLiteral("Record spikes: the recording window draws spike trains from this response "
+    record_ = named(new QPushButton(tr("Record spikes"), this), "RecordTimeSpikesButton",
+                    tr("Record spikes"));
+    setTip(record_, tr("Record spikes: the recording window draws spike trains from this response "
                                    "and plays them as clicks, locked to the stimulus."));
 
     auto* playRow = new QHBoxLayout;
     playRow->addWidget(play_);
     playRow->addWidget(restart_);
-    playRow->addWidget(new QLabel(QStringLiteral("Speed"), this));
+    playRow->addWidget(new QLabel(tr("Speed"), this));
     playRow->addWidget(speed_);
     playRow->addWidget(clock_, 1);
     playRow->addWidget(keep_);
@@ -160,7 +164,7 @@ bool TimeStimulusWindow::run()
     pause();
     pending_.reset();
     bar_->setProgress(0);
-    bar_->setStatus(QStringLiteral("Computing the response..."));
+    bar_->setStatus(tr("Computing the response..."));
     bar_->setRunning(true);
     form_->setEnabled(false);
     worker_->start([this, r = *request, params = parameters(), &m = workModel()](BackgroundRun& w) {
@@ -187,9 +191,9 @@ void TimeStimulusWindow::runEnded(const QString& error)
     r.swap(pending_);
     if (!error.isEmpty() || !r) {
         // What was shown before stays: nothing of a failed run is.
-        bar_->setStatus(QStringLiteral("The response was not computed: %1").arg(error));
+        bar_->setStatus(tr("The response was not computed: %1").arg(error));
         updateButtons();
-        refuse(error.isEmpty() ? QStringLiteral("The response was not computed.") : error);
+        refuse(error.isEmpty() ? tr("The response was not computed.") : error);
         return;
     }
     result_ = std::move(r);
@@ -204,13 +208,11 @@ void TimeStimulusWindow::runEnded(const QString& error)
     bar_->setProgress(100);
     // A mystery cell's largest delay would tell its field's size: its transient goes unnamed.
     const QString ms = QStringLiteral("ms");
-    const QString samples = QStringLiteral("Computed: %1 samples, %2 apart")
-                                .arg(t.rate.size())
-                                .arg(formatForPeople(t.stepMs, 0, ms));
+    const QString count = QString::number(t.rate.size()), step = formatForPeople(t.stepMs, 0, ms);
     bar_->setStatus(result_->params.FieldHidden
-                        ? samples + QStringLiteral(".")
-                        : samples + QStringLiteral("; the transient lasts until %1.")
-                                        .arg(formatForPeople(t.transientEndMs, 0, ms)));
+                        ? tr("Computed: %1 samples, %2 apart.").arg(count, step)
+                        : tr("Computed: %1 samples, %2 apart; the transient lasts until %3.")
+                              .arg(count, step, formatForPeople(t.transientEndMs, 0, ms)));
     showAt(0);
     play();
 }
@@ -236,23 +238,23 @@ QString TimeStimulusWindow::harmonicsText() const
             sum += t.rate[j];
             ++on;
         }
-    QString text = QStringLiteral("Peak %1 at %2, lowest %3 at %4")
-                       .arg(rate(*high), time(t.timeMs[static_cast<std::size_t>(high - t.rate.begin())]), rate(*low),
-                            time(t.timeMs[static_cast<std::size_t>(low - t.rate.begin())]));
-    if (on > 0)
-        text += QStringLiteral(", mean while the stimulus is on %1").arg(rate(sum / static_cast<double>(on)));
-    text += QStringLiteral(".\n");
+    const QString peak = rate(*high), peakAt = time(t.timeMs[static_cast<std::size_t>(high - t.rate.begin())]),
+                  lowest = rate(*low), lowestAt = time(t.timeMs[static_cast<std::size_t>(low - t.rate.begin())]);
+    QString text = on > 0 ? tr("Peak %1 at %2, lowest %3 at %4, mean while the stimulus is on %5.")
+                                .arg(peak, peakAt, lowest, lowestAt, rate(sum / static_cast<double>(on)))
+                          : tr("Peak %1 at %2, lowest %3 at %4.").arg(peak, peakAt, lowest, lowestAt);
+    text += QLatin1Char('\n');
     if (!result_->harmonics)
         return text + (t.frequencyHz > 0 ? result_->harmonicsProblem
-                                         : QStringLiteral("The stimulus does not repeat in time: no harmonics."));
+                                         : tr("The stimulus does not repeat in time: no harmonics."));
     const Harmonics& h = *result_->harmonics;
-    return text + QStringLiteral("Harmonics at %1 over %2 whole cycles of the steady state: "
-                                 "F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8")
+    return text + tr("Harmonics at %1 over %2 whole cycles of the steady state: "
+                     "F0 (mean) %3    F1 %4 at phase %5    F2 %6 at phase %7    F1/F0 %8")
                       .arg(formatForPeople(t.frequencyHz, 0, QStringLiteral("Hz")))
                       .arg(h.cycles)
                       .arg(rate(h.F0), rate(h.F1), formatForPeople(h.F1PhaseDeg, 0, QStringLiteral("\u00b0")), rate(h.F2),
                            formatForPeople(h.F2PhaseDeg, 0, QStringLiteral("\u00b0")),
-                           std::isfinite(h.F1OverF0) ? v(h.F1OverF0) : QStringLiteral("- (F0 is 0)"));
+                           std::isfinite(h.F1OverF0) ? v(h.F1OverF0) : tr("- (F0 is 0)"));
 }
 
 bool TimeStimulusWindow::playing() const { return timer_->isActive(); }
@@ -324,7 +326,7 @@ void TimeStimulusWindow::updateButtons()
 {
     const bool have = result_.has_value() && !running();
     play_->setEnabled(have);
-    play_->setText(playing() ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    play_->setText(playing() ? tr("Pause") : tr("Play"));
     restart_->setEnabled(have);
     keep_->setEnabled(have && static_cast<bool>(ctx_.keep));
     record_->setEnabled(have && static_cast<bool>(ctx_.record));
@@ -341,8 +343,9 @@ void TimeStimulusWindow::keepForComparison()
     k.signalOnDuration = result_->trace.stimulusEndMs - result_->trace.onsetMs;
     k.stimulus = timeStimulusText(result_->stimulus);
     const QString refused = ctx_.keep(std::move(k));
-    bar_->setStatus(refused.isEmpty() ? QStringLiteral("Kept for comparison on the \"Response\" tab.")
-                                      : QStringLiteral("Not kept for comparison: %1").arg(refused));
+    bar_->setStatus(refused.isEmpty()
+                        ? tr("Kept for comparison on the \"%1\" tab.").arg(translatedText(ResultKind::response().caption()))
+                        : tr("Not kept for comparison: %1").arg(refused));
 }
 
 void TimeStimulusWindow::recordSpikes()

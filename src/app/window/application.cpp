@@ -29,9 +29,10 @@ bool MireltoApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        QMessageBox::critical(activeWindow(), QStringLiteral("Error"), errorText(e));
+        QMessageBox::critical(activeWindow(), translate("MireltoApplication", "Error"), errorText(e));
     } catch (...) {
-        QMessageBox::critical(activeWindow(), QStringLiteral("Error"), QStringLiteral("An unknown error occurred."));
+        QMessageBox::critical(activeWindow(), translate("MireltoApplication", "Error"),
+                              translate("MireltoApplication", "An unknown error occurred."));
     }
     return false;
 }

@@ -1,6 +1,8 @@
 #include "app/window/command_line.h"
 
 #include "app/window/neuron_unit.h"
+#include "io/lab_settings.h"
+#include "io/language/catalogues.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -41,18 +43,18 @@ void addQtOptions(QCommandLineParser& parser)
 StartRequest readCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Mirelto: a teaching simulator of one visual neuron."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Mirelto: a teaching simulator of one visual neuron."));
     // Qt's own options are written with one dash (-style), so one dash starts a long option.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and exits."));
+                                  QCoreApplication::translate("CommandLine", "Displays this help and exits."));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays the version and exits."));
+                                     QCoreApplication::translate("CommandLine", "Displays the version and exits."));
     parser.addOption(help);
     parser.addOption(version);
     addQtOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A neuron parameter file to load once the window has started."),
+                                 QCoreApplication::translate("CommandLine", "A neuron parameter file to load once the window has started."),
                                  QStringLiteral("[file]"));
 
     const QString program = QStringLiteral("mirelto");
@@ -61,7 +63,7 @@ StartRequest readCommandLine(const QStringList& arguments, QTextStream& out, QTe
     if (!parser.parse(arguments))
         error = parser.errorText();
     else if (parser.positionalArguments().size() > 1)
-        error = QStringLiteral("Only one parameter file can be opened.");
+        error = QCoreApplication::translate("CommandLine", "Only one parameter file can be opened.");
     if (!error.isEmpty()) {
         err << program << ": " << error << "\n\n" << parser.helpText();
         err.flush();
@@ -90,8 +92,10 @@ StartRequest readCommandLine(const QStringList& arguments, QTextStream& out, QTe
 
 StartRequest readCommandLine(int argc, char** argv)
 {
-    // A console application only: it needs no display and creates no settings.
+    // A console application only: it needs no display and creates no settings. Its
+    // catalogues go with it; the window's application installs its own.
     QCoreApplication core(argc, argv);
+    installUiLanguage(storedUiLanguage());
     QTextStream out(stdout);
     QTextStream err(stderr);
     return readCommandLine(QCoreApplication::arguments(), out, err);
@@ -106,7 +110,7 @@ void loadParametersWhenStarted(TMireltoMainForm& window, const QString& path)
         if (!QFileInfo::exists(path)) {
             QFile file(path);
             (void)file.open(QIODevice::ReadOnly);
-            window.dialogs().showError(&window, QStringLiteral("Cannot read \"%1\": %2")
+            window.dialogs().showError(&window, QCoreApplication::translate("CommandLine", "Cannot read \"%1\": %2")
                                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
             return;
         }

@@ -10,6 +10,8 @@
 #include "io/language/catalogues.h"
 #include "io/language/guide_file.h"
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -58,6 +60,27 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, 
     return l;
 }
 
+// The legend's right column (swatches from x = 280 on) in a language whose captions are
+// longer than English ones would run into the page control: it moves left as far as it
+// must, and as far as the left column's captions leave room. In English nothing moves.
+void fitLegendColumns(const QList<QWidget*>& legend, int right)
+{
+    constexpr int RightColumn = 280, Gap = 8;
+    int overflow = 0, leftEnd = 0;
+    for (const QWidget* w : legend) {
+        if (w->x() >= RightColumn)
+            overflow = std::max(overflow, w->geometry().right() + 1 - right);
+        else
+            leftEnd = std::max(leftEnd, w->geometry().right() + 1);
+    }
+    const int shift = std::min(overflow, RightColumn - Gap - leftEnd);
+    if (shift <= 0)
+        return;
+    for (QWidget* w : legend)
+        if (w->x() >= RightColumn)
+            w->move(w->x() - shift, w->y());
+}
+
 } // namespace
 
 void TMireltoMainForm::buildWindow()
@@ -74,7 +97,7 @@ void TMireltoMainForm::buildWindow()
     central->setObjectName(QStringLiteral("ClientArea"));
 
     OutputImage = place(new PictureView(central), "OutputImage", 8, 8, 505, 500);
-    OutputImage->setAccessibleName(QStringLiteral("Output picture"));
+    OutputImage->setAccessibleName(tr("Output picture"));
     connect(OutputImage, &PictureView::pointerMoved, this,
             [this](Qt::MouseButtons b, int x, int y) { guarded([&] { OutputImageMouseMove(b, x, y); }); });
     connect(OutputImage, &PictureView::pointerReleased, this, [this](Qt::MouseButton b, Qt::MouseButtons bs, int x, int y) {
@@ -88,12 +111,12 @@ void TMireltoMainForm::buildWindow()
         NeuronPageControl->addTab(w, caption);
         return w;
     };
-    ReceptiveFieldTabSheet = page("ReceptiveFieldTabSheet", QStringLiteral("Receptive field"));
-    StimulusTabSheet = page("StimulusTabSheet", QStringLiteral("Stimulus"));
+    ReceptiveFieldTabSheet = page("ReceptiveFieldTabSheet", tr("Receptive field"));
+    StimulusTabSheet = page("StimulusTabSheet", tr("Stimulus"));
     CircularStimulusOfVariableRadiusExperimentTabSheet = page(
-        "CircularStimulusOfVariableRadiusExperimentTabSheet", QStringLiteral("Circular stimulus of variable radius experiment"));
-    PSTHTabSheet = page("PSTHTabSheet", QStringLiteral("Peri-stimulus-time-histogram (PSTH)"));
-    AboutTabSheet = page("AboutTabSheet", QStringLiteral("About"));
+        "CircularStimulusOfVariableRadiusExperimentTabSheet", tr("Circular stimulus of variable radius experiment"));
+    PSTHTabSheet = page("PSTHTabSheet", tr("Peri-stimulus-time-histogram (PSTH)"));
+    AboutTabSheet = page("AboutTabSheet", tr("About"));
     NeuronPageControl->setCurrentWidget(PSTHTabSheet);
     connect(NeuronPageControl, &QTabWidget::currentChanged, this, [this](int) {
         if (handlersAttached_)
@@ -103,21 +126,21 @@ void TMireltoMainForm::buildWindow()
     buildEditors();
 
     // Receptive field page
-    CreateNeuronButton = place(new QPushButton(QStringLiteral("Create neuron"), ReceptiveFieldTabSheet), "CreateNeuronButton",
+    CreateNeuronButton = place(new QPushButton(tr("Create neuron"), ReceptiveFieldTabSheet), "CreateNeuronButton",
                                184, 375, 162, 32);
     CreateNeuronButton->setVisible(false);
-    ResetNeuronButton = place(new QPushButton(QStringLiteral("Reset neuron  settings"), ReceptiveFieldTabSheet),
+    ResetNeuronButton = place(new QPushButton(tr("Reset neuron  settings"), ReceptiveFieldTabSheet),
                               "ResetNeuronButton", 3, 552, 280, 32);
     connect(ResetNeuronButton, &QPushButton::clicked, this, [this] { guarded([&] { ResetNeuronButtonClick(); }); });
     SpeedEdit_Label = editors_[kSpeed].label;
     PeriodEdit_Label = editors_[kPeriod].label;
 
     // Stimulus page
-    StimulusTypeRadioGroup = place(new QGroupBox(QStringLiteral("Stimulus type"), StimulusTabSheet), "StimulusTypeRadioGroup",
+    StimulusTypeRadioGroup = place(new QGroupBox(tr("Stimulus type"), StimulusTabSheet), "StimulusTypeRadioGroup",
                                    4, 0, 208, 105);
-    CircularStimulusRadioButton = place(new QRadioButton(QStringLiteral("Circular stimulus"), StimulusTypeRadioGroup),
+    CircularStimulusRadioButton = place(new QRadioButton(tr("Circular stimulus"), StimulusTypeRadioGroup),
                                         "CircularStimulusRadioButton", 6, 18, 192, 40);
-    GratingStimulusRadioButton = place(new QRadioButton(QStringLiteral("Grating stimulus"), StimulusTypeRadioGroup),
+    GratingStimulusRadioButton = place(new QRadioButton(tr("Grating stimulus"), StimulusTypeRadioGroup),
                                        "GratingStimulusRadioButton", 6, 58, 192, 40);
     CircularStimulusRadioButton->setChecked(true);
     // toggled covers both a click and a change made from code.
@@ -129,15 +152,15 @@ void TMireltoMainForm::buildWindow()
         if (on && handlersAttached_)
             guarded([&] { GratingStimulusRadioButtonClick(); });
     });
-    CreateStimulusButton = place(new QPushButton(QStringLiteral("Create stimulus"), StimulusTabSheet), "CreateStimulusButton",
+    CreateStimulusButton = place(new QPushButton(tr("Create stimulus"), StimulusTabSheet), "CreateStimulusButton",
                                  256, 288, 169, 37);
     CreateStimulusButton->setVisible(false);
-    InvertedStimulusCheckBox = place(new QCheckBox(QStringLiteral("Inverted stimulus"), StimulusTabSheet),
+    InvertedStimulusCheckBox = place(new QCheckBox(tr("Inverted stimulus"), StimulusTabSheet),
                                      "InvertedStimulusCheckBox", 24, 496, 134, 19);
     InvertedStimulusCheckBox->resize(InvertedStimulusCheckBox->sizeHint().expandedTo(QSize(134, 19)));
     connect(InvertedStimulusCheckBox, &QCheckBox::toggled, this,
             [this](bool) { guarded([&] { InvertedStimulusCheckBoxClick(); }); });
-    ResetStimulusButton = place(new QPushButton(QStringLiteral("Reset stimulus  settings"), StimulusTabSheet),
+    ResetStimulusButton = place(new QPushButton(tr("Reset stimulus  settings"), StimulusTabSheet),
                                 "ResetStimulusButton", 3, 552, 280, 32);
     connect(ResetStimulusButton, &QPushButton::clicked, this, [this] { guarded([&] { ResetStimulusButtonClick(); }); });
 
@@ -145,46 +168,46 @@ void TMireltoMainForm::buildWindow()
     auto* ex = CircularStimulusOfVariableRadiusExperimentTabSheet;
     CircularStimulusOfVariableRadiusExperimentStringGrid = place(
         new StringGrid(NeuronModel::ExperimentPointCount,
-                       {QStringLiteral("Radius of stimulus"), QStringLiteral("Average spike frequency")}, ex),
+                       {tr("Radius of stimulus"), tr("Average spike frequency")}, ex),
         "CircularStimulusOfVariableRadiusExperimentStringGrid", 8, 8, 488, 224);
     CircularStimulusOfVariableRadiusExperimentStringGrid->setAccessibleName(
-        QStringLiteral("Circular stimulus of variable radius experiment"));
-    label(ex, "Label1", QStringLiteral("Range of PSTH output for calculation of average spike frequency"), 32, 232, 421, 17);
-    CircularStimulusOfVariableRadiusExperimentButton = place(new QPushButton(QStringLiteral("Run experiment"), ex),
+        tr("Circular stimulus of variable radius experiment"));
+    label(ex, "Label1", tr("Range of PSTH output for calculation of average spike frequency"), 32, 232, 421, 17);
+    CircularStimulusOfVariableRadiusExperimentButton = place(new QPushButton(tr("Run experiment"), ex),
                                                              "CircularStimulusOfVariableRadiusExperimentButton", 200, 472, 136, 36);
     connect(CircularStimulusOfVariableRadiusExperimentButton, &QPushButton::clicked, this,
             [this] { guarded([&] { CircularStimulusOfVariableRadiusExperimentButtonClick(); }); });
     StopCircularStimulusOfVariableRadiusExperimentButton = place(
-        new QPushButton(QStringLiteral("Stop experiment"), ex), "StopCircularStimulusOfVariableRadiusExperimentButton", 352, 472, 136, 36);
+        new QPushButton(tr("Stop experiment"), ex), "StopCircularStimulusOfVariableRadiusExperimentButton", 352, 472, 136, 36);
     StopCircularStimulusOfVariableRadiusExperimentButton->setEnabled(false);
     connect(StopCircularStimulusOfVariableRadiusExperimentButton, &QPushButton::clicked, this,
             [this] { guarded([&] { StopCircularStimulusOfVariableRadiusExperimentButtonClick(); }); });
     ExperimentProgressBar = place(new QProgressBar(ex), "ExperimentProgressBar", 0, 512, 496, 20);
     ExperimentProgressBar->setRange(0, 100);
     ExperimentProgressBar->setValue(0);
-    ExperimentProgressBar->setAccessibleName(QStringLiteral("Experiment progress"));
-    ExperimentProgressLabel = label(ex, "ExperimentProgressLabel", QStringLiteral("Experiment progress"), 9, 491, 135, 17);
-    ResetCircularExperimentButton = place(new QPushButton(QStringLiteral("Reset circular experiment settings"), ex),
+    ExperimentProgressBar->setAccessibleName(tr("Experiment progress"));
+    ExperimentProgressLabel = label(ex, "ExperimentProgressLabel", tr("Experiment progress"), 9, 491, 135, 17);
+    ResetCircularExperimentButton = place(new QPushButton(tr("Reset circular experiment settings"), ex),
                                           "ResetCircularExperimentButton", 3, 552, 280, 32);
     connect(ResetCircularExperimentButton, &QPushButton::clicked, this,
             [this] { guarded([&] { ResetCircularExperimentButtonClick(); }); });
 
     // PSTH page
     PSTHStringGrid = place(new StringGrid(NeuronModel::PSTHPointCount,
-                                          {QStringLiteral("Time"), QStringLiteral("Spike frequency")}, PSTHTabSheet),
+                                          {tr("Time"), tr("Spike frequency")}, PSTHTabSheet),
                            "PSTHStringGrid", 8, 8, 480, 288);
-    PSTHStringGrid->setAccessibleName(QStringLiteral("Peri-stimulus-time-histogram (PSTH)"));
+    PSTHStringGrid->setAccessibleName(tr("Peri-stimulus-time-histogram (PSTH)"));
     CalculatePeriStimulusTimeHistogramButton = place(
-        new QPushButton(QStringLiteral("Calculate peri-stimulus-time-histogram (PSTH)"), PSTHTabSheet),
+        new QPushButton(tr("Calculate peri-stimulus-time-histogram (PSTH)"), PSTHTabSheet),
         "CalculatePeriStimulusTimeHistogramButton", 136, 434, 352, 42);
     CalculatePeriStimulusTimeHistogramButton->setVisible(false);
-    ResetPSTHButton = place(new QPushButton(QStringLiteral("Reset PSTH settings"), PSTHTabSheet), "ResetPSTHButton", 3, 552, 280, 29);
+    ResetPSTHButton = place(new QPushButton(tr("Reset PSTH settings"), PSTHTabSheet), "ResetPSTHButton", 3, 552, 280, 29);
     connect(ResetPSTHButton, &QPushButton::clicked, this, [this] { guarded([&] { ResetPSTHButtonClick(); }); });
 
     // About page
     AboutMemo = place(new QPlainTextEdit(AboutTabSheet), "AboutMemo", 30, 40, 150, 90);
     AboutMemo->setReadOnly(true);
-    AboutMemo->setAccessibleName(QStringLiteral("About"));
+    AboutMemo->setAccessibleName(tr("About"));
 
     // A mystery cell's hint, in the gap between the picture and the legend; plain text,
     // whatever the file said.
@@ -194,7 +217,7 @@ void TMireltoMainForm::buildWindow()
     hintFont.setItalic(true); // set apart from the legend's caption just below
     FieldHintLabel->setFont(hintFont);
     // Named by its own text, which window_hiding keeps: a fixed name would hide the hint.
-    FieldHintLabel->setAccessibleDescription(QStringLiteral("Hint"));
+    FieldHintLabel->setAccessibleDescription(tr("Hint"));
     FieldHintLabel->setVisible(false);
 
     // Colour legend
@@ -202,15 +225,15 @@ void TMireltoMainForm::buildWindow()
     auto legendLabel = [&](const char* name, const QString& caption, int x, int y, int width, int height) {
         legend << label(central, name, caption, x, y, width, height);
     };
-    legendLabel("Label2", QStringLiteral("Color markings and their meanings"), 8, 525, 229, 17);
-    legendLabel("Label3", QStringLiteral("Stimulus signal field (white)"), 304, 520, 182, 17);
-    legendLabel("Label4", QStringLiteral("Peri-stimulus-time-histogram (PSTH):"), 10, 560, 245, 17);
-    legendLabel("Label5", QStringLiteral("signal ON (yellow)"), 32, 584, 121, 17);
-    legendLabel("Label6", QStringLiteral("signal OFF (gray)"), 32, 608, 113, 17);
-    legendLabel("Label7", QStringLiteral("Receptive field of the neuron:"), 280, 544, 192, 17);
-    legendLabel("Label8", QStringLiteral("ON field (green)"), 304, 569, 104, 17);
-    legendLabel("Label9", QStringLiteral("OFF field (red)"), 304, 594, 94, 17);
-    legendLabel("Label10", QStringLiteral("end of field (blue)"), 304, 616, 115, 17);
+    legendLabel("Label2", tr("Color markings and their meanings"), 8, 525, 229, 17);
+    legendLabel("Label3", tr("Stimulus signal field (white)"), 304, 520, 182, 17);
+    legendLabel("Label4", tr("Peri-stimulus-time-histogram (PSTH):"), 10, 560, 245, 17);
+    legendLabel("Label5", tr("signal ON (yellow)"), 32, 584, 121, 17);
+    legendLabel("Label6", tr("signal OFF (gray)"), 32, 608, 113, 17);
+    legendLabel("Label7", tr("Receptive field of the neuron:"), 280, 544, 192, 17);
+    legendLabel("Label8", tr("ON field (green)"), 304, 569, 104, 17);
+    legendLabel("Label9", tr("OFF field (red)"), 304, 594, 94, 17);
+    legendLabel("Label10", tr("end of field (blue)"), 304, 616, 115, 17);
     auto shape = [central, &legend](const char* name, int x, int y, QColor c) {
         auto* f = place(new QFrame(central), name, x, y, 18, 18);
         legend << f;
@@ -227,6 +250,7 @@ void TMireltoMainForm::buildWindow()
     shape("Shape4", 280, 616, QColor(0, 0, 255));
     shape("Shape5", 8, 584, QColor(255, 255, 0));
     shape("Shape6", 8, 608, QColor(192, 192, 192));
+    fitLegendColumns(legend, OutputImage->geometry().right() + 1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -261,35 +285,35 @@ void TMireltoMainForm::buildMenus()
     auto item = [this](QMenu* menu, const char* name, const QString& caption, void (TMireltoMainForm::*handler)()) {
         return addMenuItem(menu, name, caption, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
     };
-    QMenu* file = fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = fileMenu_ = menuBar()->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("MenuFile"));
-    item(file, "menuNewNeuron", QStringLiteral("New neuron"), &TMireltoMainForm::menuNewNeuronClick);
+    item(file, "menuNewNeuron", tr("New neuron"), &TMireltoMainForm::menuNewNeuronClick);
     // The desktop's usual keys for open, save and quit; the parameter file is what the
     // window opens and saves.
-    item(file, "menuLoadNeuronParameters", QStringLiteral("Load neuron parameters"),
+    item(file, "menuLoadNeuronParameters", tr("Load neuron parameters"),
          &TMireltoMainForm::menuLoadNeuronParametersClick)
         ->setShortcut(QKeySequence::Open);
-    item(file, "menuSaveNeuronParameters", QStringLiteral("Save neuron parameters"),
+    item(file, "menuSaveNeuronParameters", tr("Save neuron parameters"),
          &TMireltoMainForm::menuSaveNeuronParametersClick)
         ->setShortcut(QKeySequence::Save);
-    item(file, "MenuSaveNeuronReceptiveFieldImage", QStringLiteral("Save neuron receptive field image"),
+    item(file, "MenuSaveNeuronReceptiveFieldImage", tr("Save neuron receptive field image"),
          &TMireltoMainForm::MenuSaveNeuronReceptiveFieldImageClick);
-    item(file, "MenuSaveStimulusImage", QStringLiteral("Save stimulus image"), &TMireltoMainForm::MenuSaveStimulusImageClick);
-    item(file, "MenuSavePSTHimage", QStringLiteral("Save PSTH image"), &TMireltoMainForm::MenuSavePSTHimageClick);
-    item(file, "MenuSavePSTHdata", QStringLiteral("Save PSTH data"), &TMireltoMainForm::MenuSavePSTHdataClick);
-    exitAction_ = item(file, "menuExit", QStringLiteral("Exit"), &TMireltoMainForm::menuExitClick);
+    item(file, "MenuSaveStimulusImage", tr("Save stimulus image"), &TMireltoMainForm::MenuSaveStimulusImageClick);
+    item(file, "MenuSavePSTHimage", tr("Save PSTH image"), &TMireltoMainForm::MenuSavePSTHimageClick);
+    item(file, "MenuSavePSTHdata", tr("Save PSTH data"), &TMireltoMainForm::MenuSavePSTHdataClick);
+    exitAction_ = item(file, "menuExit", tr("Exit"), &TMireltoMainForm::menuExitClick);
     exitAction_->setShortcut(QKeySequence::Quit);
-    QMenu* edit = editMenu_ = menuBar()->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = editMenu_ = menuBar()->addMenu(tr("Edit"));
     edit->setObjectName(QStringLiteral("MenuEdit"));
-    item(edit, "MenuCopyNeuronFieldImage", QStringLiteral("Copy neuron receptive field image to clipboard"),
+    item(edit, "MenuCopyNeuronFieldImage", tr("Copy neuron receptive field image to clipboard"),
          &TMireltoMainForm::MenuCopyNeuronFieldImageClick);
-    item(edit, "MenuCopyStimulusImage", QStringLiteral("Copy stimulus image to clipboard"),
+    item(edit, "MenuCopyStimulusImage", tr("Copy stimulus image to clipboard"),
          &TMireltoMainForm::MenuCopyStimulusImageClick);
-    item(edit, "MenuCopyPSTHImage", QStringLiteral("Copy PSTH image to clipboard"), &TMireltoMainForm::MenuCopyPSTHImageClick);
-    item(edit, "MenuCopyPSTHData", QStringLiteral("Copy PSTH data to clipboard"), &TMireltoMainForm::MenuCopyPSTHDataClick);
-    QMenu* help = helpMenu_ = menuBar()->addMenu(QStringLiteral("Help"));
+    item(edit, "MenuCopyPSTHImage", tr("Copy PSTH image to clipboard"), &TMireltoMainForm::MenuCopyPSTHImageClick);
+    item(edit, "MenuCopyPSTHData", tr("Copy PSTH data to clipboard"), &TMireltoMainForm::MenuCopyPSTHDataClick);
+    QMenu* help = helpMenu_ = menuBar()->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("MenuHelp"));
-    item(help, "MenuAbout", QStringLiteral("About"), &TMireltoMainForm::MenuAboutClick);
+    item(help, "MenuAbout", tr("About"), &TMireltoMainForm::MenuAboutClick);
 }
 
 void TMireltoMainForm::buildEditors()
@@ -299,15 +323,15 @@ void TMireltoMainForm::buildEditors()
         const EditorDef& d = kEditors[i];
         Editor& e = editors_[i];
         QWidget* p = pages[d.page];
-        e.label = label(p, d.labelName, QString::fromUtf8(d.caption), d.labelGeometry.x(), d.labelGeometry.y(),
+        e.label = label(p, d.labelName, QCoreApplication::translate("ParameterEditor", d.caption), d.labelGeometry.x(), d.labelGeometry.y(),
                         d.labelGeometry.width(), d.labelGeometry.height());
         e.edit = place(new QLineEdit(p), d.edit, d.editGeometry.x(), d.editGeometry.y(), d.editGeometry.width(),
                        d.editGeometry.height());
         e.track = place(new TrackBar(p), d.track, d.trackGeometry.x(), d.trackGeometry.y(), d.trackGeometry.width(),
                         d.trackGeometry.height());
         e.label->setBuddy(e.edit);
-        e.edit->setAccessibleName(QString::fromUtf8(d.caption));
-        e.track->setAccessibleName(QString::fromUtf8(d.caption));
+        e.edit->setAccessibleName(QCoreApplication::translate("ParameterEditor", d.caption));
+        e.track->setAccessibleName(QCoreApplication::translate("ParameterEditor", d.caption));
         // The layout's range; creation sets the working ranges below.
         e.track->setRangeSilently(0, d.max);
         e.track->setValue(0);
@@ -323,15 +347,15 @@ void TMireltoMainForm::buildEditors()
 void TMireltoMainForm::fillAboutText()
 {
     QStringList lines;
-    lines << QStringLiteral("Mirelto v. ") + QStringLiteral(MIRELTO_VERSION) << QString()
-          << QStringLiteral("A teaching tool for students, teachers and scientists of neuroscience, biophysics, biomedical "
-                            "engineering and artificial intelligence.")
-          << QString() << QStringLiteral("Mirelto simulates the following features of real biological neuron:")
-          << QStringLiteral("1) antagonistic Receptive Fields (RF)")
-          << QStringLiteral("2) Peristimulus Time Histogram (PSTH output signal).") << QString() << QString() << QString()
-          << QStringLiteral("Full description is available at the address:")
+    lines << tr("Mirelto v. %1").arg(QStringLiteral(MIRELTO_VERSION)) << QString()
+          << tr("A teaching tool for students, teachers and scientists of neuroscience, biophysics, biomedical "
+                "engineering and artificial intelligence.")
+          << QString() << tr("Mirelto simulates the following features of real biological neuron:")
+          << tr("1) antagonistic Receptive Fields (RF)")
+          << tr("2) Peristimulus Time Histogram (PSTH output signal).") << QString() << QString() << QString()
+          << tr("Full description is available at the address:")
           << guideAddressFor(QStringLiteral(MIRELTO_GUIDE_ADDRESS), uiLanguageInUse())
-          << QString() << QStringLiteral("Last updated: 2021-06-27") << QString() << QStringLiteral("INI file location:")
+          << QString() << tr("Last updated: 2021-06-27") << QString() << tr("INI file location:")
           << settingsFilePath_;
     AboutMemo->setPlainText(lines.join(QChar('\n')));
 }

@@ -39,13 +39,25 @@ using namespace editors;
 
 namespace {
 
-const QString kCoverageMessage = QStringLiteral(
-    "Error: stimulus does not cover the receptive field of neuron.\r\n"
-    "Please create new stimulus which covers the receptive field of neuron.");
-const QString kTxtFilter = QStringLiteral("TXT file (*.txt)|*.txt|");
-const QString kPictureFilter = QStringLiteral("PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|"
-                                              "PNG image, twice the size (*.png)|*.png|"
-                                              "PNG image, four times the size (*.png)|*.png|");
+// Functions, not constants: the catalogues are installed after static initialisation.
+QString coverageMessage()
+{
+    return QCoreApplication::translate("mirelto::TMireltoMainForm",
+                                       "Error: stimulus does not cover the receptive field of neuron.\r\n"
+                                       "Please create new stimulus which covers the receptive field of neuron.");
+}
+QString txtFilter()
+{
+    return QCoreApplication::translate("FileFilter", "TXT file (*.txt)") + QStringLiteral("|*.txt|");
+}
+QString pictureFilter()
+{
+    return QCoreApplication::translate("FileFilter", "PNG image (*.png)") + QStringLiteral("|*.png|") +
+           QCoreApplication::translate("FileFilter", "JPG image (*.jpg)") + QStringLiteral("|*.jpg|") +
+           QCoreApplication::translate("FileFilter", "BMP image (*.bmp)") + QStringLiteral("|*.bmp|") +
+           QCoreApplication::translate("FileFilter", "PNG image, twice the size (*.png)") + QStringLiteral("|*.png|") +
+           QCoreApplication::translate("FileFilter", "PNG image, four times the size (*.png)") + QStringLiteral("|*.png|");
+}
 
 } // namespace
 
@@ -90,8 +102,8 @@ void TMireltoMainForm::FormCreate()
     lastOpen_ = {QString(), 1};
     lastSave_ = {QString(), 1};
 
-    SpeedEdit_Label->setText(QStringLiteral("Parameter #1"));
-    PeriodEdit_Label->setText(QStringLiteral("Parameter #2"));
+    SpeedEdit_Label->setText(tr("Parameter #1"));
+    PeriodEdit_Label->setText(tr("Parameter #2"));
     for (QLabel* l : {SpeedEdit_Label, PeriodEdit_Label})
         l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
     editors_[kSpeed].edit->setAccessibleName(SpeedEdit_Label->text());
@@ -232,7 +244,7 @@ void TMireltoMainForm::ReadSettings()
     // left as it is at closing.
     settingsRefusal_.clear();
     if (!readSettings(settingsFilePath_, s, &settingsRefusal_) && settingsRefusal_.isEmpty())
-        settingsRefusal_ = QStringLiteral("The settings could not be read.");
+        settingsRefusal_ = tr("The settings could not be read.");
     m_.P = s.params;
     storedParams_ = s.params;
     state_.ActivePageNumber = s.activePage;
@@ -249,7 +261,7 @@ bool TMireltoMainForm::WriteSettings()
     s.activePage = state_.ActivePageNumber;
     QString error;
     if (!writeSettings(settingsFilePath_, s, &error)) {
-        dialogs_->showError(this, QStringLiteral("The settings could not be saved.\n%1").arg(error));
+        dialogs_->showError(this, tr("The settings could not be saved.\n%1").arg(error));
         return false;
     }
     return true;
@@ -321,7 +333,7 @@ void TMireltoMainForm::CalculatePeriStimulusTimeHistogramButtonClick()
         const QScopedValueRollback inProgress(state_.PSTHInProgress, true);
         CreateStimulusButtonClick();
         if (!chain_.covered())
-            dialogs_->showMessage(this, kCoverageMessage);
+            dialogs_->showMessage(this, coverageMessage());
         const PSTHTiming timing = chain_.timing();
         for (int i : {kPSTHBegin, kPSTHEnd})
             editors_[i].track->setRangeSilently(0, timing.TurnOffSignalPSTHResponse);
@@ -370,7 +382,7 @@ void TMireltoMainForm::InvertedStimulusCheckBoxClick()
 
 void TMireltoMainForm::menuSaveNeuronParametersClick()
 {
-    const auto choice = askSaveFile(*dialogs_, this, kTxtFilter, lastSave_, QStringLiteral("neuron.txt"));
+    const auto choice = askSaveFile(*dialogs_, this, txtFilter(), lastSave_, QStringLiteral("neuron.txt"));
     if (!choice)
         return;
     lastSave_ = *choice;
@@ -403,7 +415,7 @@ void TMireltoMainForm::menuSaveNeuronParametersClick()
 
 void TMireltoMainForm::menuLoadNeuronParametersClick()
 {
-    const auto choice = dialogs_->openFile(this, kTxtFilter, lastOpen_);
+    const auto choice = dialogs_->openFile(this, txtFilter(), lastOpen_);
     if (!choice)
         return;
     lastOpen_ = *choice;
@@ -441,7 +453,7 @@ void TMireltoMainForm::applyLoadedParameters(const ModelParameters& params, std:
 
 void TMireltoMainForm::savePicture(const QImage& image, const QString& suggestedName)
 {
-    const auto choice = askSaveFile(*dialogs_, this, kPictureFilter, lastSave_, suggestedName);
+    const auto choice = askSaveFile(*dialogs_, this, pictureFilter(), lastSave_, suggestedName);
     if (!choice)
         return;
     lastSave_ = *choice;
@@ -490,7 +502,7 @@ void TMireltoMainForm::MenuSavePSTHdataClick()
 {
     if (!psthCurrent(QStringLiteral("saved")))
         return;
-    const auto choice = askSaveFile(*dialogs_, this, kTxtFilter, lastSave_, QStringLiteral("psth.txt"));
+    const auto choice = askSaveFile(*dialogs_, this, txtFilter(), lastSave_, QStringLiteral("psth.txt"));
     if (!choice)
         return;
     lastSave_ = *choice;

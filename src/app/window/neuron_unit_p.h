@@ -6,6 +6,7 @@
 #include "app/window/neuron_unit.h"
 #include "app/window/window_services.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 #include <QScopeGuard>
@@ -15,9 +16,9 @@
 namespace mirelto {
 
 inline QString windowCaption() { return QStringLiteral("Mirelto"); }
-inline QString mysteryCaption() { return QStringLiteral("Mystery cell - Mirelto"); }
+inline QString mysteryCaption() { return QCoreApplication::translate("mirelto::TMireltoMainForm", "Mystery cell - Mirelto"); }
 // While the stored or loaded parameters are being applied.
-inline QString loadingCaption() { return QStringLiteral("Loading... Mirelto"); }
+inline QString loadingCaption() { return QCoreApplication::translate("mirelto::TMireltoMainForm", "Loading... Mirelto"); }
 
 enum class ReturnForm { None, TrackBarFirst, ValueFirst, Integer };
 enum class Computation { None, Field, Stimulus, PSTH };

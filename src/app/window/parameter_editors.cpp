@@ -32,43 +32,43 @@ namespace R = ranges;
 
 const TMireltoMainForm::EditorDef TMireltoMainForm::kEditors[kEditorCount] = {
     {"RadiusOfReceptiveFieldEdit", "RadiusOfReceptiveFieldTrackBar", "RadiusOfReceptiveFieldEdit_Label",
-     "Radius of receptive field", 0, {3, 16, 121, 27}, {3, 0, 158, 17}, {3, 40, 489, 46},
+     QT_TRANSLATE_NOOP("ParameterEditor", "Radius of receptive field"), 0, {3, 16, 121, 27}, {3, 0, 158, 17}, {3, 40, 489, 46},
      &MP::RadiusOfReceptiveField, nullptr, R::RadiusOfReceptiveField.scale, ReturnForm::None, Computation::None, ChangeExtra::None, R::RadiusOfReceptiveField.min, R::RadiusOfReceptiveField.max, 10, false},
     {"ExponentialDecayEdit", "ExponentialDecayTrackBar", "ExponentialDecayEdit_Label",
-     "Dendritic attenuation (exponential decay constant)", 0, {3, 112, 121, 27}, {3, 96, 332, 17}, {3, 136, 489, 46},
+     QT_TRANSLATE_NOOP("ParameterEditor", "Dendritic attenuation (exponential decay constant)"), 0, {3, 112, 121, 27}, {3, 96, 332, 17}, {3, 136, 489, 46},
      &MP::ExponentialDecay, nullptr, R::ExponentialDecay.scale, ReturnForm::ValueFirst, Computation::Field, ChangeExtra::None, R::ExponentialDecay.min, R::ExponentialDecay.max, 50, false},
-    {"DistanceToSomaEdit", "DistanceToSomaTrackBar", "DistanceToSomaEdit_Label", "Distance to soma", 0,
+    {"DistanceToSomaEdit", "DistanceToSomaTrackBar", "DistanceToSomaEdit_Label", QT_TRANSLATE_NOOP("ParameterEditor", "Distance to soma"), 0,
      {3, 200, 121, 27}, {3, 184, 114, 17}, {3, 224, 488, 46},
      &MP::DistanceToSoma, nullptr, R::DistanceToSoma.scale, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, R::DistanceToSoma.min, R::DistanceToSoma.max, 1, false},
-    {"SpeedEdit", "SpeedTrackBar", "SpeedEdit_Label", "Speed", 0, {3, 296, 121, 27}, {3, 280, 40, 17}, {3, 320, 488, 46},
+    {"SpeedEdit", "SpeedTrackBar", "SpeedEdit_Label", QT_TRANSLATE_NOOP("ParameterEditor", "Speed"), 0, {3, 296, 121, 27}, {3, 280, 40, 17}, {3, 320, 488, 46},
      &MP::Speed, nullptr, R::Speed.scale, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, R::Speed.min, R::Speed.max, 1, false},
-    {"PeriodEdit", "PeriodTrackBar", "PeriodEdit_Label", "Period", 0, {3, 392, 121, 27}, {3, 376, 41, 17}, {3, 416, 492, 46},
+    {"PeriodEdit", "PeriodTrackBar", "PeriodEdit_Label", QT_TRANSLATE_NOOP("ParameterEditor", "Period"), 0, {3, 392, 121, 27}, {3, 376, 41, 17}, {3, 416, 492, 46},
      &MP::Period, nullptr, R::Period.scale, ReturnForm::TrackBarFirst, Computation::Field, ChangeExtra::None, R::Period.min, R::Period.max, 1, false},
-    {"RadiusOfStimulusEdit", "RadiusOfStimulusTrackBar", "RadiusOfStimulusEdit_Label", "Size of stimulus", 1,
+    {"RadiusOfStimulusEdit", "RadiusOfStimulusTrackBar", "RadiusOfStimulusEdit_Label", QT_TRANSLATE_NOOP("ParameterEditor", "Size of stimulus"), 1,
      {3, 128, 93, 27}, {3, 112, 104, 17}, {3, 152, 484, 46},
      &MP::RadiusOfStimulus, nullptr, R::RadiusOfStimulus.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::StimulusPreview,
      R::RadiusOfStimulus.min, R::RadiusOfStimulus.max, 10, true},
-    {"StimulusXOffsetEdit", "StimulusXOffsetTrackBar", "StimulusXOffsetEdit_Label", "Stimulus X offset", 1,
+    {"StimulusXOffsetEdit", "StimulusXOffsetTrackBar", "StimulusXOffsetEdit_Label", QT_TRANSLATE_NOOP("ParameterEditor", "Stimulus X offset"), 1,
      {3, 216, 86, 27}, {3, 200, 111, 17}, {3, 240, 486, 46},
      &MP::StimulusXOffset, nullptr, R::StimulusXOffset.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::StimulusPreview,
      R::StimulusXOffset.min, R::StimulusXOffset.max, 10, false},
-    {"StimulusYOffsetEdit", "StimulusYOffsetTrackBar", "StimulusYOffsetEdit_Label", "Stimulus Y offset", 1,
+    {"StimulusYOffsetEdit", "StimulusYOffsetTrackBar", "StimulusYOffsetEdit_Label", QT_TRANSLATE_NOOP("ParameterEditor", "Stimulus Y offset"), 1,
      {3, 304, 74, 27}, {3, 288, 110, 17}, {3, 328, 484, 46},
      &MP::StimulusYOffset, nullptr, R::StimulusYOffset.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::StimulusPreview,
      R::StimulusYOffset.min, R::StimulusYOffset.max, 10, false},
-    {"RotationOfStimulusEdit", "RotationOfStimulusTrackBar", "RotationOfStimulusEdit_Label", "Rotation of stimulus (degrees)", 1,
+    {"RotationOfStimulusEdit", "RotationOfStimulusTrackBar", "RotationOfStimulusEdit_Label", QT_TRANSLATE_NOOP("ParameterEditor", "Rotation of stimulus (degrees)"), 1,
      {3, 399, 94, 27}, {3, 376, 197, 17}, {3, 424, 484, 46},
      &MP::StimulusRotationAngle, nullptr, R::StimulusRotationAngle.scale, ReturnForm::TrackBarFirst, Computation::Stimulus, ChangeExtra::None, R::StimulusRotationAngle.min, R::StimulusRotationAngle.max, 10, false},
-    {"PSTHbeginLabeledEdit", "PSTHbeginTrackBar", "PSTHbeginLabeledEdit_Label", "begin from (PSTH output starting point)", 2,
+    {"PSTHbeginLabeledEdit", "PSTHbeginTrackBar", "PSTHbeginLabeledEdit_Label", QT_TRANSLATE_NOOP("ParameterEditor", "begin from (PSTH output starting point)"), 2,
      {8, 280, 80, 27}, {-1, 264, 256, 17}, {3, 304, 505, 46},
      nullptr, &MP::PSTHBegin, R::PSTHBegin.scale, ReturnForm::Integer, Computation::None, ChangeExtra::RangeMarkers, R::PSTHBegin.min, R::PSTHBegin.max, 1, true},
-    {"PSTHendLabeledEdit", "PSTHendTrackBar", "PSTHendLabeledEdit_Label", "end at (PSTH output ending point)", 2,
+    {"PSTHendLabeledEdit", "PSTHendTrackBar", "PSTHendLabeledEdit_Label", QT_TRANSLATE_NOOP("ParameterEditor", "end at (PSTH output ending point)"), 2,
      {11, 381, 80, 27}, {11, 360, 220, 17}, {3, 416, 501, 46},
      nullptr, &MP::PSTHEnd, R::PSTHEnd.scale, ReturnForm::Integer, Computation::None, ChangeExtra::RangeMarkers, R::PSTHEnd.min, R::PSTHEnd.max, 1, true},
-    {"SpontaneousActivityEdit", "SpontaneousActivityTrackBar", "SpontaneousActivityEdit_Label", "Spontaneous activity", 3,
+    {"SpontaneousActivityEdit", "SpontaneousActivityTrackBar", "SpontaneousActivityEdit_Label", QT_TRANSLATE_NOOP("ParameterEditor", "Spontaneous activity"), 3,
      {3, 328, 80, 27}, {8, 304, 137, 17}, {3, 362, 484, 46},
      &MP::SpontaneousActivity, nullptr, R::SpontaneousActivity.scale, ReturnForm::ValueFirst, Computation::PSTH, ChangeExtra::None, R::SpontaneousActivity.min, R::SpontaneousActivity.max, 1, false},
-    {"TimeScaleEdit", "TimeScaleTrackBar", "TimeScaleEdit_Label", "Time scale", 3, {3, 449, 101, 27}, {8, 424, 71, 17},
+    {"TimeScaleEdit", "TimeScaleTrackBar", "TimeScaleEdit_Label", QT_TRANSLATE_NOOP("ParameterEditor", "Time scale"), 3, {3, 449, 101, 27}, {8, 424, 71, 17},
      {3, 488, 484, 46},
      &MP::TimeScale, nullptr, R::TimeScale.scale, ReturnForm::ValueFirst, Computation::PSTH, ChangeExtra::None, R::TimeScale.min, R::TimeScale.max, 50, false},
 };
@@ -350,14 +350,14 @@ void TMireltoMainForm::editorReturn(int i)
     if (d.integer) {
         const auto v = nf::parseInt(text);
         if (!v) {
-            dialogs_->showError(this, QStringLiteral("\"%1\" is not a whole number. Nothing was changed.").arg(text.left(40)));
+            dialogs_->showError(this, tr("\"%1\" is not a whole number. Nothing was changed.").arg(text.left(40)));
             return;
         }
         n = *v;
     } else {
         const auto v = nf::parseReal(text);
         if (!v) {
-            dialogs_->showError(this, QStringLiteral("\"%1\" is not a number. Nothing was changed.").arg(text.left(40)));
+            dialogs_->showError(this, tr("\"%1\" is not a number. Nothing was changed.").arg(text.left(40)));
             return;
         }
         n = *v;

@@ -67,7 +67,7 @@ void TMireltoMainForm::updateFieldHiding()
         if (!standIn) {
             standIn = new QLineEdit(QStringLiteral("?"), e.edit->parentWidget());
             standIn->setObjectName(e.edit->objectName() + QStringLiteral("Hidden"));
-            standIn->setAccessibleName(e.edit->accessibleName() + QStringLiteral(" (hidden)"));
+            standIn->setAccessibleName(tr("%1 (hidden)").arg(e.edit->accessibleName()));
             standIn->setToolTip(tr("This value is hidden: the cell is a mystery cell. Find it out by experiment."));
             standIn->setEnabled(false);
         }
@@ -78,7 +78,7 @@ void TMireltoMainForm::updateFieldHiding()
     }
     ResetNeuronButton->setEnabled(!hidden);
     showHintLine();
-    OutputImage->setAccessibleName(hidden ? QStringLiteral("Hidden receptive field") : QStringLiteral("Output picture"));
+    OutputImage->setAccessibleName(hidden ? tr("Hidden receptive field") : tr("Output picture"));
     if (startupDone_)
         setWindowTitle(caption());
     switch (pageNumberOfCurrentTab()) {

@@ -35,9 +35,9 @@ void TMireltoMainForm::setFieldPalette(const pixels::FieldPalette& palette)
         const char *standardText, *safeText;
     };
     static const Entry entries[] = {
-        {"Shape2", "Label8", QColor(0, 128, 0), QColor(230, 159, 0), "ON field (green)", "ON field (orange)"},
-        {"Shape3", "Label9", QColor(255, 0, 0), QColor(0, 114, 178), "OFF field (red)", "OFF field (blue)"},
-        {"Shape4", "Label10", QColor(0, 0, 255), QColor(160, 160, 160), "end of field (blue)", "end of field (gray)"},
+        {"Shape2", "Label8", QColor(0, 128, 0), QColor(230, 159, 0), QT_TR_NOOP("ON field (green)"), QT_TR_NOOP("ON field (orange)")},
+        {"Shape3", "Label9", QColor(255, 0, 0), QColor(0, 114, 178), QT_TR_NOOP("OFF field (red)"), QT_TR_NOOP("OFF field (blue)")},
+        {"Shape4", "Label10", QColor(0, 0, 255), QColor(160, 160, 160), QT_TR_NOOP("end of field (blue)"), QT_TR_NOOP("end of field (gray)")},
     };
     for (const Entry& e : entries) {
         if (auto* swatch = findChild<QWidget*>(QString::fromLatin1(e.shape))) {
@@ -46,7 +46,7 @@ void TMireltoMainForm::setFieldPalette(const pixels::FieldPalette& palette)
             swatch->setPalette(pal);
         }
         if (auto* label = findChild<QLabel*>(QString::fromLatin1(e.label))) {
-            label->setText(QString::fromLatin1(safe ? e.safeText : e.standardText));
+            label->setText(tr(safe ? e.safeText : e.standardText));
             label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
         }
     }

@@ -14,7 +14,7 @@ struct ControlTip {
     QString text;
 };
 
-// Every tip, by the object name of its control.
+// Every tip, by the object name of its control, in English (the catalogues' source text).
 const std::vector<ControlTip>& controlTips();
 
 // The tooltip form of a tip: broken into lines of a readable length, since Qt shows a plain

@@ -20,14 +20,14 @@ namespace mirelto {
 ExperimentExport::ExperimentExport(WindowServices& window) : QObject(&window), window_(window)
 {
     QMenu* file = window.fileMenu();
-    addMenuItem(file, "MenuSaveExperimentImage", QStringLiteral("Save experiment image"), this, &ExperimentExport::saveImage,
+    addMenuItem(file, "MenuSaveExperimentImage", tr("Save experiment image"), this, &ExperimentExport::saveImage,
                 window.fileMenuEnd());
-    addMenuItem(file, "MenuSaveExperimentData", QStringLiteral("Save experiment data"), this, &ExperimentExport::saveData,
+    addMenuItem(file, "MenuSaveExperimentData", tr("Save experiment data"), this, &ExperimentExport::saveData,
                 window.fileMenuEnd());
     QMenu* edit = window.editMenu();
-    addMenuItem(edit, "MenuCopyExperimentImage", QStringLiteral("Copy experiment image to clipboard"), this,
+    addMenuItem(edit, "MenuCopyExperimentImage", tr("Copy experiment image to clipboard"), this,
                 &ExperimentExport::copyImage);
-    addMenuItem(edit, "MenuCopyExperimentData", QStringLiteral("Copy experiment data to clipboard"), this,
+    addMenuItem(edit, "MenuCopyExperimentData", tr("Copy experiment data to clipboard"), this,
                 &ExperimentExport::copyData);
 }
 
@@ -35,7 +35,7 @@ bool ExperimentExport::haveExperiment()
 {
     if (window_.lastExperiment())
         return true;
-    window_.dialogs().showMessage(window_.mainWindow(), QStringLiteral("No experiment has completed yet."));
+    window_.dialogs().showMessage(window_.mainWindow(), tr("No experiment has completed yet."));
     return false;
 }
 
@@ -49,7 +49,7 @@ void ExperimentExport::saveData()
 {
     if (!haveExperiment())
         return;
-    const auto choice = askSaveFile(window_.dialogs(), window_.mainWindow(), CsvFileFilter, window_.lastSaveChoice(),
+    const auto choice = askSaveFile(window_.dialogs(), window_.mainWindow(), csvFileFilter(), window_.lastSaveChoice(),
                                     QStringLiteral("experiment.csv"));
     if (!choice)
         return;

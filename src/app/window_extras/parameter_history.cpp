@@ -283,7 +283,7 @@ QStringList ParameterHistory::changes(const ModelParameters& from, const ModelPa
             continue; // computed, never set
         const double a = e.value(from), b = e.value(to);
         if (a != b)
-            changes << e.caption() + QStringLiteral(" ") + e.text(a) + QStringLiteral(" \u2192 ") + e.text(b);
+            changes << tr("%1 %2 \u2192 %3").arg(e.caption(), e.text(a), e.text(b));
     }
     return changes;
 }

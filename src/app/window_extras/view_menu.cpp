@@ -1,6 +1,7 @@
 #include "app/window_extras/view_menu.h"
 
 #include "app/lab/laboratory.h"
+#include "app/window_extras/language_menu.h"
 #include "app/window_extras/live_response.h"
 #include "app/window_extras/projector_mode.h"
 #include "app/window_extras/window_placement.h"
@@ -8,6 +9,7 @@
 #include "ui/menu_item.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QShortcut>
@@ -25,14 +27,15 @@ struct PageItem {
     const char* caption;
 };
 
-// In the tabs' order, the captions as the tabs read.
+// In the tabs' order, the captions as the tabs read (in the tabs' context, so that each
+// language gives the same words).
 const PageItem kPages[] = {
-    {"MenuViewReceptiveField", "ReceptiveFieldTabSheet", "Receptive field"},
-    {"MenuViewStimulus", "StimulusTabSheet", "Stimulus"},
+    {"MenuViewReceptiveField", "ReceptiveFieldTabSheet", QT_TRANSLATE_NOOP("mirelto::TMireltoMainForm", "Receptive field")},
+    {"MenuViewStimulus", "StimulusTabSheet", QT_TRANSLATE_NOOP("mirelto::TMireltoMainForm", "Stimulus")},
     {"MenuViewExperiment", "CircularStimulusOfVariableRadiusExperimentTabSheet",
-     "Circular stimulus of variable radius experiment"},
-    {"MenuViewPSTH", "PSTHTabSheet", "Peri-stimulus-time-histogram (PSTH)"},
-    {"MenuViewAbout", "AboutTabSheet", "About"},
+     QT_TRANSLATE_NOOP("mirelto::TMireltoMainForm", "Circular stimulus of variable radius experiment")},
+    {"MenuViewPSTH", "PSTHTabSheet", QT_TRANSLATE_NOOP("mirelto::TMireltoMainForm", "Peri-stimulus-time-histogram (PSTH)")},
+    {"MenuViewAbout", "AboutTabSheet", QT_TRANSLATE_NOOP("mirelto::TMireltoMainForm", "About")},
 };
 
 } // namespace
@@ -40,12 +43,12 @@ const PageItem kPages[] = {
 ViewMenu::ViewMenu(WindowServices& window, Laboratory& lab) : QObject(&window), window_(window), lab_(lab)
 {
     QWidget* main = window.mainWindow();
-    menu_ = new QMenu(QStringLiteral("View"), main);
+    menu_ = new QMenu(tr("View"), main);
     menu_->setObjectName(QStringLiteral("MenuView"));
     window.insertMenu(lab.experimentsMenu(), menu_);
 
     live_ = new LiveResponse(window);
-    auto* live = addMenuItem(menu_, "MenuLiveResponse", QStringLiteral("Live response while dragging"), this, [] {});
+    auto* live = addMenuItem(menu_, "MenuLiveResponse", tr("Live response while dragging"), this, [] {});
     live->setCheckable(true);
     live->setChecked(lab.settings().liveResponse);
     live_->setEnabled(live->isChecked());
@@ -54,7 +57,7 @@ ViewMenu::ViewMenu(WindowServices& window, Laboratory& lab) : QObject(&window), 
         live_->setEnabled(on);
     });
 
-    auto* safe = addMenuItem(menu_, "MenuColourBlindSafe", QStringLiteral("Colour-blind safe colours"), this, [] {});
+    auto* safe = addMenuItem(menu_, "MenuColourBlindSafe", tr("Colour-blind safe colours"), this, [] {});
     safe->setCheckable(true);
     safe->setChecked(lab.settings().colourBlindSafe);
     window.setFieldPalette(fieldPaletteOf(lab.settings()));
@@ -65,7 +68,7 @@ ViewMenu::ViewMenu(WindowServices& window, Laboratory& lab) : QObject(&window), 
     });
 
     auto* projector = new ProjectorMode(main);
-    auto* beamer = addMenuItem(menu_, "MenuProjectorMode", QStringLiteral("Projector mode"), this, [] {});
+    auto* beamer = addMenuItem(menu_, "MenuProjectorMode", tr("Projector mode"), this, [] {});
     beamer->setCheckable(true);
     beamer->setChecked(lab.settings().projectorMode);
     connect(beamer, &QAction::toggled, this, [this, projector](bool on) {
@@ -75,13 +78,14 @@ ViewMenu::ViewMenu(WindowServices& window, Laboratory& lab) : QObject(&window), 
     // From the first computation on, once the window has been shown at its place.
     connect(&window, &WindowServices::startupFinished, projector,
             [this, projector] { projector->setOn(lab_.settings().projectorMode); });
+    new LanguageMenu(window, lab, menu_);
 
     menu_->addSeparator();
     auto* pages = main->findChild<QTabWidget*>(QStringLiteral("NeuronPageControl"));
     int key = Qt::Key_1;
     for (const PageItem& p : kPages) {
         QWidget* page = pages ? pages->findChild<QWidget*>(QString::fromLatin1(p.page)) : nullptr;
-        QAction* item = addMenuItem(menu_, p.name, QString::fromUtf8(p.caption), this, [pages, page] {
+        QAction* item = addMenuItem(menu_, p.name, QCoreApplication::translate("mirelto::TMireltoMainForm", p.caption), this, [pages, page] {
             if (pages && page)
                 pages->setCurrentWidget(page);
         });
@@ -90,7 +94,7 @@ ViewMenu::ViewMenu(WindowServices& window, Laboratory& lab) : QObject(&window), 
     }
 
     menu_->addSeparator();
-    fullScreen_ = addMenuItem(menu_, "MenuFullScreen", QStringLiteral("Full screen"), this, [] {});
+    fullScreen_ = addMenuItem(menu_, "MenuFullScreen", tr("Full screen"), this, [] {});
     fullScreen_->setCheckable(true);
     fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
     connect(fullScreen_, &QAction::toggled, this, &ViewMenu::setFullScreen);

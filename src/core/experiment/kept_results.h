@@ -7,6 +7,7 @@
 #include "core/experiment/size_tuning.h"
 #include "core/experiment/tuning_run.h"
 #include "core/params/model_error.h"
+#include "core/params/translate_noop.h"
 #include "core/tuning/tuning_variable.h"
 
 #include <memory>
@@ -35,7 +36,12 @@ public:
     bool isTimeSeries() const { return tuning_ == nullptr; }
     bool isSizeTuning() const { return tuning_ && tuning_->keepsExperiments(); }
     // The Compare tab's caption, in English: "Size tuning", "PSTH", "Spatial frequency", ...
-    const char* caption() const { return tuning_ ? tuning_->caption() : response_ ? "Response" : "PSTH"; }
+    const char* caption() const
+    {
+        return tuning_     ? tuning_->caption()
+               : response_ ? MIRELTO_TRANSLATE_NOOP("TuningKind", "Response")
+                           : MIRELTO_TRANSLATE_NOOP("TuningKind", "PSTH");
+    }
 
     bool operator==(const ResultKind&) const = default;
 

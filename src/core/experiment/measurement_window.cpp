@@ -3,6 +3,7 @@
 #include "core/chain/neuron_model_p.h"
 #include "core/experiment/experiment_engine.h"
 #include "core/params/model_error.h"
+#include "core/params/translate_noop.h"
 #include "core/spikes/spike_train.h"
 
 #include <algorithm>
@@ -141,9 +142,9 @@ ResolvedWindow resolveWindow(const LabMeasurement& measurement, const NeuronMode
         // The cell's own windows are named without their times, which would tell a mystery
         // cell's longest delay.
         if (r.choice == WindowChoice::Steady)
-            throw ModelError(ErrorCode::CellWindowNoPoint, {std::string("steady response")});
+            throw ModelError(ErrorCode::CellWindowNoPoint, {std::string(MIRELTO_TRANSLATE_NOOP("ModelValue", "steady response"))});
         if (r.choice == WindowChoice::SignalOn)
-            throw ModelError(ErrorCode::CellWindowNoPoint, {std::string("signal-ON period")});
+            throw ModelError(ErrorCode::CellWindowNoPoint, {std::string(MIRELTO_TRANSLATE_NOOP("ModelValue", "signal-ON period"))});
         throw ModelError(ErrorCode::MeasurementWindowNoPoint,
                          {r.fromMs, r.toMs, static_cast<double>(points) * timeScale * unit});
     }

@@ -2,6 +2,7 @@
 
 #include "core/params/model_error.h"
 #include "core/params/parameter_ranges.h"
+#include "core/params/translate_noop.h"
 #include "core/time/time_tuning.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ std::shared_ptr<const TuningKind> makeTuningKind(const TuningSweep& sweep, const
         refuse(ErrorCode::SweepLogNeedsPositive, {what});
     if (const auto stimulus = tuningStimulus(kind, settings, atStart)) {
         if (!std::isfinite(settings.timeUnitMs) || !(settings.timeUnitMs > 0))
-            refuse(ErrorCode::TimeValueOutsideRange, {std::string("time unit (ms)"), settings.timeUnitMs, 1e-9, 1e9});
+            refuse(ErrorCode::TimeValueOutsideRange, {std::string(MIRELTO_TRANSLATE_NOOP("ModelValue", "time unit (ms)")), settings.timeUnitMs, 1e-9, 1e9});
         checkTuningStimulus(kind, *stimulus, sweep.from, sweep.to, settings);
     }
     return std::make_shared<const Kind>(sweep, settings);

@@ -2,6 +2,7 @@
 
 #include "core/chain/neuron_chain.h"
 #include "core/params/model_error.h"
+#include "core/params/translate_noop.h"
 #include "core/spikes/spike_train.h"
 #include "core/spikes/trial_drawer.h"
 
@@ -96,9 +97,9 @@ void checkReverseCorrelation(const NoiseStimulus& s, const ReverseCorrelationSet
 {
     checkNoise(s);
     // At least one frame, at most an hour.
-    requireRange("recording length (ms)", r.durationMs, s.frameMs, ReverseCorrelationLimits::MaxDurationMs);
+    requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "recording length (ms)"), r.durationMs, s.frameMs, ReverseCorrelationLimits::MaxDurationMs);
     if (r.lags < 0 || r.lags > ReverseCorrelationLimits::MaxLags)
-        throw ModelError(ErrorCode::NoiseValueNotWhole, {std::string("lag count"), std::to_string(r.lags),
+        throw ModelError(ErrorCode::NoiseValueNotWhole, {std::string(MIRELTO_TRANSLATE_NOOP("ModelValue", "lag count")), std::to_string(r.lags),
                                                          std::int64_t{0}, std::int64_t{ReverseCorrelationLimits::MaxLags}});
     if (r.trials < SpikeLimits::MinTrials || r.trials > SpikeLimits::MaxTrials)
         throw ModelError(ErrorCode::TrialsRange, {std::int64_t{SpikeLimits::MinTrials}, std::int64_t{SpikeLimits::MaxTrials}});

@@ -4,6 +4,7 @@
 #include "core/spikes/mix64.h"
 
 #include "core/params/model_error.h"
+#include "core/params/translate_noop.h"
 #include "core/params/number_form.h"
 
 #include <charconv>
@@ -129,9 +130,9 @@ void requireRange(const char* name, double v, double lo, double hi)
 void checkNoise(const NoiseStimulus& s)
 {
     if (s.block < NoiseLimits::MinBlock || s.block > NoiseLimits::MaxBlock)
-        notWhole("block size (pixels)", std::to_string(s.block), NoiseLimits::MinBlock, NoiseLimits::MaxBlock);
-    requireRange("frame duration (ms)", s.frameMs, NoiseLimits::MinFrameMs, NoiseLimits::MaxFrameMs);
-    requireRange("contrast", s.contrast, NoiseLimits::MinContrast, NoiseLimits::MaxContrast);
+        notWhole(MIRELTO_TRANSLATE_NOOP("ModelValue", "block size (pixels)"), std::to_string(s.block), NoiseLimits::MinBlock, NoiseLimits::MaxBlock);
+    requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "frame duration (ms)"), s.frameMs, NoiseLimits::MinFrameMs, NoiseLimits::MaxFrameMs);
+    requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "contrast"), s.contrast, NoiseLimits::MinContrast, NoiseLimits::MaxContrast);
     if (s.seed > NoiseLimits::MaxSeed)
         throw ModelError(ErrorCode::SeedRange);
 }
@@ -164,10 +165,10 @@ NoiseStimulus parseNoise(const std::string& text)
             else
                 throw ModelError(ErrorCode::TimeChoiceUnknown, {key, std::string(value), std::string("binary, gaussian")});
         } else if (key == "block") {
-            s.block = static_cast<int>(readWhole("block size (pixels)", value, NoiseLimits::MinBlock,
+            s.block = static_cast<int>(readWhole(MIRELTO_TRANSLATE_NOOP("ModelValue", "block size (pixels)"), value, NoiseLimits::MinBlock,
                                                  static_cast<std::uint64_t>(NoiseLimits::MaxBlock)));
         } else if (key == "seed") {
-            s.seed = static_cast<std::uint64_t>(readWhole("seed", value, 0, NoiseLimits::MaxSeed));
+            s.seed = static_cast<std::uint64_t>(readWhole(MIRELTO_TRANSLATE_NOOP("ModelValue", "seed"), value, 0, NoiseLimits::MaxSeed));
         } else if (key == "frame_ms" || key == "contrast") {
             const std::optional<double> v = numbers::parseReal(value, '.');
             if (!v || value.empty() || value.front() == '+' || value.front() == ' ' || !std::isfinite(*v))
@@ -267,8 +268,8 @@ std::vector<double> noiseFrames(const NoiseStimulus& s, const NoiseGrid& g, std:
 {
     checkNoise(s);
     const auto maxFrame = static_cast<double>(NoiseLimits::MaxFrame);
-    requireRange("first frame", static_cast<double>(start), 0, maxFrame);
-    requireRange("frame count", static_cast<double>(count), 0, maxFrame - static_cast<double>(start));
+    requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "first frame"), static_cast<double>(start), 0, maxFrame);
+    requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "frame count"), static_cast<double>(count), 0, maxFrame - static_cast<double>(start));
     const auto cells = static_cast<std::int64_t>(g.cells());
     if (cells > 0 && count > NoiseLimits::MaxValues / cells)
         throw ModelError(ErrorCode::NoiseTooManyValues, {count, cells, NoiseLimits::MaxValues});

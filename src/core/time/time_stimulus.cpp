@@ -1,6 +1,7 @@
 #include "core/time/time_stimulus.h"
 
 #include "core/params/model_error.h"
+#include "core/params/translate_noop.h"
 #include "core/params/number_form.h"
 
 #include <charconv>
@@ -76,36 +77,36 @@ double temporalFrequency(const TimeStimulus& s)
 
 void checkTimeStimulus(const TimeStimulus& s, double pixelsPerDegree)
 {
-    requireRange("pixels per degree", pixelsPerDegree, 1e-6, Huge);
-    requireRange("contrast", s.contrast, -1, 1);
-    requireRange("x offset", s.x, -Huge, Huge);
-    requireRange("y offset", s.y, -Huge, Huge);
-    requireRange("onset (ms)", s.onsetMs, 0, MaxTraceMs);
+    requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "pixels per degree"), pixelsPerDegree, 1e-6, Huge);
+    requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "contrast"), s.contrast, -1, 1);
+    requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "x offset"), s.x, -Huge, Huge);
+    requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "y offset"), s.y, -Huge, Huge);
+    requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "onset (ms)"), s.onsetMs, 0, MaxTraceMs);
     if (!std::isnan(s.durationMs))
-        requireRange("duration (ms)", s.durationMs, 0, MaxTraceMs);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "duration (ms)"), s.durationMs, 0, MaxTraceMs);
     switch (s.form) {
     case TimeForm::Spot:
-        requireRange("radius", s.radius, 0, Huge);
-        requireRange("flicker frequency (Hz)", s.flickerHz, 0, Huge);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "radius"), s.radius, 0, Huge);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "flicker frequency (Hz)"), s.flickerHz, 0, Huge);
         break;
     case TimeForm::Annulus:
-        requireRange("outer radius", s.radius, 0, Huge);
-        requireRange("inner radius", s.inner, 0, s.radius);
-        requireRange("flicker frequency (Hz)", s.flickerHz, 0, Huge);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "outer radius"), s.radius, 0, Huge);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "inner radius"), s.inner, 0, s.radius);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "flicker frequency (Hz)"), s.flickerHz, 0, Huge);
         break;
     case TimeForm::Grating:
         // Half a cycle under one pixel cannot be drawn.
-        requireRange("spatial frequency (cycles/degree)", s.sf, 0, pixelsPerDegree / 2);
-        requireRange("temporal frequency (Hz)", s.tf, 0, Huge);
-        requireRange("phase (degrees)", s.phaseDeg, -Huge, Huge);
-        requireRange("orientation (degrees)", s.orientationDeg, -Huge, Huge);
-        requireRange("aperture", s.aperture, 0, Huge);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "spatial frequency (cycles/degree)"), s.sf, 0, pixelsPerDegree / 2);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "temporal frequency (Hz)"), s.tf, 0, Huge);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "phase (degrees)"), s.phaseDeg, -Huge, Huge);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "orientation (degrees)"), s.orientationDeg, -Huge, Huge);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "aperture"), s.aperture, 0, Huge);
         break;
     case TimeForm::Bar:
-        requireRange("width", s.width, 1e-9, Huge);
-        requireRange("length", s.length, 1e-9, Huge);
-        requireRange("orientation (degrees)", s.orientationDeg, -Huge, Huge);
-        requireRange("speed (degrees/s)", s.speed, -Huge, Huge);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "width"), s.width, 1e-9, Huge);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "length"), s.length, 1e-9, Huge);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "orientation (degrees)"), s.orientationDeg, -Huge, Huge);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "speed (degrees/s)"), s.speed, -Huge, Huge);
         break;
     }
 }
@@ -113,12 +114,12 @@ void checkTimeStimulus(const TimeStimulus& s, double pixelsPerDegree)
 void checkSampling(const TimeStimulus& s, const ResponseSampling& r)
 {
     checkTimeStimulus(s, r.pixelsPerDegree);
-    requireRange("time unit (ms)", r.timeUnitMs, 1e-9, Huge);
+    requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "time unit (ms)"), r.timeUnitMs, 1e-9, Huge);
     if (!std::isnan(r.durationMs))
-        requireRange("response duration (ms)", r.durationMs, 0, MaxTraceMs);
+        requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "response duration (ms)"), r.durationMs, 0, MaxTraceMs);
     if (std::isnan(r.stepMs))
         return;
-    requireRange("time step (ms)", r.stepMs, 1e-6, MaxTraceMs);
+    requireRange(MIRELTO_TRANSLATE_NOOP("ModelValue", "time step (ms)"), r.stepMs, 1e-6, MaxTraceMs);
     if (!std::isnan(r.durationMs) && r.durationMs / r.stepMs > static_cast<double>(MaxTracePoints))
         throw ModelError(ErrorCode::TimeTooManyPoints, {r.durationMs, r.stepMs, std::int64_t{MaxTracePoints}});
     const double f = temporalFrequency(s);

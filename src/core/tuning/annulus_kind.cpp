@@ -5,6 +5,7 @@
 #include "core/experiment/experiment_engine.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/builtin_kinds.h"
+#include "core/params/translate_noop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,19 +15,19 @@ namespace mirelto::tuning {
 namespace {
 
 // The strongest response is the surround's once the annulus has left the centre out.
-constexpr TuningSummaryKey Keys[] = {{"widest_response", "R of the widest annulus (spikes/s)"},
-                                     {"strongest_response", "Strongest R (spikes/s)"},
-                                     {"strongest_inner_radius_px", "Inner radius of the strongest R (pixels)"}};
+constexpr TuningSummaryKey Keys[] = {{"widest_response", MIRELTO_TRANSLATE_NOOP("TuningKind", "R of the widest annulus (spikes/s)")},
+                                     {"strongest_response", MIRELTO_TRANSLATE_NOOP("TuningKind", "Strongest R (spikes/s)")},
+                                     {"strongest_inner_radius_px", MIRELTO_TRANSLATE_NOOP("TuningKind", "Inner radius of the strongest R (pixels)")}};
 
 class AnnulusKind final : public TuningVariable {
 public:
     const char* batchName() const override { return "annulus"; }
     const char* csvColumn() const override { return "inner_radius_px"; }
-    const char* axisTitle() const override { return "Inner radius (pixels)"; }
-    const char* caption() const override { return "Annulus"; }
-    const char* varyLabel() const override { return "Annulus inner radius"; }
-    const char* unit() const override { return "pixels"; }
-    const char* helpText() const override { return "inner radius, pixels, the outer at the field's edge"; }
+    const char* axisTitle() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Inner radius (pixels)"); }
+    const char* caption() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Annulus"); }
+    const char* varyLabel() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Annulus inner radius"); }
+    const char* unit() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "pixels"); }
+    const char* helpText() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "inner radius, pixels, the outer at the field's edge"); }
 
     TuningRange range(const TuningSettings&, const ModelParameters&) const override
     {

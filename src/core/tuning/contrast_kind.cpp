@@ -4,6 +4,7 @@
 // Without a stimulus of its own the run flashes a centred spot of the parameters'
 // stimulus radius for the signal-ON period.
 #include "core/tuning/builtin_kinds.h"
+#include "core/params/translate_noop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,19 +13,19 @@ namespace mirelto::tuning {
 
 namespace {
 
-constexpr TuningSummaryKey Keys[] = {{"darkest_response", "R at the lowest contrast (spikes/s)"},
-                                     {"brightest_response", "R at the highest contrast (spikes/s)"},
-                                     {"asymmetry_index", "Asymmetry (R high + R low) / (|R high| + |R low|)"}};
+constexpr TuningSummaryKey Keys[] = {{"darkest_response", MIRELTO_TRANSLATE_NOOP("TuningKind", "R at the lowest contrast (spikes/s)")},
+                                     {"brightest_response", MIRELTO_TRANSLATE_NOOP("TuningKind", "R at the highest contrast (spikes/s)")},
+                                     {"asymmetry_index", MIRELTO_TRANSLATE_NOOP("TuningKind", "Asymmetry (R high + R low) / (|R high| + |R low|)")}};
 
 class ContrastKind final : public TuningVariable {
 public:
     const char* batchName() const override { return "contrast"; }
     const char* csvColumn() const override { return "contrast"; }
-    const char* axisTitle() const override { return "Contrast"; }
-    const char* caption() const override { return "Contrast"; }
-    const char* varyLabel() const override { return "Contrast"; }
-    const char* unit() const override { return "(the background is 0)"; }
-    const char* helpText() const override { return "-1 dark to 1 bright; the rate of a flashed spot"; }
+    const char* axisTitle() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Contrast"); }
+    const char* caption() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Contrast"); }
+    const char* varyLabel() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Contrast"); }
+    const char* unit() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "(the background is 0)"); }
+    const char* helpText() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "-1 dark to 1 bright; the rate of a flashed spot"); }
 
     TuningRange range(const TuningSettings&, const ModelParameters&) const override { return {-1, 1}; }
     TuningSweep defaultSweep(const TuningRange&, double) const override

@@ -3,23 +3,24 @@
 #include "core/experiment/tuning_summary.h"
 #include "core/params/parameter_keys.h"
 #include "core/tuning/builtin_kinds.h"
+#include "core/params/translate_noop.h"
 
 namespace mirelto::tuning {
 
 namespace {
 
-constexpr TuningSummaryKey Keys[] = {{"preferred_orientation_deg", "Preferred orientation (degrees)"},
-                                     {"orientation_selectivity_index", "Orientation selectivity index"}};
+constexpr TuningSummaryKey Keys[] = {{"preferred_orientation_deg", MIRELTO_TRANSLATE_NOOP("TuningKind", "Preferred orientation (degrees)")},
+                                     {"orientation_selectivity_index", MIRELTO_TRANSLATE_NOOP("TuningKind", "Orientation selectivity index")}};
 
 class OrientationKind final : public TuningVariable {
 public:
     const char* batchName() const override { return "orientation"; }
     const char* csvColumn() const override { return "orientation_deg"; }
-    const char* axisTitle() const override { return "Orientation (degrees)"; }
-    const char* caption() const override { return "Orientation"; }
-    const char* varyLabel() const override { return "Orientation"; }
-    const char* unit() const override { return "degrees"; }
-    const char* helpText() const override { return "degrees"; }
+    const char* axisTitle() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Orientation (degrees)"); }
+    const char* caption() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Orientation"); }
+    const char* varyLabel() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Orientation"); }
+    const char* unit() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "degrees"); }
+    const char* helpText() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "degrees"); }
 
     TuningRange range(const TuningSettings&, const ModelParameters&) const override
     {

@@ -7,6 +7,7 @@
 #include "core/params/number_form.h"
 #include "core/params/parameter_keys.h"
 #include "core/tuning/builtin_kinds.h"
+#include "core/params/translate_noop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +16,10 @@ namespace mirelto::tuning {
 
 namespace {
 
-constexpr TuningSummaryKey Keys[] = {{"peak_position_px", "Peak position (pixels)"},
-                                     {"centre_width_px", "Centre width (pixels)"},
-                                     {"surround_minimum_response", "Surround minimum R (spikes/s)"},
-                                     {"surround_minimum_position_px", "Surround minimum position (pixels)"}};
+constexpr TuningSummaryKey Keys[] = {{"peak_position_px", MIRELTO_TRANSLATE_NOOP("TuningKind", "Peak position (pixels)")},
+                                     {"centre_width_px", MIRELTO_TRANSLATE_NOOP("TuningKind", "Centre width (pixels)")},
+                                     {"surround_minimum_response", MIRELTO_TRANSLATE_NOOP("TuningKind", "Surround minimum R (spikes/s)")},
+                                     {"surround_minimum_position_px", MIRELTO_TRANSLATE_NOOP("TuningKind", "Surround minimum position (pixels)")}};
 
 // What the offset's text box would hold: 15 significant digits. A product such as
 // 10 x sin(30 degrees) = 4.9999999999999991 would otherwise floor a whole pixel short.
@@ -28,7 +29,7 @@ double asTyped(double v)
     return back ? *back : v;
 }
 
-constexpr const char* Columns[] = {"x_px", "y_px"};
+constexpr const char* Columns[] = {"x_px", MIRELTO_TRANSLATE_NOOP("TuningKind", "y_px")};
 
 struct Pixel {
     double x = 0, y = 0;
@@ -48,11 +49,11 @@ class PositionKind final : public TuningVariable {
 public:
     const char* batchName() const override { return "position"; }
     const char* csvColumn() const override { return "position_px"; }
-    const char* axisTitle() const override { return "Position (pixels)"; }
-    const char* caption() const override { return "Position"; }
-    const char* varyLabel() const override { return "Position"; }
-    const char* unit() const override { return "pixels"; }
-    const char* helpText() const override { return "pixels along the line at --position-angle"; }
+    const char* axisTitle() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Position (pixels)"); }
+    const char* caption() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Position"); }
+    const char* varyLabel() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Position"); }
+    const char* unit() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "pixels"); }
+    const char* helpText() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "pixels along the line at --position-angle"); }
 
     TuningRange range(const TuningSettings&, const ModelParameters&) const override
     {

@@ -6,6 +6,7 @@
 #include "core/params/parameter_keys.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/builtin_kinds.h"
+#include "core/params/translate_noop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,22 +15,22 @@ namespace mirelto::tuning {
 
 namespace {
 
-constexpr TuningSummaryKey Keys[] = {{"optimal_radius", "Optimal radius (pixels)"},
-                                     {"peak_average_spike_frequency", "Peak (spikes/s)"},
-                                     {"final_average_spike_frequency", "Final (spikes/s)"},
-                                     {"trough_radius", "Trough radius (pixels)"},
-                                     {"trough_average_spike_frequency", "Trough (spikes/s)"},
-                                     {"suppression_index", "Suppression index"}};
+constexpr TuningSummaryKey Keys[] = {{"optimal_radius", MIRELTO_TRANSLATE_NOOP("TuningKind", "Optimal radius (pixels)")},
+                                     {"peak_average_spike_frequency", MIRELTO_TRANSLATE_NOOP("TuningKind", "Peak (spikes/s)")},
+                                     {"final_average_spike_frequency", MIRELTO_TRANSLATE_NOOP("TuningKind", "Final (spikes/s)")},
+                                     {"trough_radius", MIRELTO_TRANSLATE_NOOP("TuningKind", "Trough radius (pixels)")},
+                                     {"trough_average_spike_frequency", MIRELTO_TRANSLATE_NOOP("TuningKind", "Trough (spikes/s)")},
+                                     {"suppression_index", MIRELTO_TRANSLATE_NOOP("TuningKind", "Suppression index")}};
 
 class SizeKind final : public TuningVariable {
 public:
     const char* batchName() const override { return "size"; }
     const char* csvColumn() const override { return "radius"; }
-    const char* axisTitle() const override { return "Radius (pixels)"; }
-    const char* caption() const override { return "Size tuning"; }
-    const char* varyLabel() const override { return "Stimulus size"; }
-    const char* unit() const override { return "pixels"; }
-    const char* helpText() const override { return "radius, pixels"; }
+    const char* axisTitle() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Radius (pixels)"); }
+    const char* caption() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Size tuning"); }
+    const char* varyLabel() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Stimulus size"); }
+    const char* unit() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "pixels"); }
+    const char* helpText() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "radius, pixels"); }
 
     // 0 to the radius editor's maximum; a grating from half a pixel, as its bars need a width.
     TuningRange range(const TuningSettings&, const ModelParameters& atStart) const override

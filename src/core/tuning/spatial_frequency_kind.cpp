@@ -5,6 +5,7 @@
 #include "core/params/parameter_keys.h"
 #include "core/params/parameter_ranges.h"
 #include "core/tuning/builtin_kinds.h"
+#include "core/params/translate_noop.h"
 
 #include <algorithm>
 
@@ -12,22 +13,22 @@ namespace mirelto::tuning {
 
 namespace {
 
-constexpr TuningSummaryKey Keys[] = {{"preferred_spatial_frequency_cpd", "Preferred frequency (cycles per degree)"},
-                                     {"peak_response", "Peak R (spikes/s)"},
-                                     {"l50_cpd", "L50 (cycles per degree)"},
-                                     {"h50_cpd", "H50 (cycles per degree)"},
-                                     {"bandwidth_octaves", "Bandwidth (octaves)"},
-                                     {"low_frequency_attenuation", "Low-frequency attenuation"}};
+constexpr TuningSummaryKey Keys[] = {{"preferred_spatial_frequency_cpd", MIRELTO_TRANSLATE_NOOP("TuningKind", "Preferred frequency (cycles per degree)")},
+                                     {"peak_response", MIRELTO_TRANSLATE_NOOP("TuningKind", "Peak R (spikes/s)")},
+                                     {"l50_cpd", MIRELTO_TRANSLATE_NOOP("TuningKind", "L50 (cycles per degree)")},
+                                     {"h50_cpd", MIRELTO_TRANSLATE_NOOP("TuningKind", "H50 (cycles per degree)")},
+                                     {"bandwidth_octaves", MIRELTO_TRANSLATE_NOOP("TuningKind", "Bandwidth (octaves)")},
+                                     {"low_frequency_attenuation", MIRELTO_TRANSLATE_NOOP("TuningKind", "Low-frequency attenuation")}};
 
 class SpatialFrequencyKind final : public TuningVariable {
 public:
     const char* batchName() const override { return "spatial-frequency"; }
     const char* csvColumn() const override { return "spatial_frequency_cpd"; }
-    const char* axisTitle() const override { return "Spatial frequency (cycles per degree)"; }
-    const char* caption() const override { return "Spatial frequency"; }
-    const char* varyLabel() const override { return "Spatial frequency"; }
-    const char* unit() const override { return "cycles per degree"; }
-    const char* helpText() const override { return "cycles per degree"; }
+    const char* axisTitle() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Spatial frequency (cycles per degree)"); }
+    const char* caption() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Spatial frequency"); }
+    const char* varyLabel() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Spatial frequency"); }
+    const char* unit() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "cycles per degree"); }
+    const char* helpText() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "cycles per degree"); }
 
     // From P / (4 x the radius editor's maximum) to P / 2, the highest frequency the
     // picture can show.
@@ -73,7 +74,7 @@ public:
     bool gratingOnly() const override { return true; }
     bool usesPixelsPerDegree() const override { return true; }
     bool logarithmicAxis() const override { return true; }
-    const char* positiveXName() const override { return "spatial frequencies"; }
+    const char* positiveXName() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "spatial frequencies"); }
 
     bool measuresPattern() const override { return true; }
 

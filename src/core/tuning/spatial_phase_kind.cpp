@@ -5,6 +5,7 @@
 // the null. Without a stimulus of its own the run takes a sine grating of
 // DefaultSpatialFrequency reversing at DefaultReversalHz.
 #include "core/tuning/builtin_kinds.h"
+#include "core/params/translate_noop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,18 +17,18 @@ namespace {
 constexpr double DefaultSpatialFrequency = 0.5; // cycles per degree
 constexpr double DefaultReversalHz = 4;
 
-constexpr TuningSummaryKey Keys[] = {{"null_phase_deg", "Null phase (degrees)"},
-                                     {"null_f1_ratio", "F1 at the null / largest F1"}};
+constexpr TuningSummaryKey Keys[] = {{"null_phase_deg", MIRELTO_TRANSLATE_NOOP("TuningKind", "Null phase (degrees)")},
+                                     {"null_f1_ratio", MIRELTO_TRANSLATE_NOOP("TuningKind", "F1 at the null / largest F1")}};
 
 class SpatialPhaseKind final : public TuningVariable {
 public:
     const char* batchName() const override { return "spatial-phase"; }
     const char* csvColumn() const override { return "spatial_phase_deg"; }
-    const char* axisTitle() const override { return "Spatial phase (degrees)"; }
-    const char* caption() const override { return "Spatial phase"; }
-    const char* varyLabel() const override { return "Spatial phase"; }
-    const char* unit() const override { return "degrees"; }
-    const char* helpText() const override { return "degrees; F1 and F2 of a counter-phase grating"; }
+    const char* axisTitle() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Spatial phase (degrees)"); }
+    const char* caption() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Spatial phase"); }
+    const char* varyLabel() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Spatial phase"); }
+    const char* unit() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "degrees"); }
+    const char* helpText() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "degrees; F1 and F2 of a counter-phase grating"); }
 
     TuningRange range(const TuningSettings&, const ModelParameters&) const override
     {

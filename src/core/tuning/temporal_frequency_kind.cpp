@@ -4,6 +4,7 @@
 // sine grating of DefaultSpatialFrequency over the field's centre.
 #include "core/experiment/tuning_summary.h"
 #include "core/tuning/builtin_kinds.h"
+#include "core/params/translate_noop.h"
 
 namespace mirelto::tuning {
 
@@ -11,9 +12,9 @@ namespace {
 
 constexpr double DefaultSpatialFrequency = 0.5; // cycles per degree
 
-constexpr TuningSummaryKey Keys[] = {{"preferred_temporal_frequency_hz", "Preferred temporal frequency (Hz)"},
-                                     {"peak_f1", "Peak F1 (spikes/s)"},
-                                     {"high_cutoff_hz", "High cut-off at half height (Hz)"}};
+constexpr TuningSummaryKey Keys[] = {{"preferred_temporal_frequency_hz", MIRELTO_TRANSLATE_NOOP("TuningKind", "Preferred temporal frequency (Hz)")},
+                                     {"peak_f1", MIRELTO_TRANSLATE_NOOP("TuningKind", "Peak F1 (spikes/s)")},
+                                     {"high_cutoff_hz", MIRELTO_TRANSLATE_NOOP("TuningKind", "High cut-off at half height (Hz)")}};
 
 class TemporalFrequencyKind final : public TuningVariable {
 public:
@@ -21,11 +22,11 @@ public:
 
     const char* batchName() const override { return "temporal-frequency"; }
     const char* csvColumn() const override { return "temporal_frequency_hz"; }
-    const char* axisTitle() const override { return "Temporal frequency (Hz)"; }
-    const char* caption() const override { return "Temporal frequency"; }
-    const char* varyLabel() const override { return "Temporal frequency"; }
-    const char* unit() const override { return "Hz"; }
-    const char* helpText() const override { return "Hz; F1 of a drifting grating or a flicker"; }
+    const char* axisTitle() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Temporal frequency (Hz)"); }
+    const char* caption() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Temporal frequency"); }
+    const char* varyLabel() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Temporal frequency"); }
+    const char* unit() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Hz"); }
+    const char* helpText() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "Hz; F1 of a drifting grating or a flicker"); }
 
     TuningRange range(const TuningSettings&, const ModelParameters&) const override { return {Lowest, Highest}; }
     TuningSweep defaultSweep(const TuningRange&, double) const override
@@ -46,7 +47,7 @@ public:
     void apply(ModelParameters&, double, const TuningSettings&) const override {}
     bool setsParameter(const ParameterKey&) const override { return false; }
     bool logarithmicAxis() const override { return true; }
-    const char* positiveXName() const override { return "temporal frequencies"; }
+    const char* positiveXName() const override { return MIRELTO_TRANSLATE_NOOP("TuningKind", "temporal frequencies"); }
 
     TimeMeasure timeMeasure() const override { return TimeMeasure::Harmonics; }
     std::optional<TimeStimulus> ownTimeStimulus(const ModelParameters&) const override

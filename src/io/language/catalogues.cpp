@@ -76,4 +76,9 @@ QString uiLanguageInUse()
     return inUse;
 }
 
+QString nameInSentence(const QString& name)
+{
+    return inUse == QLatin1String("de") ? name : name.toLower();
+}
+
 } // namespace mirelto

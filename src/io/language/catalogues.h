@@ -33,4 +33,9 @@ QString installUiLanguage(const QString& choice);
 // What installUiLanguage chose; "en" before it was called.
 QString uiLanguageInUse();
 
+// A name ("Size tuning plot", "Orientation") as it reads inside a sentence of the language
+// in use: English, French and Spanish write it in small letters there, German keeps the
+// capitals of its nouns.
+QString nameInSentence(const QString& name);
+
 } // namespace mirelto

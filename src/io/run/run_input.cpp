@@ -10,6 +10,7 @@
 #include "io/text/parameter_text.h"
 #include "io/settings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -17,6 +18,15 @@
 #include <string_view>
 
 namespace mirelto {
+
+namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(RunInput)
+};
+
+} // namespace
 
 QString shownArgument(const QString& text) { return text.size() > 60 ? text.left(57) + QStringLiteral("...") : text; }
 
@@ -54,9 +64,9 @@ const ParameterKey* settableKey(const QString& name, const QString& option)
 {
     const ParameterKey* key = findParameterKey(name);
     if (!key)
-        refuse(option, QStringLiteral("unknown parameter \"%1\"; the parameters are %2").arg(shown(name), keyList()));
+        refuse(option, Text::tr("unknown parameter \"%1\"; the parameters are %2").arg(shown(name), keyList()));
     if (std::string_view(key->name) == "RadiusOfReceptiveField")
-        refuse(option, QStringLiteral("RadiusOfReceptiveField is computed from the other receptive field parameters "
+        refuse(option, Text::tr("RadiusOfReceptiveField is computed from the other receptive field parameters "
                                       "and cannot be set"));
     return key;
 }
@@ -69,19 +79,19 @@ void checkValue(const ParameterKey* key, double value, const QString& option)
     if (!std::isfinite(value)) {
         const QString text = std::isnan(value) ? QStringLiteral("nan") : value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
         if (isAveragingWindow(key) || !range)
-            refuse(option, QStringLiteral("%1=%2 is not a finite number").arg(name, text));
-        refuse(option, QStringLiteral("%1=%2 is not a finite number; please enter a value from %3 to %4")
+            refuse(option, Text::tr("%1=%2 is not a finite number").arg(name, text));
+        refuse(option, Text::tr("%1=%2 is not a finite number; please enter a value from %3 to %4")
                            .arg(name, text, bound(range->min), bound(range->max)));
     }
     if (key->integer && value != std::floor(value))
-        refuse(option, QStringLiteral("%1=%2 is not a whole number").arg(name, shortestReal(value)));
+        refuse(option, Text::tr("%1=%2 is not a whole number").arg(name, shortestReal(value)));
     if (isAveragingWindow(key)) {
         if (value < 0 || value > 2147483647.0)
-            refuse(option, QStringLiteral("%1=%2 is outside the PSTH").arg(name, shortestReal(value)));
+            refuse(option, Text::tr("%1=%2 is outside the PSTH").arg(name, shortestReal(value)));
         return;
     }
     if (range && !inRange(*range, value))
-        refuse(option, QStringLiteral("%1=%2 is outside its range; please enter a value from %3 to %4")
+        refuse(option, Text::tr("%1=%2 is outside its range; please enter a value from %3 to %4")
                            .arg(name, shortestReal(value), bound(range->min), bound(range->max)));
 }
 
@@ -89,9 +99,9 @@ ModelParameters loadParameterFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw FileError(QStringLiteral("Cannot read \"%1\": no such file").arg(path).toStdString());
+        throw FileError(Text::tr("Cannot read \"%1\": no such file").arg(path).toStdString());
     if (info.isDir())
-        throw FileError(QStringLiteral("Cannot read \"%1\": it is a folder").arg(path).toStdString());
+        throw FileError(Text::tr("Cannot read \"%1\": it is a folder").arg(path).toStdString());
     StoredState s;
     QString error;
     bool isMystery = false;

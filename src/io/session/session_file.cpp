@@ -5,6 +5,7 @@
 #include "io/text/messages.h"
 #include "io/tuning_csv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -14,6 +15,11 @@
 namespace mirelto {
 
 namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(SessionFile)
+};
 
 const QByteArray FirstLine = QByteArrayLiteral("Mirelto session");
 
@@ -120,21 +126,21 @@ std::optional<std::vector<SessionTab>> parseSession(const QByteArray& input, QSt
         return std::nullopt;
     };
     if (input.size() > MaxSessionFileSize)
-        return fail(QStringLiteral("The file is larger than %1 MiB; it is not a session this program wrote.")
+        return fail(Text::tr("The file is larger than %1 MiB; it is not a session this program wrote.")
                         .arg(MaxSessionFileSize / (1024 * 1024)));
     QByteArray bytes = input;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return fail(QStringLiteral("The file is UTF-16 text; a session is UTF-8."));
+        return fail(Text::tr("The file is UTF-16 text; a session is UTF-8."));
     // An editor that ended every line with CR alone also changed the embedded files under
     // their byte counts: what they held cannot be told any more.
     if (bytes.contains('\r') && !bytes.contains('\n'))
-        return fail(QStringLiteral("The file's lines end with CR alone; a session's lines end with LF (or CR LF)."));
+        return fail(Text::tr("The file's lines end with CR alone; a session's lines end with LF (or CR LF)."));
     Cursor in(bytes);
     if (in.nextLine() != FirstLine)
-        return fail(QStringLiteral("The file is not a session of this program: its first line is not \"Mirelto session\"."));
-    auto at = [&](const QString& what) { return fail(QStringLiteral("Line %1: %2.").arg(in.line()).arg(what)); };
+        return fail(Text::tr("The file is not a session of this program: its first line is not \"Mirelto session\"."));
+    auto at = [&](const QString& what) { return fail(Text::tr("Line %1: %2.").arg(in.line()).arg(what)); };
 
     // key=value, the key required at this place.
     auto field = [&](const char* key) -> std::optional<QByteArray> {
@@ -154,15 +160,14 @@ std::optional<std::vector<SessionTab>> parseSession(const QByteArray& input, QSt
 
     const std::optional<QByteArray> format = field("format");
     if (!format)
-        return at(QStringLiteral("\"format=\" is missing"));
+        return at(Text::tr("\"format=\" is missing"));
     if (number(*format) != SessionFormatVersion)
-        return at(QStringLiteral("the session is of format %1, which this program does not read (it reads format %2)")
-                      .arg(QString::fromLatin1(format->left(20)))
-                      .arg(SessionFormatVersion));
+        return at(Text::tr("the session is of format %1, which this program does not read (it reads format %2)")
+                      .arg(QString::fromLatin1(format->left(20)), QString::number(SessionFormatVersion)));
     if (!field("program"))
-        return at(QStringLiteral("\"program=\" is missing"));
+        return at(Text::tr("\"program=\" is missing"));
     if (!field("saved"))
-        return at(QStringLiteral("\"saved=\" is missing"));
+        return at(Text::tr("\"saved=\" is missing"));
 
     std::vector<SessionTab> tabs;
     int index = 0;
@@ -171,22 +176,22 @@ std::optional<std::vector<SessionTab>> parseSession(const QByteArray& input, QSt
         if (start->isEmpty() && in.atEnd())
             break;
         ++index;
-        const QString which = QStringLiteral("result %1").arg(index);
+        const QString which = QString::number(index);
         if (*start != "result")
-            return at(QStringLiteral("\"result\" was expected"));
+            return at(Text::tr("\"result\" was expected"));
         const auto tab = field("tab");
         const std::optional<ResultKind> kind = tab ? kindNamed(*tab) : std::nullopt;
         if (!kind)
-            return at(which + QStringLiteral(": \"tab=\" does not name a tab of the comparison window"));
+            return at(Text::tr("result %1: \"tab=\" does not name a tab of the comparison window").arg(which));
         const auto label = field("label");
         const std::optional<QString> labelText = label ? utf8(QByteArray::fromPercentEncoding(*label)) : std::nullopt;
         if (!labelText || cleanLabel(*labelText).isEmpty())
-            return at(which + QStringLiteral(": \"label=\" is missing, empty or not UTF-8"));
+            return at(Text::tr("result %1: \"label=\" is missing, empty or not UTF-8").arg(which));
         const auto notes = field("notes");
         const std::optional<QString> notesText = notes ? utf8(QByteArray::fromPercentEncoding(*notes)) : std::nullopt;
         if (!notesText || notesText->size() > MaxNotesLength)
-            return at(which + QStringLiteral(": \"notes=\" is missing, not UTF-8 or longer than %1 characters")
-                                  .arg(MaxNotesLength));
+            return at(Text::tr("result %1: \"notes=\" is missing, not UTF-8 or longer than %2 characters")
+                                  .arg(which, QString::number(MaxNotesLength)));
         // Where the result came from and how it was measured, where its run does not say.
         std::optional<QString> provenance[2];
         const char* provenanceKeys[2] = {"source", "measure"};
@@ -194,42 +199,42 @@ std::optional<std::vector<SessionTab>> parseSession(const QByteArray& input, QSt
             const auto text = field(provenanceKeys[k]);
             provenance[k] = text ? utf8(QByteArray::fromPercentEncoding(*text)) : std::nullopt;
             if (!provenance[k] || provenance[k]->size() > MaxLabelLength || provenance[k]->contains(QLatin1Char('\n')))
-                return at(which + QStringLiteral(": \"%1=\" is missing, not UTF-8 or not one short line")
-                                      .arg(QLatin1String(provenanceKeys[k])));
+                return at(Text::tr("result %1: \"%2=\" is missing, not UTF-8 or not one short line")
+                                      .arg(which, QLatin1String(provenanceKeys[k])));
         }
         const auto visible = field("visible");
         if (!visible || (*visible != "0" && *visible != "1"))
-            return at(which + QStringLiteral(": \"visible=\" must be 0 or 1"));
+            return at(Text::tr("result %1: \"visible=\" must be 0 or 1").arg(which));
         const auto form = field("form");
         if (!form || (*form != "comparison" && *form != "tuning"))
-            return at(which + QStringLiteral(": \"form=\" must be comparison or tuning"));
+            return at(Text::tr("result %1: \"form=\" must be comparison or tuning").arg(which));
         const auto count = field("bytes");
         const std::optional<qint64> n = count ? number(*count) : std::nullopt;
         const std::optional<QByteArray> block = n ? in.take(*n) : std::nullopt;
         if (!block)
-            return at(which + QStringLiteral(": \"bytes=\" is missing or reaches beyond the end of the file"));
+            return at(Text::tr("result %1: \"bytes=\" is missing or reaches beyond the end of the file").arg(which));
         if (!in.atEnd() && in.nextLine() != QByteArray())
-            return at(which + QStringLiteral(": the embedded file is longer than its byte count"));
+            return at(Text::tr("result %1: the embedded file is longer than its byte count").arg(which));
 
         QString why;
         KeptResult r;
         if (*form == "tuning") {
             const std::optional<TuningRun> run = parseTuningCsv(*block, &why);
             if (!run)
-                return fail(which + QStringLiteral(" (\"%1\"): %2").arg(*labelText, why));
+                return fail(Text::tr("result %1 (\"%2\"): %3").arg(which, *labelText, why));
             if (kind->isPsth() || run->sweep.variable != kind->tuning())
-                return fail(which + QStringLiteral(" (\"%1\"): its tuning curve is not of its tab").arg(*labelText));
+                return fail(Text::tr("result %1 (\"%2\"): its tuning curve is not of its tab").arg(which, *labelText));
             r = keptFromTuning(*run);
         } else {
             std::optional<LoadedComparison> loaded = parseComparisonCsv(*block, &why);
             if (!loaded)
-                return fail(which + QStringLiteral(" (\"%1\"): %2").arg(*labelText, why));
+                return fail(Text::tr("result %1 (\"%2\"): %3").arg(which, *labelText, why));
             if (!(loaded->kind == *kind) || loaded->results.size() != 1)
-                return fail(which + QStringLiteral(" (\"%1\"): it is not one result of its tab").arg(*labelText));
+                return fail(Text::tr("result %1 (\"%2\"): it is not one result of its tab").arg(which, *labelText));
             r = std::move(loaded->results.front());
         }
         if (const auto problem = keptResultProblem(r, *kind))
-            return fail(which + QStringLiteral(" (\"%1\") cannot be kept: %2").arg(*labelText, errorMessage(*problem)));
+            return fail(Text::tr("result %1 (\"%2\") cannot be kept: %3").arg(which, *labelText, errorMessage(*problem)));
         r.label = cleanLabel(*labelText).toStdString();
         r.notes = notesText->toStdString();
         r.source = provenance[0]->toStdString();
@@ -238,11 +243,11 @@ std::optional<std::vector<SessionTab>> parseSession(const QByteArray& input, QSt
         if (tabs.empty() || !(tabs.back().kind == *kind)) {
             for (const SessionTab& t : tabs)
                 if (t.kind == *kind)
-                    return fail(which + QStringLiteral(": the results of one tab must stand together"));
+                    return fail(Text::tr("result %1: the results of one tab must stand together").arg(which));
             tabs.push_back({*kind, {}});
         }
         if (int(tabs.back().results.size()) >= MaxKeptResults)
-            return fail(which + QStringLiteral(": a tab holds at most %1 results").arg(MaxKeptResults));
+            return fail(Text::tr("result %1: a tab holds at most %2 results").arg(which, QString::number(MaxKeptResults)));
         tabs.back().results.push_back(std::move(r));
     }
     return tabs;
@@ -252,12 +257,12 @@ std::optional<std::vector<SessionTab>> loadSession(const QString& path, QString*
 {
     auto fail = [&](const QString& why) -> std::optional<std::vector<SessionTab>> {
         if (error)
-            *error = QStringLiteral("The session %1 could not be opened.\n%2").arg(path, why);
+            *error = Text::tr("The session %1 could not be opened.\n%2").arg(path, why);
         return std::nullopt;
     };
     const QFileInfo info(path);
     if (!info.isFile())
-        return fail(info.exists() ? QStringLiteral("It is not a regular file.") : QStringLiteral("There is no such file."));
+        return fail(info.exists() ? Text::tr("It is not a regular file.") : Text::tr("There is no such file."));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return fail(f.errorString());

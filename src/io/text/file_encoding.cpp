@@ -1,8 +1,18 @@
 #include "io/text/file_encoding.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace mirelto {
+
+namespace {
+
+// The context the translation tools file this file's texts under.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(FileEncoding)
+};
+
+} // namespace
 
 std::optional<QByteArray> decodedFileBytes(const QByteArray& bytes, QString* why)
 {
@@ -13,7 +23,7 @@ std::optional<QByteArray> decodedFileBytes(const QByteArray& bytes, QString* why
     };
     // UTF-32's marks begin as UTF-16's do, so they are told apart first.
     if (bytes.startsWith(QByteArray("\xFF\xFE\x00\x00", 4)) || bytes.startsWith(QByteArray("\x00\x00\xFE\xFF", 4)))
-        return refuse(QStringLiteral("it is in UTF-32, which the program does not read; save it as UTF-8"));
+        return refuse(Text::tr("it is in UTF-32, which the program does not read; save it as UTF-8"));
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return bytes.mid(3);
     bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
@@ -29,7 +39,7 @@ std::optional<QByteArray> decodedFileBytes(const QByteArray& bytes, QString* why
         return bytes;
     const char* name = little ? "UTF-16 little-endian" : "UTF-16 big-endian";
     if ((bytes.size() - skip) % 2 != 0)
-        return refuse(QStringLiteral("it reads as %1 but ends in half a character").arg(QLatin1String(name)));
+        return refuse(Text::tr("it reads as %1 but ends in half a character").arg(QLatin1String(name)));
     QStringDecoder decode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                           QStringConverter::Flag::Stateless);
     const QString text = decode(bytes.mid(skip));
@@ -42,7 +52,7 @@ std::optional<QByteArray> decodedFileBytes(const QByteArray& bytes, QString* why
             paired = false;
     }
     if (decode.hasError() || !paired)
-        return refuse(QStringLiteral("it reads as %1 but holds a broken character").arg(QLatin1String(name)));
+        return refuse(Text::tr("it reads as %1 but holds a broken character").arg(QLatin1String(name)));
     return text.toUtf8();
 }
 

@@ -36,6 +36,14 @@ public:
             return translatedText(s->c_str());
         return {};
     }
+    // The name of a value the core checks (a stimulus's contrast, a window), marked in the
+    // core under the context ModelValue.
+    QString valueName(std::size_t i) const
+    {
+        if (const auto* s = at<std::string>(i))
+            return QCoreApplication::translate("ModelValue", s->c_str());
+        return {};
+    }
     QString whole(std::size_t i) const
     {
         if (const auto* v = at<std::int64_t>(i))
@@ -86,12 +94,16 @@ QString tuningVariableNameList()
 {
     const auto& kinds = tuningVariables();
     QString out;
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < kinds.size(); ++i) {
         if (i > 0)
-            out += i + 1 == kinds.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
+            out += QStringLiteral(", ");
         out += QString::fromUtf8(kinds[i]->batchName());
     }
-    return out;
+    if (kinds.empty())
+        return out;
+    const QString last = QString::fromUtf8(kinds.back()->batchName());
+    // The last of the names, in the user's language: "size, position or orientation".
+    return out.isEmpty() ? last : Sentences::tr("%1 or %2").arg(out, last);
 }
 
 QString errorMessage(const ModelError& error) { return Sentences::of(error); }
@@ -168,7 +180,7 @@ QString Sentences::of(const ModelError& error)
     case ErrorCode::CellWindowNoPoint:
         return tr("The %1 holds no point of this cell's PSTH at this time scale; choose another time scale or "
                   "window.")
-            .arg(a.translated(0));
+            .arg(a.valueName(0));
     case ErrorCode::MeasurementWindowNoPoint:
         return tr("The measurement window from %1 to %2 ms holds no point of the PSTH, which runs from 0 to %3 ms.")
             .arg(a.real(0), a.real(1), a.real(2));
@@ -256,10 +268,10 @@ QString Sentences::of(const ModelError& error)
         return tr("%1=%2 is outside the PSTH; please enter a value from 0 to %3").arg(a.text(0), a.whole(1), a.whole(2));
     case ErrorCode::ParameterNotWhole: return tr("%1 must be a whole number").arg(a.text(0));
     case ErrorCode::ParameterFileRefused: return tr("Cannot read \"%1\": %2").arg(a.text(0), a.text(1));
-    case ErrorCode::TimeValueNotFinite: return tr("The stimulus's %1 is not a finite number.").arg(a.text(0));
+    case ErrorCode::TimeValueNotFinite: return tr("The stimulus's %1 is not a finite number.").arg(a.valueName(0));
     case ErrorCode::TimeValueOutsideRange:
         return tr("The stimulus's %1 %2 lies outside its range %3 to %4.")
-            .arg(a.text(0), a.real(1), a.real(2), a.real(3));
+            .arg(a.valueName(0), a.real(1), a.real(2), a.real(3));
     case ErrorCode::TimeTooManyPoints:
         return tr("A response of %1 ms at steps of %2 ms would hold more than %3 points.")
             .arg(a.real(0), a.real(1), a.whole(2));
@@ -317,10 +329,10 @@ QString Sentences::of(const ModelError& error)
             .arg(a.text(0), a.text(1));
     case ErrorCode::NoiseValueOutsideRange:
         return tr("The white noise's %1 %2 lies outside its range %3 to %4.")
-            .arg(a.text(0), a.real(1), a.real(2), a.real(3));
+            .arg(a.valueName(0), a.real(1), a.real(2), a.real(3));
     case ErrorCode::NoiseValueNotWhole:
         return tr("The white noise's %1 \"%2\" is not a whole number from %3 to %4.")
-            .arg(a.text(0), a.text(1), a.whole(2), a.whole(3));
+            .arg(a.valueName(0), a.text(1), a.whole(2), a.whole(3));
     case ErrorCode::NoiseTooManyValues:
         return tr("%1 frames of %2 blocks would not fit in memory; ask for at most %3 block contrasts at once.")
             .arg(a.whole(0), a.whole(1), a.whole(2));

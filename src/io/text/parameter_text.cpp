@@ -2,6 +2,7 @@
 
 #include "io/text/number_form.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace mirelto {
@@ -25,22 +26,32 @@ const ParameterKey* findParameterKey(QStringView name) { return findParameterKey
 
 const ParameterRange* parameterRange(QStringView key) { return parameterRange(std::string_view(folded(key))); }
 
+namespace {
+
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(ParameterText)
+};
+
+QString bound(const ParameterRange& r, int v, QChar decimalSeparator)
+{
+    return r.scale == 1 ? numberform::formatInt(v) : numberform::formatReal(v / double(r.scale), decimalSeparator);
+}
+
+} // namespace
+
 QString rangeText(const ParameterRange& r, QChar decimalSeparator)
 {
-    const auto bound = [&](int v) {
-        return r.scale == 1 ? numberform::formatInt(v) : numberform::formatReal(v / double(r.scale), decimalSeparator);
-    };
-    return bound(r.min) + QStringLiteral(" to ") + bound(r.max);
+    return Text::tr("%1 to %2").arg(bound(r, r.min, decimalSeparator), bound(r, r.max, decimalSeparator));
 }
 
 QString rangeMessage(const QString& lowest, const QString& highest)
 {
-    return QStringLiteral("Please enter value from ") + lowest + QStringLiteral(" to ") + highest;
+    return Text::tr("Please enter value from %1 to %2").arg(lowest, highest);
 }
 
 QString rangeMessage(const ParameterRange& r, QChar decimalSeparator)
 {
-    return QStringLiteral("Please enter value from ") + rangeText(r, decimalSeparator);
+    return rangeMessage(bound(r, r.min, decimalSeparator), bound(r, r.max, decimalSeparator));
 }
 
 } // namespace mirelto

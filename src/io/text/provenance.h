@@ -6,8 +6,16 @@
 #include "core/experiment/measurement_window.h"
 
 #include <QString>
+#include <cstdint>
+#include <string>
 
 namespace mirelto {
+
+// "spike PSTH: 20 trials, seed 1": how a recorded PSTH was measured, in English, as it is
+// kept and saved in sessions; measureDescription says it in the user's language.
+std::string spikePsthMeasure(int trials, std::uint64_t seed);
+// The recording's source, kept in English likewise.
+inline constexpr const char* RecordingSource = "Recording window";
 
 // "steady response, 9.774 to 58.65 ms"; a mystery cell's steady and signal-ON windows
 // without their times, which would tell its longest delay.

@@ -30,14 +30,17 @@ bool sameRun(const std::weak_ptr<const TuningRun>& a, const std::shared_ptr<cons
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("KeptFit", text); }
+// The context the translation tools file these texts under (lupdate sees a class's tr).
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(KeptFit)
+};
 
 KeptFit fitNow(const TuningRun& run)
 {
     try {
         return {std::make_shared<const DogFit>(fitDog(fitDataOf(run))), {}};
     } catch (const ModelError& e) {
-        return {nullptr, tr("No fit: %1").arg(errorText(e))};
+        return {nullptr, Text::tr("No fit: %1").arg(errorText(e))};
     }
 }
 
@@ -52,16 +55,16 @@ std::vector<KeptFitColumn> keptFitColumns(ResultKind kind)
         return {};
     // The radii in the model's own unit: degrees for the grating, pixels otherwise.
     const bool degrees = *model == FitModel::SpatialFrequency;
-    const QString radius = degrees ? tr("deg") : tr("px");
-    const QString rate = tr("spikes/s"); // the gains are responses
-    std::vector<KeptFitColumn> columns{{"kc", tr("Fit kc (95 % interval)"), rate},
-                                       {degrees ? "rc_deg" : "rc_px", tr("Fit rc (95 % interval)"), radius},
-                                       {"ks", tr("Fit ks (95 % interval)"), rate},
-                                       {degrees ? "rs_deg" : "rs_px", tr("Fit rs (95 % interval)"), radius}};
+    const QString radius = degrees ? Text::tr("deg") : Text::tr("px");
+    const QString rate = Text::tr("spikes/s"); // the gains are responses
+    std::vector<KeptFitColumn> columns{{"kc", Text::tr("Fit kc (95 % interval)"), rate},
+                                       {degrees ? "rc_deg" : "rc_px", Text::tr("Fit rc (95 % interval)"), radius},
+                                       {"ks", Text::tr("Fit ks (95 % interval)"), rate},
+                                       {degrees ? "rs_deg" : "rs_px", Text::tr("Fit rs (95 % interval)"), radius}};
     if (*model == FitModel::Position)
-        columns.push_back({"x0_px", tr("Fit x0 (95 % interval)"), tr("px")});
-    columns.push_back({"r2", tr("Fit R\u00b2"), {}});
-    columns.push_back({"identifiable", tr("Fit identifiable"), {}});
+        columns.push_back({"x0_px", Text::tr("Fit x0 (95 % interval)"), Text::tr("px")});
+    columns.push_back({"r2", Text::tr("Fit R\u00b2"), {}});
+    columns.push_back({"identifiable", Text::tr("Fit identifiable"), {}});
     return columns;
 }
 
@@ -74,17 +77,17 @@ QString keptFitText(const KeptFit& kept, const KeptFitColumn& column)
     if (key == "r2")
         return formatForPeople(fit.r2);
     if (key == "identifiable")
-        return fit.identifiable ? tr("yes") : tr("no");
+        return fit.identifiable ? Text::tr("yes") : Text::tr("no");
     const FitValue* v = fit.find(key);
     if (!v)
         return QStringLiteral("\u2014");
     const bool finite = std::isfinite(v->low) && std::isfinite(v->high);
     // A centre found at 1E-17 px is at 0 within anything its interval can tell.
     const double scale = finite ? std::max(std::abs(v->low), std::abs(v->high)) : 0;
-    return tr("%1 (%2 to %3)")
+    return Text::tr("%1 (%2 to %3)")
         .arg(formatForPeople(v->value, scale, column.unit),
-             finite ? formatForPeople(v->low, scale) : tr("undefined"),
-             finite ? formatForPeople(v->high, scale) : tr("undefined"));
+             finite ? formatForPeople(v->low, scale) : Text::tr("undefined"),
+             finite ? formatForPeople(v->high, scale) : Text::tr("undefined"));
 }
 
 KeptFit keptFitOf(const KeptResult& r, ResultKind kind)
@@ -92,7 +95,7 @@ KeptFit keptFitOf(const KeptResult& r, ResultKind kind)
     if (!keptKindFits(kind))
         return {};
     if (!r.run)
-        return {nullptr, tr("No fit: a curve of the experiment page has no tuning run to fit (measure it in the "
+        return {nullptr, Text::tr("No fit: a curve of the experiment page has no tuning run to fit (measure it in the "
                             "Tuning curves window).")};
     std::vector<Remembered>& fits = remembered();
     for (const Remembered& f : fits)

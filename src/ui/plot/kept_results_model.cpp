@@ -122,7 +122,7 @@ QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
         case Qt::CheckStateRole:
             return r.visible ? Qt::Checked : Qt::Unchecked;
         case Qt::ToolTipRole:
-            return QStringLiteral("%1\nFrom: %2\nMeasured: %3")
+            return tr("%1\nFrom: %2\nMeasured: %3")
                 .arg(labelOf(r), sourceDescription(r, store_.kind()), measureDescription(r, store_.kind()));
         case Qt::DecorationRole: {
             QIcon& icon = swatches_[static_cast<std::size_t>(row) % swatches_.size()];
@@ -158,7 +158,7 @@ QVariant KeptResultsModel::data(const QModelIndex& index, int role) const
                                     parameterDifferences(store_.at(0).params, r.params, store_.kind())})
             if (!part.isEmpty())
                 parts << part;
-        return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral("; "));
+        return parts.isEmpty() ? tr("none") : parts.join(QStringLiteral("; "));
     }
     return summaryText(r, column);
 }
@@ -209,11 +209,11 @@ QVariant KeptResultsModel::headerData(int section, Qt::Orientation orientation, 
     if (section < 0 || section >= columnCount())
         return {};
     if (section == differsColumn())
-        return QStringLiteral("Differs from the first run");
+        return tr("Differs from the first run");
     if (const int fit = section - firstFitColumn(); fit >= 0 && fit < fitColumnCount())
         return keptFitColumns(store_.kind()).at(static_cast<std::size_t>(fit)).caption;
     if (section == 0)
-        return QStringLiteral("Label");
+        return tr("Label");
     // The size tab's six columns are its kind's six summary values, in their order: the
     // same titles, with their units.
     return translatedText(store_.kind().tuning()->summaryKeys()[static_cast<std::size_t>(section - 1)].title);

@@ -1,4 +1,5 @@
 #include "ui/plot/kept_results_plot.h"
+#include "io/language/catalogues.h"
 
 #include "io/text/messages.h"
 #include "io/text/number_form.h"
@@ -92,12 +93,12 @@ bool measuresF1(const KeptResult& r) { return r.run && r.run->harmonic; }
 QString yTitleOf(const std::vector<KeptResult>& results, bool psth)
 {
     if (psth)
-        return QStringLiteral("Spike frequency");
+        return KeptResultsPlot::tr("Spike frequency");
     const auto f1 = std::count_if(results.begin(), results.end(), measuresF1);
     if (f1 == 0)
-        return QStringLiteral("Average spike frequency");
-    return f1 == static_cast<std::ptrdiff_t>(results.size()) ? QStringLiteral("F1 (spikes/s)")
-                                                              : QStringLiteral("Average spike frequency or F1 (spikes/s)");
+        return KeptResultsPlot::tr("Average spike frequency");
+    return f1 == static_cast<std::ptrdiff_t>(results.size()) ? KeptResultsPlot::tr("F1 (spikes/s)")
+                                                              : KeptResultsPlot::tr("Average spike frequency or F1 (spikes/s)");
 }
 
 } // namespace
@@ -123,10 +124,10 @@ void KeptResultsPlot::build()
         linear->setLabelFormat(QStringLiteral("%.6g")); // localised labels need the precision spelled out
         axisX_ = linear;
     }
-    axisX_->setTitleText(sizeTuning ? QStringLiteral("Stimulus radius (pixels)")
-                         : psth     ? (kind_.isResponse() ? QStringLiteral("Time (ms)") : QStringLiteral("Time"))
+    axisX_->setTitleText(sizeTuning ? tr("Stimulus radius (pixels)")
+                         : psth     ? (kind_.isResponse() ? tr("Time (ms)") : tr("Time"))
                                     : translatedText(kind_.tuning()->axisTitle()));
-    axisY_->setTitleText(psth ? QStringLiteral("Spike frequency (spikes/s)") : QStringLiteral("Average spike frequency (spikes/s)"));
+    axisY_->setTitleText(psth ? tr("Spike frequency (spikes/s)") : tr("Average spike frequency (spikes/s)"));
     keepRoundTicks(axisY_);
     axisY_->setLabelFormat(QStringLiteral("%.6g"));
     c->setLocalizeNumbers(true);
@@ -147,7 +148,7 @@ void KeptResultsPlot::build()
         auto* area = new QAreaSeries(new QLineSeries(c), new QLineSeries(c));
         area->setPen(Qt::NoPen);
         area->setBrush(QColor(0, 0, 0, 24));
-        area->setName(QStringLiteral("Signal ON"));
+        area->setName(tr("Signal ON"));
         add(area);
         onLegend_ = area;
         periodsItem_ = new PeriodsItem(c, static_cast<QValueAxis*>(axisX_));
@@ -180,9 +181,9 @@ void KeptResultsPlot::build()
     });
 
     setObjectName(plotName(kind_) + QStringLiteral("Plot"));
-    setAccessibleName(sizeTuning ? QStringLiteral("Size tuning plot")
-                      : psth     ? (kind_.isResponse() ? QStringLiteral("Response plot") : QStringLiteral("PSTH plot"))
-                                 : translatedText(kind_.caption()) + QStringLiteral(" plot"));
+    setAccessibleName(sizeTuning ? tr("Size tuning plot")
+                      : psth     ? (kind_.isResponse() ? tr("Response plot") : tr("PSTH plot"))
+                                 : tr("%1 plot").arg(translatedText(kind_.caption())));
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
     setMinimumSize(400, 260);
@@ -324,7 +325,7 @@ void KeptResultsPlot::refresh()
             if (line->points() != ends)
                 line->replace(ends);
             if (line->name().isEmpty())
-                line->setName(QStringLiteral("Spontaneous activity"));
+                line->setName(tr("Spontaneous activity"));
         } else if (line->count() > 0) {
             line->clear();
         }
@@ -419,17 +420,17 @@ QString KeptResultsPlot::hoverText(int index, double x) const
     const double yScale = peopleScale(r.y);
     const QString rate = formatForPeople(r.y[j], yScale, QStringLiteral("spikes/s"));
     if (kind_.isSizeTuning())
-        return QStringLiteral("%1: radius %2, average spike frequency %3")
+        return tr("%1: radius %2, average spike frequency %3")
             .arg(labelOf(r), formatForPeople(r.x[j], 0, QStringLiteral("px")), rate);
     if (!kind_.isTimeSeries()) {
-        QString text = (measuresF1(r) ? QStringLiteral("%1: %2 %3, F1 %4") : QStringLiteral("%1: %2 %3, average spike frequency %4"))
-                           .arg(labelOf(r), translatedText(kind_.tuning()->varyLabel()).toLower(),
+        QString text = (measuresF1(r) ? tr("%1: %2 %3, F1 %4") : tr("%1: %2 %3, average spike frequency %4"))
+                           .arg(labelOf(r), nameInSentence(translatedText(kind_.tuning()->varyLabel())),
                                 formatForPeople(r.x[j], peopleScale(r.x), shortUnit(kind_.tuning()->unit())), rate);
         if (j < r.standardErrors.size() && std::isfinite(r.standardErrors[j]))
             text += QStringLiteral(" \u00b1 %1").arg(formatForPeople(r.standardErrors[j], yScale));
         return text;
     }
-    return QStringLiteral("%1: time %2, spike frequency %3")
+    return tr("%1: time %2, spike frequency %3")
         .arg(labelOf(r), formatForPeople(r.x[j], 0, kind_.isResponse() ? QStringLiteral("ms") : QString()), rate);
 }
 

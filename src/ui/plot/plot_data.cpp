@@ -1,4 +1,5 @@
 #include "ui/plot/plot_data.h"
+#include "io/language/catalogues.h"
 
 #include "core/experiment/kept_results.h"
 #include "io/text/number_form.h"
@@ -6,6 +7,7 @@
 #include "ui/accessible.h"
 #include "ui/plot/spike_plot.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QHeaderView>
 #include <QSplitter>
@@ -46,9 +48,9 @@ PlotTable keptResultsTable(const std::vector<KeptResult>& results, const QString
         errors = errors || !r.standardErrors.empty();
     }
     PlotTable t;
-    t.headers = QStringList{QStringLiteral("Result"), xTitle, yTitle};
+    t.headers = QStringList{QCoreApplication::translate("PlotData", "Result"), xTitle, yTitle};
     if (errors)
-        t.headers << QStringLiteral("Standard error");
+        t.headers << QCoreApplication::translate("PlotData", "Standard error");
     t.rows = rows;
     t.cell = [shown, starts, scales](int row, int column) {
         const auto at = std::upper_bound(starts->begin(), starts->end(), row) - 1;
@@ -78,26 +80,26 @@ PlotTable spikePlotTable(const SpikePlotData& data)
     }
     const double rateScale = std::max(peopleScale(d->binRate), peopleScale(d->exactRate));
     PlotTable t;
-    t.headers = QStringList{QStringLiteral("Series"), QStringLiteral("From (ms)"), QStringLiteral("To (ms)"),
-                            QStringLiteral("Rate (spikes/s)")};
+    t.headers = QStringList{QCoreApplication::translate("PlotData", "Series"), QCoreApplication::translate("PlotData", "From (ms)"),
+                            QCoreApplication::translate("PlotData", "To (ms)"), QCoreApplication::translate("PlotData", "Rate (spikes/s)")};
     t.rows = bins + exact + spikes;
     t.cell = [d, bins, exact, trialStarts, rateScale](int row, int column) -> QString {
         if (row < bins) {
             const auto b = std::size_t(row);
             const double values[] = {d->binStartMs[b], d->binEndMs[b], d->binRate[b]};
-            return column == 0 ? QStringLiteral("Spike PSTH") : number(values[column - 1], column == 3 ? rateScale : 0);
+            return column == 0 ? QCoreApplication::translate("PlotData", "Spike PSTH") : number(values[column - 1], column == 3 ? rateScale : 0);
         }
         if (row < bins + exact) {
             const int j = row - bins;
             const double values[] = {j * d->pointMs, (j + 1) * d->pointMs, d->exactRate[std::size_t(j)]};
-            return column == 0 ? QStringLiteral("Exact rate") : number(values[column - 1], column == 3 ? rateScale : 0);
+            return column == 0 ? QCoreApplication::translate("PlotData", "Exact rate") : number(values[column - 1], column == 3 ? rateScale : 0);
         }
         // A spike is an instant: its time, and no rate.
         const int spike = row - bins - exact;
         const auto at = std::upper_bound(trialStarts->begin(), trialStarts->end(), spike) - 1;
         const auto trial = std::size_t(at - trialStarts->begin());
         if (column == 0)
-            return QStringLiteral("Spike of trial %1").arg(trial + 1);
+            return QCoreApplication::translate("PlotData", "Spike of trial %1").arg(trial + 1);
         return column == 1 ? number(d->trials[trial][std::size_t(spike - *at)]) : QString();
     };
     return t;
@@ -140,15 +142,15 @@ PlotWithData::PlotWithData(const QString& name, QWidget* parent) : QWidget(paren
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("PlotDataTable"));
     view_->setModel(model_);
-    view_->setAccessibleName(QStringLiteral("Data of the %1").arg(name.toLower()));
-    setTip(view_, QStringLiteral("The %1's points as numbers, one row a point.").arg(name.toLower()));
+    view_->setAccessibleName(tr("Data of the %1").arg(nameInSentence(name)));
+    setTip(view_, tr("The %1's points as numbers, one row a point.").arg(nameInSentence(name)));
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
     view_->hide();
 
-    const QString tip = QStringLiteral("Show data: shows the %1's points as a table beside it, which a screen "
-                                       "reader can read.").arg(name.toLower());
-    action_ = new QAction(QStringLiteral("Show data"), this);
+    const QString tip = tr("Show data: shows the %1's points as a table beside it, which a screen "
+                           "reader can read.").arg(nameInSentence(name));
+    action_ = new QAction(tr("Show data"), this);
     action_->setObjectName(QStringLiteral("ShowDataAction"));
     action_->setCheckable(true);
     action_->setToolTip(wrappedTip(tip));

@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QCoreApplication>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <new>
@@ -20,9 +21,14 @@ namespace mirelto {
 
 const QString& plotFileFilter()
 {
-    static const QString filter = QStringLiteral(
-        "SVG image (*.svg)|*.svg|PDF document (*.pdf)|*.pdf|PNG image (*.png)|*.png|"
-        "PNG image, twice the size (*.png)|*.png|PNG image, four times the size (*.png)|*.png|");
+    // Made at the first save, long after the catalogues were installed.
+    static const QString filter = QCoreApplication::translate("FileFilter", "SVG image (*.svg)") + QStringLiteral("|*.svg|") +
+                                  QCoreApplication::translate("FileFilter", "PDF document (*.pdf)") + QStringLiteral("|*.pdf|") +
+                                  QCoreApplication::translate("FileFilter", "PNG image (*.png)") + QStringLiteral("|*.png|") +
+                                  QCoreApplication::translate("FileFilter", "PNG image, twice the size (*.png)") +
+                                  QStringLiteral("|*.png|") +
+                                  QCoreApplication::translate("FileFilter", "PNG image, four times the size (*.png)") +
+                                  QStringLiteral("|*.png|");
     return filter;
 }
 
@@ -150,11 +156,11 @@ QString writePlot(const PlotDrawing& plot, const PlotFileChoice& choice, QString
     try {
         bytes = plotBytes(plot, choice);
     } catch (const std::bad_alloc&) {
-        *error = cannotWriteMessage(choice.path, QStringLiteral("there is not enough memory to draw the plot"));
+        *error = cannotWriteMessage(choice.path, QCoreApplication::translate("PlotExport", "there is not enough memory to draw the plot"));
         return {};
     }
     if (bytes.isEmpty()) {
-        *error = cannotWriteMessage(choice.path, QStringLiteral("the plot could not be drawn"));
+        *error = cannotWriteMessage(choice.path, QCoreApplication::translate("PlotExport", "the plot could not be drawn"));
         return {};
     }
     if (!writeFileAtomically(choice.path, bytes, error))

@@ -1,5 +1,6 @@
 #include "ui/plot/spike_plot.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
@@ -201,17 +202,17 @@ void drawSpikePlot(QPainter& p, const QRectF& target, const SpikePlotData& d)
     const double yStep = spikePlotTickStep(top > 0 ? top : 1, 5);
     const Axis rate{0, top > 0 ? std::ceil(top * 1.05 / yStep) * yStep : 1};
 
-    p.drawText(QPointF(left, raster.top() - 6), QStringLiteral("Raster plot"));
+    p.drawText(QPointF(left, raster.top() - 6), QCoreApplication::translate("SpikePlot", "Raster plot"));
     shadeSignalOn(p, raster, x, d.signalOnMs);
     drawRaster(p, raster, x, d);
     // Trial 1 is the top row: the axis counts downward, as a raster is read.
-    drawFrameAndTicks(p, raster, x, Axis{trialAxis.hi, trialAxis.lo}, false, QStringLiteral("Trial"), true);
+    drawFrameAndTicks(p, raster, x, Axis{trialAxis.hi, trialAxis.lo}, false, QCoreApplication::translate("SpikePlot", "Trial"), true);
 
-    p.drawText(QPointF(left, psth.top() - 6), QStringLiteral("Spike PSTH"));
+    p.drawText(QPointF(left, psth.top() - 6), QCoreApplication::translate("SpikePlot", "Spike PSTH"));
     shadeSignalOn(p, psth, x, d.signalOnMs);
     drawHistogram(p, psth, x, rate, d);
-    drawFrameAndTicks(p, psth, x, rate, true, QStringLiteral("Rate (spikes/s)"), false);
-    const QString xTitle = QStringLiteral("Time (ms)");
+    drawFrameAndTicks(p, psth, x, rate, true, QCoreApplication::translate("SpikePlot", "Rate (spikes/s)"), false);
+    const QString xTitle = QCoreApplication::translate("SpikePlot", "Time (ms)");
     p.setPen(Qt::black);
     p.drawText(QPointF((psth.left() + psth.right() - fm.horizontalAdvance(xTitle)) / 2,
                        psth.bottom() + 8 + fm.height() + fm.ascent()),
