@@ -294,6 +294,20 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
 </translation>
     </message>
     <message>
+        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
+                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes and --sound are then drawn from its response, --tuning varies its value
+</source>
+        <translation>  --stimulus FORM      ein Reiz im Zeitverlauf für --response: spot, annulus, grating oder bar mit Werten,
+                       z. B. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes und --sound werden dann aus seiner Antwort erzeugt, --tuning variiert seinen Wert
+</translation>
+    </message>
+    <message>
+        <source>. A curve on a stimulus in time that repeats is &lt;x&gt;,f1,f0,f2: its harmonics over whole cycles of the steady state</source>
+        <translation>. Eine Kurve an einem sich wiederholenden Reiz im Zeitverlauf ist &lt;x&gt;,f1,f0,f2: ihre Harmonischen über ganze Zyklen des eingeschwungenen Zustands</translation>
+    </message>
+    <message>
         <source>Usage:
   mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
                 [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
@@ -303,7 +317,8 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
                 [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
                 [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
   mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+                [--spikes FILE] [--noise-frames FILE] [--nonlinearity FILE] [--trials N] [--seed S]
+                [--time-unit-ms U]
   mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
                 (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
                  --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
@@ -320,7 +335,8 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
                 [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
                 [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
   mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+                [--spikes FILE] [--noise-frames FILE] [--nonlinearity FILE] [--trials N] [--seed S]
+                [--time-unit-ms U]
   mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
                 (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
                  --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
@@ -330,18 +346,14 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
 </translation>
     </message>
     <message>
-        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
-                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
-                       --spikes and --sound are then drawn from its response, --tuning varies its value
+        <source>  --nonlinearity FILE  the spike rate against the STA&apos;s linear prediction, the frames in 20 equal
+                       bins of it, as CSV prediction,spike_rate,model_rate,frames (a bin&apos;s mean
+                       prediction, spikes/s per trial, the mean rectified rate, its frames)
 </source>
-        <translation>  --stimulus FORM      ein Reiz im Zeitverlauf für --response: spot, annulus, grating oder bar mit Werten,
-                       z. B. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
-                       --spikes und --sound werden dann aus seiner Antwort erzeugt, --tuning variiert seinen Wert
+        <translation>  --nonlinearity FILE  die Spikerate gegen die lineare Vorhersage des STA, die Bilder in 20 gleichen
+                       Klassen davon, als CSV prediction,spike_rate,model_rate,frames (mittlere
+                       Vorhersage einer Klasse, Spikes/s pro Durchgang, mittlere gleichgerichtete Rate, ihre Bilder)
 </translation>
-    </message>
-    <message>
-        <source>. A curve on a stimulus in time that repeats is &lt;x&gt;,f1,f0,f2: its harmonics over whole cycles of the steady state</source>
-        <translation>. Eine Kurve an einem sich wiederholenden Reiz im Zeitverlauf ist &lt;x&gt;,f1,f0,f2: ihre Harmonischen über ganze Zyklen des eingeschwungenen Zustands</translation>
     </message>
 </context>
 <context>
@@ -496,10 +508,6 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
     <message>
         <source>--stimulus noise:... needs --sta FILE</source>
         <translation>--stimulus noise:... braucht --sta FILE</translation>
-    </message>
-    <message>
-        <source>--stimulus noise:... writes --sta, --spikes and --noise-frames only</source>
-        <translation>--stimulus noise:... schreibt nur --sta, --spikes und --noise-frames</translation>
     </message>
     <message>
         <source>--stimulus noise:... needs --duration-ms D</source>
@@ -712,6 +720,10 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
     <message>
         <source>%1 is for --response (or --spikes and --sound with --stimulus) only</source>
         <translation>%1 gilt nur für --response (oder für --spikes und --sound mit --stimulus)</translation>
+    </message>
+    <message>
+        <source>--stimulus noise:... writes --sta, --spikes, --noise-frames and --nonlinearity only</source>
+        <translation>--stimulus noise:... schreibt nur --sta, --spikes, --noise-frames und --nonlinearity</translation>
     </message>
 </context>
 <context>
@@ -2881,6 +2893,41 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>temporal frequencies</source>
         <translation>Zeitfrequenzen</translation>
+    </message>
+</context>
+<context>
+    <name>TuningSummary</name>
+    <message>
+        <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
+        <translation>die Antwort mit dem Vorzeichen des Zentrums steigt nicht über die Spontanaktivität</translation>
+    </message>
+    <message>
+        <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
+        <translation>die Antwort fällt innerhalb der Messreihe unterhalb der bevorzugten Frequenz nicht auf die Hälfte ihres Maximums</translation>
+    </message>
+    <message>
+        <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
+        <translation>die Antwort fällt innerhalb der Messreihe oberhalb der bevorzugten Frequenz nicht auf die Hälfte ihres Maximums</translation>
+    </message>
+    <message>
+        <source>it needs both L50 and H50</source>
+        <translation>dafür werden L50 und H50 benötigt</translation>
+    </message>
+    <message>
+        <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
+        <translation>das Maximum mit dem Vorzeichen des Zentrums liegt nicht über der Spontanaktivität</translation>
+    </message>
+    <message>
+        <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
+        <translation>die Antwort mit dem Vorzeichen des Zentrums kreuzt innerhalb der Messreihe nicht auf beiden Seiten ihres Maximums die Null</translation>
+    </message>
+    <message>
+        <source>the response equals the spontaneous activity at every orientation</source>
+        <translation>die Antwort ist bei jeder Orientierung gleich der Spontanaktivität</translation>
+    </message>
+    <message>
+        <source>the curve does not define it</source>
+        <translation>die Kurve definiert diesen Wert nicht</translation>
     </message>
 </context>
 <context>
@@ -5306,38 +5353,6 @@ Bitte erzeugen Sie einen neuen Reiz, der das rezeptive Feld des Neurons abdeckt.
     <message>
         <source>%1: &quot;%2&quot; is not a number.</source>
         <translation>%1: „%2“ ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
-        <translation>die Antwort mit dem Vorzeichen des Zentrums steigt nicht über die Spontanaktivität</translation>
-    </message>
-    <message>
-        <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
-        <translation>die Antwort fällt innerhalb der Messreihe unterhalb der bevorzugten Frequenz nicht auf die Hälfte ihres Maximums</translation>
-    </message>
-    <message>
-        <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
-        <translation>die Antwort fällt innerhalb der Messreihe oberhalb der bevorzugten Frequenz nicht auf die Hälfte ihres Maximums</translation>
-    </message>
-    <message>
-        <source>it needs both L50 and H50</source>
-        <translation>dafür werden L50 und H50 benötigt</translation>
-    </message>
-    <message>
-        <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
-        <translation>das Maximum mit dem Vorzeichen des Zentrums liegt nicht über der Spontanaktivität</translation>
-    </message>
-    <message>
-        <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
-        <translation>die Antwort mit dem Vorzeichen des Zentrums kreuzt innerhalb der Messreihe nicht auf beiden Seiten ihres Maximums die Null</translation>
-    </message>
-    <message>
-        <source>the response equals the spontaneous activity at every orientation</source>
-        <translation>die Antwort ist bei jeder Orientierung gleich der Spontanaktivität</translation>
-    </message>
-    <message>
-        <source>the curve does not define it</source>
-        <translation>die Kurve definiert diesen Wert nicht</translation>
     </message>
 </context>
 </TS>

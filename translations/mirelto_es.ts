@@ -294,6 +294,20 @@ todo argumento es un nombre de archivo, aunque empiece por -.
 </translation>
     </message>
     <message>
+        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
+                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes and --sound are then drawn from its response, --tuning varies its value
+</source>
+        <translation>  --stimulus FORM      un estímulo en el tiempo para --response: spot, annulus, grating o bar y sus valores,
+                       p. ej. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes y --sound se extraen entonces de su respuesta, --tuning varía su valor
+</translation>
+    </message>
+    <message>
+        <source>. A curve on a stimulus in time that repeats is &lt;x&gt;,f1,f0,f2: its harmonics over whole cycles of the steady state</source>
+        <translation>. Una curva con un estímulo en el tiempo que se repite es &lt;x&gt;,f1,f0,f2: sus armónicos en ciclos completos del estado estacionario</translation>
+    </message>
+    <message>
         <source>Usage:
   mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
                 [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
@@ -303,7 +317,8 @@ todo argumento es un nombre de archivo, aunque empiece por -.
                 [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
                 [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
   mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+                [--spikes FILE] [--noise-frames FILE] [--nonlinearity FILE] [--trials N] [--seed S]
+                [--time-unit-ms U]
   mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
                 (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
                  --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
@@ -320,7 +335,8 @@ todo argumento es un nombre de archivo, aunque empiece por -.
                 [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
                 [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
   mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+                [--spikes FILE] [--noise-frames FILE] [--nonlinearity FILE] [--trials N] [--seed S]
+                [--time-unit-ms U]
   mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
                 (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
                  --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
@@ -330,18 +346,14 @@ todo argumento es un nombre de archivo, aunque empiece por -.
 </translation>
     </message>
     <message>
-        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
-                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
-                       --spikes and --sound are then drawn from its response, --tuning varies its value
+        <source>  --nonlinearity FILE  the spike rate against the STA&apos;s linear prediction, the frames in 20 equal
+                       bins of it, as CSV prediction,spike_rate,model_rate,frames (a bin&apos;s mean
+                       prediction, spikes/s per trial, the mean rectified rate, its frames)
 </source>
-        <translation>  --stimulus FORM      un estímulo en el tiempo para --response: spot, annulus, grating o bar y sus valores,
-                       p. ej. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
-                       --spikes y --sound se extraen entonces de su respuesta, --tuning varía su valor
+        <translation>  --nonlinearity FILE  la tasa de espigas frente a la predicción lineal del STA, con los fotogramas en 20
+                       intervalos iguales de esta, como CSV prediction,spike_rate,model_rate,frames (la predicción
+                       media de un intervalo, espigas/s por ensayo, la tasa rectificada media, sus fotogramas)
 </translation>
-    </message>
-    <message>
-        <source>. A curve on a stimulus in time that repeats is &lt;x&gt;,f1,f0,f2: its harmonics over whole cycles of the steady state</source>
-        <translation>. Una curva con un estímulo en el tiempo que se repite es &lt;x&gt;,f1,f0,f2: sus armónicos en ciclos completos del estado estacionario</translation>
     </message>
 </context>
 <context>
@@ -496,10 +508,6 @@ todo argumento es un nombre de archivo, aunque empiece por -.
     <message>
         <source>--stimulus noise:... needs --sta FILE</source>
         <translation>--stimulus noise:... necesita --sta FILE</translation>
-    </message>
-    <message>
-        <source>--stimulus noise:... writes --sta, --spikes and --noise-frames only</source>
-        <translation>--stimulus noise:... solo escribe --sta, --spikes y --noise-frames</translation>
     </message>
     <message>
         <source>--stimulus noise:... needs --duration-ms D</source>
@@ -712,6 +720,10 @@ todo argumento es un nombre de archivo, aunque empiece por -.
     <message>
         <source>%1 is for --response (or --spikes and --sound with --stimulus) only</source>
         <translation>%1 es solo para --response (o --spikes y --sound con --stimulus)</translation>
+    </message>
+    <message>
+        <source>--stimulus noise:... writes --sta, --spikes, --noise-frames and --nonlinearity only</source>
+        <translation>--stimulus noise:... solo escribe --sta, --spikes, --noise-frames y --nonlinearity</translation>
     </message>
 </context>
 <context>
@@ -2881,6 +2893,41 @@ Do you want to replace it?</source>
     <message>
         <source>temporal frequencies</source>
         <translation>frecuencias temporales</translation>
+    </message>
+</context>
+<context>
+    <name>TuningSummary</name>
+    <message>
+        <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
+        <translation>la respuesta del signo del centro no supera la actividad espontánea</translation>
+    </message>
+    <message>
+        <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
+        <translation>la respuesta no cae a la mitad de su pico por debajo de la frecuencia preferida dentro del barrido</translation>
+    </message>
+    <message>
+        <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
+        <translation>la respuesta no cae a la mitad de su pico por encima de la frecuencia preferida dentro del barrido</translation>
+    </message>
+    <message>
+        <source>it needs both L50 and H50</source>
+        <translation>necesita tanto L50 como H50</translation>
+    </message>
+    <message>
+        <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
+        <translation>el pico del signo del centro no supera la actividad espontánea</translation>
+    </message>
+    <message>
+        <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
+        <translation>la respuesta del signo del centro no cruza el cero a ambos lados de su pico dentro del barrido</translation>
+    </message>
+    <message>
+        <source>the response equals the spontaneous activity at every orientation</source>
+        <translation>la respuesta es igual a la actividad espontánea en todas las orientaciones</translation>
+    </message>
+    <message>
+        <source>the curve does not define it</source>
+        <translation>la curva no lo define</translation>
     </message>
 </context>
 <context>
@@ -5306,38 +5353,6 @@ Cree un estímulo nuevo que cubra el campo receptivo de la neurona.</translation
     <message>
         <source>%1: &quot;%2&quot; is not a number.</source>
         <translation>%1: &quot;%2&quot; no es un número.</translation>
-    </message>
-    <message>
-        <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
-        <translation>la respuesta del signo del centro no supera la actividad espontánea</translation>
-    </message>
-    <message>
-        <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
-        <translation>la respuesta no cae a la mitad de su pico por debajo de la frecuencia preferida dentro del barrido</translation>
-    </message>
-    <message>
-        <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
-        <translation>la respuesta no cae a la mitad de su pico por encima de la frecuencia preferida dentro del barrido</translation>
-    </message>
-    <message>
-        <source>it needs both L50 and H50</source>
-        <translation>necesita tanto L50 como H50</translation>
-    </message>
-    <message>
-        <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
-        <translation>el pico del signo del centro no supera la actividad espontánea</translation>
-    </message>
-    <message>
-        <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
-        <translation>la respuesta del signo del centro no cruza el cero a ambos lados de su pico dentro del barrido</translation>
-    </message>
-    <message>
-        <source>the response equals the spontaneous activity at every orientation</source>
-        <translation>la respuesta es igual a la actividad espontánea en todas las orientaciones</translation>
-    </message>
-    <message>
-        <source>the curve does not define it</source>
-        <translation>la curva no lo define</translation>
     </message>
 </context>
 </TS>

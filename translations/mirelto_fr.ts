@@ -331,6 +331,22 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
 </translation>
     </message>
     <message>
+        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
+                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
+                       --spikes and --sound are then drawn from its response, --tuning varies its value
+</source>
+        <translation>  --stimulus FORM      un stimulus dans le temps pour --response&#xa0;: spot,
+                       annulus, grating ou bar et ses valeurs, par ex.
+                       grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift&#xa0;;
+                       --spikes et --sound sont alors tirés de sa réponse,
+                       --tuning en fait varier une valeur
+</translation>
+    </message>
+    <message>
+        <source>. A curve on a stimulus in time that repeats is &lt;x&gt;,f1,f0,f2: its harmonics over whole cycles of the steady state</source>
+        <translation>. Une courbe sur un stimulus dans le temps qui se répète est &lt;x&gt;,f1,f0,f2&#xa0;: ses harmoniques sur des cycles entiers du régime permanent</translation>
+    </message>
+    <message>
         <source>Usage:
   mirelto-batch run PARAMS [--set Key=value]... [--psth FILE] [--experiment FILE]
                 [--picture field|stimulus|psth|experiment=FILE]... [--spikes FILE] [--sound FILE.wav]
@@ -340,7 +356,8 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
                 [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
                 [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
   mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+                [--spikes FILE] [--noise-frames FILE] [--nonlinearity FILE] [--trials N] [--seed S]
+                [--time-unit-ms U]
   mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
                 (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
                  --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
@@ -357,7 +374,8 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
                 [--window steady|on|psth|FROM:TO] [--measure rate|firing-rate]
                 [--stimulus FORM:key=value:... [--response FILE] [--duration-ms D] [--step-ms S]]
   mirelto-batch run PARAMS --stimulus noise:key=value:... --duration-ms D --sta FILE [--lags L]
-                [--spikes FILE] [--noise-frames FILE] [--trials N] [--seed S] [--time-unit-ms U]
+                [--spikes FILE] [--noise-frames FILE] [--nonlinearity FILE] [--trials N] [--seed S]
+                [--time-unit-ms U]
   mirelto-batch sweep PARAMS --vary Key=start:stop:count [--vary ...] [--set Key=value]...
                 (--experiment FILE | --psth FILE | --summary FILE | --spikes FILE |
                  --tuning KIND:FROM:TO:POINTS[:log]=FILE | --map FILE)... [--shard K/N]
@@ -367,20 +385,17 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
 </translation>
     </message>
     <message>
-        <source>  --stimulus FORM      a stimulus in time for --response: spot, annulus, grating or bar and its values,
-                       e.g. grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift;
-                       --spikes and --sound are then drawn from its response, --tuning varies its value
+        <source>  --nonlinearity FILE  the spike rate against the STA&apos;s linear prediction, the frames in 20 equal
+                       bins of it, as CSV prediction,spike_rate,model_rate,frames (a bin&apos;s mean
+                       prediction, spikes/s per trial, the mean rectified rate, its frames)
 </source>
-        <translation>  --stimulus FORM      un stimulus dans le temps pour --response&#xa0;: spot,
-                       annulus, grating ou bar et ses valeurs, par ex.
-                       grating:sf=1:tf=4:contrast=1:phase=0:orientation=0:wave=sine:motion=drift&#xa0;;
-                       --spikes et --sound sont alors tirés de sa réponse,
-                       --tuning en fait varier une valeur
+        <translation>  --nonlinearity FILE  la fréquence de décharge en fonction de la prédiction
+                       linéaire de la STA, les trames réparties en 20 classes
+                       égales de celle-ci, en CSV
+                       prediction,spike_rate,model_rate,frames (la prédiction
+                       moyenne d&apos;une classe, les spikes/s par essai, la
+                       fréquence rectifiée moyenne, ses trames)
 </translation>
-    </message>
-    <message>
-        <source>. A curve on a stimulus in time that repeats is &lt;x&gt;,f1,f0,f2: its harmonics over whole cycles of the steady state</source>
-        <translation>. Une courbe sur un stimulus dans le temps qui se répète est &lt;x&gt;,f1,f0,f2&#xa0;: ses harmoniques sur des cycles entiers du régime permanent</translation>
     </message>
 </context>
 <context>
@@ -535,10 +550,6 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
     <message>
         <source>--stimulus noise:... needs --sta FILE</source>
         <translation>--stimulus noise:... demande --sta FILE</translation>
-    </message>
-    <message>
-        <source>--stimulus noise:... writes --sta, --spikes and --noise-frames only</source>
-        <translation>--stimulus noise:... n&apos;écrit que --sta, --spikes et --noise-frames</translation>
     </message>
     <message>
         <source>--stimulus noise:... needs --duration-ms D</source>
@@ -751,6 +762,10 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
     <message>
         <source>%1 is for --response (or --spikes and --sound with --stimulus) only</source>
         <translation>%1 est réservé à --response (ou à --spikes et --sound avec --stimulus)</translation>
+    </message>
+    <message>
+        <source>--stimulus noise:... writes --sta, --spikes, --noise-frames and --nonlinearity only</source>
+        <translation>--stimulus noise:... n&apos;écrit que --sta, --spikes, --noise-frames et --nonlinearity</translation>
     </message>
 </context>
 <context>
@@ -2920,6 +2935,41 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>temporal frequencies</source>
         <translation>fréquences temporelles</translation>
+    </message>
+</context>
+<context>
+    <name>TuningSummary</name>
+    <message>
+        <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
+        <translation>la réponse du signe du centre ne dépasse pas l&apos;activité spontanée</translation>
+    </message>
+    <message>
+        <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
+        <translation>la réponse ne descend pas à la moitié de son pic en dessous de la fréquence préférée dans le balayage</translation>
+    </message>
+    <message>
+        <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
+        <translation>la réponse ne descend pas à la moitié de son pic au-dessus de la fréquence préférée dans le balayage</translation>
+    </message>
+    <message>
+        <source>it needs both L50 and H50</source>
+        <translation>il faut à la fois L50 et H50</translation>
+    </message>
+    <message>
+        <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
+        <translation>le pic du signe du centre ne dépasse pas l&apos;activité spontanée</translation>
+    </message>
+    <message>
+        <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
+        <translation>la réponse du signe du centre ne croise pas zéro des deux côtés de son pic dans le balayage</translation>
+    </message>
+    <message>
+        <source>the response equals the spontaneous activity at every orientation</source>
+        <translation>la réponse est égale à l&apos;activité spontanée à toutes les orientations</translation>
+    </message>
+    <message>
+        <source>the curve does not define it</source>
+        <translation>la courbe ne le définit pas</translation>
     </message>
 </context>
 <context>
@@ -5345,38 +5395,6 @@ Veuillez créer un nouveau stimulus qui couvre le champ récepteur du neurone.</
     <message>
         <source>%1: &quot;%2&quot; is not a number.</source>
         <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre.</translation>
-    </message>
-    <message>
-        <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
-        <translation>la réponse du signe du centre ne dépasse pas l&apos;activité spontanée</translation>
-    </message>
-    <message>
-        <source>the response does not fall to half its peak below the preferred frequency within the sweep</source>
-        <translation>la réponse ne descend pas à la moitié de son pic en dessous de la fréquence préférée dans le balayage</translation>
-    </message>
-    <message>
-        <source>the response does not fall to half its peak above the preferred frequency within the sweep</source>
-        <translation>la réponse ne descend pas à la moitié de son pic au-dessus de la fréquence préférée dans le balayage</translation>
-    </message>
-    <message>
-        <source>it needs both L50 and H50</source>
-        <translation>il faut à la fois L50 et H50</translation>
-    </message>
-    <message>
-        <source>the peak of the centre&apos;s sign is not above the spontaneous activity</source>
-        <translation>le pic du signe du centre ne dépasse pas l&apos;activité spontanée</translation>
-    </message>
-    <message>
-        <source>the response of the centre&apos;s sign does not cross zero on both sides of its peak within the sweep</source>
-        <translation>la réponse du signe du centre ne croise pas zéro des deux côtés de son pic dans le balayage</translation>
-    </message>
-    <message>
-        <source>the response equals the spontaneous activity at every orientation</source>
-        <translation>la réponse est égale à l&apos;activité spontanée à toutes les orientations</translation>
-    </message>
-    <message>
-        <source>the curve does not define it</source>
-        <translation>la courbe ne le définit pas</translation>
     </message>
 </context>
 </TS>
