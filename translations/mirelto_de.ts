@@ -2894,9 +2894,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>temporal frequencies</source>
         <translation>Zeitfrequenzen</translation>
     </message>
-</context>
-<context>
-    <name>TuningSummary</name>
     <message>
         <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
         <translation>die Antwort mit dem Vorzeichen des Zentrums steigt nicht über die Spontanaktivität</translation>

@@ -2894,9 +2894,6 @@ Do you want to replace it?</source>
         <source>temporal frequencies</source>
         <translation>frecuencias temporales</translation>
     </message>
-</context>
-<context>
-    <name>TuningSummary</name>
     <message>
         <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
         <translation>la respuesta del signo del centro no supera la actividad espontánea</translation>

@@ -2936,9 +2936,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>temporal frequencies</source>
         <translation>fréquences temporelles</translation>
     </message>
-</context>
-<context>
-    <name>TuningSummary</name>
     <message>
         <source>the response of the centre&apos;s sign does not rise above the spontaneous activity</source>
         <translation>la réponse du signe du centre ne dépasse pas l&apos;activité spontanée</translation>

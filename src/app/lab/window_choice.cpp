@@ -86,9 +86,6 @@ std::optional<MeasurementWindow> WindowChoiceBox::window(QString* error) const
 
 QString WindowChoiceBox::describe(const ResolvedWindow& w, bool fieldHidden) { return windowDescription(w, fieldHidden); }
 
-QString undefinedSummaryReason(const char* key)
-{
-    return QCoreApplication::translate("TuningSummary", undefinedSummaryReasonText(key));
-}
+QString undefinedSummaryReason(const char* key) { return translatedText(undefinedSummaryReasonText(key)); }
 
 } // namespace mirelto

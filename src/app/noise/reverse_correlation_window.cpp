@@ -298,8 +298,7 @@ void ReverseCorrelationWindow::showResult()
         growth_->setPicture(QImage());
     else
         drawGrowth(rc.growth);
-    nonlinearity_->setPicture(lineChart(prediction, rate, {360, 220}, tr("STA prediction"),
-                                        tr("spikes/s")));
+    nonlinearity_->setPicture(lineChart(prediction, rate, {360, 220}, tr("STA prediction"), tr("spikes/s")));
     // The row of blocks through the picture's centre pixel (block row 0).
     const int centreRow = rc.grid.topRow;
     slice_->setPicture(
@@ -340,8 +339,7 @@ void ReverseCorrelationWindow::drawGrowth(const std::vector<CorrelationPoint>& p
         minutes.push_back(p.minutes);
         growth.push_back(p.correlation);
     }
-    growth_->setPicture(lineChart(minutes, growth, {360, 220}, tr("minutes recorded"),
-                                  tr("correlation")));
+    growth_->setPicture(lineChart(minutes, growth, {360, 220}, tr("minutes recorded"), tr("correlation")));
 }
 
 QString ReverseCorrelationWindow::saveFilter()

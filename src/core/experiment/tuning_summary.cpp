@@ -138,22 +138,22 @@ const char* undefinedSummaryReasonText(const char* key)
 {
     struct Reason {
         const char* key;
-        const char* text; // English; shown through the catalogue, context TuningSummary
+        const char* text; // English source texts: the windows translate them
     };
     static const Reason Reasons[] = {
-        {"suppression_index", MIRELTO_TRANSLATE_NOOP("TuningSummary", "the response of the centre's sign does not rise above the spontaneous activity")},
-        {"l50_cpd", MIRELTO_TRANSLATE_NOOP("TuningSummary", "the response does not fall to half its peak below the preferred frequency within the sweep")},
-        {"h50_cpd", MIRELTO_TRANSLATE_NOOP("TuningSummary", "the response does not fall to half its peak above the preferred frequency within the sweep")},
-        {"bandwidth_octaves", MIRELTO_TRANSLATE_NOOP("TuningSummary", "it needs both L50 and H50")},
-        {"low_frequency_attenuation", MIRELTO_TRANSLATE_NOOP("TuningSummary", "the peak of the centre's sign is not above the spontaneous activity")},
-        {"centre_width_px", MIRELTO_TRANSLATE_NOOP("TuningSummary", "the response of the centre's sign does not cross zero on both sides of its peak "
+        {"suppression_index", MIRELTO_TRANSLATE_NOOP("TuningKind", "the response of the centre's sign does not rise above the spontaneous activity")},
+        {"l50_cpd", MIRELTO_TRANSLATE_NOOP("TuningKind", "the response does not fall to half its peak below the preferred frequency within the sweep")},
+        {"h50_cpd", MIRELTO_TRANSLATE_NOOP("TuningKind", "the response does not fall to half its peak above the preferred frequency within the sweep")},
+        {"bandwidth_octaves", MIRELTO_TRANSLATE_NOOP("TuningKind", "it needs both L50 and H50")},
+        {"low_frequency_attenuation", MIRELTO_TRANSLATE_NOOP("TuningKind", "the peak of the centre's sign is not above the spontaneous activity")},
+        {"centre_width_px", MIRELTO_TRANSLATE_NOOP("TuningKind", "the response of the centre's sign does not cross zero on both sides of its peak "
                             "within the sweep")},
-        {"orientation_selectivity_index", MIRELTO_TRANSLATE_NOOP("TuningSummary", "the response equals the spontaneous activity at every orientation")},
+        {"orientation_selectivity_index", MIRELTO_TRANSLATE_NOOP("TuningKind", "the response equals the spontaneous activity at every orientation")},
     };
     for (const Reason& r : Reasons)
         if (std::strcmp(r.key, key) == 0)
             return r.text;
-    return MIRELTO_TRANSLATE_NOOP("TuningSummary", "the curve does not define it");
+    return MIRELTO_TRANSLATE_NOOP("TuningKind", "the curve does not define it");
 }
 
 } // namespace mirelto
