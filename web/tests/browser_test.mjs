@@ -394,6 +394,22 @@ try {
     const file = withoutStamp(await downloaded('#saveTuningCsv'));
     assert.deepEqual(rows(file), batchRows.slice(0, kept));
     assert.match(await page.textContent('#tuningSummary'), /^Centre: /);
+
+    // A map stopped as well: its first points, and the desktop's line for a stopped map.
+    runBatch(['run', neuronFile, '--map', path.join(longDir, 'map.csv'), '--map-spot', '5', '--map-spacing', '3',
+      '--with-spikes', '50', '--seed', '3']);
+    const batchMap = rows(fs.readFileSync(path.join(longDir, 'map.csv'), 'latin1'));
+    await page.fill('#labTrials', '50'); await page.fill('#labSeed', '3');
+    await page.fill('#mapSpot', '5'); await page.fill('#mapSpacing', '3');
+    await page.click('#map');
+    await page.waitForFunction(() => document.getElementById('labProgress').value >= 1);
+    await page.click('#labStop');
+    await page.waitForFunction(() => /^Stopped after \d+ of \d+ points\.$/.test(document.getElementById('status').textContent));
+    const [, mapKept, mapAll] = /(\d+) of (\d+)/.exec(await statusText()).map(Number);
+    assert.equal(mapAll, batchMap.length);
+    assert.ok(mapKept >= 1 && mapKept < mapAll, `${mapKept} points`);
+    assert.equal(await page.textContent('#mapSummary'), await statusText());
+    assert.deepEqual(rows(withoutStamp(await downloaded('#saveMapCsv'))), batchMap.slice(0, mapKept));
   });
 
   // A mystery cell of the third neuron, from a link: hidden as the batch runner hides it.
