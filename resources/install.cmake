@@ -99,7 +99,7 @@ install(FILES ${_res}/guide/guide.html ${_res}/guide/guide_de.html DESTINATION $
 # for a teacher to copy onto any static web host as it is.
 set(MIRELTO_WEB_PAGE "" CACHE PATH "A built browser page (build/web): tested in Chromium and installed")
 if(MIRELTO_WEB_PAGE)
-  foreach(_page_file IN ITEMS index.html app.js style.css mirelto.js mirelto.wasm)
+  foreach(_page_file IN ITEMS index.html app.js lab_runner.js lab_worker.js style.css mirelto.js mirelto.wasm)
     if(NOT EXISTS ${MIRELTO_WEB_PAGE}/${_page_file})
       message(FATAL_ERROR "MIRELTO_WEB_PAGE ${MIRELTO_WEB_PAGE} lacks ${_page_file}; build it with bash scripts/setup.sh web --no-serve")
     endif()
