@@ -89,16 +89,17 @@ endforeach()
 # The mystery cells of the guide's exercises, and beside them the teachers' note with their
 # passwords and answers, which the program never shows.
 install(FILES ${_res}/cells/mystery-cell-a.txt ${_res}/cells/mystery-cell-b.txt ${_res}/cells/teachers-note.html
+        ${_res}/cells/teachers-note_de.html
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/cells)
 # The guide, also built into the program, as a page that the About text points at and that
 # a browser opens without the program.
-install(FILES ${_res}/guide/guide.html DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/guide)
+install(FILES ${_res}/guide/guide.html ${_res}/guide/guide_de.html DESTINATION ${CMAKE_INSTALL_DATADIR}/mirelto/guide)
 
 # The browser page, built beside the program (scripts/setup.sh web puts it in build/web),
 # for a teacher to copy onto any static web host as it is.
 set(MIRELTO_WEB_PAGE "" CACHE PATH "A built browser page (build/web): tested in Chromium and installed")
 if(MIRELTO_WEB_PAGE)
-  foreach(_page_file IN ITEMS index.html app.js style.css mirelto.js mirelto.wasm)
+  foreach(_page_file IN ITEMS index.html app.js lab_runner.js lab_worker.js style.css mirelto.js mirelto.wasm)
     if(NOT EXISTS ${MIRELTO_WEB_PAGE}/${_page_file})
       message(FATAL_ERROR "MIRELTO_WEB_PAGE ${MIRELTO_WEB_PAGE} lacks ${_page_file}; build it with bash scripts/setup.sh web --no-serve")
     endif()

@@ -47,7 +47,7 @@ done
 grep -q '\./usr/bin/mirelto-batch$' <<<"$(dpkg-deb -c "$batchdeb")" || fail "mirelto-batch lacks the runner"
 grep -q 'bin/mirelto-batch$' <<<"$(dpkg-deb -c "$deb")" && fail "the window's package carries the runner as well"
 # The browser page, ready to be copied onto a static web host.
-for f in index.html app.js style.css mirelto.js mirelto.wasm; do
+for f in index.html app.js lab_runner.js lab_worker.js style.css mirelto.js mirelto.wasm; do
   grep -q "\./usr/share/mirelto/web/$f\$" <<<"$(dpkg-deb -c "$deb")" || fail "mirelto lacks the browser page's $f"
 done
 if [ -n "$pydeb" ]; then

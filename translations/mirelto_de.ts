@@ -442,6 +442,14 @@ Nach -- ist jedes Argument ein Dateiname, auch eines, das mit - beginnt.
         <source>cannot make the folder %1</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>the number of cells must be from 1 to %1</source>
+        <translation>die Anzahl der Zellen muss zwischen 1 und %1 liegen</translation>
+    </message>
+    <message>
+        <source>no more different cells can be drawn in the teaching ranges</source>
+        <translation>in den für den Unterricht vorgesehenen Wertebereichen lassen sich keine weiteren verschiedenen Zellen ziehen</translation>
+    </message>
 </context>
 <context>
     <name>BatchOptions</name>

@@ -442,6 +442,14 @@ todo argumento es un nombre de archivo, aunque empiece por -.
         <source>cannot make the folder %1</source>
         <translation>no se puede crear la carpeta %1</translation>
     </message>
+    <message>
+        <source>the number of cells must be from 1 to %1</source>
+        <translation>el número de células debe ir de 1 a %1</translation>
+    </message>
+    <message>
+        <source>no more different cells can be drawn in the teaching ranges</source>
+        <translation>no se pueden extraer más células distintas dentro de los rangos docentes</translation>
+    </message>
 </context>
 <context>
     <name>BatchOptions</name>

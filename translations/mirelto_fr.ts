@@ -484,6 +484,14 @@ lu ou écrit, 4 un calcul a échoué (les autres calculs sont tout de même
         <source>cannot make the folder %1</source>
         <translation>impossible de créer le dossier %1</translation>
     </message>
+    <message>
+        <source>the number of cells must be from 1 to %1</source>
+        <translation>le nombre de cellules doit aller de 1 à %1</translation>
+    </message>
+    <message>
+        <source>no more different cells can be drawn in the teaching ranges</source>
+        <translation>il n&apos;est plus possible de tirer des cellules différentes dans les plages pédagogiques</translation>
+    </message>
 </context>
 <context>
     <name>BatchOptions</name>

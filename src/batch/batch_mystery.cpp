@@ -345,7 +345,9 @@ CellAnswer answerOf(const ModelParameters& p)
 std::vector<ClassCell> drawClassCells(int count, std::uint64_t seed)
 {
     if (count < 1 || count > ClassSetLimits::MaxCount)
-        throw std::invalid_argument("the number of cells must be from 1 to " + std::to_string(ClassSetLimits::MaxCount));
+        throw std::invalid_argument(QCoreApplication::translate("BatchMystery", "the number of cells must be from 1 to %1")
+                                        .arg(ClassSetLimits::MaxCount)
+                                        .toStdString());
     std::mt19937_64 random(seed);
     std::vector<Candidate> pool[2];
     for (const Candidate& c : candidates())
@@ -391,7 +393,9 @@ std::vector<ClassCell> drawClassCells(int count, std::uint64_t seed)
             break;
         }
         if (!found)
-            throw std::runtime_error("no more different cells can be drawn in the teaching ranges");
+            throw std::runtime_error(
+                QCoreApplication::translate("BatchMystery", "no more different cells can be drawn in the teaching ranges")
+                    .toStdString());
     }
     return cells;
 }

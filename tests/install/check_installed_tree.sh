@@ -50,11 +50,12 @@ for size in 16 32 48 64 128 256; do
   [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x${h}, not ${size}x${size}"
 done
 
-for cell in mystery-cell-a.txt mystery-cell-b.txt teachers-note.html; do
+for cell in mystery-cell-a.txt mystery-cell-b.txt teachers-note.html teachers-note_de.html; do
   [ -f "$share/mirelto/cells/$cell" ] || fail "the exercises' cell $cell is not installed"
 done
 # The About text points at the installed guide.
 grep -q '<h1' "$share/mirelto/guide/guide.html" 2>/dev/null || fail "the user guide is not installed at $share/mirelto/guide"
+grep -q '<html lang="de">' "$share/mirelto/guide/guide_de.html" 2>/dev/null || fail "the German user guide is not installed beside the English one"
 # The manual pages, compressed as Debian keeps them, and dated by the changelog.
 date=$(sed -n '0,/^ -- /s/^ -- .*>  //p' "$(dirname "$0")/../../resources/changelog" | xargs -I{} date -u -d {} +%F)
 for page in mirelto mirelto-batch; do

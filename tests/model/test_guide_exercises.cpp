@@ -14,6 +14,7 @@
 #include "core/experiment/measurement_window.h"
 #include "core/noise/reverse_correlation.h"
 #include "core/spikes/spike_train.h"
+#include "guide_facts.h"
 #include "guide_time_exercises.h"
 #include "model_test_support.h"
 
@@ -33,9 +34,7 @@
 using namespace mirelto;
 using namespace mirelto::testing;
 
-namespace {
-
-std::string readText(const char* path)
+std::string mirelto::testing::readText(const char* path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -43,11 +42,7 @@ std::string readText(const char* path)
     return text.str();
 }
 
-std::string readGuide() { return readText(MIRELTO_GUIDE_FILE); }
-std::string readTeachersNote() { return readText(MIRELTO_CELLS_DIR "/teachers-note.html"); }
-
-// Every marked value of the guide, by name, in the order they stand.
-std::multimap<std::string, std::string> guideFacts(const std::string& guide)
+std::multimap<std::string, std::string> mirelto::testing::guideFacts(const std::string& guide)
 {
     static const std::regex mark(R"re(<span class="fact ([a-z0-9-]+)">([^<]*)</span>)re");
     std::multimap<std::string, std::string> facts;
@@ -55,6 +50,11 @@ std::multimap<std::string, std::string> guideFacts(const std::string& guide)
         facts.emplace((*it)[1].str(), (*it)[2].str());
     return facts;
 }
+
+namespace {
+
+std::string readGuide() { return readText(MIRELTO_GUIDE_FILE); }
+std::string readTeachersNote() { return readText(MIRELTO_CELLS_DIR "/teachers-note.html"); }
 
 // A value as the guide writes a result: a fixed number of decimals.
 std::string fixed(double v, int decimals) { return QString::number(v, 'f', decimals).toStdString(); }
@@ -710,15 +710,10 @@ void fitExercises(Facts& f)
     EXPECT_GT(degenerate.r2, 0.99);
 }
 
-TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
-{
-    const std::string guide = readGuide();
-    ASSERT_FALSE(guide.empty()) << "cannot read " << MIRELTO_GUIDE_FILE;
-    const std::string note = readTeachersNote();
-    ASSERT_FALSE(note.empty()) << "cannot read the teachers' note";
-    auto stated = guideFacts(guide);
-    stated.merge(guideFacts(note));
+} // namespace
 
+std::map<std::string, std::string> mirelto::testing::computedGuideFacts(const std::multimap<std::string, std::string>& stated)
+{
     Facts computed;
     experimentExercises(computed);
     fieldExercises(computed);
@@ -730,16 +725,30 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
     fitExercises(computed);
     timeExercises([&computed](const std::string& name, const std::string& value) { computed.set(name, value); },
                   [](const NeuronModel& m) { return centreZoneRadius(m); });
+    return computed.all();
+}
+
+namespace {
+
+TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
+{
+    const std::string guide = readGuide();
+    ASSERT_FALSE(guide.empty()) << "cannot read " << MIRELTO_GUIDE_FILE;
+    const std::string note = readTeachersNote();
+    ASSERT_FALSE(note.empty()) << "cannot read the teachers' note";
+    auto stated = guideFacts(guide);
+    stated.merge(guideFacts(note));
+    const auto computed = computedGuideFacts(stated);
 
     for (const auto& [name, text] : stated) {
-        const auto it = computed.all().find(name);
-        if (it == computed.all().end()) {
+        const auto it = computed.find(name);
+        if (it == computed.end()) {
             ADD_FAILURE() << "the guide states " << name << " = " << text << " but nothing checks it";
             continue;
         }
         EXPECT_EQ(text, it->second) << "the guide's " << name << " is not what the model computes";
     }
-    for (const auto& [name, value] : computed.all())
+    for (const auto& [name, value] : computed)
         EXPECT_TRUE(stated.count(name)) << "the guide no longer states " << name << " (" << value << ")";
 }
 
@@ -747,23 +756,27 @@ TEST(GuideExercises, EveryMarkedValueIsWhatTheModelComputes)
 // stand only in the teachers' note.
 TEST(GuideExercises, TheGuideGivesNoMysteryAnswerAway)
 {
-    const std::string guide = readGuide();
     const auto noteFacts = guideFacts(readTeachersNote());
     for (const char* secret : {"password-a", "password-b", "mystery-a-centre", "mystery-b-optimal"})
         EXPECT_TRUE(noteFacts.count(secret)) << "the teachers' note does not state " << secret;
-    for (const auto& [name, text] : guideFacts(guide))
-        EXPECT_TRUE(name.rfind("mystery-", 0) != 0 && name.rfind("password-", 0) != 0) << "the guide states " << name;
-    for (const auto& [name, text] : noteFacts)
-        if (name.rfind("password-", 0) == 0)
-            EXPECT_EQ(guide.find(text), std::string::npos) << "the guide prints the password " << text;
-    EXPECT_EQ(guide.find("teachers-note.html"), guide.rfind("teachers-note.html")) << "named once, for teachers";
+    for (const char* file : {MIRELTO_GUIDE_FILE, MIRELTO_GUIDE_DE_FILE}) {
+        const std::string guide = readText(file);
+        ASSERT_FALSE(guide.empty()) << file;
+        for (const auto& [name, text] : guideFacts(guide))
+            EXPECT_TRUE(name.rfind("mystery-", 0) != 0 && name.rfind("password-", 0) != 0) << file << " states " << name;
+        for (const auto& [name, text] : noteFacts)
+            if (name.rfind("password-", 0) == 0)
+                EXPECT_EQ(guide.find(text), std::string::npos) << file << " prints the password " << text;
+        EXPECT_EQ(guide.find("teachers-note.html"), guide.rfind("teachers-note.html")) << file << ": named once, for teachers";
+    }
 }
 
 // Every mark must be one the comparison above reads: a mark whose value holds markup, or
 // one written slightly differently, would slip past it.
 TEST(GuideExercises, MarksAreWellFormed)
 {
-    for (const std::string& text : {readGuide(), readTeachersNote()}) {
+    for (const std::string& text : {readGuide(), readText(MIRELTO_GUIDE_DE_FILE), readTeachersNote(),
+                                    readText(MIRELTO_CELLS_DIR "/teachers-note_de.html")}) {
         std::size_t marks = 0;
         for (std::size_t at = text.find("class=\"fact"); at != std::string::npos; at = text.find("class=\"fact", at + 1))
             ++marks;

@@ -159,6 +159,23 @@ TEST_P(LabChoiceCase, CurvesAndMapsAreTheBatchRunnersFiles)
             EXPECT_NE(web.tuningSummary('.').find(window), std::string::npos) << web.tuningSummary('.');
         }
 
+        // Stopped by its progress after two points: the core's stopped run, file and all.
+        {
+            int heard = 0, coreHeard = 0;
+            ASSERT_EQ(web.tuning("size", 1, 60, 6, false, 100, 0, request,
+                                 [&](std::int32_t, const mirelto::ExperimentPoint&, int) { return ++heard < 2; }),
+                      "");
+            mirelto::TuningSettings settings;
+            settings.timeUnitMs = request.timeUnitMs;
+            auto tm = std::make_unique<mirelto::NeuronModel>();
+            const mirelto::TuningRun run = mirelto::runTuning(
+                *tm, computed, {mirelto::findTuningVariable("size"), 1, 60, 6, false}, settings, spikesOf(request),
+                [&](std::int32_t, const mirelto::ExperimentPoint&, int) { return ++coreHeard < 2; }, measurementOf(request));
+            ASSERT_FALSE(run.result.completed);
+            EXPECT_EQ(web.tuningX().size(), 2u);
+            EXPECT_EQ(web.tuningCsvText(stamp), mirelto::tuningCsv(run, mirelto::programAndVersion(), when).toStdString());
+        }
+
         WebMap map;
         ASSERT_EQ(map.measure(web, 4, 25, request), "");
         auto mm = std::make_unique<mirelto::NeuronModel>();
@@ -168,6 +185,10 @@ TEST_P(LabChoiceCase, CurvesAndMapsAreTheBatchRunnersFiles)
         EXPECT_EQ(map.summary('.'), "Completed: " + std::to_string(want.response.size()) +
                                         " points. Window: " + mirelto::windowDescription(want.window, hidden).toStdString() +
                                         ".");
+        EXPECT_EQ(map.correlationText(','),
+                  hidden ? std::string("Correlation with the true field: hidden.")
+                         : "Correlation with the field's response at the same points: " +
+                               (want.correlation ? mirelto::web::peopleNumber(*want.correlation, 1, ',') : "-"));
     }
 }
 

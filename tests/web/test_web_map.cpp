@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <cmath>
 #include <QTimeZone>
 #include <memory>
 
@@ -70,6 +71,32 @@ TEST(WebMap, RefusesBadSettingsAndKeepsTheLastMap)
     EXPECT_EQ(map.measure(web, 5, 0), "The spacing must lie from 1 to 250 pixels.");
     EXPECT_EQ(map.measure(web, std::nan(""), 10), "The spot radius must lie from 0 to 100 pixels.");
     EXPECT_EQ(map.responses(), before);
+}
+
+// A map stopped by its progress keeps the points measured before the stop, as a whole
+// map measured them, and tells the desktop's lines about them.
+TEST(WebMap, StoppedKeepsItsFirstPointsAndSaysSo)
+{
+    WebNeuron web;
+    ASSERT_EQ(web.run(), "");
+    WebMap whole;
+    ASSERT_EQ(whole.measure(web, 5, 25), "");
+    WebMap map;
+    std::vector<std::size_t> heard;
+    EXPECT_EQ(map.correlationText('.'), "");
+    ASSERT_EQ(map.measure(web, 5, 25, {}, [&](std::size_t index, double response, int) {
+        EXPECT_EQ(response, whole.responses()[index]);
+        heard.push_back(index);
+        return heard.size() < 7;
+    }), "");
+    EXPECT_EQ(heard, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(map.responses(), std::vector<double>(whole.responses().begin(), whole.responses().begin() + 7));
+    EXPECT_EQ(map.summary('.'), "Stopped after 7 of " + std::to_string(whole.responses().size()) + " points.");
+    // Over the seven points measured, not the whole grid's.
+    ASSERT_FALSE(std::isnan(map.correlation()));
+    EXPECT_NE(map.correlation(), whole.correlation());
+    EXPECT_EQ(map.correlationText(','), "Correlation with the field's response at the same points: " +
+                                            mirelto::web::peopleNumber(map.correlation(), 1, ','));
 }
 
 } // namespace

@@ -5,11 +5,17 @@ const Keys = ['DistanceToSoma', 'Parameter1', 'Parameter2', 'ExponentialDecay', 
 const $ = (id) => document.getElementById(id);
 const status = (text) => { $('status').textContent = text; };
 
+import { LabRunner, Stopped } from './lab_runner.js';
+
 const M = await createMirelto();
 const neuron = new M.Neuron();
 const kinds = new Map();
 
 const FieldKeys = new Set(['DistanceToSoma', 'Parameter1', 'Parameter2', 'ExponentialDecay']);
+// The page's steps to its neuron, which a laboratory worker takes again: the file last
+// opened (as its bytes: a mystery cell stays scrambled), the key that revealed it, the
+// controls last set.
+const labSetup = { file: null, revealKey: null, controls: [] };
 
 function showParameters() {
   const hidden = neuron.hidden();
@@ -31,6 +37,7 @@ function readControls() {
     const refusal = neuron.set(key, value);
     if (refusal) { status(refusal); $(key)?.focus?.(); return false; }
   }
+  labSetup.controls = values;
   return true;
 }
 
@@ -161,18 +168,71 @@ function labRequest() {
     trials: Number.isInteger(trials) ? trials : 0, seed: $('labSeed').value.trim(),
     timeUnitMs: Number($('timeUnitMs').value), refractoryMs: Number($('refractoryMs').value) };
 }
-$('tuning').addEventListener('click', () => {
-  if (!compute()) return;
+// ---- Tuning curves and maps, each in a worker: progress, and Stop keeps the points so far --
+const tuningRunner = new LabRunner('lab_worker.js'), mapRunner = new LabRunner('lab_worker.js');
+const labButtons = ['tuning', 'map'];
+let labRun = null; // { runner, heard, stopped } while a run is under way
+function labBusy(run) {
+  labRun = run;
+  for (const id of labButtons) $(id).disabled = run !== null;
+  $('labStop').disabled = run === null;
+  $('labProgress').hidden = run === null;
+  $('labProgress').value = 0;
+}
+// Runs `request` with its progress shown, and after a Stop the same run told to stop
+// where the page stopped it; null when it was refused, failed or was superseded.
+async function measureInWorker(runner, request, onPoint, onStop = () => {}) {
+  const run = { runner, heard: 0, stopped: false };
+  labBusy(run);
+  const point = (p) => { run.heard += 1; $('labProgress').value = p.percent; onPoint(p); };
+  try {
+    return await runner.run(request, { onPoint: point });
+  } catch (e) {
+    if (!(e instanceof Stopped) || !run.stopped) { if (!(e instanceof Stopped)) status(e.message); return null; }
+  } finally {
+    if (labRun === run) labBusy(null);
+  }
+  // The step under way when Stop came would have completed and kept its point.
+  const kept = Math.max(run.heard, 1);
+  onStop();
+  status(`Stopped after ${kept} points; the points so far are kept.`);
+  try {
+    return await runner.run(request, { limit: kept });
+  } catch (e) {
+    if (!(e instanceof Stopped)) status(e.message);
+    return null;
+  }
+}
+$('labStop').addEventListener('click', () => {
+  if (!labRun) return;
+  labRun.stopped = true;
+  labRun.runner.cancel();
+});
+
+// Points are drawn as they come, at most five times a second, as the desktop's live runs.
+function throttled(draw) {
+  let due = null;
+  return { now: () => { clearTimeout(due); due = null; draw(); }, soon: () => { due ??= setTimeout(() => { due = null; draw(); }, 200); } };
+}
+
+let tuned = false;
+$('tuning').addEventListener('click', async () => {
+  if (labRun || !compute()) return;
   const lab = labRequest();
   if (!lab) return;
-  const refusal = neuron.tuning($('tuningKind').value, Number($('tuningFrom').value), Number($('tuningTo').value),
-    Number($('tuningPoints').value), $('tuningLog').checked, Number($('pixelsPerDegree').value), Number($('positionAngle').value), lab);
-  if (refusal) { status(refusal); return; }
-  const errors = neuron.tuningErrors();
-  svgChart($('tuningChart'), Array.from(neuron.tuningX()), Array.from(neuron.tuningY()),
-    { errors: errors.length ? Array.from(errors) : null });
-  $('tuningSummary').textContent = neuron.tuningSummary(decimalSeparator());
-  status('Tuning curve measured.');
+  const args = [$('tuningKind').value, Number($('tuningFrom').value), Number($('tuningTo').value),
+    Number($('tuningPoints').value), $('tuningLog').checked, Number($('pixelsPerDegree').value), Number($('positionAngle').value), lab];
+  const xs = [], ys = [], errors = [];
+  const chart = throttled(() => svgChart($('tuningChart'), xs, ys, { errors: lab.withSpikes ? errors : null }));
+  status('Measuring the tuning curve…');
+  const result = await measureInWorker(tuningRunner, { type: 'tuning', setup: { ...labSetup }, args, separator: decimalSeparator() },
+    (p) => { xs.push(p.x); ys.push(p.value); errors.push(p.standardError); chart.soon(); }, () => chart.now());
+  if (!result) return;
+  if (result.refusal) { status(result.refusal); return; }
+  tuned = true;
+  svgChart($('tuningChart'), Array.from(result.x), Array.from(result.y), { errors: result.errors ? Array.from(result.errors) : null });
+  $('tuningSummary').textContent = result.summary;
+  status(result.x.length < Number($('tuningPoints').value) ? `Stopped after ${result.x.length} points.` : 'Tuning curve measured.');
 });
 // The desktop writes its PSTH data with the decimal separator of the user's language.
 const decimalSeparator = () => {
@@ -182,7 +242,10 @@ const decimalSeparator = () => {
 $('savePsthData').addEventListener('click', () => download('psth.txt', neuron.psthData(decimalSeparator())));
 $('savePsthCsv').addEventListener('click', () => download('psth.csv', neuron.psthCsv(stamp())));
 $('saveExperimentCsv').addEventListener('click', () => download('experiment.csv', neuron.experimentCsv(stamp())));
-$('saveTuningCsv').addEventListener('click', () => download(`${$('tuningKind').value}.csv`, neuron.tuningCsv(stamp())));
+$('saveTuningCsv').addEventListener('click', async () => {
+  const name = `${$('tuningKind').value}.csv`;
+  download(name, (tuned && await tuningRunner.csv('tuning', stamp())) ?? neuron.tuningCsv(stamp()));
+});
 
 // The stimulus follows the pointer or a finger: a drag moves it, a drag with Shift (or
 // the distance between two fingers) sets its radius; the arrow keys move it by a pixel.
@@ -237,8 +300,11 @@ const tooLarge = (name) => `Cannot read "${name}": the file is larger than 64 MB
 
 // A neuron's file into the page; a refused one changes nothing and says why.
 function openBytes(bytes, name) {
-  const refusal = neuron.open(bytes, name, decimalSeparator());
+  const separator = decimalSeparator();
+  const refusal = neuron.open(bytes, name, separator);
   if (refusal) { status(refusal); return false; }
+  labSetup.file = { bytes, name, separator };
+  labSetup.revealKey = null;
   showRun();
   if (neuron.hidden()) {
     const hint = new TextDecoder().decode(neuron.mysteryHint())
@@ -335,7 +401,9 @@ $('reveal').addEventListener('click', async () => {
   status('Checking the password…');
   let right = false;
   try {
-    right = password !== '' && neuron.reveal(await derivedKeyHex(password));
+    const key = password === '' ? '' : await derivedKeyHex(password);
+    right = key !== '' && neuron.reveal(key);
+    if (right) labSetup.revealKey = key;
   } finally {
     $('reveal').disabled = false;
   }
@@ -450,25 +518,28 @@ $('saveSoundWav').addEventListener('click', () => {
 });
 
 // ---- The map: flashed spots on a grid over the field -----------------------------------
-const fieldMap = new M.FieldMap();
 let mapped = false;
-$('map').addEventListener('click', () => {
-  if (!compute()) return;
+$('map').addEventListener('click', async () => {
+  if (labRun || !compute()) return;
   const lab = labRequest();
   if (!lab) return;
-  const refusal = fieldMap.measure(neuron, Number($('mapSpot').value), Number($('mapSpacing').value), lab);
-  if (refusal) { status(refusal); return; }
+  status('Mapping the field…');
+  const result = await measureInWorker(mapRunner,
+    { type: 'map', setup: { ...labSetup }, args: [Number($('mapSpot').value), Number($('mapSpacing').value), lab], separator: decimalSeparator() },
+    () => {});
+  if (!result) return;
+  if (result.refusal) { status(result.refusal); return; }
   mapped = true;
-  const side = fieldMap.columns() * fieldMap.cell();
   const canvas = $('mapCanvas');
-  canvas.width = canvas.height = side;
-  canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(fieldMap.picture().buffer), side, side), 0, 0);
-  const r = fieldMap.correlation();
-  $('mapCorrelation').textContent = Number.isNaN(r) ? '' : `Correlation with the field ${r.toPrecision(4)}`;
-  $('mapSummary').textContent = fieldMap.summary(decimalSeparator());
-  status('Mapped.');
+  canvas.width = canvas.height = result.side;
+  canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(result.picture.buffer), result.side, result.side), 0, 0);
+  $('mapCorrelation').textContent = result.correlation;
+  $('mapSummary').textContent = result.summary;
+  status(result.summary.startsWith('Stopped') ? result.summary : 'Mapped.');
 });
-$('saveMapCsv').addEventListener('click', () => { if (mapped) download('map.csv', fieldMap.csv(stamp())); else status('Map the field first.'); });
+$('saveMapCsv').addEventListener('click', async () => {
+  if (mapped) download('map.csv', await mapRunner.csv('map', stamp())); else status('Map the field first.');
+});
 
 fillKinds();
 showParameters();

@@ -7,6 +7,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <limits>
+
 using mirelto::web::WebNeuron;
 using mirelto::web::WebMap;
 using mirelto::web::WebRecording;
@@ -84,10 +86,40 @@ val wav(const WebRecording& r, double slowDown, double volume)
     return out;
 }
 
+// A run that reports each point to `onPoint(step, x, value, standardError, percentDone)`,
+// undefined for none; the callback's false stops the run after that point. The page's
+// worker streams the points out this way, and stops a run at a given point.
+std::string tuningWatched(WebNeuron& n, const std::string& kind, double from, double to, int points, bool logarithmic,
+                          double pixelsPerDegree, double positionAngle, const mirelto::web::LabRequest& lab,
+                          const val& onPoint)
+{
+    mirelto::TuningProgress progress;
+    if (!onPoint.isUndefined() && !onPoint.isNull())
+        progress = [&onPoint](std::int32_t step, const mirelto::ExperimentPoint& point, int percent) {
+            const double error = point.standardError.value_or(std::numeric_limits<double>::quiet_NaN());
+            return onPoint(step, point.x, point.value, error, percent).as<bool>();
+        };
+    return n.tuning(kind, from, to, points, logarithmic, pixelsPerDegree, positionAngle, lab, progress);
+}
+std::string mapWatched(WebMap& m, const WebNeuron& n, double spotRadius, int spacing, const mirelto::web::LabRequest& lab,
+                       const val& onPoint)
+{
+    mirelto::MapProgress progress;
+    if (!onPoint.isUndefined() && !onPoint.isNull())
+        progress = [&onPoint](std::size_t index, double response, int percent) {
+            return onPoint(static_cast<double>(index), response, percent).as<bool>();
+        };
+    return m.measure(n, spotRadius, spacing, lab, progress);
+}
+
 val mapResponses(const WebMap& m) { return copyOf(m.responses()); }
 val mapPicture(const WebMap& m) { return copyOf(m.picture()); } // the standard colours
 val mapErrors(const WebMap& m) { return copyOf(m.standardErrors()); }
 std::string mapSummary(const WebMap& m, const std::string& separator) { return m.summary(separatorOf(separator)); }
+std::string mapCorrelationText(const WebMap& m, const std::string& separator)
+{
+    return m.correlationText(separatorOf(separator));
+}
 
 } // namespace
 
@@ -125,7 +157,7 @@ EMSCRIPTEN_BINDINGS(mirelto)
         .function("experiment", &WebNeuron::experiment)
         .function("experimentSeries", &experimentSeries)
         .function("experimentFirstRadius", &experimentFirstRadius)
-        .function("tuning", &WebNeuron::tuning)
+        .function("tuning", &tuningWatched)
         .function("tuningX", &tuningX)
         .function("tuningY", &tuningY)
         .function("tuningErrors", &tuningErrors)
@@ -153,12 +185,13 @@ EMSCRIPTEN_BINDINGS(mirelto)
         .function("spikesCsv", &WebRecording::spikesCsv);
     emscripten::class_<WebMap>("FieldMap")
         .constructor<>()
-        .function("measure", &WebMap::measure)
+        .function("measure", &mapWatched)
         .function("columns", &WebMap::columns)
         .function("responses", &mapResponses)
         .function("standardErrors", &mapErrors)
         .function("summary", &mapSummary)
         .function("correlation", &WebMap::correlation)
+        .function("correlationText", &mapCorrelationText)
         .function("cell", &WebMap::cell)
         .function("picture", &mapPicture)
         .function("csv", &WebMap::csv);

@@ -29,8 +29,10 @@ export interface Neuron {
   experiment(): string;
   experimentSeries(): Float64Array;
   experimentFirstRadius(): number;
+  // onPoint hears of each point as it is measured; its false stops the run after it.
   tuning(kind: string, from: number, to: number, points: number, logarithmic: boolean,
-         pixelsPerDegree: number, positionAngle: number, lab: LabRequest): string;
+         pixelsPerDegree: number, positionAngle: number, lab: LabRequest,
+         onPoint: undefined | ((step: number, x: number, value: number, standardError: number, percentDone: number) => boolean)): string;
   tuningX(): Float64Array;
   tuningY(): Float64Array;
   tuningErrors(): Float64Array; // with spikes: standard errors, NaN where none; else empty
@@ -64,12 +66,14 @@ export interface Recording {
 }
 // The field mapped with flashed spots on a square grid, row by row from the top.
 export interface FieldMap {
-  measure(neuron: Neuron, spotRadius: number, spacing: number, lab: LabRequest): string;
+  measure(neuron: Neuron, spotRadius: number, spacing: number, lab: LabRequest,
+          onPoint: undefined | ((index: number, response: number, percentDone: number) => boolean)): string;
   columns(): number;
   responses(): Float64Array; // rate - spontaneous activity per point
   standardErrors(): Float64Array; // with spikes, NaN where none; else empty
   summary(decimalSeparator: string): string; // "Completed: N points. Window: ..."
   correlation(): number; // NaN when there is none
+  correlationText(decimalSeparator: string): string; // the desktop's line, empty before a point
   cell(): number; // pixels a grid point
   picture(): Uint8Array; // RGBA, cell() x columns() a side
   csv(stamp: string): string; // mirelto-batch --map

@@ -168,4 +168,15 @@ std::string mapSummaryText(const FieldMap& map, char separator)
            windowDescription(map.window, map.params.FieldHidden, separator) + ".";
 }
 
+std::string mapCorrelationText(const FieldMap& map, char separator)
+{
+    if (map.response.empty())
+        return {};
+    if (map.params.FieldHidden)
+        return "Correlation with the true field: hidden.";
+    // A correlation's scale is 1.
+    return "Correlation with the field's response at the same points: " +
+           (map.correlation ? peopleNumber(*map.correlation, 1, separator) : std::string("-"));
+}
+
 } // namespace mirelto::web

@@ -55,5 +55,8 @@ std::string peopleNumber(double value, double scale, char separator);
 std::string tuningSummaryText(const TuningRun& run, char separator);
 // The map window's status after a complete map; the stopped map's otherwise.
 std::string mapSummaryText(const FieldMap& map, char separator);
+// The map window's line on how the map agrees with the field: empty before a point was
+// measured, the hidden field's own sentence for a mystery cell.
+std::string mapCorrelationText(const FieldMap& map, char separator);
 
 } // namespace mirelto::web

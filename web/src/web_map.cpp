@@ -12,7 +12,8 @@
 
 namespace mirelto::web {
 
-std::string WebMap::measure(const WebNeuron& neuron, double spotRadius, int spacing, const LabRequest& lab)
+std::string WebMap::measure(const WebNeuron& neuron, double spotRadius, int spacing, const LabRequest& lab,
+                            const MapProgress& progress)
 {
     std::string refusal;
     const std::optional<LabChoice> choice = labChoiceOf(lab, &refusal);
@@ -21,7 +22,7 @@ std::string WebMap::measure(const WebNeuron& neuron, double spotRadius, int spac
     try {
         auto m = std::make_unique<NeuronModel>();
         // The parameters as the last run computed them, as the desktop's map starts.
-        FieldMap map = runFieldMap(*m, neuron.computedParameters(), MapSettings{spotRadius, spacing}, choice->spikes, {},
+        FieldMap map = runFieldMap(*m, neuron.computedParameters(), MapSettings{spotRadius, spacing}, choice->spikes, progress,
                                    choice->measurement);
         map_ = std::move(map);
     } catch (const std::exception& e) {

@@ -16,8 +16,9 @@ namespace mirelto::web {
 class WebMap {
 public:
     // The map of the neuron's last run, measured as `lab` asks; empty or the refusal, the
-    // last map kept then.
-    std::string measure(const WebNeuron& neuron, double spotRadius, int spacing, const LabRequest& lab = {});
+    // last map kept then. `progress` hears of each point; its false stops the map there.
+    std::string measure(const WebNeuron& neuron, double spotRadius, int spacing, const LabRequest& lab = {},
+                        const MapProgress& progress = {});
 
     int columns() const { return map_.columns; }
     const std::vector<double>& responses() const { return map_.response; }
@@ -27,6 +28,8 @@ public:
     std::string summary(char separator) const { return mapSummaryText(map_, separator); }
     // NaN when there is none (a flat map, a mystery cell).
     double correlation() const;
+    // The line below the desktop's map: empty before a point was measured.
+    std::string correlationText(char separator) const { return mapCorrelationText(map_, separator); }
     // Each grid point a square of `cell()` pixels: ON and OFF in the palette's colours
     // (green and red), black at 0, scaled to the largest response, as the desktop draws
     // it; RGBA, top row first, cell() x columns() pixels a side.

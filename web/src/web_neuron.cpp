@@ -245,7 +245,8 @@ std::string WebNeuron::experiment()
 }
 
 std::string WebNeuron::tuning(const std::string& kind, double from, double to, int points, bool logarithmic,
-                              double pixelsPerDegree, double positionAngle, const LabRequest& lab)
+                              double pixelsPerDegree, double positionAngle, const LabRequest& lab,
+                              const TuningProgress& progress)
 {
     const TuningVariable* v = findTuningVariable(kind);
     if (!v)
@@ -270,7 +271,7 @@ std::string WebNeuron::tuning(const std::string& kind, double from, double to, i
         auto m = std::make_unique<NeuronModel>();
         // The parameters as the last run computed them, as the desktop's curves start.
         ModelParameters p = computed_;
-        run = std::make_shared<TuningRun>(runTuning(*m, p, sweep, settings, choice->spikes, {}, choice->measurement));
+        run = std::make_shared<TuningRun>(runTuning(*m, p, sweep, settings, choice->spikes, progress, choice->measurement));
     });
     if (!refusal.empty())
         return refusal;

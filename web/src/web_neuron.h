@@ -73,9 +73,11 @@ public:
     const ExperimentResult& experimentResult() const { return experiment_; }
 
     // A tuning curve of the last run's neuron: kind by its batch name, `points` values from
-    // `from` to `to`, measured as `lab` asks.
+    // `from` to `to`, measured as `lab` asks. `progress` hears of each point as it is
+    // measured; its false stops the run there, which keeps the points so far.
     std::string tuning(const std::string& kind, double from, double to, int points, bool logarithmic,
-                       double pixelsPerDegree, double positionAngle, const LabRequest& lab = {});
+                       double pixelsPerDegree, double positionAngle, const LabRequest& lab = {},
+                       const TuningProgress& progress = {});
     const std::vector<double>& tuningX() const { return tuningX_; }
     const std::vector<double>& tuningY() const { return tuningY_; }
     // With spikes, each point's standard error (NaN where it has none); empty otherwise.

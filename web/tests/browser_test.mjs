@@ -180,6 +180,9 @@ try {
     await page.waitForSelector('body[data-ready="1"]', { timeout: 10000 });
   };
   const statusText = () => page.textContent('#status');
+  // Curves and maps run in a worker: their refusals and results come once Stop is off again.
+  const labSettled = () => page.waitForFunction(() => document.getElementById('labStop').disabled);
+  const people = (x) => Number(x.toPrecision(4)).toString().replace('.', ',');
   const fixture = (name) => path.relative(work, name).split(path.sep).join('/');
   // Shows the neuron of `dir` as the batch runner computed it: its field and PSTH.
   const showsNeuronOf = async (dir) => {
@@ -269,13 +272,15 @@ try {
     await page.fill('#mapSpot', '4');
     await page.fill('#mapSpacing', '15');
     await page.click('#map');
+    await labSettled();
     assert.equal(await statusText(), 'Mapped.');
     const batchMap = fs.readFileSync(path.join(mapDir, 'map.csv'), 'latin1');
     assert.equal(withoutStamp(await downloaded('#saveMapCsv')), withoutStamp(batchMap));
     const correlation = Number(/# correlation=(.*)\r\n/.exec(batchMap)[1]);
-    assert.equal(await page.textContent('#mapCorrelation'), `Correlation with the field ${correlation.toPrecision(4)}`);
+    assert.equal(await page.textContent('#mapCorrelation'), `Correlation with the field's response at the same points: ${people(correlation)}`);
     await page.fill('#mapSpacing', '0');
     await page.click('#map');
+    await labSettled();
     assert.equal(await statusText(), 'The spacing must lie from 1 to 250 pixels.');
   });
 
@@ -300,6 +305,7 @@ try {
       await page.fill('#tuningFrom', from); await page.fill('#tuningTo', to); await page.fill('#tuningPoints', points);
       await page.uncheck('#tuningLog');
       await page.click('#tuning');
+      await labSettled();
       assert.equal(await statusText(), 'Tuning curve measured.');
       return withoutStamp(await downloaded('#saveTuningCsv'));
     };
@@ -307,6 +313,7 @@ try {
     const map = async () => {
       await page.fill('#mapSpot', '4'); await page.fill('#mapSpacing', '15');
       await page.click('#map');
+      await labSettled();
       assert.equal(await statusText(), 'Mapped.');
       return withoutStamp(await downloaded('#saveMapCsv'));
     };
@@ -344,14 +351,65 @@ try {
     assert.equal(await statusText(), 'Window from (ms): "" is not a number.');
     await page.fill('#labFrom', '40'); await page.fill('#labTo', '10');
     await page.click('#map');
+    await labSettled();
     assert.equal(await statusText(), 'The measurement window from 40 to 10 ms must begin at 0 ms or later and end after it begins.');
     await page.fill('#labFrom', '0');
     await page.check('#labSpikes');
     await page.fill('#labSeed', '-1');
     await page.click('#tuning');
+    await labSettled();
     assert.equal(await statusText(), 'The seed must be a whole number from 0 to 9223372036854775807.');
     assert.equal(withoutStamp(await downloaded('#saveTuningCsv')), batchFile('position-on.csv'));
     await page.fill('#timeUnitMs', '1');
+  });
+
+  await check('a long curve runs beside the page: progress, Stop keeps the points so far as the batch runner measured them', async () => {
+    const longDir = path.join(work, 'long');
+    fs.mkdirSync(longDir);
+    const neuronFile = path.join(longDir, 'neuron.txt');
+    fs.writeFileSync(neuronFile, '[ReceptiveField]\r\nParameter1=20\r\nParameter2=15\r\n');
+    runBatch(['run', neuronFile, '--tuning', `size:1:300:1000=${path.join(longDir, 'size.csv')}`, '--with-spikes', '1000', '--seed', '7']);
+    const rows = (text) => text.split('\r\n').filter((l) => /^-?\d/.test(l));
+    const batchRows = rows(fs.readFileSync(path.join(longDir, 'size.csv'), 'latin1'));
+    await open(`index.html?cell=../fixtures/${fixture(neuronFile)}`);
+    await page.check('#labSpikes');
+    await page.fill('#labTrials', '1000'); await page.fill('#labSeed', '7');
+    await page.selectOption('#tuningKind', 'size');
+    await page.fill('#tuningFrom', '1'); await page.fill('#tuningTo', '300'); await page.fill('#tuningPoints', '1000');
+    await page.uncheck('#tuningLog');
+    await page.click('#tuning');
+    assert.ok(await page.isDisabled('#tuning') && await page.isDisabled('#map') && await page.isEnabled('#labStop'));
+    await page.waitForFunction(() => document.getElementById('labProgress').value >= 1 && !document.getElementById('labProgress').hidden);
+    // The page answers while the curve is measured: a Compute is done before the curve is.
+    await page.click('#compute');
+    assert.equal(await statusText(), 'Computed.');
+    assert.ok(await page.isEnabled('#labStop'), 'the curve ended before the page answered');
+    await page.click('#labStop');
+    assert.ok(await page.isEnabled('#tuning'));
+    await page.waitForFunction(() => /^Stopped after \d+ points\.$/.test(document.getElementById('status').textContent));
+    const kept = Number(/\d+/.exec(await statusText())[0]);
+    assert.ok(kept >= 10 && kept < 1000, `${kept} points`);
+    const shown = await page.evaluate(() => document.querySelector('#tuningChart polyline').getAttribute('points').trim().split(' ').length);
+    assert.equal(shown, kept);
+    const file = withoutStamp(await downloaded('#saveTuningCsv'));
+    assert.deepEqual(rows(file), batchRows.slice(0, kept));
+    assert.match(await page.textContent('#tuningSummary'), /^Centre: /);
+
+    // A map stopped as well: its first points, and the desktop's line for a stopped map.
+    runBatch(['run', neuronFile, '--map', path.join(longDir, 'map.csv'), '--map-spot', '5', '--map-spacing', '3',
+      '--with-spikes', '50', '--seed', '3']);
+    const batchMap = rows(fs.readFileSync(path.join(longDir, 'map.csv'), 'latin1'));
+    await page.fill('#labTrials', '50'); await page.fill('#labSeed', '3');
+    await page.fill('#mapSpot', '5'); await page.fill('#mapSpacing', '3');
+    await page.click('#map');
+    await page.waitForFunction(() => document.getElementById('labProgress').value >= 1);
+    await page.click('#labStop');
+    await page.waitForFunction(() => /^Stopped after \d+ of \d+ points\.$/.test(document.getElementById('status').textContent));
+    const [, mapKept, mapAll] = /(\d+) of (\d+)/.exec(await statusText()).map(Number);
+    assert.equal(mapAll, batchMap.length);
+    assert.ok(mapKept >= 1 && mapKept < mapAll, `${mapKept} points`);
+    assert.equal(await page.textContent('#mapSummary'), await statusText());
+    assert.deepEqual(rows(withoutStamp(await downloaded('#saveMapCsv'))), batchMap.slice(0, mapKept));
   });
 
   // A mystery cell of the third neuron, from a link: hidden as the batch runner hides it.
@@ -389,8 +447,9 @@ try {
     await page.fill('#mapSpot', '5');
     await page.fill('#mapSpacing', '10');
     await page.click('#map');
+    await labSettled();
     assert.equal(withoutStamp(await downloaded('#saveMapCsv')), withoutStamp(fs.readFileSync(path.join(cellDir, 'map.csv'), 'latin1')));
-    assert.equal(await page.textContent('#mapCorrelation'), '');
+    assert.equal(await page.textContent('#mapCorrelation'), 'Correlation with the true field: hidden.');
     assert.match(await page.textContent('#mapSummary'), /^Completed: \d+ points\. Window: steady response\.$/);
     const stored = await page.evaluate(() => Object.keys(localStorage));
     assert.deepEqual(stored, []);
@@ -414,6 +473,12 @@ try {
     await tryPassword('owl', /^The receptive field is revealed\.$/);
     assert.equal(await page.inputValue('#ExponentialDecay'), '0.013');
     await showsNeuronOf(dirs[2]);
+    // The revealed cell's curves are the teacher's neuron's too.
+    await page.selectOption('#tuningKind', 'size');
+    await page.fill('#tuningFrom', '1'); await page.fill('#tuningTo', '100'); await page.fill('#tuningPoints', '12');
+    await page.click('#tuning');
+    await labSettled();
+    assert.equal(withoutStamp(await downloaded('#saveTuningCsv')), withoutStamp(fs.readFileSync(path.join(dirs[2], 'size.csv'), 'latin1')));
   });
   // The figures to hold against bench_web's native ones; timed here, judged there.
   {
@@ -433,7 +498,7 @@ try {
       n.run();
       t0 = performance.now();
       const lab = { window: 'steady', fromMs: 0, toMs: 10, measure: 'rate', withSpikes: false, trials: 20, seed: '1', timeUnitMs: 1, refractoryMs: 0 };
-      for (let i = 0; i < 5; ++i) n.tuning('spatial-frequency', 0.1, 5, 50, false, 100, 0, lab);
+      for (let i = 0; i < 5; ++i) n.tuning('spatial-frequency', 0.1, 5, 50, false, 100, 0, lab, undefined);
       const curve = (performance.now() - t0) / 5;
       n.delete();
       return { radius, run, curve };

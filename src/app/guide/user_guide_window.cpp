@@ -2,6 +2,8 @@
 
 #include "app/shared/context_help.h"
 #include "app/shared/screen_fit.h"
+#include "app/shared/ui_language.h"
+#include "io/language/guide_file.h"
 #include "ui/accessible.h"
 
 #include "app/shared/dialogs.h"
@@ -49,7 +51,10 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 
 } // namespace
 
-QString UserGuideWindow::guideSource() { return QStringLiteral("qrc:/guide/guide.html"); }
+QString UserGuideWindow::guideSource()
+{
+    return QStringLiteral("qrc:/guide/") + guideFileName(uiLanguage());
+}
 
 UserGuideWindow::UserGuideWindow(std::function<DialogService&()> dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(std::move(dialogs))

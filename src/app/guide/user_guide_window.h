@@ -22,7 +22,7 @@ public:
     // dialogs is asked for at every use, so a dialog service replaced later is the one used.
     explicit UserGuideWindow(std::function<DialogService&()> dialogs, QWidget* parent = nullptr);
 
-    static QString guideSource(); // the guide's address among the program's resources
+    static QString guideSource(); // the guide's address among the program's resources, in the language in use
 
     QTextBrowser* browser() const { return browser_; }
     QLineEdit* findBox() const { return findBox_; }

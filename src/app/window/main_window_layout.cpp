@@ -7,6 +7,8 @@
 #include "ui/track_bar.h"
 #include "app/shared/screen_fit.h"
 #include "app/window/window_reflow.h"
+#include "io/language/catalogues.h"
+#include "io/language/guide_file.h"
 
 #include <QCoreApplication>
 
@@ -351,7 +353,8 @@ void TMireltoMainForm::fillAboutText()
           << QString() << tr("Mirelto simulates the following features of real biological neuron:")
           << tr("1) antagonistic Receptive Fields (RF)")
           << tr("2) Peristimulus Time Histogram (PSTH output signal).") << QString() << QString() << QString()
-          << tr("Full description is available at the address:") << QStringLiteral(MIRELTO_GUIDE_ADDRESS)
+          << tr("Full description is available at the address:")
+          << guideAddressFor(QStringLiteral(MIRELTO_GUIDE_ADDRESS), uiLanguageInUse())
           << QString() << tr("Last updated: 2021-06-27") << QString() << tr("INI file location:")
           << settingsFilePath_;
     AboutMemo->setPlainText(lines.join(QChar('\n')));
